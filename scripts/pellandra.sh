@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine (as root) and for developers:
+#   scripts/pellandra.sh run     install what is missing, build, start the program
+#   scripts/pellandra.sh test    install what is missing, build, run every test
+#   scripts/pellandra.sh build   install what is missing and build only
+#   scripts/pellandra.sh bench   build and run the benchmarks
+# The build folder (build/) is reused between runs.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${PELLANDRA_BUILD_DIR:-$here/build}"
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev libqt6svg6-dev
+  libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openbox x11-utils imagemagick poppler-utils
+  fonts-liberation fonts-dejavu-core
+  qt6-qpa-plugins libqt6svg6
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "Missing packages need root: run as root or install them yourself." >&2
+      exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+configure_and_build() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+# Tests never touch a real user's data or settings.
+isolated_env() {
+  local tmp
+  tmp=$(mktemp -d)
+  export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=offscreen
+}
+
+case "${1:-run}" in
+  run)
+    install_missing
+    configure_and_build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: starting under Xvfb." >&2
+      exec xvfb-run -a -s "-screen 0 1600x1000x24" "$build/pellandra"
+    fi
+    exec "$build/pellandra"
+    ;;
+  test)
+    install_missing
+    configure_and_build
+    isolated_env
+    cd "$build"
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ;;
+  build)
+    install_missing
+    configure_and_build
+    ;;
+  bench)
+    install_missing
+    configure_and_build
+    isolated_env
+    for b in "$build"/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    ;;
+  *)
+    echo "usage: $0 run|test|build|bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Record.h"
+
+// The game-file record: one card, or the header in record 0 (573 bytes, 28 text fields).
+namespace tcarte {
+
+enum Field {
+  Pos, Num, LgnCarte, EtatCarte, Coupon, InfA, InfB, InfMA, InfMB, Nom, Prenom, Adres1, Adres2, CP,
+  Ville, Tel, Edit, DispA, DispB, DispC, TelPort, AdrMail, FichImgA, SzeImgW, SzeImgH, AffImgYN,
+  XCopieDoc, RefPerso
+};
+
+const platform::RecordLayout& layout();
+
+} // namespace tcarte

@@ -1,0 +1,72 @@
+#include "platform/Notices.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon toQt(NoticeIcon icon) {
+  switch (icon) {
+  case NoticeIcon::Information: return QMessageBox::Information;
+  case NoticeIcon::Warning: return QMessageBox::Warning;
+  case NoticeIcon::Error: return QMessageBox::Critical;
+  case NoticeIcon::Question: return QMessageBox::Question;
+  case NoticeIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(NoticeButtons buttons) {
+  switch (buttons) {
+  case NoticeButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+  case NoticeButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+  case NoticeButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  case NoticeButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+int toModalResult(int button) {
+  switch (button) {
+  case QMessageBox::Ok: return mrOk;
+  case QMessageBox::Yes: return mrYes;
+  case QMessageBox::No: return mrNo;
+  default: return mrCancel;
+  }
+}
+
+class MessageBoxNotices final : public Notices {
+public:
+  void showMessage(const QString& text) override {
+    messageBox(text, applicationTitle(), NoticeIcon::None, NoticeButtons::Ok);
+  }
+  int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
+    QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    return toModalResult(box.exec());
+  }
+  void errorBox(const QString& text) override {
+    messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);
+  }
+};
+
+Notices* installed = nullptr;
+
+} // namespace
+
+Notices& notices() {
+  static MessageBoxNotices messageBoxes;
+  return installed ? *installed : messageBoxes;
+}
+
+void setNotices(Notices* replacement) { installed = replacement; }
+
+QString applicationTitle() {
+  QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  name = name.left(name.indexOf(u'.')).toLower();
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
+
+} // namespace platform

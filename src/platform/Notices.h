@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// Every message box of the program goes through one interface, so that tests can
+// answer them with a recording double instead of a modal loop.
+namespace platform {
+
+// Modal results, with the values the dialogs of the program answer.
+enum ModalResult {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrClose = 8,
+  mrHelp = 9,
+  mrAll = 12,
+  mrNoToAll = 13,
+  mrYesToAll = 14,
+};
+
+enum class NoticeIcon { None, Information, Warning, Error, Question };
+enum class NoticeButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+class Notices {
+public:
+  virtual ~Notices() = default;
+  // The plain message box: the application's title, the text, one OK button.
+  virtual void showMessage(const QString& text) = 0;
+  // The titled box with an icon; answers the ModalResult of the button pressed.
+  virtual int messageBox(const QString& text, const QString& title, NoticeIcon icon,
+                         NoticeButtons buttons = NoticeButtons::Ok) = 0;
+  // The application's standard error box, for an error that ended an operation.
+  virtual void errorBox(const QString& text) = 0;
+};
+
+// The notices in force: Qt message boxes unless a test installed its own.
+Notices& notices();
+// Installs `replacement` (not owned); nullptr restores the message boxes.
+void setNotices(Notices* replacement);
+
+// "the program file's name up to its first dot, in lower case but for its first character"
+QString applicationTitle();
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace platform {
+
+QString localAppDataFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (folder.isEmpty() || QDir::isRelativePath(folder)) return {};
+  return QDir::cleanPath(folder);
+}
+
+QString programFolder() {
+  const QString override = qEnvironmentVariable("PELLANDRA_PROGRAM_DIR");
+  if (!override.isEmpty()) return QDir::cleanPath(override);
+  return QCoreApplication::applicationDirPath();
+}
+
+bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
+
+bool createFolder(const QString& path) { return folderExists(path) || QDir().mkdir(path); }
+
+bool fileNameLess(const QString& a, const QString& b) {
+  const int c = QString::compare(a, b, Qt::CaseInsensitive);
+  return c != 0 ? c < 0 : a < b;
+}
+
+QStringList listFiles(const QString& folder, const QString& extension) {
+  QStringList names;
+  const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& entry : entries)
+    if (entry.fileName().endsWith(extension, Qt::CaseInsensitive)) names.append(entry.fileName());
+  std::sort(names.begin(), names.end(), fileNameLess);
+  return names;
+}
+
+QString TraiteNomFic(const QString& name) {
+  static const QString forbidden = QStringLiteral("/\\:*?\"<>[]|");
+  QString cleaned = name;
+  for (QChar& c : cleaned)
+    if (forbidden.contains(c)) c = u'-';
+  return cleaned;
+}
+
+bool DeleteFileToRecycleBin(const QString& path) { return QFile::moveToTrash(path); }
+
+} // namespace platform

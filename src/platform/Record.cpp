@@ -1,0 +1,73 @@
+#include "platform/Record.h"
+
+#include "platform/Cp1252.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields)
+    : name_(std::move(name)) {
+  fields_.reserve(fields.size());
+  for (const FieldSpec& spec : fields) {
+    Field f{QString::fromLatin1(spec.name), size_, spec.capacity, spec.kind};
+    size_ += f.bytes();
+    fields_.push_back(std::move(f));
+  }
+}
+
+int RecordLayout::indexOf(QStringView fieldName) const {
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (fields_[i].name == fieldName) return static_cast<int>(i);
+  return -1;
+}
+
+Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
+
+Record::Record(const RecordLayout& layout, QByteArray bytes)
+    : layout_(&layout), bytes_(std::move(bytes)) {
+  Q_ASSERT(bytes_.size() == layout.size());
+  bytes_.resize(layout.size(), '\0');
+}
+
+QByteArrayView Record::textBytes(int field) const {
+  const Field& f = layout_->field(field);
+  Q_ASSERT(f.kind == FieldKind::Text);
+  const char* at = bytes_.constData() + f.offset;
+  const int length = std::min<int>(static_cast<unsigned char>(at[0]), f.capacity);
+  return QByteArrayView(at + 1, length);
+}
+
+QString Record::text(int field) const {
+  const QByteArrayView raw = textBytes(field);
+  return cp1252::decode(raw.data(), raw.size());
+}
+
+void Record::setTextBytes(int field, QByteArrayView value) {
+  const Field& f = layout_->field(field);
+  Q_ASSERT(f.kind == FieldKind::Text);
+  const int length = std::min<int>(static_cast<int>(value.size()), f.capacity);
+  char* at = bytes_.data() + f.offset;
+  std::memset(at, 0, static_cast<std::size_t>(f.bytes()));
+  at[0] = static_cast<char>(length);
+  std::memcpy(at + 1, value.data(), static_cast<std::size_t>(length));
+}
+
+void Record::setText(int field, QStringView value) { setTextBytes(field, cp1252::encode(value)); }
+
+qint32 Record::integer(int field) const {
+  const Field& f = layout_->field(field);
+  Q_ASSERT(f.kind == FieldKind::Int32);
+  return qFromLittleEndian<qint32>(bytes_.constData() + f.offset);
+}
+
+void Record::setInteger(int field, qint32 value) {
+  const Field& f = layout_->field(field);
+  Q_ASSERT(f.kind == FieldKind::Int32);
+  qToLittleEndian<qint32>(value, bytes_.data() + f.offset);
+}
+
+} // namespace platform

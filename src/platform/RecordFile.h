@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Record.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// A data file made of records of one layout, with no header. Reads go straight to the
+// record's place; every change rewrites the file atomically (see replaceFile), so a
+// failure leaves the file as it was. A trailing partial record is ignored by readers
+// and dropped by the next change.
+class RecordFile {
+public:
+  RecordFile(QString path, const RecordLayout& layout);
+
+  const QString& path() const { return path_; }
+  const RecordLayout& layout() const { return *layout_; }
+
+  // Number of whole records; nullopt when the file cannot be opened.
+  std::optional<qint64> count(QString* error = nullptr) const;
+  // Record `index`; nullopt when the file cannot be read or holds no such whole record.
+  std::optional<Record> read(qint64 index, QString* error = nullptr) const;
+  // Every whole record, in order.
+  std::optional<std::vector<Record>> readAll(QString* error = nullptr) const;
+
+  // Several records written together, in one replacement of the file. A key equal to
+  // the current count (or the next one after it) appends; a key beyond that is refused.
+  using Changes = std::map<qint64, Record>;
+  bool commit(const Changes& changes, QString* error = nullptr) const;
+  bool write(qint64 index, const Record& record, QString* error = nullptr) const;
+  bool append(const Record& record, QString* error = nullptr) const;
+
+  // Creates or replaces the whole file with these records.
+  bool create(const std::vector<Record>& records, QString* error = nullptr) const;
+
+private:
+  QString path_;
+  const RecordLayout* layout_;
+};
+
+} // namespace platform

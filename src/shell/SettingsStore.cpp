@@ -1,0 +1,66 @@
+#include "shell/SettingsStore.h"
+
+#include "platform/Notices.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace {
+
+const QString kWriteError = QStringLiteral("Une erreur est survenue lors de l'écriture dans la base de registre.");
+const QString kReadError = QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre.");
+const QString kDeleteError =
+    QStringLiteral("Une erreur est survenue lors de la suppression dans la base de registre.");
+const QString kSecondOuv = QStringLiteral("SecondOuv");
+
+// HKEY_CURRENT_USER\Software\Dravik\instancecartD on Windows.
+QSettings openStore() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dravik"),
+                   QStringLiteral("instancecartD"));
+}
+
+void reportError(const QString& text) {
+  platform::notices().messageBox(text, platform::applicationTitle(), platform::NoticeIcon::Error);
+}
+
+// A value that exists with another type than a string counts as a read error.
+std::optional<QString> readString(const QString& name) {
+  QSettings store = openStore();
+  if (store.status() != QSettings::NoError) return std::nullopt;
+  const QVariant value = store.value(name);
+  if (!value.isValid()) return QString();
+  if (value.typeId() == QMetaType::QStringList || !value.canConvert<QString>()) return std::nullopt;
+  return value.toString();
+}
+
+QString readOrReport(const QString& name) {
+  const std::optional<QString> value = readString(name);
+  if (!value) reportError(kReadError);
+  return value.value_or(QString());
+}
+
+} // namespace
+
+void EcrireValeurReg(const QString& name, const QString& value) {
+  QSettings store = openStore();
+  store.setValue(name, value);
+  store.sync();
+  if (store.status() != QSettings::NoError) reportError(kWriteError);
+}
+
+QString LireValeurReg(const QString& name) { return readOrReport(name); }
+
+bool ValeurRegRenseignee(const QString& name) { return !readOrReport(name).isEmpty(); }
+
+void SupprimerValeurReg(const QString& name) {
+  QSettings store = openStore();
+  if (!store.contains(name)) return;
+  store.remove(name);
+  store.sync();
+  if (store.status() != QSettings::NoError) reportError(kDeleteError);
+}
+
+void EcrireSecondOuv() { EcrireValeurReg(kSecondOuv, QStringLiteral("Oui")); }
+
+bool LireSecondOuv() { return readOrReport(kSecondOuv) == QLatin1String("Oui"); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The settings store: named string values under "\Software\Dravik\instancecartD" of
+// the current user (the registry on Windows, a settings file elsewhere). Each call
+// opens the store, acts and closes it: nothing is cached between calls. Errors are
+// shown to the user in French, as the original does, and never reach the caller.
+
+// Writes the value `name`.
+void EcrireValeurReg(const QString& name, const QString& value);
+// The value `name`; empty when it does not exist or cannot be read.
+QString LireValeurReg(const QString& name);
+// True when the value exists and is not empty.
+bool ValeurRegRenseignee(const QString& name);
+// Deletes the value; nothing happens when it does not exist.
+void SupprimerValeurReg(const QString& name);
+// The first-run flag: "Oui" once the first start has created the data folders.
+void EcrireSecondOuv();
+bool LireSecondOuv();

@@ -1,0 +1,66 @@
+#include "platform/Paths.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(TraiteNomFicTest, ReplacesEachForbiddenCharacterAndKeepsTheLength) {
+  const struct {
+    QString typed, expected;
+  } cases[] = {
+      {"Loto de Noël 2026", "Loto de Noël 2026"},
+      {"a/b:c[d]e*f", "a-b-c-d-e-f"},
+      {"\\?\"<>|", "------"},
+      {"..", ".."},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TraiteNomFic(c.typed), c.expected) << c.typed.toStdString();
+    EXPECT_EQ(TraiteNomFic(c.typed).size(), c.typed.size());
+  }
+}
+
+TEST(ListFilesTest, SortsByNameWithoutRegardToCaseAndMatchesTheExtensionInAnyCase) {
+  TempFolder folder;
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"}) folder.write(name, "x");
+  QDir(folder.path()).mkdir("folder.dat"); // a folder is not a file
+  EXPECT_EQ(listFiles(folder.path(), ".dat"),
+            (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
+  EXPECT_TRUE(listFiles(folder.file("missing"), ".dat").isEmpty());
+}
+
+TEST(PathsTest, FileAndFolderPredicatesAndSingleLevelCreation) {
+  TempFolder folder;
+  const QString file = folder.write("f.dat", "x");
+  EXPECT_TRUE(fileExists(file));
+  EXPECT_FALSE(fileExists(folder.path()));
+  EXPECT_TRUE(folderExists(folder.path()));
+  EXPECT_FALSE(folderExists(file));
+  EXPECT_TRUE(createFolder(folder.file("one")));
+  EXPECT_TRUE(createFolder(folder.file("one"))); // already there
+  EXPECT_FALSE(createFolder(folder.file("two/three")));
+}
+
+TEST(PathsTest, LocalAppDataFolderIsAbsolute) {
+  const QString folder = localAppDataFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  EXPECT_TRUE(QDir::isAbsolutePath(folder));
+}
+
+TEST(PathsTest, DeleteToRecycleBinMovesTheFileAway) {
+  TempFolder folder;
+  // The trash lives under the test's own data folder.
+  const QString data = localAppDataFolder();
+  ASSERT_TRUE(QDir().mkpath(data));
+  const QString path = data + "/to-delete.dat";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(DeleteFileToRecycleBin(path));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(DeleteFileToRecycleBin(path));
+}

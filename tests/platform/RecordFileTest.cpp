@@ -1,0 +1,107 @@
+#include "platform/AtomicFile.h"
+#include "platform/RecordFile.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+using platform::Record;
+using platform::RecordFile;
+using platform::RecordLayout;
+
+namespace {
+
+const RecordLayout& line() {
+  static const RecordLayout layout(QStringLiteral("Line"), {{"Text", 7}});
+  return layout;
+}
+
+Record lineRecord(const QString& text) {
+  Record r(line());
+  r.setText(0, text);
+  return r;
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+  TempFolder folder;
+  RecordFile file{folder.file("lines.dat"), line()};
+
+  void SetUp() override { ASSERT_TRUE(file.create({lineRecord("zero"), lineRecord("one")})); }
+};
+
+} // namespace
+
+TEST_F(RecordFileTest, ReadsWritesAndAppends) {
+  EXPECT_EQ(file.count(), 2);
+  EXPECT_EQ(file.read(1)->text(0), QStringLiteral("one"));
+  ASSERT_TRUE(file.write(0, lineRecord("ZERO")));
+  ASSERT_TRUE(file.append(lineRecord("two")));
+  const auto all = file.readAll();
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 3u);
+  EXPECT_EQ((*all)[0].text(0), QStringLiteral("ZERO"));
+  EXPECT_EQ((*all)[2].text(0), QStringLiteral("two"));
+  EXPECT_FALSE(file.read(3));
+}
+
+TEST_F(RecordFileTest, TrailingPartialRecordIsIgnoredThenDropped) {
+  QByteArray content = TempFolder::read(file.path());
+  content.append("\x03" "abc");
+  folder.write("lines.dat", content);
+  EXPECT_EQ(file.count(), 2);
+  EXPECT_FALSE(file.read(2));
+  EXPECT_EQ(file.readAll()->size(), 2u);
+  ASSERT_TRUE(file.append(lineRecord("two")));
+  EXPECT_EQ(TempFolder::read(file.path()).size(), 3 * line().size());
+  EXPECT_EQ(file.read(2)->text(0), QStringLiteral("two"));
+}
+
+TEST_F(RecordFileTest, CommitWritesSeveralRecordsOrNone) {
+  ASSERT_TRUE(file.commit({{1, lineRecord("ONE")}, {2, lineRecord("two")}, {3, lineRecord("three")}}));
+  EXPECT_EQ(file.count(), 4);
+  const QByteArray before = TempFolder::read(file.path());
+  QString error;
+  EXPECT_FALSE(file.commit({{0, lineRecord("x")}, {9, lineRecord("gap")}}, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(TempFolder::read(file.path()), before);
+}
+
+TEST_F(RecordFileTest, MissingFileIsReportedNotCreatedByReaders) {
+  RecordFile missing(folder.file("none.dat"), line());
+  QString error;
+  EXPECT_FALSE(missing.count(&error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(missing.read(0));
+  EXPECT_FALSE(missing.readAll());
+  EXPECT_FALSE(QFile::exists(missing.path()));
+}
+
+TEST(AtomicFileTest, FailedWriteLeavesTheOldFileWholeAndNoTemporary) {
+  TempFolder folder;
+  const QString path = folder.write("game.dat", "old content");
+  QString error;
+  const bool ok = platform::replaceFile(
+      path,
+      [](QIODevice& out) {
+        out.write("half of the new");
+        return false; // the writer fails midway
+      },
+      &error);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(TempFolder::read(path), QByteArray("old content"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.dat"});
+}
+
+TEST(AtomicFileTest, ReplacesWholeFileAndReportsAnImpossiblePath) {
+  TempFolder folder;
+  const QString path = folder.write("game.dat", "old content");
+  EXPECT_TRUE(platform::replaceFile(path, QByteArrayView("new")));
+  EXPECT_EQ(TempFolder::read(path), QByteArray("new"));
+  QString error;
+  EXPECT_FALSE(platform::replaceFile(folder.file("no/such/folder.dat"), QByteArrayView("x"), &error));
+  EXPECT_FALSE(error.isEmpty());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Notices.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+// Stands in for the message boxes: records every notice and answers with the
+// results queued by the test (OK, or the first button, when none is queued).
+class RecordingNotices : public platform::Notices {
+public:
+  enum class Kind { Message, Box, Error };
+  struct Notice {
+    Kind kind;
+    QString text;
+    QString title;
+    platform::NoticeIcon icon = platform::NoticeIcon::None;
+    platform::NoticeButtons buttons = platform::NoticeButtons::Ok;
+  };
+
+  RecordingNotices();  // installs itself
+  ~RecordingNotices() override; // restores the message boxes
+
+  void answer(int modalResult) { answers_.push_back(modalResult); }
+  const QList<Notice>& seen() const { return seen_; }
+  QStringList texts() const;
+  void clear() { seen_.clear(); }
+
+  void showMessage(const QString& text) override;
+  int messageBox(const QString& text, const QString& title, platform::NoticeIcon icon,
+                 platform::NoticeButtons buttons) override;
+  void errorBox(const QString& text) override;
+
+private:
+  int nextAnswer(platform::NoticeButtons buttons);
+  QList<Notice> seen_;
+  std::deque<int> answers_;
+};

@@ -1,0 +1,41 @@
+#include "shell/Services.h"
+
+#include "shell/Texts.h"
+
+ShellServices::ShellServices(QString langue, QString edition, QString localAppData)
+    : Langue(std::move(langue)), VERSION_VYQ_ZWK(std::move(edition)), localAppData_(std::move(localAppData)) {
+  STR_CHEM_DOSS = VERSION_VYQ_ZWK == QLatin1String("VYQ") ? QStringLiteral("/CorvantaPlus1B")
+                                                          : QStringLiteral("/CorvantaPlus2B");
+  STR_CHEM_SLSH = STR_CHEM_DOSS + u'/';
+  // Under the English interface the presentation folders end in "E".
+  const QString e = english() ? QStringLiteral("E") : QString();
+  const auto folder = [this](QString& plain, QString& slash, const QString& name) {
+    plain = STR_CHEM_SLSH + name;
+    slash = plain + u'/';
+  };
+  folder(STR_CHEM_CART, STR_CHEM_CART_SL, QStringLiteral("Cartes"));
+  folder(STR_CHEM_ADRESSES, STR_CHEM_ADRESSES_SL, QStringLiteral("Adresses"));
+  folder(STR_CHEM_RESULT, STR_CHEM_RESULT_SL, QStringLiteral("Resultats"));
+  folder(STR_CHEM_TMBLA_MD, STR_CHEM_TMBLA_MD_SL, QStringLiteral("TombolaMd"));
+  folder(STR_CHEM_TMBLA_BDD, STR_CHEM_TMBLA_BDD_SL, QStringLiteral("TombolaBdd"));
+  folder(STR_CHEM_AFFCH_BDD, STR_CHEM_AFFCH_BDD_SL, QStringLiteral("AffichesBdd"));
+  folder(STR_CHEM_PRES_IMG, STR_CHEM_PRES_IMG_SL, QStringLiteral("PresentationPersImg") + e);
+  folder(STR_CHEM_PRES, STR_CHEM_PRES_SL, QStringLiteral("PresentationPers") + e);
+  folder(STR_CHEM_PRES_IMG_BNG, STR_CHEM_PRES_IMG_SL_BNG, QStringLiteral("PresentationPersImgBNG") + e);
+  folder(STR_CHEM_PRES_BNG, STR_CHEM_PRES_SL_BNG, QStringLiteral("PresentationPersBNG") + e);
+  folder(STR_CHEM_MASQUES, STR_CHEM_MASQUES_SL, QStringLiteral("Masques"));
+}
+
+QString ShellServices::GetSpecialFolderPath(int csidl) const {
+  return csidl == 28 ? localAppData_ : QString();
+}
+
+QString ShellServices::Lgn(int id) const {
+  const Texts::Entry* entry = Texts::builtIn().find(Texts::Table::Lgn, id);
+  return entry ? (english() ? entry->english : entry->french) : QString();
+}
+
+QString ShellServices::LgnC(int id) const {
+  const Texts::Entry* entry = Texts::builtIn().find(Texts::Table::LgnC, id);
+  return entry ? (english() ? entry->english : entry->french) : QString();
+}

@@ -16,7 +16,8 @@ void BM_CommitOneRecordInAGameFile(benchmark::State& state) {
   file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
   platform::Record card(tcarte::layout());
   card.setText(tcarte::EtatCarte, u"E");
-  for (auto _ : state) benchmark::DoNotOptimize(file.write(42, card));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(file.write(42, card));
 }
 BENCHMARK(BM_CommitOneRecordInAGameFile)->Unit(benchmark::kMillisecond);
 
@@ -24,7 +25,8 @@ void BM_ReadWholeGameFile(benchmark::State& state) {
   QTemporaryDir dir;
   platform::RecordFile file(dir.filePath("game.dat"), tcarte::layout());
   file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
-  for (auto _ : state) benchmark::DoNotOptimize(file.readAll());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(file.readAll());
 }
 BENCHMARK(BM_ReadWholeGameFile)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,34 @@
 namespace tcarte {
 
 enum Field {
-  Pos, Num, LgnCarte, EtatCarte, Coupon, InfA, InfB, InfMA, InfMB, Nom, Prenom, Adres1, Adres2, CP,
-  Ville, Tel, Edit, DispA, DispB, DispC, TelPort, AdrMail, FichImgA, SzeImgW, SzeImgH, AffImgYN,
-  XCopieDoc, RefPerso
+  Pos,
+  Num,
+  LgnCarte,
+  EtatCarte,
+  Coupon,
+  InfA,
+  InfB,
+  InfMA,
+  InfMB,
+  Nom,
+  Prenom,
+  Adres1,
+  Adres2,
+  CP,
+  Ville,
+  Tel,
+  Edit,
+  DispA,
+  DispB,
+  DispC,
+  TelPort,
+  AdrMail,
+  FichImgA,
+  SzeImgW,
+  SzeImgH,
+  AffImgYN,
+  XCopieDoc,
+  RefPerso
 };
 
 const platform::RecordLayout& layout();

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
-                 QString* error) {
+bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent, QString* error) {
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -13,8 +12,9 @@ bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
     return false;
   }
   if (!writeContent(file)) {
-    if (error) *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                             : QStringLiteral("writing was abandoned");
+    if (error)
+      *error =
+          file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("writing was abandoned");
     file.cancelWriting();
     return false;
   }

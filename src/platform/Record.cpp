@@ -9,8 +9,7 @@
 
 namespace platform {
 
-RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields)
-    : name_(std::move(name)) {
+RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields) : name_(std::move(name)) {
   fields_.reserve(fields.size());
   for (const FieldSpec& spec : fields) {
     Field f{QString::fromLatin1(spec.name), size_, spec.capacity, spec.kind};
@@ -27,8 +26,7 @@ int RecordLayout::indexOf(QStringView fieldName) const {
 
 Record::Record(const RecordLayout& layout) : layout_(&layout), bytes_(layout.size(), '\0') {}
 
-Record::Record(const RecordLayout& layout, QByteArray bytes)
-    : layout_(&layout), bytes_(std::move(bytes)) {
+Record::Record(const RecordLayout& layout, QByteArray bytes) : layout_(&layout), bytes_(std::move(bytes)) {
   Q_ASSERT(bytes_.size() == layout.size());
   bytes_.resize(layout.size(), '\0');
 }

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-RecordFile::RecordFile(QString path, const RecordLayout& layout)
-    : path_(std::move(path)), layout_(&layout) {}
+RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::move(path)), layout_(&layout) {}
 
 std::optional<qint64> RecordFile::count(QString* error) const {
   QFile file(path_);
@@ -78,7 +77,8 @@ bool RecordFile::commit(const Changes& changes, QString* error) const {
     Q_ASSERT(&record.layout() == layout_);
     const qint64 records = content.size() / size;
     if (index < 0 || index > records) {
-      if (error) *error = QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records);
+      if (error)
+        *error = QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records);
       return false;
     }
     if (index == records)
@@ -101,7 +101,8 @@ bool RecordFile::append(const Record& record, QString* error) const {
 bool RecordFile::create(const std::vector<Record>& records, QString* error) const {
   QByteArray content;
   content.reserve(static_cast<qsizetype>(records.size()) * layout_->size());
-  for (const Record& record : records) content.append(record.bytes());
+  for (const Record& record : records)
+    content.append(record.bytes());
   return replaceFile(path_, content, error);
 }
 

@@ -8,8 +8,10 @@
 
 namespace {
 
-const QString kWriteError = QStringLiteral("Une erreur est survenue lors de l'écriture dans la base de registre.");
-const QString kReadError = QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre.");
+const QString kWriteError =
+    QStringLiteral("Une erreur est survenue lors de l'écriture dans la base de registre.");
+const QString kReadError =
+    QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre.");
 const QString kDeleteError =
     QStringLiteral("Une erreur est survenue lors de la suppression dans la base de registre.");
 const QString kSecondOuv = QStringLiteral("SecondOuv");

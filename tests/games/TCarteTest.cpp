@@ -10,11 +10,11 @@ TEST(TCarteTest, LayoutMatchesTheGameFileFieldByField) {
     const char* name;
     int offset, capacity;
   } expected[] = {
-      {"Pos", 0, 5},        {"Num", 6, 5},        {"LgnCarte", 12, 86}, {"EtatCarte", 99, 2},
-      {"Coupon", 102, 1},   {"InfA", 104, 70},    {"InfB", 175, 70},    {"InfMA", 246, 17},
-      {"InfMB", 264, 17},   {"Nom", 282, 15},     {"Prenom", 298, 15},  {"Adres1", 314, 35},
-      {"Adres2", 350, 35},  {"CP", 386, 5},       {"Ville", 392, 30},   {"Tel", 423, 14},
-      {"Edit", 438, 20},    {"DispA", 459, 5},    {"DispB", 465, 5},    {"DispC", 471, 5},
+      {"Pos", 0, 5},        {"Num", 6, 5},        {"LgnCarte", 12, 86},  {"EtatCarte", 99, 2},
+      {"Coupon", 102, 1},   {"InfA", 104, 70},    {"InfB", 175, 70},     {"InfMA", 246, 17},
+      {"InfMB", 264, 17},   {"Nom", 282, 15},     {"Prenom", 298, 15},   {"Adres1", 314, 35},
+      {"Adres2", 350, 35},  {"CP", 386, 5},       {"Ville", 392, 30},    {"Tel", 423, 14},
+      {"Edit", 438, 20},    {"DispA", 459, 5},    {"DispB", 465, 5},     {"DispC", 471, 5},
       {"TelPort", 477, 14}, {"AdrMail", 492, 45}, {"FichImgA", 538, 12}, {"SzeImgW", 551, 4},
       {"SzeImgH", 556, 4},  {"AffImgYN", 561, 1}, {"XCopieDoc", 563, 3}, {"RefPerso", 567, 5},
   };

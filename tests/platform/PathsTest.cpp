@@ -26,10 +26,10 @@ TEST(TraiteNomFicTest, ReplacesEachForbiddenCharacterAndKeepsTheLength) {
 
 TEST(ListFilesTest, SortsByNameWithoutRegardToCaseAndMatchesTheExtensionInAnyCase) {
   TempFolder folder;
-  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"}) folder.write(name, "x");
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"})
+    folder.write(name, "x");
   QDir(folder.path()).mkdir("folder.dat"); // a folder is not a file
-  EXPECT_EQ(listFiles(folder.path(), ".dat"),
-            (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
+  EXPECT_EQ(listFiles(folder.path(), ".dat"), (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
   EXPECT_TRUE(listFiles(folder.file("missing"), ".dat").isEmpty());
 }
 

@@ -1,5 +1,5 @@
-#include "platform/AtomicFile.h"
 #include "platform/RecordFile.h"
+#include "platform/AtomicFile.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -49,7 +49,8 @@ TEST_F(RecordFileTest, ReadsWritesAndAppends) {
 
 TEST_F(RecordFileTest, TrailingPartialRecordIsIgnoredThenDropped) {
   QByteArray content = TempFolder::read(file.path());
-  content.append("\x03" "abc");
+  content.append("\x03"
+                 "abc");
   folder.write("lines.dat", content);
   EXPECT_EQ(file.count(), 2);
   EXPECT_FALSE(file.read(2));

@@ -1,5 +1,5 @@
-#include "platform/Cp1252.h"
 #include "platform/Record.h"
+#include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,10 @@ TEST(RecordTest, TextIsCutAtCapacityAndClearsTheBytesBehindIt) {
   EXPECT_EQ(r.text(2), QStringLiteral("0123456789"));
   r.setText(2, u"ab");
   EXPECT_EQ(r.text(2), QStringLiteral("ab"));
-  EXPECT_EQ(r.bytes().mid(8), QByteArray("\x02" "ab" "\0\0\0\0\0\0\0\0", 11));
+  EXPECT_EQ(r.bytes().mid(8), QByteArray("\x02"
+                                         "ab"
+                                         "\0\0\0\0\0\0\0\0",
+                                         11));
 }
 
 TEST(RecordTest, ReaderClampsLengthAndIgnoresBytesBehindIt) {
@@ -69,6 +72,7 @@ TEST(Cp1252Test, CharactersOutsideTheSetBecomeQuestionMarks) {
   EXPECT_EQ(platform::cp1252::encode(u"a\u0416b\U0001F600c"), QByteArray("a?b?c"));
   // Every byte decodes and encodes back to itself, undefined ones included.
   QByteArray all;
-  for (int b = 0; b < 256; ++b) all.append(char(b));
+  for (int b = 0; b < 256; ++b)
+    all.append(char(b));
   EXPECT_EQ(platform::cp1252::encode(platform::cp1252::decode(all)), all);
 }

@@ -6,7 +6,8 @@ RecordingNotices::~RecordingNotices() { platform::setNotices(nullptr); }
 
 QStringList RecordingNotices::texts() const {
   QStringList out;
-  for (const Notice& n : seen_) out.append(n.text);
+  for (const Notice& n : seen_)
+    out.append(n.text);
   return out;
 }
 

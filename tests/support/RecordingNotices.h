@@ -20,7 +20,7 @@ public:
     platform::NoticeButtons buttons = platform::NoticeButtons::Ok;
   };
 
-  RecordingNotices();  // installs itself
+  RecordingNotices();           // installs itself
   ~RecordingNotices() override; // restores the message boxes
 
   void answer(int modalResult) { answers_.push_back(modalResult); }

@@ -1,9 +1,13 @@
 #include "shell/Services.h"
 
+#include "shell/RecentGames.h"
 #include "shell/Texts.h"
 
 ShellServices::ShellServices(QString langue, QString edition, QString localAppData)
-    : Langue(std::move(langue)), VERSION_VYQ_ZWK(std::move(edition)), localAppData_(std::move(localAppData)) {
+    : Langue(std::move(langue)), VERSION_VYQ_ZWK(std::move(edition)),
+      FichRecentsCreationNvFic([](const QString& path) { recent::FichRecentsCreationNvFic(path); }),
+      FichRecentsRenommage([](const QString& path) { recent::FichRecentsRenommage(path); }),
+      localAppData_(std::move(localAppData)) {
   STR_CHEM_DOSS = VERSION_VYQ_ZWK == QLatin1String("VYQ") ? QStringLiteral("/CorvantaPlus1B")
                                                           : QStringLiteral("/CorvantaPlus2B");
   STR_CHEM_SLSH = STR_CHEM_DOSS + u'/';

@@ -44,10 +44,11 @@ public:
   // The games folder, full path with a trailing "/".
   QString gamesFolder() const { return fullPath(STR_CHEM_CART_SL); }
 
-  // Call-backs into the main window; they do nothing until the main window sets them.
+  // Call-backs into the main window. Until the main window replaces them, the game list
+  // is not rebuilt and the recent games are kept in the settings only.
   std::function<void()> CreationListeCarte = [] {};
-  std::function<void(const QString& fullPath)> FichRecentsCreationNvFic = [](const QString&) {};
-  std::function<void(const QString& fullPath)> FichRecentsRenommage = [](const QString&) {};
+  std::function<void(const QString& fullPath)> FichRecentsCreationNvFic;
+  std::function<void(const QString& fullPath)> FichRecentsRenommage;
 
 private:
   QString localAppData_;

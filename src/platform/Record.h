@@ -12,7 +12,8 @@
 // which the first L are Windows-1252 text. An integer field is 32-bit little-endian.
 namespace platform {
 
-enum class FieldKind { Text, Int32 };
+// Filler: bytes the program neither reads nor writes (capacity = byte count).
+enum class FieldKind { Text, Int32, Filler };
 
 struct FieldSpec {
   const char* name;
@@ -25,7 +26,9 @@ struct Field {
   int offset = 0;
   int capacity = 0;
   FieldKind kind = FieldKind::Text;
-  int bytes() const { return kind == FieldKind::Text ? capacity + 1 : 4; }
+  int bytes() const {
+    return kind == FieldKind::Text ? capacity + 1 : kind == FieldKind::Int32 ? 4 : capacity;
+  }
 };
 
 // The description of one record type: its fields in file order, packed.

@@ -39,6 +39,14 @@ public:
   QString STR_CHEM_PRES_IMG_BNG, STR_CHEM_PRES_IMG_SL_BNG;
   QString STR_CHEM_PRES_BNG, STR_CHEM_PRES_SL_BNG;
   QString STR_CHEM_MASQUES, STR_CHEM_MASQUES_SL;
+  // The sound and skin bases below the data root, and the folders of earlier products.
+  const QString STR_DOSS_SON_SSL = QStringLiteral("SonsBdd");
+  const QString STR_DOSS_PRES_SSL = QStringLiteral("PresBdd");
+  const QString NOM_FIC_BDD_SON = QStringLiteral("BdFichSon");
+  const QString NOM_FIC_BDD_PRES = QStringLiteral("BdFichPres");
+  const QString STR_DOSS_ADRESSE = QStringLiteral("Adresses/");
+  const QString ANC_CHEM_VYQ = QStringLiteral("/Corvanta/");
+  const QString ANC_CHEM_ZWK = QStringLiteral("/Corvanta2/");
   // Full path of a folder field: the local application-data folder followed by it.
   QString fullPath(const QString& relative) const { return localAppData_ + relative; }
   // The games folder, full path with a trailing "/".

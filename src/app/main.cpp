@@ -1,13 +1,48 @@
+#include "app/StartupInstances.h"
 #include "platform/Application.h"
+#include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "shell/Principal.h"
 #include "shell/Services.h"
+#include "shell/usplash.h"
+
+#include <QLabel>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
+  const bool english = services.english();
+
+  auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
+  splash->show();
   TfrmMain frmMain(services);
+  splash->LblNomAppli->setText(services.Lgn(0));
+  splash->etape(15, stageOccupation(1, english), stageInfos(1, english));
+
+  // One instance of every other window, created in the program's order; a failure shows
+  // the error box and the program still opens.
+  std::vector<std::unique_ptr<QWidget>> instances;
+  try {
+    for (const StartupInstance& window : startupInstances()) {
+      instances.push_back(window.create(services));
+      if (window.gauge)
+        splash->etape(window.gauge, window.stage ? stageOccupation(window.stage, english) : QString(),
+                      window.stage ? stageInfos(window.stage, english) : QString());
+    }
+  } catch (const std::exception& error) {
+    platform::notices().errorBox(QString::fromLocal8Bit(error.what()));
+  }
+  splash->repaint();
+  splash->close();
+  QThread::msleep(200);
+  splash.reset();
+
   frmMain.show();
   return app.exec();
 }

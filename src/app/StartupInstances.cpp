@@ -1,0 +1,92 @@
+#include "app/StartupInstances.h"
+
+#include <QDialog>
+
+namespace {
+
+// Windows whose subsystem is not part of the program yet stand as empty dialogs under
+// their instance name, so the order of creation stays the program's own.
+std::function<std::unique_ptr<QWidget>(ShellServices&)> placeholder(const QString& className) {
+  return [className](ShellServices&) {
+    auto window = std::make_unique<QDialog>();
+    window->setObjectName(className);
+    return window;
+  };
+}
+
+StartupInstance entry(const char* instance, const char* className, int gauge = 0, int stage = 0) {
+  return {QString::fromLatin1(instance), placeholder(QString::fromLatin1(className)), gauge, stage};
+}
+
+} // namespace
+
+const std::vector<StartupInstance>& startupInstances() {
+  static const std::vector<StartupInstance> table = {
+      entry("ZCartePnl", "TZCartePnl"),
+      entry("ZTestBis", "TZTestBis"),
+      entry("AAEZBis", "TAAEZBis", 40),
+      entry("frmAAETirage", "TfrmAAETirage"),
+      entry("frmAutom", "TfrmAutom"),
+      entry("FrmBmc", "TFrmBmc"),
+      entry("frmCreaCar", "TfrmCreaCar"),
+      entry("frmCreaMan", "TfrmCreaMan"),
+      entry("frmCreaTir", "TfrmCreaTir"),
+      entry("FrmCreaTirMan", "TFrmCreaTirMan", 50, 2),
+      entry("frmEchange", "TfrmEchange"),
+      entry("frmExpVx", "TfrmExpVx"),
+      entry("frmEditRes", "TfrmEditRes"),
+      entry("frmGstPlc", "TfrmGstPlc"),
+      entry("frmgauge", "Tfrmgauge"),
+      entry("frmGesBAs", "TfrmGesBAs"),
+      entry("frmGestDist", "TfrmGestDist"),
+      entry("frmImpress", "TfrmImpress"),
+      entry("MainForm", "TMainForm"),
+      entry("frmPlan", "TfrmPlan"),
+      entry("frmReedit", "TfrmReedit"),
+      entry("frmRetir", "TfrmRetir"),
+      entry("frmTirage", "TfrmTirage"),
+      entry("frmVDir", "TfrmVDir"),
+      entry("FrmTbl", "TFrmTbl"),
+      entry("FrmCraff", "TFrmCraff"),
+      entry("FrmVisual", "TFrmVisual", 80, 3),
+      entry("FrmMsgEcr", "TFrmMsgEcr"),
+      entry("FrmPat", "TFrmPat"),
+      entry("Renom", "TRenom"),
+      entry("frmExp", "TfrmExp"),
+      entry("FrmModeleEnrgSous", "TFrmModeleEnrgSous"),
+      entry("FrmChxImage", "TFrmChxImage"),
+      entry("FrmPresntCart", "TFrmPresntCart", 90),
+      entry("FrmCreationMdl", "TFrmCreationMdl"),
+      entry("FrmReprt", "TFrmReprt"),
+      entry("FrmSon", "TFrmSon", 99),
+  };
+  return table;
+}
+
+QString stageOccupation(int stage, bool english) {
+  switch (stage) {
+  case 1:
+    return english ? QStringLiteral("Manual or automatic cards creation...")
+                   : QStringLiteral("Cartes manuelles ou automatiques...");
+  case 2:
+    return english ? QStringLiteral("Customizing cards and draws...")
+                   : QStringLiteral("Personnalisation des cartes et tirages...");
+  case 3: return english ? QStringLiteral("Draw control...") : QStringLiteral("Contrôle des tirages ...");
+  }
+  return {};
+}
+
+QString stageInfos(int stage, bool english) {
+  switch (stage) {
+  case 1:
+    return english ? QStringLiteral(" -> Opening application. [1/3]")
+                   : QStringLiteral("  ->  Ouverture de l'application. [1/3]");
+  case 2:
+    return english ? QStringLiteral(" --> Opening application.. [2/3]")
+                   : QStringLiteral(" -->  Ouverture de l'application.. [2/3]");
+  case 3:
+    return english ? QStringLiteral("---> Finishing opening... [3/3]")
+                   : QStringLiteral("--->  Finalisation de l'ouverture... [3/3]");
+  }
+  return {};
+}

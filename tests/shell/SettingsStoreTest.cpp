@@ -11,7 +11,9 @@ protected:
   void SetUp() override {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
   }
-  void TearDown() override { EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join('|').toStdString(); }
+  void TearDown() override {
+    EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join('|').toStdString();
+  }
 };
 
 TEST_F(SettingsStoreTest, NeverWrittenEmptyAndWrittenValues) {

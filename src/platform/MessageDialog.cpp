@@ -45,7 +45,7 @@ int modalResultOf(MsgDlgBtn button) {
 MessageDialogWindow::MessageDialogWindow(const MessageDialog& dialog, QWidget* parent)
     : QDialog(parent), escapeResult_(modalResultOf(dialog.escapeButton)) {
   setWindowTitle(dialog.title);
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* message = new QHBoxLayout;
   message->setSpacing(16);

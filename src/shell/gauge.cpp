@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 Tfrmgauge::Tfrmgauge(ShellServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
   setObjectName(QStringLiteral("frmgauge"));
   setModal(false);

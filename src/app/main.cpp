@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "shell/MsgLang.h"
 #include "shell/Principal.h"
 #include "shell/Services.h"
 #include "shell/usplash.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  InitialiseMsgLang();
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
   const bool english = services.english();

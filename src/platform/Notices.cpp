@@ -1,5 +1,7 @@
 #include "platform/Notices.h"
 
+#include "platform/MessageDialog.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -48,6 +50,13 @@ public:
   }
   void errorBox(const QString& text) override {
     messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);
+  }
+  int messageDialog(const MessageDialog& dialog) override {
+    MessageDialogWindow window(dialog, QApplication::activeWindow());
+    return window.exec();
+  }
+  void taskDialog(const QString& title, const QString& content) override {
+    messageBox(content, title, NoticeIcon::Information, NoticeButtons::Ok);
   }
 };
 

@@ -6,6 +6,8 @@
 // answer them with a recording double instead of a modal loop.
 namespace platform {
 
+struct MessageDialog;
+
 // Modal results, with the values the dialogs of the program answer.
 enum ModalResult {
   mrNone = 0,
@@ -36,6 +38,10 @@ public:
                          NoticeButtons buttons = NoticeButtons::Ok) = 0;
   // The application's standard error box, for an error that ended an operation.
   virtual void errorBox(const QString& text) = 0;
+  // The program's own message dialog (MessageDialog.h); answers the modal result.
+  virtual int messageDialog(const MessageDialog& dialog) = 0;
+  // The information task dialog: a window title, the content and one OK button.
+  virtual void taskDialog(const QString& title, const QString& content) = 0;
 };
 
 // The notices in force: Qt message boxes unless a test installed its own.

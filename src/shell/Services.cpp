@@ -1,10 +1,12 @@
 #include "shell/Services.h"
 
+#include "platform/Notices.h"
 #include "shell/RecentGames.h"
-#include "shell/Texts.h"
+#include "shell/gauge.h"
 
 ShellServices::ShellServices(QString langue, QString edition, QString localAppData)
-    : Langue(std::move(langue)), VERSION_VYQ_ZWK(std::move(edition)),
+    : WordFields(WordFields::of(langue == QLatin1String("Eng"), edition)), Langue(std::move(langue)),
+      VERSION_VYQ_ZWK(std::move(edition)),
       FichRecentsCreationNvFic([](const QString& path) { recent::FichRecentsCreationNvFic(path); }),
       FichRecentsRenommage([](const QString& path) { recent::FichRecentsRenommage(path); }),
       localAppData_(std::move(localAppData)) {
@@ -30,16 +32,34 @@ ShellServices::ShellServices(QString langue, QString edition, QString localAppDa
   folder(STR_CHEM_MASQUES, STR_CHEM_MASQUES_SL, QStringLiteral("Masques"));
 }
 
+ShellServices::~ShellServices() = default;
+
 QString ShellServices::GetSpecialFolderPath(int csidl) const {
   return csidl == 28 ? localAppData_ : QString();
 }
 
-QString ShellServices::Lgn(int id) const {
-  const Texts::Entry* entry = Texts::builtIn().find(Texts::Table::Lgn, id);
-  return entry ? (english() ? entry->english : entry->french) : QString();
+QString ShellServices::text(Texts::Table table, int id) const {
+  if (std::optional<QString> found = Texts::builtIn().lookup(table, id, english(), *this)) return *found;
+  const QString notice = Texts::failureNotice(table, id, english());
+  if (!notice.isEmpty()) platform::notices().showMessage(notice);
+  return QString();
 }
 
-QString ShellServices::LgnC(int id) const {
-  const Texts::Entry* entry = Texts::builtIn().find(Texts::Table::LgnC, id);
-  return entry ? (english() ? entry->english : entry->french) : QString();
+QString ShellServices::Lgn(int id) const { return text(Texts::Table::Lgn, id); }
+
+QString ShellServices::LgnC(int id) const { return text(Texts::Table::LgnC, id); }
+
+void ShellServices::TskMessageBox(int, const QString& StrTitreFrm, const QString&,
+                                  const QString& CorpsMessage, const QString& TitreMessage, int) const {
+  const QString content = StrTitreFrm.isEmpty() ? CorpsMessage : StrTitreFrm + u'\n' + CorpsMessage;
+  try {
+    platform::notices().taskDialog(TitreMessage, content);
+  } catch (...) {
+    platform::notices().showMessage(QStringLiteral("Erreur TaskMsgBx"));
+  }
+}
+
+Tfrmgauge& ShellServices::frmgauge() {
+  if (!frmgauge_) frmgauge_ = std::make_unique<Tfrmgauge>(*this);
+  return *frmgauge_;
 }

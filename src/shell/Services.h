@@ -1,27 +1,46 @@
 #pragma once
 
+#include "shell/Texts.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class Tfrmgauge;
 
 // What the original keeps as the main window's fields and helpers: the language and
 // edition, the data folders, the interface texts and the call-backs into the main
-// window. `TfrmMain` owns one; windows of other subsystems are given it, and tests
-// build it without any window.
-class ShellServices {
+// window (the word fields among them). `TfrmMain` owns one; windows of other subsystems are given it, and
+// tests build it without any window.
+class ShellServices : public WordFields {
 public:
   // `langue` "Eng" or "Frc", `edition` "ZWK" or "VYQ"; `localAppData` is the local
   // application-data folder (GetSpecialFolderPath(28)).
   ShellServices(QString langue, QString edition, QString localAppData);
+  ~ShellServices();
+  ShellServices(const ShellServices&) = delete;
+  ShellServices& operator=(const ShellServices&) = delete;
 
   // Fixed values of the build.
   const QString Langue;          // "Frc" or "Eng"
   const QString VERSION_VYQ_ZWK; // "ZWK" or "VYQ"
   bool english() const { return Langue == QLatin1String("Eng"); }
 
-  // Interface texts in the current language (empty when the id has no text).
+  // Interface texts in the current language, word fields spliced in. An id outside the
+  // table or on a gap shows the plain error box of that table (none for French
+  // captions) and gives the empty text.
   QString Lgn(int id) const;
   QString LgnC(int id) const;
+
+  // The information task dialog: `TitreMessage` is its title; its content is
+  // `StrTitreFrm` on a line of its own, when given, then `CorpsMessage`. The icon, main
+  // title and flags are not used.
+  void TskMessageBox(int IconeInt, const QString& StrTitreFrm, const QString& StrTitrePpal,
+                     const QString& CorpsMessage, const QString& TitreMessage, int IntgFlag) const;
+
+  // The shared progress window, made on first use and kept until the services go.
+  Tfrmgauge& frmgauge();
 
   // The local application-data folder (folder 28) or empty when unknown.
   QString GetSpecialFolderPath(int csidl) const;
@@ -59,5 +78,7 @@ public:
   std::function<void(const QString& fullPath)> FichRecentsRenommage;
 
 private:
+  QString text(Texts::Table table, int id) const;
   QString localAppData_;
+  std::unique_ptr<Tfrmgauge> frmgauge_;
 };

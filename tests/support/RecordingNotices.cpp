@@ -11,15 +11,11 @@ QStringList RecordingNotices::texts() const {
   return out;
 }
 
-int RecordingNotices::nextAnswer(platform::NoticeButtons buttons) {
-  if (!answers_.empty()) {
-    const int answer = answers_.front();
-    answers_.pop_front();
-    return answer;
-  }
-  return buttons == platform::NoticeButtons::YesNo || buttons == platform::NoticeButtons::YesNoCancel
-             ? platform::mrYes
-             : platform::mrOk;
+int RecordingNotices::nextAnswer(int otherwise) {
+  if (answers_.empty()) return otherwise;
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
 }
 
 void RecordingNotices::showMessage(const QString& text) {
@@ -28,10 +24,22 @@ void RecordingNotices::showMessage(const QString& text) {
 
 int RecordingNotices::messageBox(const QString& text, const QString& title, platform::NoticeIcon icon,
                                  platform::NoticeButtons buttons) {
-  seen_.append({Kind::Box, text, title, icon, buttons});
-  return nextAnswer(buttons);
+  seen_.append({Kind::Box, text, title, icon, buttons, {}});
+  const bool asks =
+      buttons == platform::NoticeButtons::YesNo || buttons == platform::NoticeButtons::YesNoCancel;
+  return nextAnswer(asks ? platform::mrYes : platform::mrOk);
 }
 
 void RecordingNotices::errorBox(const QString& text) {
   seen_.append({Kind::Error, text, platform::applicationTitle(), platform::NoticeIcon::Error});
+}
+
+int RecordingNotices::messageDialog(const platform::MessageDialog& dialog) {
+  seen_.append({Kind::Dialog, dialog.text, dialog.title, platform::NoticeIcon::None,
+                platform::NoticeButtons::Ok, dialog});
+  return nextAnswer(platform::modalResultOf(dialog.defaultButton));
+}
+
+void RecordingNotices::taskDialog(const QString& title, const QString& content) {
+  seen_.append({Kind::Task, content, title, platform::NoticeIcon::Information});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MessageDialog.h"
 #include "platform/Notices.h"
 
 #include <QList>
@@ -8,16 +9,17 @@
 #include <deque>
 
 // Stands in for the message boxes: records every notice and answers with the
-// results queued by the test (OK, or the first button, when none is queued).
+// results queued by the test (OK, Yes, or a dialog's default button, when none is queued).
 class RecordingNotices : public platform::Notices {
 public:
-  enum class Kind { Message, Box, Error };
+  enum class Kind { Message, Box, Error, Dialog, Task };
   struct Notice {
     Kind kind;
     QString text;
     QString title;
     platform::NoticeIcon icon = platform::NoticeIcon::None;
     platform::NoticeButtons buttons = platform::NoticeButtons::Ok;
+    platform::MessageDialog dialog = {}; // what a Dialog showed: type, buttons, captions...
   };
 
   RecordingNotices();           // installs itself
@@ -32,9 +34,11 @@ public:
   int messageBox(const QString& text, const QString& title, platform::NoticeIcon icon,
                  platform::NoticeButtons buttons) override;
   void errorBox(const QString& text) override;
+  int messageDialog(const platform::MessageDialog& dialog) override;
+  void taskDialog(const QString& title, const QString& content) override;
 
 private:
-  int nextAnswer(platform::NoticeButtons buttons);
+  int nextAnswer(int otherwise);
   QList<Notice> seen_;
   std::deque<int> answers_;
 };

@@ -1,0 +1,115 @@
+#include "shell/Texts.h"
+#include "shell/Services.h"
+#include "support/RecordingNotices.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LookupCase {
+  const char* langue;
+  const char* edition;
+  Texts::Table table;
+  int id;
+  const char* expected; // the text the caller receives
+  const char* notice;   // the plain box shown first, or nullptr
+};
+
+class TextsLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(TextsLookup, AnswersAndReportsAsTheTableSays) {
+  const LookupCase& c = GetParam();
+  RecordingNotices notices;
+  const ShellServices services(c.langue, c.edition, "/d");
+  const QString text = c.table == Texts::Table::Lgn ? services.Lgn(c.id) : services.LgnC(c.id);
+  EXPECT_EQ(text, QString::fromUtf8(c.expected));
+  if (c.notice) {
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Message);
+    EXPECT_EQ(notices.seen()[0].text, QString::fromUtf8(c.notice));
+  } else {
+    EXPECT_TRUE(notices.seen().isEmpty());
+  }
+}
+
+using T = Texts::Table;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextsLookup,
+    testing::Values(
+        // The program's title, spliced from the word fields of the language and edition.
+        LookupCase{"Eng", "ZWK", T::Lgn, 0, "Pellandra", nullptr},
+        LookupCase{"Frc", "ZWK", T::Lgn, 0, "Vintabel", nullptr},
+        LookupCase{"Frc", "VYQ", T::Lgn, 0, "Tessmar / Corvanta", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 4, "Export - import Cards (backup- recovery)", nullptr},
+        LookupCase{"Frc", "ZWK", T::Lgn, 4, "Exporter- importer Tirages (sauvegarde jeux)", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 155, "Pellandra - Cards preview", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 432, "Help file : Pellandra_ENG.chm", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 488, "Progress", nullptr},
+        // Empty in both languages: no message.
+        LookupCase{"Eng", "ZWK", T::Lgn, 646, "", nullptr},
+        LookupCase{"Frc", "ZWK", T::Lgn, 646, "", nullptr},
+        // Both ends of the range answer; one past them fails with the language's box.
+        LookupCase{"Eng", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion Eng"},
+        LookupCase{"Eng", "ZWK", T::Lgn, -1, "", "erreur: code exclus de la fontion Eng"},
+        LookupCase{"Frc", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion"},
+        LookupCase{"Eng", "ZWK", T::LgnC, 1428, "Screen presentation > ", nullptr},
+        LookupCase{"Frc", "ZWK", T::LgnC, 1428, "Présentation > ", nullptr},
+        LookupCase{"Eng", "ZWK", T::LgnC, 52, "Game", nullptr},
+        LookupCase{"Eng", "ZWK", T::LgnC, 51, "", "erreur: code exclus de la fontion 51"},
+        LookupCase{"Eng", "ZWK", T::LgnC, 1429, "", "erreur: code exclus de la fontion 1429"},
+        LookupCase{"Eng", "ZWK", T::LgnC, -5, "", "erreur: code exclus de la fontion -5"},
+        // A gap: the English table says so, the French caption table stays silent.
+        LookupCase{"Eng", "ZWK", T::LgnC, 300, "", "erreur: code exclus de la fontion 300"},
+        LookupCase{"Frc", "ZWK", T::LgnC, 300, "", nullptr},
+        LookupCase{"Frc", "ZWK", T::LgnC, 2000, "", nullptr},
+        // The animated number's design text exists in English only.
+        LookupCase{"Eng", "ZWK", T::LgnC, 370, "55", nullptr},
+        LookupCase{"Frc", "ZWK", T::LgnC, 370, "", nullptr},
+        LookupCase{"Eng", "ZWK", T::LgnC, 1363, "55", nullptr},
+        LookupCase{"Frc", "ZWK", T::LgnC, 1363, "", nullptr}));
+
+TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
+  ShellServices services("Eng", "ZWK", "/d");
+  services.Mp5 = QStringLiteral("Tickets");
+  EXPECT_EQ(services.Lgn(4), QStringLiteral("Export - import Tickets (backup- recovery)"));
+}
+
+TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
+  QStringList problems;
+  const Texts texts = Texts::parse("# comment\n"
+                                   "Lgn\t10\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n"
+                                   "Lgn\t10\tdouble\tdouble\n"
+                                   "LgnC\t300\ttrou\tgap\n"
+                                   "Lgn\t701\ttrop\ttoo far\n"
+                                   "Lgn\tx\tpas un nombre\tnot a number\n"
+                                   "LgnC\t52\ttrois cellules\n"
+                                   "LgnC\t53\t\t{Mp9}\n"
+                                   "LgnC\t54\t\t\n",
+                                   &problems);
+  EXPECT_EQ(problems.size(), 7) << problems.join('\n').toStdString();
+  ASSERT_NE(texts.find(Texts::Table::LgnC, 54), nullptr);
+  EXPECT_TRUE(texts.find(Texts::Table::LgnC, 54)->english.isEmpty());
+  EXPECT_EQ(texts.find(Texts::Table::LgnC, 300), nullptr);
+  const std::optional<QString> one = Texts::parse("Lgn\t10\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
+                                         .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
+  EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
+}
+
+TEST(TextsTest, BuiltInTablesParseCleanly) {
+  // The compiled files again, this time with their problems: gaps, duplicates across
+  // files, unknown word fields.
+  QStringList problems;
+  QByteArray all;
+  for (const QString& name : QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.tsv")})) {
+    QFile file(QStringLiteral(":/texts/") + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    all += file.readAll() + '\n';
+  }
+  Texts::parse(all, &problems);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+} // namespace

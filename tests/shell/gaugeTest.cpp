@@ -1,0 +1,49 @@
+#include "shell/gauge.h"
+#include "shell/Services.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(gaugeTest, ShowsPercentAndRefusesToClose) {
+  ShellServices services("Eng", "ZWK", "/d");
+  Tfrmgauge& gauge = services.frmgauge();
+  {
+    GaugeGuard job(gauge);
+    EXPECT_TRUE(gauge.isVisible());
+    EXPECT_FALSE(gauge.isModal());
+    EXPECT_EQ(gauge.windowTitle(), QStringLiteral("Progress"));
+    job.step(QStringLiteral("Page 1 / 5"), 80);
+    EXPECT_EQ(gauge.ProgressBar1->text(), QStringLiteral("80%"));
+    EXPECT_FALSE(gauge.close());
+    QTest::keyClick(&gauge, Qt::Key_Escape);
+    EXPECT_TRUE(gauge.isVisible());
+  }
+  EXPECT_FALSE(gauge.isVisible());
+  // The next job's maximum and first label replace the last ones.
+  GaugeGuard next(gauge, 200);
+  next.step(QStringLiteral("Card 50"), 50);
+  EXPECT_EQ(gauge.ProgressBar1->text(), QStringLiteral("25%"));
+  EXPECT_EQ(gauge.Label1->text(), QStringLiteral("Card 50"));
+}
+
+TEST(gaugeTest, HiddenWhenTheJobFails) {
+  ShellServices services("Frc", "ZWK", "/d");
+  Tfrmgauge& gauge = services.frmgauge();
+  EXPECT_THROW(
+      {
+        GaugeGuard job(gauge, 10);
+        EXPECT_EQ(gauge.windowTitle(), QStringLiteral("Patientez"));
+        throw std::runtime_error("disk full");
+      },
+      std::runtime_error);
+  EXPECT_FALSE(gauge.isVisible());
+}
+
+} // namespace

@@ -2,12 +2,15 @@
 #include "platform/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
 #include "shell/Principal.h"
 #include "shell/Services.h"
 #include "shell/usplash.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QThread>
 
 #include <exception>
@@ -24,6 +27,10 @@ int main(int argc, char** argv) {
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
   splash->show();
   TfrmMain frmMain(services);
+  const QSize screen =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const StartupState state = Initialisations(services, screen, StartupInstallers{});
+  if (state.folderError) platform::notices().errorBox(*state.folderError);
   splash->LblNomAppli->setText(services.Lgn(0));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));
 

@@ -13,6 +13,8 @@ ShellServices::ShellServices(QString langue, QString edition, QString localAppDa
   STR_CHEM_DOSS = VERSION_VYQ_ZWK == QLatin1String("VYQ") ? QStringLiteral("/CorvantaPlus1B")
                                                           : QStringLiteral("/CorvantaPlus2B");
   STR_CHEM_SLSH = STR_CHEM_DOSS + u'/';
+  DemoName =
+      english() ? QStringLiteral("Lotto Game Demonstration") : QStringLiteral("Démonstration Corvanta");
   // Under the English interface the presentation folders end in "E".
   const QString e = english() ? QStringLiteral("E") : QString();
   const auto folder = [this](QString& plain, QString& slash, const QString& name) {

@@ -27,6 +27,18 @@ public:
   const QString VERSION_VYQ_ZWK; // "ZWK" or "VYQ"
   bool english() const { return Langue == QLatin1String("Eng"); }
 
+  const QString STR_VERSION_PRG = QStringLiteral("AR"); // program mark written into game records
+  const QString TJeu = QStringLiteral("ZZ");            // both 90-ball and 75-ball games offered
+  const QString STR_NM_SITE = QStringLiteral("https://pellandra.example");
+  const QString STR_REG_CP_ECRAN = QStringLiteral("StrRegAnimCPEcran");
+  const QString STR_REG_CP_LCSON = QStringLiteral("StrRegAnimCPLcSon");
+  // The sample game's name in the interface language.
+  QString DemoName;
+
+  // Options the windows share, set at start and by their option controls.
+  QString Utils_Code_Barre_YN = QStringLiteral("Y"); // bar codes printed and read
+  int ALT_SON_VX = 1;                                // voice alternation of the spoken numbers
+
   // Interface texts in the current language, word fields spliced in. An id outside the
   // table or on a gap shows the plain error box of that table (none for French
   // captions) and gives the empty text.

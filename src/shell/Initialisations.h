@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ShellServices;
+
+// What the start-up hands to the program's other parts: the sample game and the
+// built-in models come from the games and models subsystems.
+struct StartupInstallers {
+  // Writes the sample game to this full path (never over an existing file).
+  std::function<void(const QString& path)> installSampleGame = [](const QString&) {};
+  // Writes the missing base models, every start.
+  std::function<void()> installBaseModels = [] {};
+  // Writes the missing personalised models, once.
+  std::function<void()> installPersonalModels = [] {};
+};
+
+// What the main window applies to its controls once the start-up sequence has run.
+struct StartupState {
+  std::optional<QString> Utils_Code_Barre_YN; // "Y" or "N"; nullopt: controls as designed
+  std::optional<bool> animCPEcran;            // full-card effect check boxes
+  std::optional<bool> animCPLcSon;
+  bool recupBtnVisible = false;    // a data folder of an earlier product exists
+  std::optional<int> iconSet;      // icon set of the main window (0 to 2)
+  bool editionHidesExtras = false; // edition "VYQ": no bingo extras, raffle, posters, viewer, message
+  // The data folder that could not be created; the steps after it did not run.
+  std::optional<QString> folderError;
+};
+
+// "Y" when a data folder of an earlier product lies under the local application data.
+QString ExisteCheminAncienAppliYN(const ShellServices& services);
+
+// The main window's creation handler, without the window: options and their defaults,
+// the data folders with their first-run bases, the sample game once per edition, the
+// current game's position and the built-in models, in the program's order. `screen` is
+// the screen's size, for the draw window's sizes of the first run.
+StartupState Initialisations(ShellServices& services, QSize screen, const StartupInstallers& installers);

@@ -1,0 +1,89 @@
+#include "shell/Initialisations.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InitialisationsTest : public ::testing::Test {
+protected:
+  RecordingNotices notices;
+  TempFolder appData;
+  ShellServices services{"Eng", "ZWK", appData.path()};
+  QStringList calls;
+  StartupInstallers installers{
+      [this](const QString& path) {
+        calls << "sample:" + QFileInfo(path).fileName();
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write("sample");
+      },
+      [this] { calls << "base models"; },
+      [this] { calls << "personal models"; },
+  };
+  StartupState start() { return Initialisations(services, QSize(1600, 1000), installers); }
+  QString root() const { return appData.file("CorvantaPlus2B"); }
+
+  void SetUp() override {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
+    services.CreationListeCarte = [this] { calls << "list"; };
+  }
+};
+
+} // namespace
+
+TEST_F(InitialisationsTest, FirstStartOnAnEmptyProfile) {
+  const StartupState state = start();
+  EXPECT_FALSE(state.folderError);
+  EXPECT_EQ(calls,
+            (QStringList{"sample:Lotto Game Demonstration.dat", "list", "base models", "personal models"}));
+  EXPECT_TRUE(QFile::exists(root() + "/Cartes/Lotto Game Demonstration.dat"));
+  for (const auto& [name, value] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"ClicLB", "0"},
+                                                                  {"SecondOuv", "Oui"},
+                                                                  {"EcrFichMdl", "ok"},
+                                                                  {"CREA_DMO_LT_YN2", "Y"},
+                                                                  {"FrmTirW", "1600"},
+                                                                  {"FrmTirH", "975"},
+                                                                  {"Pnl3W", "960"},
+                                                                  {"StrRegAnimCPEcran", "Y"},
+                                                                  {"StrRegAnimCPLcSon", "N"},
+                                                                  {"PrCol", "1"},
+                                                                  {"ChoixIconesEcrPpal", "2"}})
+    EXPECT_EQ(LireValeurReg(name), QString(value)) << name;
+  EXPECT_FALSE(ValeurRegRenseignee("RgUtilsCodeBarreYN"));
+  EXPECT_EQ(services.Utils_Code_Barre_YN, QStringLiteral("Y"));
+  EXPECT_FALSE(state.recupBtnVisible);
+  EXPECT_FALSE(state.editionHidesExtras);
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+TEST_F(InitialisationsTest, LaterStartRestoresAFolderButNeverOverwritesTheSampleGame) {
+  start();
+  ASSERT_TRUE(QDir(root() + "/TombolaMd").removeRecursively());
+  appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "played with");
+  SupprimerValeurReg("CREA_DMO_LT_YN2");
+  EcrireValeurReg("FrmTirW", "1200");
+  calls.clear();
+  start();
+  EXPECT_TRUE(QDir(root() + "/TombolaMd").exists());
+  EXPECT_EQ(TempFolder::read(root() + "/Cartes/Lotto Game Demonstration.dat"), QByteArray("played with"));
+  EXPECT_EQ(calls, (QStringList{"list", "base models"}));
+  EXPECT_EQ(LireValeurReg("FrmTirW"), QStringLiteral("1200")); // first-run sizes only once
+}
+
+TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsTakeover) {
+  ASSERT_TRUE(QDir().mkpath(appData.file("Corvanta2")));
+  ASSERT_TRUE(QDir().mkpath(root()));
+  appData.write("CorvantaPlus2B/Cartes", "a file, not a folder");
+  const StartupState state = start();
+  EXPECT_EQ(state.folderError, QStringLiteral("Impossible de créer le repertoire des cartes"));
+  EXPECT_TRUE(state.recupBtnVisible);
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_FALSE(ValeurRegRenseignee("ClicLB"));
+}

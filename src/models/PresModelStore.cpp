@@ -3,6 +3,7 @@
 #include "models/BuiltInModels.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/Pictures.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
 
@@ -18,6 +19,7 @@ constexpr int TxtDamaged = 961;
 constexpr int TxtBadName = 962;
 constexpr int TxtBaseModel = 963;
 constexpr int TxtNotSaved = 964;
+constexpr int TxtPictureTooLarge = 965;
 constexpr int TxtNotDeleted = 966;
 
 const QString Dat = QStringLiteral(".dat");
@@ -154,6 +156,16 @@ QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
 
 QString PresModelStore::picturePath(const QString& name) const {
   return isPlainName(name) ? findFileNoCase(pictureFolder(), name) : QString();
+}
+
+QImage PresModelStore::loadPicture(const QString& name) const {
+  const QString path = picturePath(name);
+  if (path.isEmpty()) return QImage();
+  platform::Picture picture = platform::loadPicture(path);
+  if (picture.status == platform::PictureStatus::TooLarge)
+    platform::notices().messageBox(services_.Lgn(TxtPictureTooLarge).arg(name), services_.Lgn(TxtInformation),
+                                   platform::NoticeIcon::Warning);
+  return std::move(picture.image);
 }
 
 } // namespace models

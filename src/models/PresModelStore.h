@@ -2,6 +2,7 @@
 
 #include "models/TPresPers.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,9 @@ public:
   // The path of picture `name` in the picture library; empty when the file is missing or
   // the name is not a plain name (no message: a missing picture is skipped when printing).
   QString picturePath(const QString& name) const;
+  // Picture `name` of the library, decoded; a null image when it is missing, unreadable or
+  // too large to decode (the last with a message, since the user can do something about it).
+  QImage loadPicture(const QString& name) const;
 
 private:
   bool refuseName(const QString& name) const;

@@ -200,3 +200,23 @@ TEST_F(PresModelStoreTest, ListShowsUserModelsOnly) {
   QDir(env.loto("")).removeRecursively();
   EXPECT_EQ(store.CreationListeCbxPresentation(false), QStringList{"Restart application"});
 }
+
+TEST_F(PresModelStoreTest, PicturesLoadFromTheLibraryAndHugeOnesAreRefusedWithAMessage) {
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::green);
+  ASSERT_TRUE(logo.save(env.picture("Logo.png")));
+  EXPECT_EQ(store.loadPicture("logo.PNG").size(), QSize(40, 20));
+  EXPECT_TRUE(store.loadPicture("absent.png").isNull());
+  EXPECT_TRUE(store.loadPicture("../PresentationPersImgE/Logo.png").isNull());
+  EXPECT_TRUE(env.notices.seen().isEmpty());
+
+  // A BMP whose header announces 12000 x 12000 pixels.
+  ASSERT_TRUE(logo.save(env.picture("Huge.bmp")));
+  QByteArray bmp = TempFolder::read(env.picture("Huge.bmp"));
+  bmp.replace(18, 8, QByteArray("\xe0\x2e\x00\x00\xe0\x2e\x00\x00", 8));
+  env.tmp.write("CorvantaPlus2B/PresentationPersImgE/Huge.bmp", bmp);
+  EXPECT_TRUE(store.loadPicture("Huge.bmp").isNull());
+  ASSERT_EQ(env.notices.texts().size(), 1);
+  EXPECT_EQ(env.notices.texts()[0],
+            "The picture \"Huge.bmp\" was not loaded: it exceeds 100 million pixels.");
+}

@@ -35,8 +35,10 @@ Picture loadJpeg(const QByteArray& bytes) {
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = jpegFail;
   error.manager.output_message = [](j_common_ptr) {};
+  // Everything a jump back may skip is made before it: a jump runs no destructor.
   QImage image;
-  PictureStatus status = PictureStatus::Unreadable;
+  std::vector<JSAMPLE> row;
+  volatile PictureStatus status = PictureStatus::Unreadable;
   if (setjmp(error.back) == 0) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -50,7 +52,7 @@ Picture loadJpeg(const QByteArray& bytes) {
       jpeg_start_decompress(&info);
       image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                      cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888);
-      std::vector<JSAMPLE> row(static_cast<std::size_t>(info.output_width) * 4);
+      row.resize(static_cast<std::size_t>(info.output_width) * 4);
       while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
         JSAMPROW target = cmyk ? row.data() : image.scanLine(y);
@@ -70,7 +72,8 @@ Picture loadJpeg(const QByteArray& bytes) {
     image = QImage();
   }
   jpeg_destroy_decompress(&info);
-  return status == PictureStatus::Loaded ? loaded(image) : Picture{status, {}};
+  const PictureStatus result = status;
+  return result == PictureStatus::Loaded ? loaded(image) : Picture{result, {}};
 }
 
 Picture loadPdf(const QString& path) {

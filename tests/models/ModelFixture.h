@@ -14,6 +14,8 @@ class ModelFolders {
 public:
   explicit ModelFolders(const QString& langue = QStringLiteral("Eng"))
       : services(langue, QStringLiteral("ZWK"), tmp.path()) {
+    // The trash lives in the data home; without it Qt falls back on the working folder.
+    QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME"));
     for (const QString& f : {services.STR_CHEM_DOSS, services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG,
                              services.STR_CHEM_PRES_IMG})
       QDir().mkpath(services.fullPath(f));

@@ -38,8 +38,7 @@ StartupState Initialisations(ShellServices& s, QSize screen, const StartupInstal
   AppliquerOptionsImpression();
   state.iconSet = LireChoixIconesEcrPpal();
 
-  installers.installBaseModels();
-  if (DemanderInstallationModelesPerso()) installers.installPersonalModels();
+  installers.installModels();
 
   state.editionHidesExtras = s.VERSION_VYQ_ZWK == QLatin1String("VYQ");
   return state;

@@ -13,10 +13,8 @@ class ShellServices;
 struct StartupInstallers {
   // Writes the sample game to this full path (never over an existing file).
   std::function<void(const QString& path)> installSampleGame = [](const QString&) {};
-  // Writes the missing base models, every start.
-  std::function<void()> installBaseModels = [] {};
-  // Writes the missing personalised models, once.
-  std::function<void()> installPersonalModels = [] {};
+  // Writes the missing base models at every start, and the personalised ones once.
+  std::function<void()> installModels = [] {};
 };
 
 // What the main window applies to its controls once the start-up sequence has run.

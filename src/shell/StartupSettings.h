@@ -33,6 +33,3 @@ std::optional<int> LireChoixIconesEcrPpal();
 // The sample game is installed once per edition: true (and the flag written first, so a
 // failed copy is not tried again) when this edition's flag is still empty.
 bool DemanderInstallationJeuDemo(const QString& edition);
-
-// The personalised models are installed once: true (and "ok" written) the first time.
-bool DemanderInstallationModelesPerso();

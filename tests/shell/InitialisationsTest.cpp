@@ -23,8 +23,7 @@ protected:
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) f.write("sample");
       },
-      [this] { calls << "base models"; },
-      [this] { calls << "personal models"; },
+      [this] { calls << "models"; },
   };
   StartupState start() { return Initialisations(services, QSize(1600, 1000), installers); }
   QString root() const { return appData.file("CorvantaPlus2B"); }
@@ -40,13 +39,12 @@ protected:
 TEST_F(InitialisationsTest, FirstStartOnAnEmptyProfile) {
   const StartupState state = start();
   EXPECT_FALSE(state.folderError);
-  EXPECT_EQ(calls,
-            (QStringList{"sample:Lotto Game Demonstration.dat", "list", "base models", "personal models"}));
+  EXPECT_EQ(calls, (QStringList{"sample:Lotto Game Demonstration.dat", "list", "models"}));
   EXPECT_TRUE(QFile::exists(root() + "/Cartes/Lotto Game Demonstration.dat"));
   for (const auto& [name, value] :
        std::initializer_list<std::pair<const char*, const char*>>{{"ClicLB", "0"},
                                                                   {"SecondOuv", "Oui"},
-                                                                  {"EcrFichMdl", "ok"},
+
                                                                   {"CREA_DMO_LT_YN2", "Y"},
                                                                   {"FrmTirW", "1600"},
                                                                   {"FrmTirH", "975"},
@@ -73,7 +71,7 @@ TEST_F(InitialisationsTest, LaterStartRestoresAFolderButNeverOverwritesTheSample
   start();
   EXPECT_TRUE(QDir(root() + "/TombolaMd").exists());
   EXPECT_EQ(TempFolder::read(root() + "/Cartes/Lotto Game Demonstration.dat"), QByteArray("played with"));
-  EXPECT_EQ(calls, (QStringList{"list", "base models"}));
+  EXPECT_EQ(calls, (QStringList{"list", "models"}));
   EXPECT_EQ(LireValeurReg("FrmTirW"), QStringLiteral("1200")); // first-run sizes only once
 }
 

@@ -82,9 +82,6 @@ TEST_F(StartupSettingsTest, OnceOnlyFlagsAndFirstRunValues) {
   EXPECT_FALSE(DemanderInstallationJeuDemo("ZWK"));
   EXPECT_TRUE(DemanderInstallationJeuDemo("VYQ")); // once per edition
   EXPECT_EQ(LireValeurReg("CREA_DMO_LT_YN2"), QStringLiteral("Y"));
-  EXPECT_TRUE(DemanderInstallationModelesPerso());
-  EXPECT_FALSE(DemanderInstallationModelesPerso());
-  EXPECT_EQ(LireValeurReg("EcrFichMdl"), QStringLiteral("ok"));
 
   InitialiserClicLB();
   EXPECT_EQ(LireValeurReg("ClicLB"), QStringLiteral("0"));

@@ -2,7 +2,7 @@
 // its own data and settings folders, so no test touches a real user's files.
 #include "platform/Application.h"
 
-#include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+  // The folders exist, as on a real desktop (the trash, for one, needs its data folder).
+  QDir().mkpath(home.path() + "/data");
+  QDir().mkpath(home.path() + "/config");
   platform::Application app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,171 @@
+#include "models/PresModelStore.h"
+
+#include "models/BuiltInModels.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "platform/Pictures.h"
+#include "platform/RecordFile.h"
+#include "shell/Services.h"
+
+namespace models {
+
+using namespace tprespers;
+
+namespace {
+// Interface texts of the model store (resources/texts/AABPresCart.tsv).
+constexpr int TxtInformation = 302;
+constexpr int TxtRestart = 329;
+constexpr int TxtDamaged = 961;
+constexpr int TxtBadName = 962;
+constexpr int TxtBaseModel = 963;
+constexpr int TxtNotSaved = 964;
+constexpr int TxtPictureTooLarge = 965;
+constexpr int TxtNotDeleted = 966;
+
+const QString Dat = QStringLiteral(".dat");
+
+// Element n of a record, or nothing when the record is not that element of a model file.
+std::optional<Element> elementFromRecord(const platform::Record& record, int n) {
+  if (record.text(IdPres) != QString::number(n)) return std::nullopt;
+  Element element;
+  for (int f = 0; f < FieldCount; ++f) {
+    const auto field = static_cast<Field>(f);
+    const QString text = record.text(field);
+    if (!isNumber(field)) {
+      element.setText(field, text);
+      continue;
+    }
+    bool ok = true;
+    const qint32 value = text.isEmpty() ? 0 : text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    element.setNumber(field, value);
+  }
+  return element;
+}
+} // namespace
+
+bool isPlainName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (const QChar c : name)
+    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
+  return true;
+}
+
+QString findFileNoCase(const QString& folder, const QString& name) {
+  const QString exact = folder + name;
+  if (platform::fileExists(exact)) return exact;
+  for (const QString& candidate : platform::listFiles(folder, QString()))
+    if (candidate.compare(name, Qt::CaseInsensitive) == 0) return folder + candidate;
+  return QString();
+}
+
+PresModelStore::PresModelStore(const ShellServices& services) : services_(services) {}
+
+QString PresModelStore::modelFolder(const QString& kind) const {
+  return services_.fullPath(kind == QLatin1String("BNG") ? services_.STR_CHEM_PRES_SL_BNG
+                                                         : services_.STR_CHEM_PRES_SL);
+}
+
+QString PresModelStore::pictureFolder() const { return services_.fullPath(services_.STR_CHEM_PRES_IMG_SL); }
+
+bool PresModelStore::refuseName(const QString& name) const {
+  if (isPlainName(name)) return false;
+  platform::notices().messageBox(services_.Lgn(TxtBadName).arg(name), services_.Lgn(TxtInformation),
+                                 platform::NoticeIcon::Warning);
+  return true;
+}
+
+bool PresModelStore::refuseBase(const QString& name) const {
+  if (FichierBaseYN(name + Dat) == QLatin1String("N")) return false;
+  platform::notices().messageBox(services_.Lgn(TxtBaseModel).arg(name), services_.Lgn(TxtInformation),
+                                 platform::NoticeIcon::Warning);
+  return true;
+}
+
+ReadResult PresModelStore::LectFichPresentation(const QString& NomFich, Model& model) const {
+  if (refuseName(NomFich)) return ReadResult::Refused;
+  // A bingo model wins over a loto model of the same name.
+  QString kind = QStringLiteral("BNG");
+  QString path = findFileNoCase(modelFolder(kind), NomFich);
+  if (path.isEmpty()) {
+    kind = QStringLiteral("LT");
+    path = findFileNoCase(modelFolder(kind), NomFich);
+  }
+  if (path.isEmpty()) return ReadResult::Missing;
+
+  // Everything is checked before anything reaches the model, so a bad file changes nothing.
+  const platform::RecordFile file(path, layout());
+  const auto records = file.readAll();
+  std::array<Element, RecordCount> elements;
+  bool whole = records && records->size() >= static_cast<std::size_t>(RecordCount);
+  for (int n = 1; whole && n <= ElementCount; ++n) {
+    auto element = elementFromRecord((*records)[static_cast<std::size_t>(n)], n);
+    whole = element.has_value();
+    if (whole) elements[static_cast<std::size_t>(n)] = std::move(*element);
+  }
+  if (!whole) {
+    platform::notices().messageBox(
+        services_.Lgn(TxtDamaged)
+            .arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
+        services_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
+    return ReadResult::Damaged;
+  }
+  for (int n = 1; n <= ElementCount; ++n)
+    model[n] = std::move(elements[static_cast<std::size_t>(n)]);
+  model.STR_GLB_CHEM_LT_BNG = kind;
+  return ReadResult::Read;
+}
+
+bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& model) const {
+  if (refuseName(NomFich) || refuseBase(NomFich)) return false;
+  const QString& kind = model.STR_GLB_CHEM_LT_BNG;
+  if (kind != QLatin1String("LT") && kind != QLatin1String("BNG")) return false;
+  const QString folder = modelFolder(kind);
+  QString path = findFileNoCase(folder, NomFich + Dat);
+  if (path.isEmpty()) path = folder + NomFich + Dat;
+
+  std::vector<platform::Record> records;
+  records.reserve(RecordCount);
+  for (int place = 0; place < RecordCount; ++place)
+    records.push_back(GenerePresentationRetourModele(model, place));
+  QString error;
+  if (platform::RecordFile(path, layout()).create(records, &error)) return true;
+  platform::notices().messageBox(services_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' + error,
+                                 services_.Lgn(TxtInformation), platform::NoticeIcon::Error);
+  return false;
+}
+
+bool PresModelStore::deleteModel(const QString& NomFich, const QString& kind) const {
+  if (refuseName(NomFich) || refuseBase(NomFich)) return false;
+  const QString path = findFileNoCase(modelFolder(kind), NomFich + Dat);
+  if (!path.isEmpty() && platform::DeleteFileToRecycleBin(path)) return true;
+  platform::notices().messageBox(services_.Lgn(TxtNotDeleted).arg(NomFich), services_.Lgn(TxtInformation),
+                                 platform::NoticeIcon::Error);
+  return false;
+}
+
+QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
+  if (!platform::folderExists(services_.fullPath(services_.STR_CHEM_PRES)))
+    return {services_.Lgn(TxtRestart)};
+  QStringList names;
+  for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), Dat))
+    if (file.endsWith(Dat, Qt::CaseSensitive) && FichierBaseYN(file) == QLatin1String("N"))
+      names.append(file.chopped(4));
+  return names;
+}
+
+QString PresModelStore::picturePath(const QString& name) const {
+  return isPlainName(name) ? findFileNoCase(pictureFolder(), name) : QString();
+}
+
+QImage PresModelStore::loadPicture(const QString& name) const {
+  const QString path = picturePath(name);
+  if (path.isEmpty()) return QImage();
+  platform::Picture picture = platform::loadPicture(path);
+  if (picture.status == platform::PictureStatus::TooLarge)
+    platform::notices().messageBox(services_.Lgn(TxtPictureTooLarge).arg(name), services_.Lgn(TxtInformation),
+                                   platform::NoticeIcon::Warning);
+  return std::move(picture.image);
+}
+
+} // namespace models

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/Services.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+// A fresh local application-data folder with the data root and the model and picture
+// folders, services in the language the test asks for, and recorded message boxes.
+class ModelFolders {
+public:
+  explicit ModelFolders(const QString& langue = QStringLiteral("Eng"))
+      : services(langue, QStringLiteral("ZWK"), tmp.path()) {
+    // The trash lives in the data home; without it Qt falls back on the working folder.
+    QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME"));
+    for (const QString& f : {services.STR_CHEM_DOSS, services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG,
+                             services.STR_CHEM_PRES_IMG})
+      QDir().mkpath(services.fullPath(f));
+  }
+  QString loto(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL) + file; }
+  QString bingo(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL_BNG) + file; }
+  QString picture(const QString& file) const {
+    return services.fullPath(services.STR_CHEM_PRES_IMG_SL) + file;
+  }
+
+  TempFolder tmp;
+  ShellServices services;
+  RecordingNotices notices;
+};

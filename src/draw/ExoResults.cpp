@@ -101,9 +101,11 @@ std::optional<QString> writeResultList(const ShellServices& services, const QStr
 }
 
 QStringList resultListNames(const ShellServices& services, const QString& gameFileName) {
+  // The whole game name and " Date ": a game whose name merely begins like it shows none of these.
+  const QString prefix = gameFileName + QStringLiteral(" Date ");
   QStringList names;
   for (const QString& name : platform::listFiles(resultsFolder(services), QStringLiteral(".txt")))
-    if (name.startsWith(gameFileName) && name.endsWith(u".txt")) names.append(name);
+    if (name.startsWith(prefix) && name.endsWith(u".txt")) names.append(name);
   return names;
 }
 

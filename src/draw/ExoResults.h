@@ -39,7 +39,7 @@ QString resultFileName(const ShellServices& services, const QString& gamePath, c
 std::optional<QString> writeResultList(const ShellServices& services, const QString& gamePath,
                                        const QStringList& lines, const QDateTime& when, QString* error);
 
-// The result lists of a game (names beginning with the game file's name), sorted.
+// The result lists of a game (names beginning with the game file's name and " Date "), sorted.
 QStringList resultListNames(const ShellServices& services, const QString& gameFileName);
 
 // Moves one result list to the trash; `name` must be a list of the results folder.

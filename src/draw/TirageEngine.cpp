@@ -4,6 +4,12 @@
 
 namespace draw {
 
+namespace {
+
+constexpr std::uint16_t kRowWeight[3] = {100, 10, 1};
+
+} // namespace
+
 Category categoryOf(int row1, int row2, int row3) {
   const int sets[7] = {row1 + row2 + row3, row1 + row2, row2 + row3, row1 + row3, row1, row2, row3};
   const Category near[3] = {Category::TLGU, Category::DLU, Category::SLU};
@@ -26,6 +32,8 @@ TirageEngine::TirageEngine(const QStringList& cardLines, RandomSource random) : 
       for (int number = 1; number <= 90; ++number)
         if (cards_[card].rows[row].test(number))
           holders_[static_cast<std::size_t>(number)].push_back(static_cast<std::uint32_t>(card) * 4 + row);
+  for (int code = 0; code < 1000; ++code)
+    categoryTable_[static_cast<std::size_t>(code)] = categoryOf(code / 100, code / 10 % 10, code % 10);
   states_.resize(cards_.size());
   clearDraw();
 }
@@ -65,11 +73,11 @@ CategoryCounts TirageEngine::countsWith(int number) const {
   for (std::size_t i = 0; i < holders.size();) {
     const std::uint32_t card = holders[i] / 4;
     const CardState& state = states_[card];
-    std::array<std::uint8_t, 3> rows = state.rowsDrawn;
+    std::uint16_t rows = state.rowsDrawn;
     for (; i < holders.size() && holders[i] / 4 == card; ++i)
-      ++rows[holders[i] % 4];
+      rows += kRowWeight[holders[i] % 4];
     --after[state.category];
-    ++after[categoryOf(rows[0], rows[1], rows[2])];
+    ++after[categoryTable_[rows]];
   }
   return after;
 }
@@ -84,9 +92,9 @@ bool TirageEngine::putBackRule(const CategoryCounts& after) const {
 void TirageEngine::accept(int number) {
   for (std::uint32_t entry : holders_[static_cast<std::size_t>(number)]) {
     CardState& state = states_[entry / 4];
-    ++state.rowsDrawn[entry % 4];
+    state.rowsDrawn += kRowWeight[entry % 4];
     --counts_[state.category];
-    state.category = categoryOf(state.rowsDrawn[0], state.rowsDrawn[1], state.rowsDrawn[2]);
+    state.category = categoryTable_[state.rowsDrawn];
     ++counts_[state.category];
   }
   drawn_.set(number);

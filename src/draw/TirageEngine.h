@@ -94,8 +94,10 @@ public:
   void setFullCardAnnounced() { fullCardAnnounced_ = true; }
 
 private:
+  // The drawn count of each row packed as row1 * 100 + row2 * 10 + row3 (a row holds at
+  // most nine cells), so one number adds 100, 10 or 1 and a table gives the category.
   struct CardState {
-    std::array<std::uint8_t, 3> rowsDrawn{};
+    std::uint16_t rowsDrawn = 0;
     Category category = Category::None;
   };
 
@@ -107,8 +109,9 @@ private:
   void clearDraw();
 
   std::vector<Carte90> cards_;
-  // For each number, the cards that hold it: card index * 4 + row.
+  // For each number, the cards that hold it: card index * 4 + row (0-2).
   std::array<std::vector<std::uint32_t>, 91> holders_;
+  std::array<Category, 1000> categoryTable_{};
   RandomSource random_;
 
   std::vector<CardState> states_;

@@ -74,8 +74,6 @@ public:
   void reset();
 
   int cardCount() const { return static_cast<int>(cards_.size()); }
-  const QString& cardNumber(int card) const { return cards_[static_cast<std::size_t>(card)].number; }
-  const std::vector<Carte90>& cards() const { return cards_; }
 
   int drawnCount() const { return static_cast<int>(order_.size()); }
   bool isDrawn(int number) const { return number >= 1 && number <= 90 && drawn_.test(number); }

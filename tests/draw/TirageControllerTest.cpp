@@ -68,8 +68,7 @@ TEST(TirageControllerTest, OneStepAtATimeWhateverAsksForIt) {
 
 TEST(TirageControllerTest, AutomaticDrawWaitsItsIntervalAfterEachAnnouncement) {
   Fixture f;
-  bool holding = false;
-  f.controller.announce = [&](const draw::DrawOutcome&) { holding = true; };
+  f.controller.announce = [](const draw::DrawOutcome&) {}; // the announcement ends later
   ASSERT_EQ(f.controller.startAutomatic(2000, 1000), TirageController::AutoStart::Started);
   f.timer.advance(1999);
   EXPECT_EQ(f.engine.drawnCount(), 0);
@@ -79,7 +78,6 @@ TEST(TirageControllerTest, AutomaticDrawWaitsItsIntervalAfterEachAnnouncement) {
   EXPECT_EQ(f.engine.drawnCount(), 1);
   // Manual requests wait until the operator stops the automation.
   EXPECT_EQ(f.controller.requestRandom(DrawSource::Button).refusal, Refusal::StepRunning);
-  holding = false;
   f.controller.announcementDone();
   EXPECT_EQ(f.controller.requestRandom(DrawSource::Button).refusal, Refusal::Automatic);
   EXPECT_EQ(f.controller.requestChosen(5, DrawSource::Board).refusal, Refusal::Automatic);

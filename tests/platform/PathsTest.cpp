@@ -26,10 +26,10 @@ TEST(TraiteNomFicTest, ReplacesEachForbiddenCharacterAndKeepsTheLength) {
 
 TEST(ListFilesTest, SortsByNameWithoutRegardToCaseAndMatchesTheExtensionInAnyCase) {
   TempFolder folder;
-  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"}) folder.write(name, "x");
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"})
+    folder.write(name, "x");
   QDir(folder.path()).mkdir("folder.dat"); // a folder is not a file
-  EXPECT_EQ(listFiles(folder.path(), ".dat"),
-            (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
+  EXPECT_EQ(listFiles(folder.path(), ".dat"), (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
   EXPECT_TRUE(listFiles(folder.file("missing"), ".dat").isEmpty());
 }
 
@@ -63,4 +63,17 @@ TEST(PathsTest, DeleteToRecycleBinMovesTheFileAway) {
   EXPECT_TRUE(DeleteFileToRecycleBin(path));
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_FALSE(DeleteFileToRecycleBin(path));
+}
+
+// Before the program has made its data folder, a deleted file must still reach the user's
+// trash, never a "files" folder beside the current one.
+TEST(PathsTest, DeleteToRecycleBinBeforeTheDataFolderExists) {
+  TempFolder folder;
+  const QString data = localAppDataFolder();
+  ASSERT_TRUE(QDir(data).removeRecursively());
+  const QString path = folder.write("early.txt", "x");
+  EXPECT_TRUE(DeleteFileToRecycleBin(path));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(QFile::exists(data + "/Trash/files/early.txt"));
+  EXPECT_FALSE(QFile::exists(QDir::current().filePath("files/early.txt")));
 }

@@ -50,6 +50,12 @@ QString TraiteNomFic(const QString& name) {
   return cleaned;
 }
 
-bool DeleteFileToRecycleBin(const QString& path) { return QFile::moveToTrash(path); }
+bool DeleteFileToRecycleBin(const QString& path) {
+  // Qt falls back to a trash in the current folder when the data folder that holds the
+  // user's trash does not exist yet; make it first so a deleted file never lands there.
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty() || !QDir().mkpath(data)) return false;
+  return QFile::moveToTrash(path);
+}
 
 } // namespace platform

@@ -64,3 +64,16 @@ TEST(PathsTest, DeleteToRecycleBinMovesTheFileAway) {
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_FALSE(DeleteFileToRecycleBin(path));
 }
+
+// Before the program has made its data folder, a deleted file must still reach the user's
+// trash, never a "files" folder beside the current one.
+TEST(PathsTest, DeleteToRecycleBinBeforeTheDataFolderExists) {
+  TempFolder folder;
+  const QString data = localAppDataFolder();
+  ASSERT_TRUE(QDir(data).removeRecursively());
+  const QString path = folder.write("early.txt", "x");
+  EXPECT_TRUE(DeleteFileToRecycleBin(path));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(QFile::exists(data + "/Trash/files/early.txt"));
+  EXPECT_FALSE(QFile::exists(QDir::current().filePath("files/early.txt")));
+}

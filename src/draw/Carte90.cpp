@@ -1,0 +1,46 @@
+#include "draw/Carte90.h"
+
+#include <bit>
+
+namespace draw {
+
+void NumberMask::set(int number) {
+  if (number < 64)
+    low |= std::uint64_t{1} << number;
+  else
+    high |= std::uint64_t{1} << (number - 64);
+}
+
+bool NumberMask::test(int number) const {
+  return number < 64 ? (low >> number) & 1 : (high >> (number - 64)) & 1;
+}
+
+int NumberMask::count() const { return std::popcount(low) + std::popcount(high); }
+
+namespace {
+
+// A cell's number, or 0 when the cell holds none.
+int cellNumber(QStringView cell) {
+  if (cell.size() != 2 || !cell[0].isDigit() || !cell[1].isDigit()) return 0;
+  const int value = cell[0].digitValue() * 10 + cell[1].digitValue();
+  return value <= 90 ? value : 0;
+}
+
+} // namespace
+
+Carte90 Carte90::fromLine(QStringView line) {
+  Carte90 card;
+  card.number = line.left(5).toString();
+  int index = 0; // 0 is the card number; cell i (1-27) lies in row (i - 1) % 3
+  for (QStringView cell : line.tokenize(u',')) {
+    if (index > 27) break;
+    if (index > 0)
+      if (const int value = cellNumber(cell)) card.rows[(index - 1) % 3].set(value);
+    ++index;
+  }
+  return card;
+}
+
+QString twoDigits(int number) { return QString::number(number).rightJustified(2, u'0'); }
+
+} // namespace draw

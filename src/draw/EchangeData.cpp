@@ -1,0 +1,161 @@
+#include "draw/EchangeData.h"
+
+#include "games/TCarte.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "shell/Services.h"
+
+#include <algorithm>
+
+namespace draw {
+
+namespace {
+
+QString joinLines(const QString& a, const QString& b) { return a + u'\n' + b; }
+
+// The card a record holds when its line begins with the five-digit number `card`.
+bool holdsCard(const platform::Record& record, QByteArrayView card) {
+  return record.textBytes(tcarte::LgnCarte).startsWith(card);
+}
+
+bool isHeader(const platform::Record& record) { return holdsCard(record, "00000"); }
+
+} // namespace
+
+MoveMode moveModeFromSetting(const QString& infEchange) {
+  if (infEchange == u"P") return MoveMode::Permanent;
+  if (infEchange.isEmpty() || infEchange == u"T") return MoveMode::Temporary;
+  return MoveMode::NoMove;
+}
+
+QString stageName(const QString& comboText) {
+  if (comboText.isEmpty() || comboText == u"< non précisé >" || comboText == u"< indéterminé >") return {};
+  return comboText;
+}
+
+EchangeData::EchangeData(const ShellServices& services) : services_(services) {}
+
+QStringList EchangeData::gameNames() const {
+  return platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat"));
+}
+
+int EchangeData::gamePosition(const QString& clicLB, int gameCount) {
+  bool ok = false;
+  const int position = clicLB.trimmed().toInt(&ok);
+  return ok && position >= 0 && position < gameCount ? position : 0;
+}
+
+QString EchangeData::unreadable() const { return joinLines(services_.Lgn(313), services_.Lgn(312)); }
+
+bool EchangeData::load(const QString& gameFileName, QString* error) {
+  inPlay_.clear();
+  outOfPlay_.clear();
+  bingo_ = false;
+  barcodeId_.clear();
+  gamePath_ = services_.gamesFolder() + gameFileName;
+  if (!platform::fileExists(gamePath_)) {
+    if (error) *error = services_.Lgn(348);
+    return false;
+  }
+  const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();
+  if (!records || records->empty() || !isHeader(records->front())) {
+    if (error) *error = joinLines(services_.Lgn(358), services_.Lgn(312));
+    return false;
+  }
+  const platform::Record& header = records->front();
+  bingo_ = header.text(tcarte::DispC).trimmed() == u"US";
+  barcodeId_ = header.text(tcarte::InfMB).trimmed();
+  for (const platform::Record& record : *records) {
+    if (isHeader(record)) continue;
+    const QByteArrayView state = record.textBytes(tcarte::EtatCarte);
+    if (state != "E" && state != "J") continue;
+    const QString card =
+        QString::fromLatin1(record.textBytes(tcarte::LgnCarte)
+                                .first(std::min<qsizetype>(5, record.textBytes(tcarte::LgnCarte).size())));
+    (state == "J" ? inPlay_ : outOfPlay_).append(card);
+  }
+  return true;
+}
+
+EchangeData::MoveStatus EchangeData::moveOut(const QStringList& cards, MoveMode mode, QString* error) {
+  return move(cards, true, mode, error);
+}
+
+EchangeData::MoveStatus EchangeData::moveIn(const QStringList& cards, MoveMode mode, QString* error) {
+  return move(cards, false, mode, error);
+}
+
+EchangeData::MoveStatus EchangeData::toggle(const QString& card, MoveMode mode, QString* error) {
+  return move({card}, inPlay_.contains(card), mode, error);
+}
+
+EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, MoveMode mode, QString* error) {
+  if (!platform::fileExists(gamePath_)) {
+    if (error) *error = unreadable();
+    return MoveStatus::Failed;
+  }
+  QStringList& from = out ? inPlay_ : outOfPlay_;
+  QStringList& to = out ? outOfPlay_ : inPlay_;
+  QStringList work;
+  for (const QString& card : from)
+    if (cards.contains(card)) work.append(card);
+  if (work.isEmpty()) {
+    if (error) *error = joinLines(services_.Lgn(314), services_.Lgn(315));
+    return MoveStatus::NoSelection;
+  }
+  MoveStatus status = MoveStatus::NoMove;
+  if (mode == MoveMode::Permanent) {
+    // Every record changes in one write, so a failure leaves the file and the lists as they were.
+    const platform::RecordFile file(gamePath_, tcarte::layout());
+    const auto records = file.readAll();
+    platform::RecordFile::Changes changes;
+    for (const QString& card : work) {
+      const auto index = static_cast<std::size_t>(card.toLongLong());
+      if (!records || index == 0 || index >= records->size()) continue;
+      platform::Record record = (*records)[index];
+      if (!holdsCard(record, card.toLatin1())) continue;
+      for (int field : {tcarte::Nom, tcarte::Prenom, tcarte::Adres1, tcarte::Adres2, tcarte::CP,
+                        tcarte::Ville, tcarte::Tel})
+        record.setText(field, {});
+      record.setText(tcarte::EtatCarte, out ? u"E" : u"J");
+      changes.emplace(static_cast<qint64>(index), record);
+    }
+    if (!records || (!changes.empty() && !file.commit(changes))) {
+      if (error) *error = unreadable();
+      return MoveStatus::Failed;
+    }
+  }
+  if (mode != MoveMode::NoMove) {
+    for (const QString& card : work) {
+      from.removeOne(card);
+      to.append(card);
+    }
+    status = MoveStatus::Moved;
+  }
+  inPlay_.sort();
+  outOfPlay_.sort();
+  return status;
+}
+
+std::optional<QStringList> EchangeData::handOver(QString* error) const {
+  if (inPlay_.isEmpty()) {
+    if (error) *error = joinLines(services_.Lgn(340), services_.Lgn(341));
+    return std::nullopt;
+  }
+  const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();
+  if (!records) {
+    if (error) *error = unreadable();
+    return std::nullopt;
+  }
+  QStringList lines;
+  lines.reserve(inPlay_.size());
+  for (const QString& card : inPlay_) {
+    const auto index = static_cast<std::size_t>(card.toLongLong());
+    if (index == 0 || index >= records->size()) continue;
+    const platform::Record& record = (*records)[index];
+    if (holdsCard(record, card.toLatin1())) lines.append(record.text(tcarte::LgnCarte));
+  }
+  return lines;
+}
+
+} // namespace draw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// A keyboard-wedge bar-code scanner types the twelve digits of a card's code (the game's
+// seven-digit identifier, then the five-digit card number), a check digit and Enter, as
+// ordinary keystrokes. While this filter is installed it watches every character typed in
+// the application; at the twelfth digit of a code of the current game it reports the code
+// and moves the focus to a spare field, so that the rest of the scan lands there.
+namespace platform {
+
+class BarcodeWedge : public QObject {
+public:
+  BarcodeWedge(); // installs itself as an application event filter
+  ~BarcodeWedge() override;
+
+  // The current game's identifier; empty recognises nothing.
+  void setGameCode(const QString& code) { gameCode_ = code.trimmed(); }
+  void setSpareField(QWidget* field) { spareField_ = field; }
+  // While a draw runs the reader ignores every key, Alt+F4 included.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
+  void clear() { typed_.clear(); } // `FBarcode`: every move empties it
+  const QString& typed() const { return typed_; }
+
+  std::function<void(const QString& twelveDigits)> onBarcode;
+
+  // One character typed; true when it completed a code of the game.
+  bool addCharacter(QChar c);
+
+  // Sees every event of the application; swallows only Alt+F4 while listening.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QString gameCode_;
+  QString typed_; // the last twelve characters are all that is ever looked at
+  QPointer<QWidget> spareField_;
+  bool suspended_ = false;
+};
+
+} // namespace platform

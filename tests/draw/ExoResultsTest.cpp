@@ -1,0 +1,106 @@
+#include "draw/ExoResults.h"
+#include "Cards90.h"
+#include "draw/TirageEngine.h"
+#include "shell/Services.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string dots(int n) { return QStringList(n, QStringLiteral(".")).join(u'\n').toStdString(); }
+
+// Compared as std::string so that a failure prints the text.
+std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
+
+const QDateTime kWhen(QDate(2024, 3, 9), QTime(21, 5, 7));
+
+} // namespace
+
+TEST(ExoResultsTest, NinetyBallListFillsEachSectionToGroupsOfEight) {
+  const ShellServices services("Eng", "ZWK", "/unused");
+  const cards90::Rows card = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+  cards90::Rows other = card;
+  other[0] = {5, 16, 27, 38, 49};
+  draw::TirageEngine engine({cards90::line(3, card), cards90::line(1, other)}, [](int) { return 0; });
+
+  for (int n : {90, 89, 88})
+    engine.drawChosen(n);
+  const QStringList threeNumbers = draw::resultLines90(services, engine);
+  EXPECT_EQ(threeNumbers.size(), 35);
+  EXPECT_EQ(text(threeNumbers), std::string("Called\n88\n89\n90\n") + dots(4) + "\nFull\n" + dots(7) +
+                                    "\n2 rows\n" + dots(7) + "\n1 row\n" + dots(10));
+
+  // Card 3 is one short of a full card: it has two rows (two-line section); card 1 is one
+  // short of two rows: it has one (one-line section).
+  for (int n : {1, 12, 23, 34, 45, 2, 13, 24, 35, 46, 3, 14, 25, 36})
+    engine.drawChosen(n);
+  EXPECT_EQ(text(draw::resultLines90(services, engine)),
+            std::string("Called\n01\n02\n03\n12\n13\n14\n23\n24\n25\n34\n35\n36\n45\n46\n88\n89\n90\n") +
+                dots(6) + "\nFull\n" + dots(7) + "\n2 rows\n00003\n" + dots(6) + "\n1 row\n00001\n" +
+                dots(9));
+}
+
+TEST(ExoResultsTest, SevenDrawnNumbersNeedNoFiller) {
+  const ShellServices services("Frc", "ZWK", "/unused");
+  draw::TirageEngine engine({}, [](int) { return 0; });
+  for (int n = 1; n <= 7; ++n)
+    engine.drawChosen(n);
+  const QStringList lines = draw::resultLines90(services, engine);
+  EXPECT_EQ(lines.mid(0, 9),
+            (QStringList{"Sortis", "01", "02", "03", "04", "05", "06", "07", "Carton plein"}));
+}
+
+TEST(ExoResultsTest, SeventyFiveBallListHasPatternSectionsOnlyWhenNamed) {
+  const ShellServices services("Eng", "ZWK", "/unused");
+  draw::Results75 results;
+  results.drawn = {4, 70};
+  results.full = {};
+  results.inPlay = {"00009", "00002"};
+  EXPECT_EQ(text(draw::resultLines75(services, results)), std::string("Called\n04\n70\n") + dots(5) +
+                                                              "\nFull\n" + dots(7) +
+                                                              "\nEn jeu\n00002\n00009\n" + dots(5));
+
+  results.patternAName = "Croix";
+  results.patternA = {"00001", "00002", "00003", "00004", "00005", "00006", "00007"};
+  const QStringList lines = draw::resultLines75(services, results);
+  const qsizetype a = lines.indexOf("mdl A");
+  ASSERT_EQ(a, 16);
+  EXPECT_EQ(lines.mid(a + 8, 9), QStringList(8, ".") + QStringList{"En jeu"}); // 7 cards, 8 fillers
+  EXPECT_FALSE(lines.contains("mdl B"));
+}
+
+TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
+  TempFolder folder;
+  const ShellServices services("Eng", "ZWK", folder.path());
+  const QString results = services.fullPath(services.STR_CHEM_RESULT_SL);
+  ASSERT_FALSE(QDir(results).exists());
+
+  QString error;
+  const auto path =
+      draw::writeResultList(services, "/x/Cartes/Loto.dat", {"Called", "07", "Carré"}, kWhen, &error);
+  ASSERT_TRUE(path) << error.toStdString(); // the missing folder is made again
+  EXPECT_EQ(QFileInfo(*path).fileName(), "Loto.dat Date Sat 9 Mar 2024 21-05-07.txt");
+  EXPECT_EQ(TempFolder::read(*path), QByteArray("Called\r\n07\r\nCarr\xe9\r\n"));
+  ASSERT_TRUE(draw::writeResultList(services, "Loto.dat", {"Called"}, kWhen, &error)); // same second
+  EXPECT_EQ(TempFolder::read(*path), QByteArray("Called\r\n"));
+
+  const ShellServices french("Frc", "ZWK", folder.path());
+  EXPECT_EQ(draw::resultFileName(french, "Loto.dat", kWhen), "Loto.dat Date sam 9 mars 2024 21-05-07.txt");
+
+  folder.write("CorvantaPlus2B/Resultats/Loto.datx Date a.txt", {});
+  folder.write("CorvantaPlus2B/Resultats/loto.dat Date b.txt", {});
+  folder.write("CorvantaPlus2B/Resultats/Loto.dat Date a.TXT", {});
+  draw::writeResultList(services, "Loto.dat", {}, kWhen.addDays(-1), &error);
+  EXPECT_EQ(draw::resultListNames(services, "Loto.dat"),
+            (QStringList{"Loto.dat Date Fri 8 Mar 2024 21-05-07.txt",
+                         "Loto.dat Date Sat 9 Mar 2024 21-05-07.txt"}));
+
+  EXPECT_FALSE(draw::deleteResultList(services, "../Cartes/Loto.dat", &error));
+  EXPECT_FALSE(draw::deleteResultList(services, "absent.txt", &error));
+  EXPECT_TRUE(error.startsWith("Unable to retrieve  cards information"));
+  EXPECT_TRUE(draw::deleteResultList(services, "Loto.dat Date Fri 8 Mar 2024 21-05-07.txt", &error));
+  EXPECT_EQ(draw::resultListNames(services, "Loto.dat").size(), 1);
+}

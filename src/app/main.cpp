@@ -1,4 +1,5 @@
 #include "app/StartupInstances.h"
+#include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "platform/Application.h"
 #include "platform/Notices.h"
@@ -30,9 +31,11 @@ int main(int argc, char** argv) {
   TfrmMain frmMain(services);
   const QSize screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-  const StartupState state = Initialisations(
-      services, screen,
-      StartupInstallers{.installModels = [&services] { models::installBuiltInModels(services); }});
+  const StartupState state =
+      Initialisations(services, screen, StartupInstallers{.installModels = [&services] {
+                        models::installBuiltInModels(services);
+                        models::ControleNommageVariableBases(services);
+                      }});
   if (state.folderError) platform::notices().errorBox(*state.folderError);
   splash->LblNomAppli->setText(services.Lgn(0));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));

@@ -35,6 +35,16 @@ public:
   // The sample game's name in the interface language.
   QString DemoName;
 
+  // The base models that printing uses by name (set at start from the built-in models).
+  struct BaseModel {
+    QString name;    // STR_NOMFICH_*: the model's file name in the interface language
+    QString nameDat; // STR_NOMFICH_*_DAT: the same with ".dat"
+    QString path;    // STR_LOCFICH_*: full path without extension
+    QString pathDat; // STR_LOCFICH_*_DAT: full path with ".dat"
+  };
+  BaseModel BSLT_NRM, BSLT_CPN, BSLT_NRM4, BSLT_CPN4, BSBNG_NRM, BSBNG_CPN;
+  QString STR_NOMFICH_BSBNG_CPN6;
+
   // Options the windows share, set at start and by their option controls.
   QString Utils_Code_Barre_YN = QStringLiteral("Y"); // bar codes printed and read
   int ALT_SON_VX = 1;                                // voice alternation of the spoken numbers

@@ -1,3 +1,4 @@
+#include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "models/PresModelStore.h"
 
@@ -219,4 +220,20 @@ TEST_F(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
   EXPECT_FALSE(QFile::exists(env.loto("4 Cartes par page.dat")));
   EXPECT_EQ(TempFolder::read(env.loto("4 CARTES PAR PAGE.dat")), "mine");
   EXPECT_TRUE(env.notices.seen().isEmpty());
+}
+
+TEST(BaseModelFieldsTest, NamesAndPathsInTheInterfaceLanguage) {
+  ModelFolders french(QStringLiteral("Frc"));
+  models::ControleNommageVariableBases(french.services);
+  ASSERT_EQ(french.notices.texts(), QStringList{"ERREUR CREATION - POSITION FICHIER DE BASE"});
+  french.notices.clear();
+
+  models::OuvertureMajFichBase(french.services);
+  models::ControleNommageVariableBases(french.services);
+  EXPECT_TRUE(french.notices.seen().isEmpty());
+  EXPECT_EQ(french.services.BSLT_NRM.name, QStringLiteral("3 Cartes par page"));
+  EXPECT_EQ(french.services.BSLT_CPN4.nameDat, QStringLiteral("4 Cartes par page - coupons.dat"));
+  EXPECT_EQ(french.services.BSBNG_CPN.path, french.bingo("2 Grilles par page - coupons"));
+  EXPECT_EQ(french.services.BSLT_NRM.pathDat, french.loto("3 Cartes par page.dat"));
+  EXPECT_EQ(french.services.STR_NOMFICH_BSBNG_CPN6, QStringLiteral("6 Grilles par page"));
 }

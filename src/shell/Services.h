@@ -44,6 +44,11 @@ public:
   // The games folder, full path with a trailing "/".
   QString gamesFolder() const { return fullPath(STR_CHEM_CART_SL); }
 
+  // Options and texts of the main window that the printing layouts read: the bar-code
+  // option ("Y" prints codes on cards) and the maker's web address.
+  QString Utils_Code_Barre_YN = QStringLiteral("Y");
+  QString STR_NM_SITE = QStringLiteral("www.pellandra.org");
+
   // Call-backs into the main window; they do nothing until the main window sets them.
   std::function<void()> CreationListeCarte = [] {};
   std::function<void(const QString& fullPath)> FichRecentsCreationNvFic = [](const QString&) {};

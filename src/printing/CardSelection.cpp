@@ -46,14 +46,6 @@ QStringList splitCommaText(const QString& text) {
   return items;
 }
 
-// n (0 to 99999) as five digits with leading zeros, the form of the list entries.
-QString fiveDigits(int n) {
-  QString text(5, u'0');
-  for (int i = 4; i >= 0 && n > 0; --i, n /= 10)
-    text[i] = QChar(u'0' + n % 10);
-  return text;
-}
-
 } // namespace
 
 bool CtlVal(const QString& text) {
@@ -75,8 +67,13 @@ bool VerNumAccepts(QChar typed) {
 
 CardListIndex::CardListIndex(const QStringList& entries) {
   rows_.reserve(entries.size());
-  for (int i = 0; i < entries.size(); ++i)
+  for (int i = 0; i < entries.size(); ++i) {
     rows_.insert(entries[i], i);
+    // Ranges look numbers up by value: a five-digit entry is the text of its value.
+    bool ok = false;
+    const int n = entries[i].size() == 5 && entries[i].at(0).isDigit() ? entries[i].toInt(&ok) : 0;
+    if (ok && n >= 1 && n <= 10000 && byNumber_[n] < 0) byNumber_[n] = i;
+  }
 }
 
 bool VerActSL(const QString& first, const QString& last, const QString& series, const CardListIndex& list,
@@ -115,7 +112,7 @@ bool VerActSL(const QString& first, const QString& last, const QString& series, 
     if (dash >= 0) {
       const int x = item.left(dash).toInt(), y = item.mid(dash + 1).toInt();
       for (int n = std::min(x, y); n <= std::max(x, y); ++n) {
-        const int row = list.row(fiveDigits(n));
+        const int row = list.rowOfNumber(n);
         if (row >= 0) select(row);
       }
     } else {

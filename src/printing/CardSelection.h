@@ -24,10 +24,12 @@ public:
   explicit CardListIndex(const QStringList& entries);
   // The row of `number` written as it is sought, or -1.
   int row(const QString& text) const { return rows_.value(text, -1); }
-  int size() const { return int(rows_.size()); }
+  // The row of the entry that writes `number` (1 to 10000) on five digits, or -1.
+  int rowOfNumber(int number) const { return byNumber_[number]; }
 
 private:
   QHash<QString, int> rows_;
+  std::vector<int> byNumber_ = std::vector<int>(10001, -1);
 };
 
 // Applies the three inputs. When they are empty or invalid, answers false and calls

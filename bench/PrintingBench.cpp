@@ -19,7 +19,8 @@ QStringList gameLines(int count) {
     QString s = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
     for (int c = 0; c < 9; ++c)
       for (int r = 0; r < 3; ++r)
-        s += QStringLiteral(",%1").arg((r + c + n) % 3 == 0 ? 0 : 10 * c + 1 + r * 3, 2, 10, QLatin1Char('0'));
+        s +=
+            QStringLiteral(",%1").arg((r + c + n) % 3 == 0 ? 0 : 10 * c + 1 + r * 3, 2, 10, QLatin1Char('0'));
     lines << s + QStringLiteral("EN") + QStringLiteral("Super loto").leftJustified(70) +
                  QStringLiteral("Samedi 20 h 30").leftJustified(70) + QString(34, u' ');
   }
@@ -56,7 +57,8 @@ void BM_Export2500PagesToPdf(benchmark::State& state) {
   platform::PageDocument doc(printer);
   layoutFourPerPage(doc, gameLines(10000), context(), barCode);
   QTemporaryDir dir;
-  for (auto _ : state) benchmark::DoNotOptimize(platform::exportPdf(doc, dir.filePath("game.pdf")));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::exportPdf(doc, dir.filePath("game.pdf")));
 }
 BENCHMARK(BM_Export2500PagesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -67,7 +69,8 @@ void BM_RenderOnePageAt150Dpi(benchmark::State& state) {
   platform::PrinterSetup printer;
   platform::PageDocument doc(printer);
   layoutFourPerPage(doc, gameLines(8), context(), barCode);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::renderPageImage(doc, 1, 150));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::renderPageImage(doc, 1, 150));
 }
 BENCHMARK(BM_RenderOnePageAt150Dpi)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +94,8 @@ BENCHMARK(BM_OpenPrintWindowOn2500Pages)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_ApplySeriesToAGameList(benchmark::State& state) {
   QStringList entries;
-  for (int n = 1; n <= 11200; ++n) entries << AddLeadingZeros(QString::number(n), 5);
+  for (int n = 1; n <= 11200; ++n)
+    entries << AddLeadingZeros(QString::number(n), 5);
   const CardListIndex index(entries);
   std::vector<char> selected(entries.size());
   for (auto _ : state) {

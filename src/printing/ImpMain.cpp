@@ -193,6 +193,8 @@ void TMainForm::PrintPreviewChange() {
   while (PageNavigator->count() > document_.pageCount())
     PageNavigator->removeTab(PageNavigator->count() - 1);
   PageNavigator->setCurrentIndex(PrintPreview->currentPage() - 1);
+  // Tabs added while the window is hidden do not tell the layout their height.
+  PageNavigator->updateGeometry();
   update();
 }
 

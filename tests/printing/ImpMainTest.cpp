@@ -75,6 +75,10 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   EXPECT_EQ(form.ThumbnailPreview->currentIndex().row(), 2);
   form.ThumbnailPreview->clicked(form.ThumbnailPreview->model()->index(1, 0));
   EXPECT_EQ(form.PageNavigator->currentIndex(), 1);
+  form.show();
+  EXPECT_GT(form.PageNavigator->height(), 0) << "the tabs added before showing are visible";
+  EXPECT_LE(form.ThumbnailPreview->renderedCount(), 3);
+  form.hide();
 
   form.EnvoiTab(nullptr, {}, "Jeu", "List");
   EXPECT_EQ(form.PageNavigator->count(), 1);

@@ -1,4 +1,9 @@
 #include "printing/CardSelection.h"
+#include "printing/CardSelectionInputs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +96,28 @@ TEST(CardSelectionTest, KeyFilterAndHelpers) {
   EXPECT_TRUE(CtlVal("10000"));
   EXPECT_FALSE(CtlVal("1.5"));
   EXPECT_FALSE(CtlVal(" "));
+}
+
+TEST(CardSelectionInputsTest, KeyReleasesApplyTheInputsAndTheFilterDropsOtherCharacters) {
+  QListWidget list;
+  list.setSelectionMode(QAbstractItemView::MultiSelection);
+  for (int n : {3, 12, 15, 20, 21, 10001})
+    list.addItem(AddLeadingZeros(QString::number(n), 5));
+  QLineEdit first, last, series;
+  int counted = 0;
+  new CardSelectionInputs(&first, &last, &series, &list, [&] { ++counted; });
+  QTest::keyClicks(&series, "12.x15");
+  EXPECT_EQ(series.text(), "12.15");
+  ASSERT_EQ(list.selectedItems().size(), 2);
+  EXPECT_EQ(counted, 6) << "one call per entry selected, at each release that applied";
+  QTest::keyClicks(&series, "-");
+  EXPECT_EQ(list.selectedItems().size(), 2) << "an incomplete range leaves the selection";
+  series.clear();
+  QTest::keyClicks(&first, "21");
+  QTest::keyClicks(&last, "3");
+  QStringList selected;
+  for (auto* item : list.selectedItems())
+    selected << item->text();
+  selected.sort();
+  EXPECT_EQ(selected, QStringList({"00003", "00012", "00015", "00020", "00021"}));
 }

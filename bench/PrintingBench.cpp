@@ -1,0 +1,118 @@
+// The print window's hot paths: laying out a full game, exporting and rendering its
+// pages, opening the window on them, and applying a card selection to a long list.
+#include "platform/PageRenderer.h"
+#include "printing/CardLayouts.h"
+#include "printing/CardSelection.h"
+#include "printing/ImpMain.h"
+#include "shell/Services.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QStringList gameLines(int count) {
+  QStringList lines;
+  for (int n = 1; n <= count; ++n) {
+    QString s = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    for (int c = 0; c < 9; ++c)
+      for (int r = 0; r < 3; ++r)
+        s +=
+            QStringLiteral(",%1").arg((r + c + n) % 3 == 0 ? 0 : 10 * c + 1 + r * 3, 2, 10, QLatin1Char('0'));
+    lines << s + QStringLiteral("EN") + QStringLiteral("Super loto").leftJustified(70) +
+                 QStringLiteral("Samedi 20 h 30").leftJustified(70) + QString(34, u' ');
+  }
+  return lines;
+}
+
+CardLayoutContext context() {
+  CardLayoutContext c;
+  c.barCodes = true;
+  c.programName = QStringLiteral("Pellandra");
+  c.pageText = QStringLiteral("Page ");
+  return c;
+}
+
+void BM_LayOut10000Cards(benchmark::State& state) {
+  const QStringList lines = gameLines(10000);
+  CardBarCode barCode;
+  barCode.BC_POS = QStringLiteral("BD");
+  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  platform::PrinterSetup printer;
+  for (auto _ : state) {
+    platform::PageDocument doc(printer);
+    layoutFourPerPage(doc, lines, context(), barCode);
+    benchmark::DoNotOptimize(doc.pageCount());
+  }
+}
+BENCHMARK(BM_LayOut10000Cards)->Unit(benchmark::kMillisecond);
+
+void BM_Export2500PagesToPdf(benchmark::State& state) {
+  CardBarCode barCode;
+  barCode.BC_POS = QStringLiteral("BD");
+  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  platform::PrinterSetup printer;
+  platform::PageDocument doc(printer);
+  layoutFourPerPage(doc, gameLines(10000), context(), barCode);
+  QTemporaryDir dir;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::exportPdf(doc, dir.filePath("game.pdf")));
+}
+BENCHMARK(BM_Export2500PagesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RenderOnePageAt150Dpi(benchmark::State& state) {
+  CardBarCode barCode;
+  barCode.BC_POS = QStringLiteral("BD");
+  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  platform::PrinterSetup printer;
+  platform::PageDocument doc(printer);
+  layoutFourPerPage(doc, gameLines(8), context(), barCode);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::renderPageImage(doc, 1, 150));
+}
+BENCHMARK(BM_RenderOnePageAt150Dpi)->Unit(benchmark::kMillisecond);
+
+void BM_OpenPrintWindowOn2500Pages(benchmark::State& state) {
+  ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), QStringLiteral("/tmp"));
+  const QStringList lines = gameLines(10000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TMainForm form(services);
+    form.FormCreate(nullptr, lines);
+    state.ResumeTiming();
+    form.resize(1280, 900);
+    form.show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    form.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenPrintWindowOn2500Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ApplySeriesToAGameList(benchmark::State& state) {
+  QStringList entries;
+  for (int n = 1; n <= 11200; ++n)
+    entries << AddLeadingZeros(QString::number(n), 5);
+  const CardListIndex index(entries);
+  std::vector<char> selected(entries.size());
+  for (auto _ : state) {
+    std::fill(selected.begin(), selected.end(), 0);
+    VerActSL({}, {}, QStringLiteral("1-10000"), index, [&](int row) { selected[row] = 1; });
+    benchmark::DoNotOptimize(selected.data());
+  }
+}
+BENCHMARK(BM_ApplySeriesToAGameList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The EAN-13 symbol: check digit, the module pattern (guard bars, the three code sets
+// chosen by the first digit's parity) and the symbol's geometry in modules.
+namespace platform::ean13 {
+
+// The check digit of 12 digits, or -1 when the text is not 12 digits.
+int checkDigit(const QString& twelve);
+// The 13 digits: 12 digits and their check digit; empty when the text is not 12 digits.
+QString complete(const QString& twelve);
+// The 95 modules of a 13-digit code as '1' (bar) and '0' (space); empty when invalid.
+QString modules(const QString& thirteen);
+
+// Geometry in modules from the anchor (left, top): the first digit stands in the quiet
+// zone before the bars, a ">" marks the quiet zone after them, and the whole symbol is
+// 13.1 mm high at 0.40 mm, so that it ends 0.4 mm short of a card frame 13.5 mm below
+// its anchor.
+inline constexpr double kBarsLeft = 9;       // modules from the anchor to the first bar
+inline constexpr double kBarHeight = 24;     // ordinary bars
+inline constexpr double kGuardHeight = 26.5; // guard bars reach into the digits
+inline constexpr double kDigitTop = 25;      // top of the digits' line
+inline constexpr double kDigitHeight = 7.75; // height of the digits' line
+inline constexpr double kSymbolWidth = 9 + 95 + 7;
+inline constexpr double kSymbolHeight = kDigitTop + kDigitHeight;
+
+} // namespace platform::ean13

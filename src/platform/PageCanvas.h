@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// What the layouts draw on a page, recorded rather than painted: every operation keeps
+// its place in page units (0.01 mm from the page's top-left corner) and the pen, brush
+// and font in force, so one page can be painted on any device and tests can read the
+// positions back without looking at pixels.
+namespace platform {
+
+// Point sizes become page units here, never on the device: 1 pt = 2540/72 units.
+int pointsToUnits(double points);
+// Millimetres to page units.
+constexpr int mm(double millimetres) { return int(millimetres * 100 + (millimetres < 0 ? -0.5 : 0.5)); }
+
+struct PageFont {
+  QString family = QStringLiteral("Arial");
+  double points = 8;
+  bool bold = false;
+  QColor colour = Qt::black;
+  bool operator==(const PageFont&) const = default;
+};
+
+// The Qt font of a page font, sized in page units (Arial is drawn with Liberation Sans).
+QFont pageQFont(const PageFont& font);
+
+struct PageStyle {
+  QColor pen = Qt::black;
+  int penWidth = 10; // units
+  QColor brush = Qt::white;
+  bool brushClear = false; // shapes are outlined only
+  PageFont font;
+  bool operator==(const PageStyle&) const = default;
+};
+
+struct PageOp {
+  enum Kind : unsigned char {
+    Rectangle,   // outlined with the pen, filled with the brush unless it is clear
+    FillRect,    // the brush only
+    Line,        // from (left, top) to (right, bottom)
+    DottedLine,  // the same, dotted
+    Text,        // reference corner (left, top): the top-left of the text line
+    TextInRect,  // centred on one line, clipped to the rectangle
+    TabbedText,  // at (left, top); tabs go to origin + k * tabWidth
+    RotatedText, // reference corner (left, top), counter-clockwise by angle tenths of a degree
+    Picture,     // image index, fitted into the rectangle (proportional, centred, never enlarged)
+    Ean13,       // 13 digits at (left, top), module width in `a`
+  };
+  Kind kind;
+  int left, top, right, bottom;
+  int style; // index into the document's styles
+  int a = 0; // angle, tab width, module width or image index
+  int b = 0; // tab origin
+  QString text;
+  QRect rect() const { return QRect(left, top, right - left, bottom - top); }
+};
+
+struct Page {
+  QSize size; // units, oriented
+  std::vector<PageOp> ops;
+};
+
+class PageDocument;
+
+// Drawing on the open page of a document. Each page starts with the default style.
+class PageCanvas {
+public:
+  explicit PageCanvas(PageDocument& document) : document_(document) {}
+
+  const PageStyle& style() const { return style_; }
+  void resetStyle() { style_ = PageStyle{}; }
+  void setPenColour(const QColor& colour) { style_.pen = colour; }
+  void setPenWidth(int units) { style_.penWidth = units; }
+  void setBrush(const QColor& colour) { style_.brush = colour, style_.brushClear = false; }
+  void setBrushClear() { style_.brushClear = true; }
+  void setFont(const QString& family, double points, bool bold);
+  void setFontSize(double points) { style_.font.points = points; }
+  void setFontBold(bool bold) { style_.font.bold = bold; }
+  void setFontColour(const QColor& colour) { style_.font.colour = colour; }
+
+  void rectangle(const QRect& r);
+  void fillRect(const QRect& r);
+  void line(int x1, int y1, int x2, int y2);
+  void dottedLine(int x1, int y1, int x2, int y2);
+  void textOut(int x, int y, const QString& text);
+  void textRect(const QRect& r, const QString& text);
+  void tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin);
+  void rotatedText(int x, int y, const QString& text, int angleTenths);
+  void picture(const QRect& r, const QImage& image);
+  void ean13(int left, int top, const QString& digits13, int moduleWidth);
+
+  // Height of `text` in the current font, in page units (ascent plus descent).
+  int textHeight(const QString& text) const;
+
+private:
+  void add(PageOp::Kind kind, int l, int t, int r, int b, QString text = {}, int a = 0, int bArg = 0);
+  PageDocument& document_;
+  PageStyle style_;
+};
+
+// The next tab position strictly after `x` on the grid origin + k * width.
+int nextTabStop(int x, int width, int origin);
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/PageDocument.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace platform {
+
+int pointsToUnits(double points) { return int(std::lround(points * 2540.0 / 72.0)); }
+
+int nextTabStop(int x, int width, int origin) {
+  if (width <= 0) return x;
+  // Floor division, so positions left of the origin fall on the same grid.
+  const long long offset = (long long)x - origin;
+  long long k = offset >= 0 ? offset / width : -((-offset + width - 1) / width);
+  return int(origin + (k + 1) * width);
+}
+
+PageDocument::PageDocument(PrinterSetup& printer) : printer_(printer) {}
+
+bool PageDocument::beginDoc() {
+  if (open_) return false;
+  pages_.clear();
+  styles_.clear();
+  images_.clear();
+  paper_ = printer_.paper();
+  orientation_ = printer_.orientation();
+  open_ = true;
+  pages_.push_back(Page{pageSize(), {}});
+  canvas_.resetStyle();
+  return true;
+}
+
+void PageDocument::newPage() {
+  if (!open_) return;
+  pages_.push_back(Page{pageSize(), {}});
+  canvas_.resetStyle();
+}
+
+void PageDocument::endDoc() { open_ = false; }
+
+void PageDocument::clear() {
+  open_ = false;
+  pages_.clear();
+  styles_.clear();
+  images_.clear();
+}
+
+void PageDocument::setOrientation(Orientation orientation) {
+  if (!open_) orientation_ = orientation;
+}
+
+void PageDocument::setPaper(QSize portraitSize) {
+  if (!open_) paper_ = portraitSize;
+}
+
+QSize PageDocument::pageSize() const {
+  return orientation_ == Orientation::Portrait ? paper_ : paper_.transposed();
+}
+
+int PageDocument::styleIndex(const PageStyle& style) {
+  // Layouts draw long runs in one style: comparing with the last one keeps the table small.
+  if (styles_.empty() || !(styles_.back() == style)) styles_.push_back(style);
+  return int(styles_.size()) - 1;
+}
+
+void PageCanvas::setFont(const QString& family, double points, bool bold) {
+  style_.font.family = family;
+  style_.font.points = points;
+  style_.font.bold = bold;
+}
+
+void PageCanvas::add(PageOp::Kind kind, int l, int t, int r, int b, QString text, int a, int bArg) {
+  if (!document_.open_) return;
+  const int style = document_.styleIndex(style_);
+  document_.pages_.back().ops.push_back(PageOp{kind, l, t, r, b, style, a, bArg, std::move(text)});
+}
+
+void PageCanvas::rectangle(const QRect& r) {
+  add(PageOp::Rectangle, r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+void PageCanvas::fillRect(const QRect& r) {
+  add(PageOp::FillRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+void PageCanvas::line(int x1, int y1, int x2, int y2) { add(PageOp::Line, x1, y1, x2, y2); }
+void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::DottedLine, x1, y1, x2, y2); }
+void PageCanvas::textOut(int x, int y, const QString& text) { add(PageOp::Text, x, y, x, y, text); }
+void PageCanvas::textRect(const QRect& r, const QString& text) {
+  add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), text);
+}
+void PageCanvas::tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin) {
+  add(PageOp::TabbedText, x, y, x, y, text, tabWidth, tabOrigin);
+}
+void PageCanvas::rotatedText(int x, int y, const QString& text, int angleTenths) {
+  add(PageOp::RotatedText, x, y, x, y, text, angleTenths);
+}
+void PageCanvas::picture(const QRect& r, const QImage& image) {
+  if (!document_.open_ || image.isNull()) return;
+  document_.images_.push_back(image);
+  add(PageOp::Picture, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), {},
+      int(document_.images_.size()) - 1);
+}
+void PageCanvas::ean13(int left, int top, const QString& digits13, int moduleWidth) {
+  add(PageOp::Ean13, left, top, left, top, digits13, moduleWidth);
+}
+
+int PageCanvas::textHeight(const QString& text) const {
+  // The height of a line of the font, as the text output measures it, whatever the text.
+  Q_UNUSED(text);
+  return int(std::ceil(QFontMetricsF(pageQFont(style_.font)).height()));
+}
+
+QFont pageQFont(const PageFont& font) {
+  static const bool substituted = [] {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    return true;
+  }();
+  Q_UNUSED(substituted);
+  QFont q(font.family);
+  q.setPixelSize(std::max(1, pointsToUnits(font.points)));
+  q.setBold(font.bold);
+  q.setHintingPreference(QFont::PreferNoHinting);
+  q.setKerning(false);
+  return q;
+}
+
+} // namespace platform

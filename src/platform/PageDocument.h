@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/PageCanvas.h"
+#include "platform/PrinterSetup.h"
+
+#include <vector>
+
+// The document of the print preview: pages in hundredths of a millimetre with the
+// rules the layouts rely on. Beginning a document takes the current printer's paper
+// and orientation and opens the first page; beginning again while it is open does
+// nothing; paper and orientation changes while it is open are ignored.
+namespace platform {
+
+class PageDocument {
+public:
+  explicit PageDocument(PrinterSetup& printer = PrinterSetup::current());
+  PageDocument(const PageDocument&) = delete;
+  PageDocument& operator=(const PageDocument&) = delete;
+
+  // False (and nothing changes) when a document is already open.
+  bool beginDoc();
+  void newPage();
+  void endDoc();
+  bool isOpen() const { return open_; }
+  // Closes any open document and discards every page.
+  void clear();
+
+  // The preview's own paper and orientation; ignored while a document is open.
+  void setOrientation(Orientation orientation);
+  void setPaper(QSize portraitSize);
+  Orientation orientation() const { return orientation_; }
+  // The oriented page size in units.
+  QSize pageSize() const;
+
+  int pageCount() const { return int(pages_.size()); }
+  const Page& page(int index) const { return pages_[index]; }
+  const PageStyle& style(int index) const { return styles_[index]; }
+  const QImage& image(int index) const { return images_[index]; }
+  PageCanvas& canvas() { return canvas_; }
+  PrinterSetup& printer() { return printer_; }
+
+private:
+  friend class PageCanvas;
+  int styleIndex(const PageStyle& style);
+  PrinterSetup& printer_;
+  QSize paper_ = kA4;
+  Orientation orientation_ = Orientation::Portrait;
+  bool open_ = false;
+  std::vector<Page> pages_;
+  std::vector<PageStyle> styles_;
+  std::vector<QImage> images_;
+  PageCanvas canvas_{*this};
+};
+
+} // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/PageRenderer.h"
+
+#include "platform/Ean13.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+QPen pagePen(const PageStyle& style, Qt::PenStyle penStyle = Qt::SolidLine) {
+  QPen pen(style.pen, std::max(1, style.penWidth), penStyle, Qt::SquareCap, Qt::MiterJoin);
+  return pen;
+}
+
+void drawTabbed(QPainter& painter, const PageOp& op, const QFontMetricsF& metrics) {
+  double x = op.left;
+  const double baseline = op.top + metrics.ascent();
+  const QStringList parts = op.text.split(u'\t');
+  for (int i = 0; i < parts.size(); ++i) {
+    if (i > 0) x = nextTabStop(int(std::ceil(x)), op.a, op.b);
+    painter.drawText(QPointF(x, baseline), parts[i]);
+    x += metrics.horizontalAdvance(parts[i]);
+  }
+}
+
+void drawEan13(QPainter& painter, const PageOp& op) {
+  const QString bars = ean13::modules(op.text);
+  if (bars.isEmpty()) return;
+  const double m = op.a;
+  const double left = op.left + ean13::kBarsLeft * m;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  // Guard bars (start, centre, end) reach down into the line of digits.
+  const auto guard = [](int i) { return i < 3 || (i >= 45 && i < 50) || i >= 92; };
+  for (int i = 0; i < bars.size();) {
+    if (bars[i] != u'1') {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < bars.size() && bars[j] == u'1' && guard(j) == guard(i))
+      ++j;
+    const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m;
+    painter.drawRect(QRectF(left + i * m, op.top, (j - i) * m, height));
+    i = j;
+  }
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, int(ean13::kDigitHeight * m * 0.9)));
+  font.setBold(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const double top = op.top + ean13::kDigitTop * m, height = ean13::kDigitHeight * m;
+  const auto digits = [&](double x, double width, const QString& text) {
+    painter.drawText(QRectF(x, top, width, height), Qt::AlignCenter | Qt::TextDontClip, text);
+  };
+  digits(op.left, ean13::kBarsLeft * m - m, op.text.left(1));
+  for (int i = 0; i < 6; ++i) {
+    digits(left + (3 + 7 * i) * m, 7 * m, op.text.mid(1 + i, 1));
+    digits(left + (50 + 7 * i) * m, 7 * m, op.text.mid(7 + i, 1));
+  }
+  digits(left + 96 * m, 6 * m, QStringLiteral(">"));
+}
+
+void drawPicture(QPainter& painter, const PageOp& op, const QImage& image) {
+  const QRectF box(op.left, op.top, op.right - op.left, op.bottom - op.top);
+  // The picture's own size on paper (its resolution, 96 dpi when it has none).
+  const double dpmm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() / 1000.0 : 96 / 25.4;
+  QSizeF natural(image.width() / dpmm * 100, image.height() / dpmm * 100);
+  QSizeF size = natural.scaled(box.size(), Qt::KeepAspectRatio);
+  if (size.width() > natural.width()) size = natural;
+  const QRectF placed(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                      size.height());
+  painter.drawImage(placed, image);
+}
+
+} // namespace
+
+void renderPage(const PageDocument& document, int index, QPainter& painter, const QRectF& target) {
+  if (index < 0 || index >= document.pageCount()) return;
+  const Page& page = document.page(index);
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / page.size.width(), target.height() / page.size.height());
+  painter.setClipRect(QRect(QPoint(0, 0), page.size));
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  int current = -1;
+  QFont font;
+  std::optional<QFontMetricsF> metrics;
+  for (const PageOp& op : page.ops) {
+    const PageStyle& style = document.style(op.style);
+    if (op.style != current) {
+      current = op.style;
+      font = pageQFont(style.font);
+      metrics.emplace(font);
+    }
+    const QRectF rect(op.left, op.top, op.right - op.left, op.bottom - op.top);
+    switch (op.kind) {
+    case PageOp::Rectangle: {
+      // The outline lies inside the rectangle, as on the original canvas.
+      const double inset = std::max(1, style.penWidth) / 2.0;
+      painter.setPen(pagePen(style));
+      painter.setBrush(style.brushClear ? QBrush(Qt::NoBrush) : QBrush(style.brush));
+      painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+      break;
+    }
+    case PageOp::FillRect: painter.fillRect(rect, style.brush); break;
+    case PageOp::Line:
+    case PageOp::DottedLine:
+      painter.setPen(pagePen(style, op.kind == PageOp::Line ? Qt::SolidLine : Qt::DotLine));
+      painter.drawLine(QPointF(op.left, op.top), QPointF(op.right, op.bottom));
+      break;
+    case PageOp::Text:
+      painter.setFont(font);
+      painter.setPen(style.font.colour);
+      painter.drawText(QPointF(op.left, op.top + metrics->ascent()), op.text);
+      break;
+    case PageOp::TextInRect:
+      painter.setFont(font);
+      painter.setPen(style.font.colour);
+      painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, op.text);
+      break;
+    case PageOp::TabbedText:
+      painter.setFont(font);
+      painter.setPen(style.font.colour);
+      drawTabbed(painter, op, *metrics);
+      break;
+    case PageOp::RotatedText:
+      painter.save();
+      painter.setFont(font);
+      painter.setPen(style.font.colour);
+      painter.translate(op.left, op.top);
+      painter.rotate(-op.a / 10.0);
+      painter.drawText(QPointF(0, metrics->ascent()), op.text);
+      painter.restore();
+      break;
+    case PageOp::Picture: drawPicture(painter, op, document.image(op.a)); break;
+    case PageOp::Ean13: drawEan13(painter, op); break;
+    }
+  }
+  painter.restore();
+}
+
+QImage renderPageImage(const PageDocument& document, int index, double dpi) {
+  if (index < 0 || index >= document.pageCount()) return {};
+  const QSize units = document.page(index).size;
+  const QSize pixels(int(std::lround(units.width() / 2540.0 * dpi)),
+                     int(std::lround(units.height() / 2540.0 * dpi)));
+  QImage image(pixels, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  QPainter painter(&image);
+  renderPage(document, index, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  return image;
+}
+
+} // namespace platform

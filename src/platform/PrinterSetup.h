@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSize>
+
+// The current printer as the page documents see it: its paper (portrait size in
+// hundredths of a millimetre) and its orientation. Each new document takes both; the
+// layouts change the orientation before they begin a document, and the print window
+// puts it back to portrait when it closes.
+namespace platform {
+
+enum class Orientation { Portrait, Landscape };
+
+// Paper sizes in 0.01 mm, portrait.
+inline constexpr QSize kA4{21000, 29700};
+inline constexpr QSize kLetter{21590, 27940};
+
+class PrinterSetup {
+public:
+  // The process-wide printer, read once from the system's default printer
+  // (A4 portrait when there is none).
+  static PrinterSetup& current();
+
+  PrinterSetup(QSize paper = kA4, Orientation orientation = Orientation::Portrait);
+
+  QSize paper() const { return paper_; }
+  Orientation orientation() const { return orientation_; }
+  void setPaper(QSize portraitSize) { paper_ = portraitSize; }
+  void setOrientation(Orientation orientation) { orientation_ = orientation; }
+  bool installed() const { return installed_; }
+  void setInstalled(bool installed) { installed_ = installed; }
+
+private:
+  QSize paper_;
+  Orientation orientation_;
+  bool installed_ = false;
+};
+
+// A paper size in millimetres rounded to whole page units, so that a driver that
+// reports 215.9 x 279.4 mm gives exactly 21590 x 27940.
+QSize paperUnits(double widthMm, double heightMm);
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListView>
+
+// The pages of a preview as small pictures in a column, drawn only when they come into
+// view, so that a document of thousands of pages opens at once. A click shows the page.
+namespace platform {
+
+class PrintPreview;
+
+class ThumbnailPreview : public QListView {
+  Q_OBJECT
+public:
+  explicit ThumbnailPreview(PrintPreview& preview, QWidget* parent = nullptr);
+  // Call after the document changed.
+  void documentChanged();
+  // How many pages have been drawn so far (the rest wait until they are seen).
+  int renderedCount() const;
+
+private:
+  PrintPreview& preview_;
+};
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/Ean13.h"
+#include "printing/CardLayouts.h"
+
+using platform::mm;
+
+void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QString& number) {
+  if (BC_POS.isEmpty()) return;
+  BC_PREFIX = BC_PREFIX_PPAL;
+  BC_NUMCART = BC_PREFIX == QLatin1String("8888888") ? QStringLiteral("00000") : number;
+  BC_CRT_LEFT = card.left();
+  BC_CRT_TOP = card.top();
+  BC_CRT_RIGHT = card.left() + card.width();
+  BC_CRT_BTM = card.top() + card.height();
+  BC_MLT_RECT = 1;
+  const bool left = BC_POS == QLatin1String("HG") || BC_POS == QLatin1String("BG");
+  const bool top = BC_POS == QLatin1String("HG") || BC_POS == QLatin1String("HD");
+  if (!left && BC_POS != QLatin1String("HD") && BC_POS != QLatin1String("BD")) return;
+  Bc_Left = left ? BC_CRT_LEFT + mm(5) : BC_CRT_RIGHT - mm(45);
+  Bc_Top = top ? BC_CRT_TOP - mm(13.5) : BC_CRT_BTM + mm(0.4);
+  // A game without a valid identifier prints no code rather than a wrong one.
+  const QString digits = platform::ean13::complete(BC_PREFIX.trimmed() + BC_NUMCART.trimmed());
+  if (!digits.isEmpty()) canvas.ean13(Bc_Left + Bc_Decal_Left, Bc_Top + Bc_Decal_Top, digits, mm(0.4));
+}
+
+namespace cardlayout {
+
+bool isLetter(int width, int height) {
+  return (width == 21590 && height == 27940) || (width == 21600 && height == 27900);
+}
+
+void reportProgress(const CardLayoutContext& context, int page, int pages, int position, int maximum) {
+  if (!context.progress) return;
+  context.progress(context.pageText + QString::number(page) + QStringLiteral(" / ") + QString::number(pages) +
+                       u'.',
+                   position, maximum);
+}
+
+void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& value) {
+  const bool empty = value == QLatin1String("00");
+  canvas.setBrush(empty ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
+  canvas.rectangle(rect);
+  canvas.setBrush(Qt::white);
+  if (!empty) canvas.textRect(rect, value);
+}
+
+int pageCount(int cards, int perPage) { return std::max(1, (cards + perPage - 1) / perPage); }
+
+} // namespace cardlayout

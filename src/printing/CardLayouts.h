@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+// The fixed card layouts: 90-ball cards four to a portrait page, sheets of six 90-ball
+// cards six to a landscape page, and 75-ball cards six to a portrait page. They draw
+// into a page document from print lines (`LgnImpCarte`) and need no window.
+
+// The print window's bar-code fields, shared with the styled layouts and the model renderer.
+struct CardBarCode {
+  QString BC_POS;         // "HG", "HD", "BG", "BD" or empty: no code
+  QString BC_PREFIX_PPAL; // the game's 7-digit identifier, "8888888" for a sample
+  QString BC_PREFIX, BC_NUMCART;
+  int Bc_Left = 0, Bc_Top = 0, Bc_Decal_Left = 0, Bc_Decal_Top = 0;
+  int BC_CRT_LEFT = 0, BC_CRT_TOP = 0, BC_CRT_RIGHT = 0, BC_CRT_BTM = 0;
+  int BC_MLT_RECT = 1;
+
+  // Draws the code of card `number` at its corner of `card` (page units).
+  void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number);
+};
+
+// What the layouts take from the program around them.
+struct CardLayoutContext {
+  bool barCodes = false; // the main window's Utils_Code_Barre_YN is "Y"
+  QString programName;   // UI text 420, printed on the coupon stub
+  QString siteText;      // the maker's web address, printed under 75-ball cards
+  QString pageText;      // UI text 417, "Création de la page n° "
+  // Before each card: the progress text, the position and the range of the bar.
+  std::function<void(const QString& text, int position, int maximum)> progress;
+};
+
+// A print line too short for its card, or whose card line does not split into cells.
+class PrintLineError : public std::runtime_error {
+public:
+  PrintLineError(int index, const QString& line)
+      : std::runtime_error("print line too short"), index(index), line(line) {}
+  int index; // position in the list, from 0
+  QString line;
+};
+
+// `FormCreate`: four 90-ball cards per portrait page, A4 or US Letter.
+void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
+                       CardBarCode& barCode);
+// `FormCreateAA`: sheets of six, six 90-ball cards per landscape page.
+void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, const QString& CmtA,
+                       const QString& CmtB, const CardLayoutContext& context, CardBarCode& barCode);
+// `FormCreateBBParSix`: six 75-ball cards per portrait page.
+void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
+                           const CardLayoutContext& context, CardBarCode& barCode);
+
+// Shared by the layouts.
+namespace cardlayout {
+
+// Ends the document however the layout ends.
+struct DocumentGuard {
+  platform::PageDocument& doc;
+  ~DocumentGuard() { doc.endDoc(); }
+};
+
+// True when the paper (width, height in units) is US Letter.
+bool isLetter(int width, int height);
+// The progress text of the page: "Création de la page n° 3 / 12."
+void reportProgress(const CardLayoutContext& context, int page, int pages, int position, int maximum);
+// The rectangle left-right x top-bottom given in millimetres.
+inline QRect rectMm(double left, double right, double top, double bottom) {
+  return QRect(platform::mm(left), platform::mm(top), platform::mm(right) - platform::mm(left),
+               platform::mm(bottom) - platform::mm(top));
+}
+// A 90-ball cell: "00" is shaded light grey, any other value is written in it.
+void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& value);
+// Pages for `cards` cards at `perPage` a page (one page for none).
+int pageCount(int cards, int perPage);
+
+} // namespace cardlayout

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+#include "printing/CardLayouts.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QTabBar;
+class ShellServices;
+namespace platform {
+class PrintPreview;
+class ThumbnailPreview;
+enum class ZoomMode;
+} // namespace platform
+
+// Which item of the Zoom menu carries the check mark: 0-4 for 25, 50, 100, 150 and
+// 200 %, 5-7 for page width, page height and whole page, -1 for none.
+int ZoomItemToMark(platform::ZoomMode mode, int zoom);
+
+// The print window: every document of the program is laid out here by one entry point,
+// then previewed (page, thumbnails, page tabs, zoom), printed or saved as PDF.
+class TMainForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TMainForm(ShellServices& services, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Bar-code fields that callers set before a card layout (BC_POS, BC_PREFIX_PPAL).
+  CardBarCode BarCode;
+  // The progress window's hooks; the layouts report each card and hide it at the end.
+  std::function<void(const QString& text, int position, int maximum)> ProgressStep;
+  std::function<void()> ProgressHide;
+
+  // Layout entry points; each begins and ends the document.
+  void FormCreate(QObject* Sender, const QStringList& Lst);
+  void FormCreateAA(QObject* Sender, const QStringList& Lst, const QString& CmtA, const QString& CmtB);
+  void FormCreateBBParSix(QObject* Sender, const QStringList& Lst);
+  void EnvoiTab(QObject* Sender, const QStringList& Lst, const QString& CdImp, const QString& InfComp);
+
+  platform::PageDocument& document() { return document_; }
+  void FilePrintClick();
+  // Saves the whole document under `path`; false (with a message) when it could not.
+  bool SavePdf(const QString& path);
+
+  // Components of the design.
+  QSplitter* Splitter1;
+  platform::PrintPreview* PrintPreview;
+  platform::ThumbnailPreview* ThumbnailPreview;
+  QTabBar* PageNavigator;
+  QMenuBar* MainMenu;
+  QMenu *FilePopup, *ZoomPopup;
+  QAction *FileOpen, *FilePrint, *N1, *FileExit;
+  QAction *Zoom25, *Zoom50, *Zoom100, *Zoom150, *Zoom200, *N2, *ZoomPageWidth, *ZoomPageHeight,
+      *ZoomWholePage;
+  QAction* CrerPDF1;
+
+  void FormShow();
+  void MajCaptionNv();
+  void PrintPreviewChange();
+  void FilePopupClick();
+  void ZoomPopupClick();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+private:
+  void runCardLayout(const std::function<void(const CardLayoutContext&)>& layout);
+  void layoutDone();
+  void CrerPDF1Click();
+  ShellServices& services_;
+  platform::PageDocument document_;
+};

@@ -1,0 +1,95 @@
+// 90-ball cards, four to a portrait page, with or without a coupon stub.
+#include "printing/CardLayouts.h"
+#include "printing/LgnImpCarte.h"
+#include "printing/PrintSettings.h"
+
+using platform::mm;
+
+namespace {
+
+// The A4 and US Letter variants differ only in these places (mm, relative to the slot).
+struct FourPerPage {
+  double slotStep, frameBottom, stubBottom, box1Bottom, box2Top, box3Top, box3Bottom;
+  double stubNumberTop, stubNumberBottom, stubInfATop, stubInfBLeft, stubInfBRight, stubInfBTop,
+      stubInfBBottom;
+  double numberTop, numberBottom, infATop, infBTop, infBBottom;
+  double rows[3][2];
+};
+
+constexpr FourPerPage kA4{70.20, 73,  72, 17, 19, 62, 68, 49, 54, 22,
+                          75,    200, 49, 54, 49, 54, 22, 49, 54, {{9.5, 23}, {32.8, 46.3}, {56.1, 69.6}}};
+constexpr FourPerPage kLetter{
+    64.50, 70,  69, 16, 20, 59, 65, 47, 51, 21,
+    73,    203, 46, 51, 46, 51, 20, 46, 51, {{9.5, 23}, {31.3, 44.8}, {53.1, 66.6}}};
+
+constexpr double kColumnsWithStub[9][2] = {{55, 69},       {71.5, 85.5},   {88, 102},
+                                           {104.5, 118.5}, {121, 135},     {137.5, 151.5},
+                                           {154, 168},     {170.5, 184.5}, {187, 201}};
+constexpr double kColumnsWithoutStub[9][2] = {{16, 33},     {37, 54},     {58, 75.5},
+                                              {79, 96.5},   {100, 117.5}, {121, 138.5},
+                                              {142, 159.5}, {163, 180.5}, {184, 201.5}};
+
+QRect box(double left, double right, double y, double top, double bottom) {
+  return cardlayout::rectMm(left, right, y + top, y + bottom);
+}
+
+} // namespace
+
+void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
+                       CardBarCode& barCode) {
+  doc.beginDoc();
+  cardlayout::DocumentGuard guard{doc};
+  const QSize paper = doc.pageSize();
+  const FourPerPage& g = cardlayout::isLetter(paper.width(), paper.height()) ? kLetter : kA4;
+  // Read once per document: nothing changes them while a layout runs.
+  const PrintSettings settings = PrintSettings::read();
+  const int pages = cardlayout::pageCount(int(Lst.size()), 4);
+  platform::PageCanvas& canvas = doc.canvas();
+
+  for (int i = 0; i < Lst.size(); ++i) {
+    const int slot = i % 4;
+    if (i > 0 && slot == 0) doc.newPage();
+    cardlayout::reportProgress(context, i / 4 + 1, pages, i, int(Lst.size()));
+    const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 27);
+    if (!card) throw PrintLineError(i, Lst[i]);
+    const double y = slot * g.slotStep;
+
+    canvas.setPenColour(settings.lineColour);
+    canvas.setPenWidth(mm(0.5));
+    canvas.setFont(QStringLiteral("Arial"), canvas.style().font.points, canvas.style().font.bold);
+    if (settings.bold) canvas.setFontBold(*settings.bold);
+    canvas.setBrush(Qt::white);
+    const bool stub = card->coupon == QLatin1String("C");
+
+    const QRect frame = box(11, 205, y, 6.5, g.frameBottom);
+    canvas.rectangle(frame);
+    if (stub) {
+      canvas.rectangle(box(12, 51.5, y, 7.5, g.stubBottom));
+      for (double line : {35.0, 45.0, 55.0})
+        canvas.line(mm(14), mm(y + line), mm(50), mm(y + line));
+      canvas.setFontSize(11);
+      canvas.rectangle(box(14, 50, y, 10, g.box1Bottom));
+      canvas.textRect(box(14, 50, y, 10, g.box1Bottom), context.programName);
+      canvas.rectangle(box(14, 50, y, g.box2Top, 26));
+      canvas.rectangle(box(25, 40, y, g.box3Top, g.box3Bottom));
+      canvas.textRect(box(25, 40, y, g.box3Top, g.box3Bottom), card->number());
+      canvas.textRect(box(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card->number());
+      canvas.setFontSize(10);
+      canvas.textRect(box(75, 200, y, g.stubInfATop, 34), card->InfA);
+      canvas.textRect(box(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom), card->InfB);
+    } else {
+      canvas.setFontSize(11);
+      canvas.textRect(box(36, 50, y, g.numberTop, g.numberBottom), card->number());
+      canvas.textRect(box(55, 202, y, g.infATop, 34), card->InfA);
+      canvas.textRect(box(55, 202, y, g.infBTop, g.infBBottom), card->InfB);
+    }
+    if (context.barCodes) barCode.draw(canvas, frame, card->number());
+
+    canvas.setFontSize(stub ? 24 : settings.numberSize);
+    const auto& columns = stub ? kColumnsWithStub : kColumnsWithoutStub;
+    for (int c = 0; c < 9; ++c)
+      for (int r = 0; r < 3; ++r)
+        cardlayout::drawCell(canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]),
+                             card->cell(r, c, 3));
+  }
+}

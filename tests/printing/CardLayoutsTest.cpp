@@ -1,0 +1,326 @@
+#include "printing/CardLayouts.h"
+#include "printing/PrintSettings.h"
+
+#include "shell/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+// A 90-ball print line: cell (row r, column c) holds 10c + r + 1, but row 1 of odd columns is empty.
+QString line90(int number, const QString& coupon = "N", const QString& infA = {}, const QString& infB = {}) {
+  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+  for (int c = 0; c < 9; ++c)
+    for (int r = 0; r < 3; ++r)
+      s += u',' + two(r == 1 && c % 2 ? 0 : 10 * c + r + 1);
+  return s + u'E' + coupon + infA.leftJustified(70) + infB.leftJustified(70) + QString(34, u' ');
+}
+
+// A 75-ball print line with the free centre.
+QString line75(int number) {
+  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r)
+      s += u',' + (c == 2 && r == 2 ? QStringLiteral("ZZ") : two(15 * c + r + 1));
+  return s + QStringLiteral("EN") + QString(70 + 70 + 34, u' ');
+}
+
+QStringList lines(int count, const std::function<QString(int)>& make) {
+  QStringList out;
+  for (int i = 1; i <= count; ++i)
+    out << make(i);
+  return out;
+}
+
+std::vector<PageOp> ops(const PageDocument& doc, int page, PageOp::Kind kind) {
+  std::vector<PageOp> out;
+  for (const PageOp& op : doc.page(page).ops)
+    if (op.kind == kind) out.push_back(op);
+  return out;
+}
+
+const PageOp* textOp(const PageDocument& doc, int page, const QString& text) {
+  for (const PageOp& op : doc.page(page).ops)
+    if (op.kind == PageOp::TextInRect && op.text == text) return &op;
+  return nullptr;
+}
+
+QRect r(double left, double right, double top, double bottom) {
+  return cardlayout::rectMm(left, right, top, bottom);
+}
+
+class CardLayoutsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* name : {"PrCol", "PrBl", "PrSz"})
+      SupprimerValeurReg(name);
+    context.programName = "Pellandra";
+    context.siteText = "www.example.org";
+    context.pageText = "Page ";
+  }
+  CardLayoutContext context;
+  CardBarCode barCode;
+};
+
+} // namespace
+
+TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  layoutFourPerPage(doc, lines(5, [](int n) { return line90(n, "N", "  Super loto  ", "Salle des fêtes"); }),
+                    context, barCode);
+  ASSERT_EQ(doc.pageCount(), 2);
+  EXPECT_FALSE(doc.isOpen());
+
+  const auto rects = ops(doc, 0, PageOp::Rectangle);
+  const double offsets[] = {0, 70.2, 140.4, 210.6};
+  int frames = 0;
+  for (const PageOp& op : rects)
+    for (double y : offsets)
+      frames += op.rect() == r(11, 205, y + 6.5, y + 73);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(rects.size(), 4u * 28);
+
+  // Card 3, row 3, column 4 holds 33; its cell in the third slot.
+  const PageOp* cell = nullptr;
+  for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
+    if (op.text == "33" && op.top >= mm(140.4) && op.top < mm(210.6)) cell = &op;
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->rect(), r(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));
+  EXPECT_EQ(doc.style(cell->style).font.points, 26);
+  EXPECT_EQ(doc.style(cell->style).font.family, "Arial");
+
+  const PageOp* number = textOp(doc, 0, "00002");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->rect(), r(36, 50, 70.2 + 49, 70.2 + 54));
+  EXPECT_EQ(doc.style(number->style).font.points, 11);
+  const PageOp* upper = textOp(doc, 0, "Super loto");
+  ASSERT_TRUE(upper) << "texts are trimmed";
+  EXPECT_EQ(upper->rect(), r(55, 202, 22, 34));
+  ASSERT_TRUE(textOp(doc, 0, "Salle des fêtes"));
+
+  // Empty cells are shaded light grey; the fifth card is alone at the top of page 2.
+  int shaded = 0;
+  for (const PageOp& op : rects)
+    shaded += doc.style(op.style).brush == QColor(0xC0, 0xC0, 0xC0);
+  EXPECT_EQ(shaded, 4 * 4);
+  ASSERT_TRUE(textOp(doc, 1, "00005"));
+  EXPECT_EQ(textOp(doc, 1, "00005")->top, mm(49));
+}
+
+TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
+  PrinterSetup printer(kLetter);
+  PageDocument doc(printer);
+  EcrireValeurReg("PrSz", "30");
+  layoutFourPerPage(doc, {line90(1, "N"), line90(2, "C", "Upper", "Lower")}, context, barCode);
+  ASSERT_EQ(doc.pageCount(), 1);
+  const auto rects = ops(doc, 0, PageOp::Rectangle);
+  const double y = 64.5;
+  auto has = [&](const QRect& want) {
+    return std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == want; });
+  };
+  EXPECT_TRUE(has(r(11, 205, 6.5, 70)));
+  EXPECT_TRUE(has(r(12, 51.5, y + 7.5, y + 69))) << "stub frame";
+  EXPECT_TRUE(has(r(14, 50, y + 10, y + 16)));
+  EXPECT_TRUE(has(r(14, 50, y + 20, y + 26)));
+  EXPECT_TRUE(has(r(25, 40, y + 59, y + 65)));
+  EXPECT_TRUE(has(r(187, 201, y + 53.1, y + 66.6))) << "last cell with the stub's columns";
+  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(14, 50, y + 10, y + 16));
+  EXPECT_EQ(textOp(doc, 0, "Lower")->rect(), r(73, 203, y + 46, y + 51));
+  EXPECT_EQ(textOp(doc, 0, "Upper")->rect(), r(75, 200, y + 21, y + 34));
+  EXPECT_EQ(ops(doc, 0, PageOp::Line).size(), 3u);
+
+  // The card without a stub has PrSz numbers, the one with a stub 24 points.
+  const auto texts = ops(doc, 0, PageOp::TextInRect);
+  const auto size = [&](const QString& text, bool second) {
+    for (const PageOp& op : texts)
+      if (op.text == text && (op.top >= mm(y)) == second) return doc.style(op.style).font.points;
+    return 0.0;
+  };
+  EXPECT_EQ(size("01", false), 30);
+  EXPECT_EQ(size("01", true), 24);
+}
+
+TEST_F(CardLayoutsTest, PrintSettingsAreReadAsThePartSaysAndBadColoursPrintBlack) {
+  const struct {
+    const char *col, *bl, *sz;
+    QColor colour;
+    std::optional<bool> bold;
+    int size;
+  } cases[] = {
+      {"13", "O", "22", QColor(0xFF, 0, 0), true, 22},
+      {"0", "N", "30", QColor(0, 0xFF, 0xFF), false, 30},
+      {"", "", "", Qt::black, false, 26},
+      {"abc", "X", "27", Qt::black, std::nullopt, 26},
+      {"17", "N", "x", Qt::black, false, 26},
+      {"-1", "N", "24", Qt::black, false, 24},
+  };
+  for (const auto& c : cases) {
+    const PrintSettings s = PrintSettings::fromValues(c.col, c.bl, c.sz);
+    EXPECT_EQ(s.lineColour, c.colour) << c.col;
+    EXPECT_EQ(s.bold, c.bold) << c.bl;
+    EXPECT_EQ(s.numberSize, c.size) << c.sz;
+  }
+  EcrireValeurReg("PrCol", "13");
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  layoutFourPerPage(doc, {line90(1)}, context, barCode);
+  EXPECT_EQ(doc.style(ops(doc, 0, PageOp::Rectangle)[0].style).pen, QColor(0xFF, 0, 0));
+  EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.colour, QColor(Qt::black)) << "numbers stay black";
+}
+
+TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
+  context.barCodes = true;
+  barCode.BC_PREFIX_PPAL = "1234567";
+  const struct {
+    const char* corner;
+    double left, top;
+  } cases[] = {
+      {"HG", 11 + 5, 6.5 - 13.5},
+      {"HD", 205 - 45, 6.5 - 13.5},
+      {"BG", 11 + 5, 73 + 0.4},
+      {"BD", 205 - 45, 73 + 0.4},
+  };
+  for (const auto& c : cases) {
+    barCode.BC_POS = c.corner;
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    layoutFourPerPage(doc, {line90(42)}, context, barCode);
+    const auto codes = ops(doc, 0, PageOp::Ean13);
+    ASSERT_EQ(codes.size(), 1u) << c.corner;
+    EXPECT_EQ(codes[0].left, mm(c.left)) << c.corner;
+    EXPECT_EQ(codes[0].top, mm(c.top)) << c.corner;
+    EXPECT_EQ(codes[0].a, 40);
+    EXPECT_EQ(codes[0].text, "1234567000428");
+  }
+  // A sample preview prints the sample code; no corner or the option off prints none.
+  barCode.BC_PREFIX_PPAL = "8888888";
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  layoutSheetsOfSix(doc, {line90(7), line90(8)}, {}, {}, context, barCode);
+  for (const PageOp& op : ops(doc, 0, PageOp::Ean13))
+    EXPECT_EQ(op.text, "8888888000006");
+  barCode.BC_POS.clear();
+  layoutFourPerPage(doc, {line90(7)}, context, barCode);
+  EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
+  barCode.BC_POS = "HG";
+  context.barCodes = false;
+  layoutFourPerPage(doc, {line90(7)}, context, barCode);
+  EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
+}
+
+TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
+  for (bool letter : {false, true}) {
+    PrinterSetup printer(letter ? QSize(21600, 27900) : kA4);
+    PageDocument doc(printer);
+    layoutSheetsOfSix(doc, lines(6, [](int n) { return line90(n); }), " Bonne chance ", "", context, barCode);
+    EXPECT_EQ(printer.orientation(), Orientation::Landscape);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_GT(doc.pageSize().width(), doc.pageSize().height());
+    const double x = letter ? 130 : 137;
+    const PageOp* sixth = textOp(doc, 0, "00006");
+    ASSERT_TRUE(sixth);
+    EXPECT_EQ(sixth->rect(),
+              letter ? r(x + 14, x + 26, 122.5 + 32, 122.5 + 36) : r(x + 19, x + 31, 122.5 + 32, 122.5 + 36));
+    EXPECT_EQ(doc.style(sixth->style).font.points, 8);
+    const auto rects = ops(doc, 0, PageOp::Rectangle);
+    const QRect frame =
+        letter ? r(x + 8, x + 136, 122.5 + 14.5, 122.5 + 72) : r(x + 13, x + 146.9, 122.5 + 14.5, 122.5 + 72);
+    EXPECT_TRUE(
+        std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == frame; }));
+    // The first cell of the second card: column 1, row 1.
+    const double cellsLeft = letter ? 11 : 19;
+    EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
+      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 19, 31);
+    }));
+    int comments = 0;
+    for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
+      comments += op.text == "Bonne chance";
+    EXPECT_EQ(comments, 6);
+  }
+}
+
+TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
+  EcrireValeurReg("PrSz", "27");
+  PrinterSetup printer(kA4, Orientation::Landscape);
+  PageDocument doc(printer);
+  layoutBingoSixPerPage(doc, lines(8, line75), context, barCode);
+  EXPECT_EQ(LireValeurReg("PrSz"), "26") << "an invalid size is stored back as 26";
+  EXPECT_EQ(printer.orientation(), Orientation::Portrait);
+  ASSERT_EQ(doc.pageCount(), 2);
+  EXPECT_EQ(doc.pageSize(), kA4);
+
+  // Slot 4 at (99, 67.5).
+  const auto rects = ops(doc, 0, PageOp::Rectangle);
+  EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
+    return op.rect() == r(99 + 13, 99 + 99.5, 67.5 + 33.5, 67.5 + 123);
+  }));
+  EXPECT_EQ(rects.size(), 6u * (1 + 5 + 25));
+  const PageOp* number = textOp(doc, 0, "00004");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->rect(), r(99 + 51, 99 + 61, 67.5 + 86, 67.5 + 93.5));
+  const PageOp* free = textOp(doc, 0, "FREE");
+  ASSERT_TRUE(free);
+  EXPECT_EQ(free->rect(), r(-2 + 50, -2 + 63, -24 + 81, -24 + 86));
+  EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 26);
+  EXPECT_TRUE(doc.style(textOp(doc, 0, "01")->style).font.bold);
+
+  int numbers = 0, sites = 0;
+  for (const PageOp& op : ops(doc, 0, PageOp::TextInRect)) {
+    numbers += op.text.startsWith("0000");
+    sites += op.text == "www.example.org";
+  }
+  EXPECT_EQ(numbers, 6);
+  EXPECT_EQ(sites, 6 + 1);
+  // The page lines: slot 6 on a full page, the first empty slot (slot 3) on the last.
+  EXPECT_EQ(ops(doc, 0, PageOp::TextInRect).back().rect(), r(18, 193, 283, 290));
+  EXPECT_EQ(ops(doc, 1, PageOp::TextInRect).back().rect(), r(18, 193, 67.5 + 124, 67.5 + 131));
+}
+
+TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {
+  PrinterSetup printer;
+  for (int kind = 0; kind < 3; ++kind) {
+    PageDocument doc(printer);
+    const QString good = kind == 2 ? line75(1) : line90(1);
+    const QStringList list{good, good.left(40), good};
+    try {
+      if (kind == 0) layoutFourPerPage(doc, list, context, barCode);
+      if (kind == 1) layoutSheetsOfSix(doc, list, {}, {}, context, barCode);
+      if (kind == 2) layoutBingoSixPerPage(doc, list, context, barCode);
+      ADD_FAILURE() << "no error for layout " << kind;
+    } catch (const PrintLineError& error) {
+      EXPECT_EQ(error.index, 1);
+    }
+    EXPECT_FALSE(doc.isOpen());
+    EXPECT_EQ(doc.pageCount(), 1);
+  }
+  // A style sample has only its card line: no stub, no texts.
+  PageDocument doc(printer);
+  layoutFourPerPage(doc, {line90(0).left(86).replace(0, 5, "EX000")}, context, barCode);
+  EXPECT_TRUE(textOp(doc, 0, "EX000"));
+  // Cells that are not two characters are refused too.
+  EXPECT_THROW(layoutFourPerPage(doc, {QString(line90(1)).replace(6, 2, "1,")}, context, barCode),
+               PrintLineError);
+}
+
+TEST_F(CardLayoutsTest, ProgressNamesThePageAndCountsCardsOrPages) {
+  QStringList seen;
+  std::vector<std::pair<int, int>> bars;
+  context.progress = [&](const QString& text, int position, int maximum) {
+    seen << text;
+    bars.emplace_back(position, maximum);
+  };
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  layoutFourPerPage(doc, lines(5, [](int n) { return line90(n); }), context, barCode);
+  EXPECT_EQ(seen.first(), "Page 1 / 2.");
+  EXPECT_EQ(seen.last(), "Page 2 / 2.");
+  EXPECT_EQ(bars.back(), std::make_pair(4, 5));
+  bars.clear();
+  layoutSheetsOfSix(doc, lines(7, [](int n) { return line90(n); }), {}, {}, context, barCode);
+  EXPECT_EQ(bars.back(), std::make_pair(2, 2));
+}

@@ -3,8 +3,28 @@
 #include "games/GameFile.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cardgen {
+
+std::size_t CardKeyHash::operator()(const CardKey& key) const {
+  std::uint64_t h = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+CardKey keyOf(std::span<const int> cells) {
+  // Without branches: the cells of a random card make them unpredictable.
+  CardKey key;
+  for (int cell : cells) {
+    const std::uint64_t bit = (std::uint64_t{1} << (cell & 63)) & -std::uint64_t{cell > 0};
+    const std::uint64_t high = -std::uint64_t{cell >= 64};
+    key.low |= bit & ~high;
+    key.high |= bit & high;
+  }
+  return key;
+}
 
 namespace {
 
@@ -28,7 +48,7 @@ constexpr int kSheetTemplate[18][9] = {
 };
 
 // Draws in [low, high) until `count` different values are held, in the order drawn.
-void drawDistinct(RandomSource& random, int low, int high, int count, int* out) {
+template <class Random> void drawDistinct(Random& random, int low, int high, int count, int* out) {
   std::uint64_t held[2] = {0, 0}; // bit v - low
   for (int got = 0; got < count;) {
     const int value = random.between(low, high);
@@ -67,39 +87,47 @@ QByteArray lineOf(std::span<const int> cells, int number = -1) {
   return QByteArray(buffer, at - buffer);
 }
 
-// The blank pattern of a 90-ball card: twelve row numbers (1-3), six singles then three
-// pairs of different rows, accepted when each row occurs four times.
-void blankPattern(RandomSource& random, int (&pattern)[12]) {
-  random.reseed();
-  for (;;) {
-    for (int i = 0; i < 6; ++i)
-      pattern[i] = random.between(1, 4);
-    for (int pair = 0; pair < 3; ++pair)
-      drawDistinct(random, 1, 4, 2, pattern + 6 + 2 * pair);
-    int count[4] = {0, 0, 0, 0};
-    for (int row : pattern)
-      ++count[row];
-    if (count[1] == 4 && count[2] == 4 && count[3] == 4) return;
+// A blank pattern of a 90-ball card is twelve row numbers (1-3): six drawn one by one,
+// then three pairs of two different rows, accepted when each row occurs four times.
+// `code` numbers every such sequence: the six singles in base 3, then each pair as one
+// of the six ordered pairs of different rows.
+constexpr std::uint32_t kPatternSequences = 729 * 216;
+void decodePattern(std::uint32_t code, int (&pattern)[12]) {
+  for (int i = 0; i < 6; ++i, code /= 3)
+    pattern[i] = 1 + static_cast<int>(code % 3);
+  for (int pair = 0; pair < 3; ++pair, code /= 6) {
+    const int first = 1 + static_cast<int>(code % 6) / 2;
+    pattern[6 + 2 * pair] = first;
+    pattern[7 + 2 * pair] = (first + static_cast<int>(code % 2)) % 3 + 1;
   }
 }
 
-} // namespace
-
-std::size_t CardKeyHash::operator()(const CardKey& key) const {
-  std::uint64_t h = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
-  h ^= h >> 31;
-  h *= 0xBF58476D1CE4E5B9ull;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+// Every sequence is equally likely, so drawing until one is accepted gives each accepted
+// sequence the same chance: one uniform pick among them is the same draw, without the
+// hundred-odd rejected draws (and mispredicted branches) behind each card.
+const std::vector<std::uint32_t>& acceptedPatterns() {
+  static const std::vector<std::uint32_t> accepted = [] {
+    std::vector<std::uint32_t> codes;
+    for (std::uint32_t code = 0; code < kPatternSequences; ++code) {
+      int pattern[12];
+      decodePattern(code, pattern);
+      int count[4] = {0, 0, 0, 0};
+      for (int row : pattern)
+        ++count[row];
+      if (count[1] == 4 && count[2] == 4 && count[3] == 4) codes.push_back(code);
+    }
+    return codes;
+  }();
+  return accepted;
 }
 
-CardKey keyOf(std::span<const int> cells) {
-  CardKey key;
-  for (int cell : cells)
-    if (cell > 0) (cell < 64 ? key.low : key.high) |= std::uint64_t{1} << (cell & 63);
-  return key;
+template <class Random> void blankPattern(Random& random, int (&pattern)[12]) {
+  random.reseed();
+  const std::vector<std::uint32_t>& accepted = acceptedPatterns();
+  decodePattern(accepted[static_cast<std::size_t>(random.below(static_cast<int>(accepted.size())))], pattern);
 }
 
-QByteArray LignLo(RandomSource& random, CardKeys& keys, int number) {
+template <class Random> QByteArray lotoCard(Random& random, CardKeys& keys, int number) {
   int cells[kLotoCells];
   for (;;) {
     int pattern[12];
@@ -127,7 +155,7 @@ QByteArray LignLo(RandomSource& random, CardKeys& keys, int number) {
   }
 }
 
-QByteArray LignLoBB(RandomSource& random, CardKeys& keys, int number) {
+template <class Random> QByteArray bingoCard(Random& random, CardKeys& keys, int number) {
   int cells[kBingoCells];
   for (;;) {
     for (int c = 0; c < 5; ++c) {
@@ -150,11 +178,9 @@ QByteArray LignLoBB(RandomSource& random, CardKeys& keys, int number) {
   }
 }
 
-namespace {
-
 // One sheet; with `keys`, a sheet with a card already known is thrown away and drawn
 // again, and the six new keys are added.
-SheetLines generateSheet(RandomSource& random, CardKeys* keys) {
+template <class Random> SheetLines generateSheet(Random& random, CardKeys* keys) {
   for (;;) {
     int sheet[18][9];
     std::copy(&kSheetTemplate[0][0], &kSheetTemplate[0][0] + 18 * 9, &sheet[0][0]);
@@ -199,10 +225,29 @@ SheetLines generateSheet(RandomSource& random, CardKeys* keys) {
   }
 }
 
+// The production generator is final: handing it over by its own type lets the compiler
+// inline its draws into the loops, which does most of the work of a game.
+template <class Fn> auto withSource(RandomSource& random, Fn&& generate) {
+  if (auto* lcg = dynamic_cast<LcgRandom*>(&random)) return generate(*lcg);
+  return generate(random);
+}
+
 } // namespace
 
-SheetLines CreaPlch(RandomSource& random, CardKeys& keys) { return generateSheet(random, &keys); }
+QByteArray LignLo(RandomSource& random, CardKeys& keys, int number) {
+  return withSource(random, [&](auto& source) { return lotoCard(source, keys, number); });
+}
 
-SheetLines GenerePlancheLoto(RandomSource& random) { return generateSheet(random, nullptr); }
+QByteArray LignLoBB(RandomSource& random, CardKeys& keys, int number) {
+  return withSource(random, [&](auto& source) { return bingoCard(source, keys, number); });
+}
+
+SheetLines CreaPlch(RandomSource& random, CardKeys& keys) {
+  return withSource(random, [&](auto& source) { return generateSheet(source, &keys); });
+}
+
+SheetLines GenerePlancheLoto(RandomSource& random) {
+  return withSource(random, [&](auto& source) { return generateSheet(source, nullptr); });
+}
 
 } // namespace cardgen

@@ -20,7 +20,7 @@ public:
 // Reseeding takes the high-resolution clock and mixes in the previous state, and never
 // lands on the seed of the previous reseed, so two reseeds within one clock tick
 // cannot replay the same draws.
-class LcgRandom : public RandomSource {
+class LcgRandom final : public RandomSource {
 public:
   using Clock = std::function<std::uint64_t()>;
   // `clock` defaults to the steady clock in nanoseconds; the generator seeds itself once.

@@ -79,10 +79,15 @@ void TfrmCreaTir::FormCreate() {
   auto* panels = new QGridLayout;
   panels->addWidget(GbxCreation, 0, 0);
   panels->addWidget(GbxGauge, 0, 0);
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(9, 9, 9, 0);
+  content->addLayout(panels);
+  content->addWidget(GbxChoix);
+  content->addWidget(BtnLancement, 0, Qt::AlignHCenter);
+  // The status bar runs along the bottom edge, as in a main window.
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(panels);
-  layout->addWidget(GbxChoix);
-  layout->addWidget(BtnLancement, 0, Qt::AlignHCenter);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(content);
   layout->addWidget(StatusBar1);
   setMinimumWidth(420);
 

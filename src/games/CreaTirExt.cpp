@@ -7,6 +7,9 @@
 
 #include <QIODevice>
 
+#include <charconv>
+#include <cstring>
+
 namespace creatirext {
 
 using gamefile::GameType;
@@ -39,6 +42,12 @@ QString headerCapacity(GameType type, bool english) {
 AutoGame::AutoGame(GameType type, bool english, QString date, RandomSource& random)
     : type_(type), capacity_(headerCapacity(type, english)), date_(date.toLatin1()), random_(&random),
       total_(type == GameType::Loto ? gamefile::kLotoRecords : gamefile::kBingoRecords) {
+  card_.setTextBytes(tcarte::EtatCarte, "D");
+  card_.setTextBytes(tcarte::Coupon, "S");
+  card_.setTextBytes(tcarte::DispA, "AR");
+  card_.setTextBytes(tcarte::Edit, date_);
+  sheetRecord_.setTextBytes(tcarte::EtatCarte, "D");
+  sheetRecord_.setTextBytes(tcarte::Coupon, "S");
   keys_.reserve(static_cast<std::size_t>(total_));
   bytes_.reserve(static_cast<qsizetype>(total_) * tcarte::layout().size());
 }
@@ -53,41 +62,56 @@ bool AutoGame::build(int records) {
   return done();
 }
 
+namespace {
+
+// `value` in decimal, zero-padded to `width`, in `buffer`; no allocation per record.
+QByteArrayView decimal(char (&buffer)[12], int value, int width = 1) {
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto length = static_cast<int>(end - buffer);
+  if (length < width) {
+    std::memmove(buffer + width - length, buffer, static_cast<std::size_t>(length));
+    std::memset(buffer, '0', static_cast<std::size_t>(width - length));
+  }
+  return QByteArrayView(buffer, std::max(length, width));
+}
+
+} // namespace
+
 // Record r of the game: card r, or the header for r = 0, whose random card counts
-// among the game's cards for uniqueness.
+// among the game's cards for uniqueness. The fields every card shares stay set in card_.
 void AutoGame::buildCard() {
   const int r = built_;
-  platform::Record record(tcarte::layout());
-  record.setTextBytes(tcarte::Num, QByteArray::number(r));
-  record.setTextBytes(tcarte::LgnCarte, type_ == GameType::Loto ? cardgen::LignLo(*random_, keys_, r)
-                                                                : cardgen::LignLoBB(*random_, keys_, r));
-  record.setTextBytes(tcarte::EtatCarte, "D");
-  record.setTextBytes(tcarte::Coupon, "S");
-  record.setTextBytes(tcarte::DispA, "AR");
-  record.setTextBytes(tcarte::Edit, date_);
+  char number[12];
+  card_.setTextBytes(tcarte::Num, decimal(number, r));
+  card_.setTextBytes(tcarte::LgnCarte, type_ == GameType::Loto ? cardgen::LignLo(*random_, keys_, r)
+                                                               : cardgen::LignLoBB(*random_, keys_, r));
   if (r == 0) {
-    record.setText(tcarte::Ville, capacity_);
-    record.setTextBytes(tcarte::Tel, "A");
-    if (type_ == GameType::Bingo) record.setTextBytes(tcarte::DispC, "US");
+    platform::Record header = card_;
+    header.setText(tcarte::Ville, capacity_);
+    header.setTextBytes(tcarte::Tel, "A");
+    if (type_ == GameType::Bingo) header.setTextBytes(tcarte::DispC, "US");
+    bytes_.append(header.bytes());
+  } else {
+    bytes_.append(card_.bytes());
   }
-  bytes_.append(record.bytes());
   ++built_;
 }
 
 // The six records of the next sheet of six, with its number on three digits.
 void AutoGame::buildSheet() {
-  const int sheet = sheetsBuilt() + 1;
   const cardgen::SheetLines lines = cardgen::CreaPlch(*random_, keys_);
-  const QByteArray sheetNumber = QByteArray::number(sheet).rightJustified(3, '0');
+  char sheet[12];
+  sheetRecord_.setTextBytes(tcarte::DispC, decimal(sheet, sheetsBuilt() + 1, 3));
   for (const QByteArray& cells : lines) {
     const int r = built_;
-    platform::Record record(tcarte::layout());
-    record.setTextBytes(tcarte::Num, QByteArray::number(r));
-    record.setTextBytes(tcarte::LgnCarte, QByteArray::number(r).rightJustified(5, '0') + ',' + cells);
-    record.setTextBytes(tcarte::EtatCarte, "D");
-    record.setTextBytes(tcarte::Coupon, "S");
-    record.setTextBytes(tcarte::DispC, sheetNumber);
-    bytes_.append(record.bytes());
+    char number[12];
+    sheetRecord_.setTextBytes(tcarte::Num, decimal(number, r));
+    char line[5 + 1 + 3 * gamefile::kLotoCells];
+    std::memcpy(line, decimal(number, r, 5).data(), 5);
+    line[5] = ',';
+    std::memcpy(line + 6, cells.constData(), static_cast<std::size_t>(cells.size()));
+    sheetRecord_.setTextBytes(tcarte::LgnCarte, QByteArrayView(line, 6 + cells.size()));
+    bytes_.append(sheetRecord_.bytes());
     ++built_;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "games/CardGenerators.h"
 #include "games/GameFile.h"
+#include "games/TCarte.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,6 +57,8 @@ private:
   QByteArray date_;
   RandomSource* random_;
   cardgen::CardKeys keys_;
+  platform::Record card_{tcarte::layout()};
+  platform::Record sheetRecord_{tcarte::layout()};
   QByteArray bytes_;
   int total_;
   int built_ = 0;

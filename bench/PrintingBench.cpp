@@ -1,6 +1,7 @@
 // The print window's hot paths: laying out a full game, exporting and rendering its
 // pages, opening the window on them, and applying a card selection to a long list.
 #include "platform/PageRenderer.h"
+#include "platform/TextFormats.h"
 #include "printing/CardLayouts.h"
 #include "printing/CardSelection.h"
 #include "printing/ImpMain.h"
@@ -95,7 +96,7 @@ BENCHMARK(BM_OpenPrintWindowOn2500Pages)->Unit(benchmark::kMillisecond)->Iterati
 void BM_ApplySeriesToAGameList(benchmark::State& state) {
   QStringList entries;
   for (int n = 1; n <= 11200; ++n)
-    entries << AddLeadingZeros(QString::number(n), 5);
+    entries << platform::AddLeadingZeros(QString::number(n), 5);
   const CardListIndex index(entries);
   std::vector<char> selected(entries.size());
   for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include "draw/EchangeData.h"
 
+#include "games/GameFile.h"
+#include "games/GameIdentity.h"
 #include "games/TCarte.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -18,7 +20,9 @@ bool holdsCard(const platform::Record& record, QByteArrayView card) {
   return record.textBytes(tcarte::LgnCarte).startsWith(card);
 }
 
-bool isHeader(const platform::Record& record) { return holdsCard(record, "00000"); }
+bool isHeader(const platform::Record& record) {
+  return gamefile::isHeaderLine(record.text(tcarte::LgnCarte));
+}
 
 } // namespace
 
@@ -64,7 +68,8 @@ bool EchangeData::load(const QString& gameFileName, QString* error) {
   }
   const platform::Record& header = records->front();
   bingo_ = header.text(tcarte::DispC).trimmed() == u"US";
-  barcodeId_ = header.text(tcarte::InfMB).trimmed();
+  // The scanner recognises the game by its identifier, drawn now when it has none.
+  barcodeId_ = CreationEnregistrementCodeBarre(services_, gameFileName).trimmed();
   for (const platform::Record& record : *records) {
     if (isHeader(record)) continue;
     const QByteArrayView state = record.textBytes(tcarte::EtatCarte);

@@ -1,6 +1,7 @@
 #include "games/CreaTir.h"
 
 #include "platform/Notices.h"
+#include "platform/TextFormats.h"
 #include "shell/Services.h"
 
 #include <QCloseEvent>
@@ -177,8 +178,8 @@ void TfrmCreaTir::startCreation(GameType type) {
   }
 
   path_ = target.path;
-  game_ = std::make_unique<creatirext::AutoGame>(
-      type, services_.english(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), random_);
+  game_ = std::make_unique<creatirext::AutoGame>(type, services_.english(),
+                                                 platform::dateText(QDate::currentDate()), random_);
   GbxCreation->hide();
   GbxGauge->show();
   if (type == GameType::Loto) {

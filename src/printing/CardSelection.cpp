@@ -1,5 +1,7 @@
 #include "printing/CardSelection.h"
 
+#include "platform/TextFormats.h"
+
 namespace {
 
 // The series split as a comma list: commas and blanks separate items, blanks around an
@@ -53,10 +55,6 @@ bool CtlVal(const QString& text) {
   bool ok = false;
   const qlonglong value = text.toLongLong(&ok, 10);
   return ok && value >= 1 && value <= 10000;
-}
-
-QString AddLeadingZeros(const QString& text, int length) {
-  return text.size() >= length ? text : QString(length - text.size(), u'0') + text;
 }
 
 bool VerNumAccepts(QChar typed) {
@@ -116,7 +114,7 @@ bool VerActSL(const QString& first, const QString& last, const QString& series, 
         if (row >= 0) select(row);
       }
     } else {
-      const int row = list.row(AddLeadingZeros(item, 5));
+      const int row = list.row(platform::AddLeadingZeros(item, 5));
       if (row >= 0) select(row);
     }
   }

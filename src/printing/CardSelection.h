@@ -12,8 +12,6 @@
 
 // True when `text` is a whole decimal number from 1 to 10000.
 bool CtlVal(const QString& text);
-// `text` preceded by "0" up to `length` characters.
-QString AddLeadingZeros(const QString& text, int length);
 // The key filter of the three inputs: true when the typed character is kept.
 bool VerNumAccepts(QChar typed);
 

@@ -24,6 +24,7 @@ struct Game {
     QDir().mkpath(services.gamesFolder());
     std::vector<platform::Record> records;
     platform::Record header(tcarte::layout());
+    header.setText(tcarte::Num, u"0");
     header.setText(tcarte::LgnCarte, u"00000,00");
     header.setText(tcarte::DispC, type);
     header.setText(tcarte::InfMB, u"1234567          ");

@@ -1,4 +1,5 @@
 #include "printing/CardSelection.h"
+#include "platform/TextFormats.h"
 #include "printing/CardSelectionInputs.h"
 
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace {
 std::set<int> apply(const QString& first, const QString& last, const QString& series) {
   QStringList entries;
   for (int n = 1; n <= 400; ++n)
-    entries << AddLeadingZeros(QString::number(n), 5);
+    entries << platform::AddLeadingZeros(QString::number(n), 5);
   const CardListIndex index(entries);
   std::set<int> selected{399};
   std::set<int> chosen;
@@ -91,8 +92,8 @@ TEST(CardSelectionTest, KeyFilterAndHelpers) {
     EXPECT_TRUE(VerNumAccepts(c)) << int(c.unicode());
   for (QChar c : QStringLiteral("a \r\"+/"))
     EXPECT_FALSE(VerNumAccepts(c)) << int(c.unicode());
-  EXPECT_EQ(AddLeadingZeros("12", 5), "00012");
-  EXPECT_EQ(AddLeadingZeros("123456", 5), "123456");
+  EXPECT_EQ(platform::AddLeadingZeros("12", 5), "00012");
+  EXPECT_EQ(platform::AddLeadingZeros("123456", 5), "123456");
   EXPECT_TRUE(CtlVal("10000"));
   EXPECT_FALSE(CtlVal("1.5"));
   EXPECT_FALSE(CtlVal(" "));
@@ -102,7 +103,7 @@ TEST(CardSelectionInputsTest, KeyReleasesApplyTheInputsAndTheFilterDropsOtherCha
   QListWidget list;
   list.setSelectionMode(QAbstractItemView::MultiSelection);
   for (int n : {3, 12, 15, 20, 21, 10001})
-    list.addItem(AddLeadingZeros(QString::number(n), 5));
+    list.addItem(platform::AddLeadingZeros(QString::number(n), 5));
   QLineEdit first, last, series;
   int counted = 0;
   new CardSelectionInputs(&first, &last, &series, &list, [&] { ++counted; });

@@ -1,3 +1,4 @@
+#include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
 #include "platform/Application.h"
 #include "platform/Notices.h"
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
   splash->show();
-  TfrmMain frmMain(services);
+  AppWindowOpeners openers(nullptr);
+  SystemDesktopLinks desktop;
+  TfrmMain frmMain(services, openers, desktop);
+  openers.setOwner(&frmMain);
   splash->LblNomAppli->setText(services.Lgn(0));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));
 

@@ -81,6 +81,7 @@ void TfrmMain::creerPanneauJeux() {
   if (CpFrame) return;
   CpFrame = new TBarPanel_Visible(sFrameBar1->widget(0));
   sFrameBar1->widget(0)->layout()->addWidget(CpFrame);
+  CpFrame->show();
   connect(CpFrame->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
   connect(CpFrame, &TBarPanel_Visible::spnl1Clicked, this, [this] { AppliqueBarreCdeGauche(); });
   connect(CpFrame->btn1Frm, &QPushButton::clicked, this, [this] { Button8Click(); });
@@ -156,6 +157,7 @@ void TfrmMain::creerPanneauRecents() {
   if (CpFrame2) return;
   CpFrame2 = new TBarPanel_AppStyle(sFrameBar1->widget(1));
   sFrameBar1->widget(1)->layout()->addWidget(CpFrame2);
+  CpFrame2->show();
   connect(CpFrame2, &TBarPanel_AppStyle::slotClicked, this, [this](int slot) { SpBtnZlblClick(slot); });
   connect(CpFrame2->SpBtnRemZero, &QPushButton::clicked, this, [this] { SpBtnRemZeroClick(); });
   MajCaptionNv();
@@ -272,19 +274,20 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::PnlContOuvResize() {
   if (!PnlBlocOuv_) return;
-  QRect block = IntermediateBlock(PnlContOuv->width(), PnlContOuv->height());
-  // Never shorter than its texts need: a small window must not clip the links.
-  const QSize needed = PnlBlocOuv_->minimumSizeHint();
-  const int height = std::max(block.height(), needed.height());
-  const int top = std::max(1, std::min(block.top(), PnlContOuv->height() - height - 8));
-  block = QRect(block.left(), top, std::max(block.width(), needed.width()), height);
+  const QRect design = IntermediateBlock(PnlContOuv->width(), PnlContOuv->height());
+  // Never narrower or shorter than its wrapped texts need, and never under the note above
+  // it: a small window must not clip or overlap them.
+  const int width = std::max(design.width(), PnlBlocOuv_->minimumSizeHint().width());
+  const int height = std::max(design.height(), PnlBlocOuv_->layout()->totalHeightForWidth(width));
+  auto* note = PnlContOuv->findChild<QLabel*>(QStringLiteral("LblNoteAccueil"));
+  const int noteHeight = note->heightForWidth(width);
+  const int top = std::max({1, noteHeight + 16, std::min(design.top(), PnlContOuv->height() - height - 8)});
+  const QRect block((PnlContOuv->width() - width) / 2, top, width, height);
   PnlBlocOuv_->setGeometry(block);
+  note->setGeometry(block.left(), (top - noteHeight) / 2, width, noteHeight);
   if (Haut_Fixe_LiensEcrPal == 0)
     if (auto* link = PnlBlocOuv_->findChild<QWidget*>(QStringLiteral("PnlLienHaut1")))
       Haut_Fixe_LiensEcrPal = link->sizeHint().height();
-  auto* note = PnlContOuv->findChild<QLabel*>(QStringLiteral("LblNoteAccueil"));
-  const int noteHeight = note->heightForWidth(block.width());
-  note->setGeometry(block.left(), std::max(0, (top - noteHeight) / 2), block.width(), noteHeight);
 }
 
 // ---------------------------------------------------------------- options

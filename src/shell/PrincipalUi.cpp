@@ -160,7 +160,7 @@ QWidget* TfrmMain::buildRibbon() {
   auto* svg = new QHBoxLayout(sauvegardes);
   svg->setContentsMargins(4, 0, 4, 0);
   svg->addWidget(ribbonButton(sauvegardes, "btnBtnSvgHaut", QStyle::SP_DialogSaveButton));
-  svg->addWidget(ribbonButton(sauvegardes, "BtnHautSauvegardeGlobale", QStyle::SP_DriveHDIcon));
+  svg->addWidget(ribbonButton(sauvegardes, "BtnHautSauvegardeGlobale", QStyle::SP_DialogOpenButton));
   liensRow->addWidget(sauvegardes);
   auto* codeBarre = ribbonGroup("GrpCodeBarre");
   auto* cb = new QVBoxLayout(codeBarre);
@@ -356,7 +356,7 @@ QWidget* TfrmMain::buildStandardLayout() {
        1,
        0,
        {{"BtnButton9", QStyle::SP_FileDialogListView}, {"BtnButton8", QStyle::SP_DesktopIcon}}},
-      {"GrpTombola", 1, 1, {{"BtnButton1", QStyle::SP_DialogHelpButton}}},
+      {"GrpTombola", 1, 1, {{"BtnButton1", QStyle::SP_DriveCDIcon}}},
       {"GrpJouer", 1, 2, {{"BtnButton2", QStyle::SP_MediaPlay}}},
   };
   for (const Group& g : groups) {

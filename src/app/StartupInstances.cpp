@@ -1,5 +1,7 @@
 #include "app/StartupInstances.h"
 
+#include "games/CreaTir.h"
+
 #include <QDialog>
 
 namespace {
@@ -30,7 +32,10 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("FrmBmc", "TFrmBmc"),
       entry("frmCreaCar", "TfrmCreaCar"),
       entry("frmCreaMan", "TfrmCreaMan"),
-      entry("frmCreaTir", "TfrmCreaTir"),
+      {QStringLiteral("frmCreaTir"),
+       [](ShellServices& services) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TfrmCreaTir>(services);
+       }},
       entry("FrmCreaTirMan", "TFrmCreaTirMan", 50, 2),
       entry("frmEchange", "TfrmEchange"),
       entry("frmExpVx", "TfrmExpVx"),

@@ -1,4 +1,6 @@
+#include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "platform/Application.h"
@@ -28,15 +30,17 @@ int main(int argc, char** argv) {
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
   splash->show();
-  TfrmMain frmMain(services);
-  const QSize screen =
-      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-  const StartupState state =
-      Initialisations(services, screen, StartupInstallers{.installModels = [&services] {
-                        models::installBuiltInModels(services);
-                        models::ControleNommageVariableBases(services);
-                      }});
-  if (state.folderError) platform::notices().errorBox(*state.folderError);
+  AppWindowOpeners openers(services, nullptr);
+  SystemDesktopLinks desktop;
+  const StartupInstallers installers{
+      .installSampleGame = [](const QString& path) { samplegame::install(path); },
+      .installModels =
+          [&services] {
+            models::installBuiltInModels(services);
+            models::ControleNommageVariableBases(services);
+          }};
+  TfrmMain frmMain(services, openers, desktop, installers);
+  openers.setOwner(&frmMain);
   splash->LblNomAppli->setText(services.Lgn(0));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));
 

@@ -93,6 +93,10 @@ public:
   // The games folder, full path with a trailing "/".
   QString gamesFolder() const { return fullPath(STR_CHEM_CART_SL); }
 
+  // Display correction in percent (100, 125, 150 or 200), from the screen when the main
+  // window is shown; the options page may change it for the run.
+  int DPI_INT = 100;
+
   // Call-backs into the main window. Until the main window replaces them, the game list
   // is not rebuilt and the recent games are kept in the settings only.
   std::function<void()> CreationListeCarte = [] {};

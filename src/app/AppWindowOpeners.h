@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/WindowOpeners.h"
+
+class QWidget;
+class ShellServices;
+
+// Opens the other subsystems' windows for the main window. A window whose subsystem is
+// not part of the program yet opens as an empty dialog titled with its class name.
+class AppWindowOpeners : public WindowOpeners {
+public:
+  AppWindowOpeners(ShellServices& services, QWidget* owner) : services_(services), owner_(owner) {}
+
+  void openCreaTir() override;
+  void openCreaTirMan() override { placeholder("TFrmCreaTirMan"); }
+  bool openCreaCar() override {
+    placeholder("TfrmCreaCar");
+    return true;
+  }
+  void openReedit() override { placeholder("TfrmReedit"); }
+  void openGestDist() override { placeholder("TfrmGestDist"); }
+  void openVDir() override { placeholder("TfrmVDir"); }
+  void openEchange() override { placeholder("TfrmEchange"); }
+  void openGstPlc() override { placeholder("TfrmGstPlc"); }
+  void openRetir() override { placeholder("TfrmRetir"); }
+  void openImpress() override { placeholder("TfrmImpress"); }
+  void openEditRes() override { placeholder("TfrmEditRes"); }
+  void openCraff() override { placeholder("TFrmCraff"); }
+  void openTbl() override { placeholder("TFrmTbl"); }
+  void openPresntCart() override { placeholder("TFrmPresntCart"); }
+  void openVisual() override { placeholder("TFrmVisual"); }
+  void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
+  void openPlan() override { placeholder("TfrmPlan"); }
+  void openExpVx() override { placeholder("TfrmExpVx"); }
+  void openExp() override { placeholder("TfrmExp"); }
+  void openRenom() override { placeholder("TRenom"); }
+  void openReprt() override { placeholder("TFrmReprt"); }
+
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+private:
+  // New instance, shown modally, freed when it closes.
+  void placeholder(const char* className);
+  ShellServices& services_;
+  QWidget* owner_;
+};

@@ -1,0 +1,494 @@
+// The main window driven offscreen: game list, commands and their places, recent games.
+#include "shell/Principal.h"
+
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/UnitBarPanel_AppStyle.h"
+#include "shell/UnitBarPanel_Visible.h"
+#include "shell/WindowOpeners.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Records which window each command opened; a queued error is thrown by the next opener.
+class RecordingOpeners : public WindowOpeners {
+public:
+  QStringList opened;
+  bool creaCarFindsAutomaticGames = true;
+  std::function<void()> fail;
+
+  void openCreaTir() override { note("TfrmCreaTir"); }
+  void openCreaTirMan() override { note("TFrmCreaTirMan"); }
+  bool openCreaCar() override {
+    note("TfrmCreaCar");
+    return creaCarFindsAutomaticGames;
+  }
+  void openReedit() override { note("TfrmReedit"); }
+  void openGestDist() override { note("TfrmGestDist"); }
+  void openVDir() override { note("TfrmVDir"); }
+  void openEchange() override { note("TfrmEchange"); }
+  void openGstPlc() override { note("TfrmGstPlc"); }
+  void openRetir() override { note("TfrmRetir"); }
+  void openImpress() override { note("TfrmImpress"); }
+  void openEditRes() override { note("TfrmEditRes"); }
+  void openCraff() override { note("TFrmCraff"); }
+  void openTbl() override { note("TFrmTbl"); }
+  void openPresntCart() override { note("TFrmPresntCart"); }
+  void openVisual() override { note("TFrmVisual"); }
+  void openMsgEcr() override { note("TFrmMsgEcr"); }
+  void openPlan() override { note("TfrmPlan"); }
+  void openExpVx() override { note("TfrmExpVx"); }
+  void openExp() override { note("TfrmExp"); }
+  void openRenom() override { note("TRenom"); }
+  void openReprt() override { note("TFrmReprt"); }
+
+private:
+  void note(const char* window) {
+    opened.append(QString::fromLatin1(window));
+    if (fail) fail();
+  }
+};
+
+class RecordingDesktop : public DesktopLinks {
+public:
+  QList<QUrl> urls;
+  bool openUrl(const QUrl& url) override {
+    urls.append(url);
+    return true;
+  }
+};
+
+class PrincipalTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
+    QDir().mkpath(services.gamesFolder());
+    QDir().mkpath(trash()); // the test's own trash, under its data folder
+    EcrireValeurReg(QStringLiteral("LocaAppCart"), services.gamesFolder());
+  }
+  void addGame(const QString& name) { data.write(services.STR_CHEM_CART_SL.mid(1) + name, "x"); }
+  QString gamePath(const QString& name) const { return services.gamesFolder() + name; }
+  static QString trash() { return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/Trash"; }
+  std::unique_ptr<TfrmMain> window(const QString& langue = QStringLiteral("Eng")) {
+    if (langue != services.Langue)
+      frenchServices = std::make_unique<ShellServices>(langue, "ZWK", data.path());
+    auto w =
+        std::make_unique<TfrmMain>(langue == services.Langue ? services : *frenchServices, openers, desktop);
+    notices.clear();
+    return w;
+  }
+  // Runs what a click on the named button or menu entry runs.
+  static void activate(TfrmMain& w, const QString& place) {
+    if (auto* action = w.findChild<QAction*>(place)) {
+      action->trigger();
+    } else if (auto* button = w.findChild<QAbstractButton*>(place)) {
+      button->click();
+    } else {
+      FAIL() << "no place " << place.toStdString();
+    }
+  }
+  static void clickGame(TfrmMain& w, int row) {
+    w.CpFrame->ListBox1->setCurrentRow(row);
+    w.ListBox1Click();
+  }
+
+  TempFolder data;
+  ShellServices services{"Eng", "ZWK", data.path()};
+  std::unique_ptr<ShellServices> frenchServices;
+  RecordingNotices notices;
+  RecordingOpeners openers;
+  RecordingDesktop desktop;
+};
+
+TEST_F(PrincipalTest, GameListHoldsTheGameFilesInTheSharedOrder) {
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "notes.txt"})
+    addGame(name);
+  auto w = window();
+  // The one shared listing, so every window finds the current game at the same position.
+  const QStringList expected{".DAT", "A.dat", "b.dat"};
+  EXPECT_EQ(w->LBX1, expected);
+  QStringList shown;
+  for (int row = 0; row < w->CpFrame->ListBox1->count(); ++row)
+    shown << w->CpFrame->ListBox1->item(row)->text();
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(w->LBX1ItemIndex, -1); // no selection at start
+  EXPECT_EQ(w->CpFrame->ListBox1->currentRow(), -1);
+}
+
+TEST_F(PrincipalTest, WithoutAGamesFolderTheListSaysSo) {
+  // The data root cannot be created: start-up stops before it records the games folder.
+  SupprimerValeurReg(QStringLiteral("LocaAppCart"));
+  ASSERT_TRUE(QDir(services.fullPath(services.STR_CHEM_DOSS)).removeRecursively());
+  data.write(services.STR_CHEM_DOSS.mid(1), "a file where the data root should be");
+  auto w = window();
+  EXPECT_EQ(w->LBX1, QStringList{services.Lgn(438)});
+}
+
+TEST_F(PrincipalTest, ClickOnAGameWritesClicLB) {
+  for (const char* name : {"A.dat", "b.dat"})
+    addGame(name);
+  auto w = window();
+  clickGame(*w, 1);
+  EXPECT_EQ(LireValeurReg("ClicLB"), "1");
+  EXPECT_EQ(w->LBX1ItemIndex, 1);
+  EXPECT_EQ(w->lblJeuSelection->text(), "b.dat");
+  w->CpFrame->ListBox1->clearSelection();
+  w->ListBox1Click();
+  EXPECT_EQ(LireValeurReg("ClicLB"), "-1");
+  EXPECT_EQ(w->lblJeuSelection->text(), "b.dat");
+}
+
+TEST_F(PrincipalTest, StoredLayoutChoosesTheCentralArea) {
+  struct Case {
+    const char* stored; // nullptr: missing
+    const char* shown;
+    const char* afterwards;
+  };
+  const Case cases[] = {{"S", "AncPanelClss", "S"},
+                        {"M", "NvPanelBtn", "M"},
+                        {"I", "PnlContOuv", "I"},
+                        {nullptr, "PnlContOuv", "I"},
+                        {"X", "AncPanelClss", "X"}}; // "X" keeps what was shown before
+  auto w = window();
+  for (const Case& c : cases) {
+    if (c.stored)
+      EcrireValeurReg("AffBtnStdMen", c.stored);
+    else
+      SupprimerValeurReg("AffBtnStdMen");
+    if (QLatin1String(c.stored ? c.stored : "") == QLatin1String("X"))
+      w->PnlCentre->setCurrentWidget(w->AncPanelClss);
+    w->FormShow();
+    EXPECT_EQ(w->PnlCentre->currentWidget()->objectName(), c.shown) << (c.stored ? c.stored : "missing");
+    EXPECT_EQ(LireValeurReg("AffBtnStdMen"), c.afterwards);
+  }
+}
+
+TEST_F(PrincipalTest, CommandBarsFollowTheirSettings) {
+  auto w = window();
+  w->show();
+  EXPECT_TRUE(w->CpFrame->spnl1->isVisible());     // missing BarreCdeGauche: shown
+  EXPECT_FALSE(w->spnlPanelCentreHt->isVisible()); // missing BarreCdeHaut: hidden
+  w->ChkBxCdeGauche->click();
+  w->ChkBxCdeHaut->click();
+  EXPECT_EQ(LireValeurReg("BarreCdeGauche"), "F");
+  EXPECT_EQ(LireValeurReg("BarreCdeHaut"), "O");
+  EXPECT_FALSE(w->CpFrame->spnl1->isVisible());
+  EXPECT_TRUE(w->spnlPanelCentreHt->isVisible());
+}
+
+TEST_F(PrincipalTest, StandardButtonsFontFollowsTheWindowWidth) {
+  auto w = window();
+  auto* button = w->findChild<QAbstractButton*>("sButton1");
+  w->resize(1001, 700);
+  w->FormResize();
+  EXPECT_EQ(button->font().pointSize(), 10);
+  w->resize(1000, 700);
+  w->FormResize();
+  EXPECT_EQ(button->font().pointSize(), 10);
+  w->resize(999, 700);
+  w->FormResize();
+  EXPECT_EQ(button->font().pointSize(), 8);
+  w->resize(1000, 700);
+  w->FormResize();
+  EXPECT_EQ(button->font().pointSize(), 8);
+}
+
+TEST_F(PrincipalTest, WithNoGameEveryCheckedCommandShowsTheEmptyListMessage) {
+  auto w = window();
+  const char* places[] = {"BtnButton2",
+                          "BtnHtJouer",
+                          "PmLancer",
+                          "btnBtnRpJouer",
+                          "btn1Frm",
+                          "BtnGrdJouer",
+                          "PmJouer",
+                          "PnlLienHaut4",
+                          "J1",
+                          "BtnButton3",
+                          "BtnHtReedition",
+                          "PmReeditCartes",
+                          "PnlLienBas2",
+                          "R1",
+                          "BtnButton7",
+                          "BtnHtDistribution",
+                          "PmGererDist",
+                          "PnlLienBas3",
+                          "G1",
+                          "BtnButton6",
+                          "MenuVenteDirecte",
+                          "PmVenteDirecte",
+                          "PnlLienHaut3",
+                          "V1",
+                          "BtnButton9",
+                          "PmPlanches1",
+                          "PmPlanches2",
+                          "Edt_Planche_90Num",
+                          "PmPlanches",
+                          "BtnHtVisualiser",
+                          "Visualiserlescartes1",
+                          "MenuVisualCartes",
+                          "BtnButton5",
+                          "BtnHtCreationCartes",
+                          "PmEditCartes",
+                          "BtnCreerCartons",
+                          "PnlLienHaut2",
+                          "C1",
+                          "MenuAttribuerCarton"};
+  for (const char* place : places) {
+    notices.clear();
+    activate(*w, place);
+    ASSERT_EQ(notices.seen().size(), 1) << place;
+    EXPECT_EQ(notices.seen()[0].title, "No game selection...") << place;
+    EXPECT_EQ(notices.seen()[0].text, services.Lgn(306) + "\n" + services.Lgn(307)) << place;
+  }
+  EXPECT_TRUE(openers.opened.isEmpty()) << openers.opened.join(", ").toStdString();
+
+  notices.clear();
+  activate(*w, "MenuCartonsHJ"); // withdrawal has its own words
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, "No draw in selection...");
+  EXPECT_TRUE(openers.opened.isEmpty());
+}
+
+TEST_F(PrincipalTest, UncheckedCommandsOpenTheirWindowFromEveryPlace) {
+  auto w = window();
+  const std::pair<const char*, const char*> cases[] = {{"sButton1", "TfrmCreaTir"},
+                                                       {"BtnGrdCreation", "TfrmCreaTir"},
+                                                       {"PnlLienHaut1", "TfrmCreaTir"},
+                                                       {"PmCreaAutom", "TfrmCreaTir"},
+                                                       {"irageAutomatique1", "TfrmCreaTir"},
+                                                       {"BtnButton4", "TFrmCreaTirMan"},
+                                                       {"BtnGrdManuel", "TFrmCreaTirMan"},
+                                                       {"PnlLienBas1", "TFrmCreaTirMan"},
+                                                       {"PmCreaManuel", "TFrmCreaTirMan"},
+                                                       {"irageManuel1", "TFrmCreaTirMan"},
+                                                       {"MenuImpressListeCarte", "TfrmImpress"},
+                                                       {"MenuListeRsultats1", "TfrmEditRes"},
+                                                       {"MenuImprAffiche", "TFrmCraff"},
+                                                       {"PmAffiche", "TFrmCraff"},
+                                                       {"BtnButton8", "TFrmCraff"},
+                                                       {"BtnButton1", "TFrmTbl"},
+                                                       {"PmTombola", "TFrmTbl"},
+                                                       {"MenuTombola", "TFrmTbl"},
+                                                       {"BtnPersonnalisationCartons", "TFrmPresntCart"},
+                                                       {"Person_Carte_Menu", "TFrmPresntCart"},
+                                                       {"MenuMessEcran", "TFrmMsgEcr"},
+                                                       {"Messagegrandcran1", "TFrmMsgEcr"},
+                                                       {"sButton2", "TfrmPlan"},
+                                                       {"MenuImportExport", "TfrmExpVx"},
+                                                       {"btnBtnSvgHaut", "TfrmExpVx"},
+                                                       {"BtnHautSauvegardeGlobale", "TfrmExp"},
+                                                       {"btnBtnRpRenom", "TRenom"},
+                                                       {"btn3Frm", "TRenom"},
+                                                       {"RecupBtn", "TFrmReprt"}};
+  for (const auto& [place, opens] : cases) {
+    openers.opened.clear();
+    activate(*w, place);
+    EXPECT_EQ(openers.opened, QStringList{opens}) << place;
+  }
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+TEST_F(PrincipalTest, CardEditionWithOnlyManualGamesSaysSo) {
+  addGame("Manuel.dat");
+  auto w = window();
+  openers.creaCarFindsAutomaticGames = false;
+  activate(*w, "BtnButton5");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, services.Lgn(437));
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(435) + "\n" + services.Lgn(436));
+}
+
+TEST_F(PrincipalTest, ErrorsOfOpenedWindowsAreHandledAsEachCommandSays) {
+  addGame("A.dat");
+  auto w = window();
+  openers.fail = [] { throw std::runtime_error("boom"); };
+  activate(*w, "BtnButton3"); // reprint: ignored
+  EXPECT_TRUE(notices.seen().isEmpty());
+  activate(*w, "BtnButton7"); // distribution: reported
+  ASSERT_EQ(notices.seen().size(), 1);
+  const QStringList report = notices.seen()[0].text.split('\n');
+  ASSERT_EQ(report.size(), 9);
+  EXPECT_EQ(report[0], "std::runtime_error erreur soulevée : ");
+  EXPECT_EQ(report[1], "Message : boom");
+  EXPECT_EQ(report[3], "Procedure : TFormPrincipal.Socit1Click");
+  EXPECT_EQ(report[6], QString(71, '-'));
+  notices.clear();
+  activate(*w, "MenuMessEcran"); // screen message: the standard error box
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Error);
+  EXPECT_EQ(notices.seen()[0].text, "boom");
+}
+
+TEST_F(PrincipalTest, DeleteWithoutSelectionAsksForOne) {
+  addGame("A.dat");
+  auto w = window();
+  activate(*w, "btnBtnRpSuppr");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, "Information");
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(309) + "\n" + services.Lgn(310));
+}
+
+TEST_F(PrincipalTest, DeleteAnsweredNoKeepsTheFileAndStillRebuildsTheLists) {
+  for (const char* name : {"A.dat", "B.dat"})
+    addGame(name);
+  EcrireValeurReg("ZRecent0", gamePath("Gone.dat"));
+  EcrireValeurReg("ZRecent1", gamePath("A.dat"));
+  auto w = window();
+  clickGame(*w, 0);
+  addGame("C.dat"); // copied in from outside: listed at the rebuild
+  notices.answer(platform::mrNo);
+  activate(*w, "btn2Frm");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(431));
+  EXPECT_EQ(notices.seen()[0].title, "Pellandra");
+  EXPECT_TRUE(QFile::exists(gamePath("A.dat")));
+  EXPECT_EQ(w->LBX1, (QStringList{"A.dat", "B.dat", "C.dat"}));
+  EXPECT_EQ(LireValeurReg("ZRecent0"), gamePath("A.dat")); // the recent list is compacted
+}
+
+TEST_F(PrincipalTest, DeleteAnsweredYesMovesTheGameToTheTrash) {
+  for (const char* name : {"A.dat", "B.dat"})
+    addGame(name);
+  auto w = window();
+  clickGame(*w, 1);
+  notices.answer(platform::mrYes);
+  activate(*w, "btnBtnRpSuppr");
+  EXPECT_FALSE(QFile::exists(gamePath("B.dat")));
+  EXPECT_TRUE(QFile::exists(trash() + "/files/B.dat"));
+  EXPECT_EQ(w->LBX1, QStringList{"A.dat"});
+}
+
+TEST_F(PrincipalTest, DeleteOfAGameRemovedOutsideSaysItIsMissing) {
+  for (const char* name : {"A.dat", "B.dat"})
+    addGame(name);
+  auto w = window();
+  clickGame(*w, 1);
+  QFile::remove(gamePath("B.dat"));
+  activate(*w, "btnBtnRpSuppr");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(311) + "\n" + services.Lgn(312));
+  EXPECT_EQ(w->LBX1, QStringList{"A.dat"});
+}
+
+TEST_F(PrincipalTest, QuitAsksFirst) {
+  auto w = window();
+  notices.answer(platform::mrNo);
+  activate(*w, "BtnHtDoorOut");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, "Closing");
+  EXPECT_EQ(notices.seen()[0].text, "Do you want to quit the application?");
+}
+
+TEST_F(PrincipalTest, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing) {
+  TempFolder program;
+  qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
+  auto w = window();
+  activate(*w, "DecAide");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, "Failed to open help file...");
+  EXPECT_EQ(notices.seen()[0].text, "Help file : Pellandra_ENG.chm\nis not in the application folder");
+  EXPECT_TRUE(desktop.urls.isEmpty());
+
+  program.write("LotoAideZWK.chm", "help");
+  notices.clear();
+  activate(*w, "MenuAideMn");
+  EXPECT_TRUE(notices.seen().isEmpty());
+  EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(program.file("LotoAideZWK.chm"))});
+  w->sLabelFX1Click();
+  EXPECT_EQ(desktop.urls.last(), QUrl(services.STR_NM_SITE));
+  qunsetenv("PELLANDRA_PROGRAM_DIR");
+}
+
+TEST_F(PrincipalTest, RecentPanelShowsTheListAndSelectsItsGame) {
+  for (const char* name : {"A.dat", "B.dat"})
+    addGame(name);
+  EcrireValeurReg("ZRecent0", gamePath("B.dat"));
+  auto w = window();
+  w->sFrameBar1->setCurrentIndex(1);
+  ASSERT_NE(w->CpFrame2, nullptr);
+  EXPECT_EQ(w->CpFrame2->SpBtnZlbl[0]->toolTip(), "B.dat");
+  EXPECT_EQ(w->CpFrame2->SpBtnZlbl[1]->toolTip(), "...");
+  w->CpFrame2->SpBtnZlbl[0]->click();
+  EXPECT_EQ(LireValeurReg("ClicLB"), "1");
+  EXPECT_EQ(w->lblJeuSelection->text(), "B.dat");
+  EXPECT_EQ(w->CpFrame->ListBox1->currentRow(), 1);
+  w->CpFrame2->SpBtnZlbl[1]->click(); // an empty slot selects nothing
+  EXPECT_EQ(LireValeurReg("ClicLB"), "1");
+
+  // A game created elsewhere shows in the list and the panel at once.
+  addGame("New.dat");
+  services.CreationListeCarte();
+  services.FichRecentsCreationNvFic(gamePath("New.dat"));
+  EXPECT_TRUE(w->LBX1.contains("New.dat"));
+  EXPECT_EQ(w->CpFrame2->SpBtnZlbl[0]->toolTip(), "New.dat");
+
+  notices.answer(platform::mrYes);
+  w->CpFrame2->SpBtnRemZero->click();
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].text, "Delete recent list?");
+  EXPECT_FALSE(ValeurRegRenseignee("ZRecent0"));
+}
+
+TEST_F(PrincipalTest, EveryCaptionHasItsTextInBothLanguages) {
+  for (const QString& langue : {QStringLiteral("Eng"), QStringLiteral("Frc")}) {
+    auto w = window(langue);
+    w->sFrameBar1->setCurrentIndex(1);
+    w->MajCaptionNv();
+    EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join(" | ").toStdString();
+    for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+      const bool own = !qobject_cast<QTabBar*>(button->parentWidget()) && !button->objectName().isEmpty();
+      if (own && button->icon().isNull()) {
+        EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+      }
+    }
+  }
+  auto w = window();
+  EXPECT_EQ(w->sPageControl1->tabText(1), "Create - manage cards");
+  EXPECT_EQ(w->windowTitle(), "Pellandra");
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the ribbon pages and the recent panel, only when PELLANDRA_SHOTS names a folder.
+TEST_F(PrincipalTest, SavesPicturesWhenAsked) {
+  const QString folder = QString::fromLocal8Bit(qgetenv("PELLANDRA_SHOTS"));
+  if (folder.isEmpty()) GTEST_SKIP();
+  for (const char* name : {"Loto du club.dat", "Soirée de Noël 2024.dat"})
+    addGame(name);
+  EcrireValeurReg("ZRecent0", gamePath("Loto du club.dat"));
+  auto w = window();
+  w->resize(960, 700);
+  w->show();
+  for (int page : {2, 3}) {
+    w->sPageControl1->setCurrentIndex(page);
+    w->grab().save(QStringLiteral("%1/page%2.png").arg(folder).arg(page));
+  }
+  w->sFrameBar1->setCurrentIndex(1);
+  w->grab().save(folder + "/recent.png");
+}
+
+} // namespace

@@ -111,6 +111,7 @@ public:
   void BtnChangerDpiRectClick();
   void RadioCodeBrActifYesClick();
   void RadioCodeBrActifNoClick();
+  void BtnAideBcClick();
   void sTitleBarItemClick(int set);
 
   // The maker's web address shown under the side bar.

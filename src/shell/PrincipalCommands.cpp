@@ -3,6 +3,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -187,6 +188,8 @@ void TfrmMain::BtnHautSauvegardeGlobaleClick() {
 void TfrmMain::btnBtnRpRenomClick() {
   run(OnError::Ignore, [this] { openers_.openRenom(); });
 }
+void TfrmMain::BtnAideBcClick() { platform::notices().showMessage(AideCodeBarre(services_.english())); }
+
 void TfrmMain::RecupBtnClick() {
   run(OnError::Ignore, [this] { openers_.openReprt(); });
 }
@@ -299,6 +302,7 @@ void TfrmMain::connectCommands() {
   wire({"BtnChangerDpiRect"}, &TfrmMain::BtnChangerDpiRectClick);
   wire({"RadioCodeBrActifYes"}, &TfrmMain::RadioCodeBrActifYesClick);
   wire({"RadioCodeBrActifNo"}, &TfrmMain::RadioCodeBrActifNoClick);
+  wire({"BtnAideBc"}, &TfrmMain::BtnAideBcClick);
   for (const auto& [box, setting] : {std::pair{"ChckBxEffetsEcran", "StrRegAnimCPEcran"},
                                      std::pair{"ChckBxEffetsSon", "StrRegAnimCPLcSon"}}) {
     auto* check = findChild<QCheckBox*>(QString::fromLatin1(box));

@@ -166,7 +166,13 @@ QWidget* TfrmMain::buildRibbon() {
   auto* cb = new QVBoxLayout(codeBarre);
   RadioCodeBrActifYes = named(new QRadioButton(codeBarre), "RadioCodeBrActifYes");
   RadioCodeBrActifNo = named(new QRadioButton(codeBarre), "RadioCodeBrActifNo");
-  cb->addWidget(RadioCodeBrActifYes);
+  auto* aide = named(new QToolButton(codeBarre), "BtnAideBc");
+  aide->setText(QStringLiteral("?"));
+  auto* oui = new QHBoxLayout;
+  oui->addWidget(RadioCodeBrActifYes);
+  oui->addStretch();
+  oui->addWidget(aide);
+  cb->addLayout(oui);
   cb->addWidget(RadioCodeBrActifNo);
   liensRow->addWidget(codeBarre);
   auto* effets = ribbonGroup("GrpEffets");

@@ -492,3 +492,18 @@ TEST_F(PrincipalTest, SavesPicturesWhenAsked) {
 }
 
 } // namespace
+
+TEST_F(PrincipalTest, BarCodeOptionAndItsHelp) {
+  auto w = window();
+  activate(*w, "RadioCodeBrActifNo");
+  EXPECT_EQ(services.Utils_Code_Barre_YN, QStringLiteral("N"));
+  EXPECT_EQ(LireValeurReg("RgUtilsCodeBarreYN"), QStringLiteral("N"));
+  activate(*w, "RadioCodeBrActifYes");
+  EXPECT_EQ(services.Utils_Code_Barre_YN, QStringLiteral("Y"));
+  activate(*w, "BtnAideBc");
+  ASSERT_EQ(notices.seen().size(), 1);
+  const QStringList lines = notices.seen()[0].text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 20);
+  EXPECT_EQ(lines[0], QStringLiteral("If you have a barcode reader "));
+  EXPECT_EQ(lines[2], QString(49, '-') + ' ' + QString(22, '-'));
+}

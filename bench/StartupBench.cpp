@@ -1,0 +1,74 @@
+// From the program's start to its main loop: the main window with its start-up sequence
+// and the windows created after it, on a fresh profile and on a later start.
+#include "app/AppWindowOpeners.h"
+#include "app/StartupInstances.h"
+#include "games/SampleGame.h"
+#include "models/BaseModelFields.h"
+#include "models/ModelInstaller.h"
+#include "shell/Principal.h"
+#include "shell/Services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void start(const QString& appData) {
+  ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), appData);
+  AppWindowOpeners openers(services, nullptr);
+  SystemDesktopLinks desktop;
+  const StartupInstallers installers{
+      .installSampleGame = [](const QString& path) { samplegame::install(path); },
+      .installModels =
+          [&services] {
+            models::installBuiltInModels(services);
+            models::ControleNommageVariableBases(services);
+          }};
+  TfrmMain frmMain(services, openers, desktop, installers);
+  std::vector<std::unique_ptr<QWidget>> instances;
+  for (const StartupInstance& window : startupInstances())
+    instances.push_back(window.create(services));
+  benchmark::DoNotOptimize(instances.size());
+}
+
+void clearSettings() {
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
+}
+
+void BM_FirstStart(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir profile;
+    clearSettings();
+    state.ResumeTiming();
+    start(profile.path());
+  }
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LaterStart(benchmark::State& state) {
+  QTemporaryDir profile;
+  clearSettings();
+  start(profile.path());
+  for (auto _ : state)
+    start(profile.path());
+}
+BENCHMARK(BM_LaterStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  QDir().mkpath(home.path() + "/data");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

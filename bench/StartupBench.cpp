@@ -2,9 +2,6 @@
 // and the windows created after it, on a fresh profile and on a later start.
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "games/SampleGame.h"
-#include "models/BaseModelFields.h"
-#include "models/ModelInstaller.h"
 #include "shell/Principal.h"
 #include "shell/Services.h"
 
@@ -21,14 +18,7 @@ void start(const QString& appData) {
   ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), appData);
   AppWindowOpeners openers(services, nullptr);
   SystemDesktopLinks desktop;
-  const StartupInstallers installers{
-      .installSampleGame = [](const QString& path) { samplegame::install(path); },
-      .installModels =
-          [&services] {
-            models::installBuiltInModels(services);
-            models::ControleNommageVariableBases(services);
-          }};
-  TfrmMain frmMain(services, openers, desktop, installers);
+  TfrmMain frmMain(services, openers, desktop, programInstallers(services));
   std::vector<std::unique_ptr<QWidget>> instances;
   for (const StartupInstance& window : startupInstances())
     instances.push_back(window.create(services));

@@ -1,6 +1,9 @@
 #include "app/StartupInstances.h"
 
 #include "games/CreaTir.h"
+#include "games/SampleGame.h"
+#include "models/BaseModelFields.h"
+#include "models/ModelInstaller.h"
 
 #include <QDialog>
 
@@ -94,4 +97,13 @@ QString stageInfos(int stage, bool english) {
                    : QStringLiteral("--->  Finalisation de l'ouverture... [3/3]");
   }
   return {};
+}
+
+StartupInstallers programInstallers(ShellServices& services) {
+  return {.installSampleGame = [](const QString& path) { samplegame::install(path); },
+          .installModels =
+              [&services] {
+                models::installBuiltInModels(services);
+                models::ControleNommageVariableBases(services);
+              }};
 }

@@ -6,8 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "shell/Initialisations.h"
+
 class QWidget;
 class ShellServices;
+
+// What the start-up installs from the program: the sample game and the built-in models.
+StartupInstallers programInstallers(ShellServices& services);
 
 // The windows created once at start, after the main window, in their fixed order, with
 // the splash stage reached after some of them.

@@ -1,8 +1,5 @@
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "games/SampleGame.h"
-#include "models/BaseModelFields.h"
-#include "models/ModelInstaller.h"
 #include "platform/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
@@ -32,14 +29,7 @@ int main(int argc, char** argv) {
   splash->show();
   AppWindowOpeners openers(services, nullptr);
   SystemDesktopLinks desktop;
-  const StartupInstallers installers{
-      .installSampleGame = [](const QString& path) { samplegame::install(path); },
-      .installModels =
-          [&services] {
-            models::installBuiltInModels(services);
-            models::ControleNommageVariableBases(services);
-          }};
-  TfrmMain frmMain(services, openers, desktop, installers);
+  TfrmMain frmMain(services, openers, desktop, programInstallers(services));
   openers.setOwner(&frmMain);
   splash->LblNomAppli->setText(services.Lgn(0));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));

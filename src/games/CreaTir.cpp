@@ -42,7 +42,8 @@ void TfrmCreaTir::FormCreate() {
       new QLabel(services_.english() ? QStringLiteral("Game Name:") : QStringLiteral("Nom du jeu:"));
   EdtNomTirage = new QLineEdit;
   EdtNomTirage->setMaxLength(60);
-  EdtNomTirage->setPlaceholderText(QStringLiteral("Ex: Loto de samedi soir"));
+  EdtNomTirage->setPlaceholderText(services_.english() ? QStringLiteral("e.g. Saturday night lotto")
+                                                       : QStringLiteral("Ex : Loto du samedi soir"));
   LblNomTirage->setBuddy(EdtNomTirage);
   auto* nameLayout = new QVBoxLayout(GbxCreation);
   nameLayout->addWidget(LblNomTirage);

@@ -48,6 +48,7 @@ public:
   // Options the windows share, set at start and by their option controls.
   QString Utils_Code_Barre_YN = QStringLiteral("Y"); // bar codes printed and read
   int ALT_SON_VX = 1;                                // voice alternation of the spoken numbers
+  int DPI_INT = 100; // display correction in per cent (100, 125, 150 or 200) of model drawings
 
   // Interface texts in the current language, word fields spliced in. An id outside the
   // table or on a gap shows the plain error box of that table (none for French

@@ -127,12 +127,14 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
     canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
     canvas.setFontColour(Qt::red);
     const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
-    canvas.textRect(warning, o.english
-                                 ? QStringLiteral("Attention, this new card is superimposed with the previous one.")
-                                 : QStringLiteral("Attention, cette nouvelle carte est superposée avec la précédente."));
-    canvas.textRect(warning.translated(0, 800),
-                    o.english ? QStringLiteral("Modify the position (Top, left...) or put the card not visible.")
-                              : QStringLiteral("Modifier la position (Haut, gauche...) ou mettre la carte non visible."));
+    canvas.textRect(
+        warning, o.english
+                     ? QStringLiteral("Attention, this new card is superimposed with the previous one.")
+                     : QStringLiteral("Attention, cette nouvelle carte est superposée avec la précédente."));
+    canvas.textRect(
+        warning.translated(0, 800),
+        o.english ? QStringLiteral("Modify the position (Top, left...) or put the card not visible.")
+                  : QStringLiteral("Modifier la position (Haut, gauche...) ou mettre la carte non visible."));
     canvas.setPenColour(look.cardLines);
     canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
   }
@@ -206,7 +208,8 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
   }
 }
 
-void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker, const CardJob& job) {
+void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker,
+                const CardJob& job) {
   canvas.setBrush(Qt::white);
   canvas.fillRect(marker.units(job.m));
   canvas.setFont(Arial, 14 + job.fontCorrection, false);

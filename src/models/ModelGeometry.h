@@ -29,11 +29,11 @@ struct ElementGeometry {
   // Column j and row i from 1 (index 0 unused).
   std::array<int, 10> CsLft{}, CsRgt{};
   std::array<int, 7> CsTop{}, CsBtm{};
-  MmRect Crt;                                  // the card, shifted 50 mm right by a coupon
-  MmRect CmtHt, CmtBs, CmtBsNm, Nm;            // loto text lines, and the bottom one beside the number box
-  MmRect CmtBnCdr;                             // bingo: the text frame under the card (19 mm at most)
+  MmRect Crt;                                    // the card, shifted 50 mm right by a coupon
+  MmRect CmtHt, CmtBs, CmtBsNm, Nm;              // loto text lines, and the bottom one beside the number box
+  MmRect CmtBnCdr;                               // bingo: the text frame under the card (19 mm at most)
   MmRect CpnRct, CpnRctH1, CpnRctH2, CpnRctBNum; // coupon: box, two text lines, card number
-  std::array<int, 3> CpnTraitTop{};            // three horizontal coupon lines
+  std::array<int, 3> CpnTraitTop{};              // three horizontal coupon lines
   int CpnTraitLeft = 0, CpnTraitRight = 0;
   MmRect Marker; // the element's label on the editor's preview
 
@@ -41,6 +41,7 @@ struct ElementGeometry {
 };
 
 // The geometry of card element `element` from the fields of its construction mode.
-ElementGeometry elementGeometry(const tprespers::Element& element, bool bingo, const QString& CpnYN, bool trim);
+ElementGeometry elementGeometry(const tprespers::Element& element, bool bingo, const QString& CpnYN,
+                                bool trim);
 
 } // namespace models

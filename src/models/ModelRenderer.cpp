@@ -56,7 +56,7 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
             bool print, bool markers) {
   const Element& first = model[1];
   const auto orientation = first.text(Orientation) == QLatin1String("Pays") ? platform::Orientation::Landscape
-                                                                             : platform::Orientation::Portrait;
+                                                                            : platform::Orientation::Portrait;
   doc.printer().setOrientation(orientation);
   doc.setOrientation(orientation);
   // A4 whatever the model says: "A3" models print on A4 too.
@@ -116,7 +116,8 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
       const int i = page * k + slot;
       if (i >= n) break;
       if (o.progress)
-        o.progress(o.pageText + QString::number(page + 1) + QStringLiteral(" / ") + QString::number(pages) + u'.',
+        o.progress(o.pageText + QString::number(page + 1) + QStringLiteral(" / ") + QString::number(pages) +
+                       u'.',
                    i, n);
       const std::optional<LgnImpCarte> card = LgnImpCarte::parse(lines[i], cells);
       if (!card) throw PrintLineError(i, lines[i]);
@@ -124,8 +125,8 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
       const CardElement* previous = slot > 0 && cards[std::size_t(slot) - 1].element == c.element - 1
                                         ? &cards[std::size_t(slot) - 1]
                                         : nullptr;
-      drawCard(canvas, model[c.element], c.element, c.geometry, c.look, previous ? &previous->geometry : nullptr,
-               *card, job);
+      drawCard(canvas, model[c.element], c.element, c.geometry, c.look,
+               previous ? &previous->geometry : nullptr, *card, job);
     }
     for (const PictureElement& p : pictures) {
       if (!p.image.isNull()) canvas.picture(p.rect.units(job.m), p.image);
@@ -152,7 +153,8 @@ void LancementImpressionLMI(platform::PageDocument& doc, Model& model, const QSt
   render(doc, model, Quoi, options, true, false);
 }
 
-void LancementImpressionL(platform::PageDocument& doc, Model& model, const RenderOptions& options, bool markers) {
+void LancementImpressionL(platform::PageDocument& doc, Model& model, const RenderOptions& options,
+                          bool markers) {
   render(doc, model, {}, options, false, markers);
 }
 
@@ -166,8 +168,11 @@ int CorrectifDpiPolice(int DPI_INT) {
 }
 
 QString sampleCardLine(bool bingo) {
-  return bingo ? QStringLiteral("00002,02,06,10,03,12,23,22,16,30,18,31,32,ZZ,45,34,57,60,53,46,54,73,74,68,70,75")
-               : QStringLiteral("EX000,03,08,00,00,00,10,25,00,00,37,34,33,00,45,44,51,00,53,00,61,00,00,71,78,84,00,00");
+  return bingo
+             ? QStringLiteral(
+                   "00002,02,06,10,03,12,23,22,16,30,18,31,32,ZZ,45,34,57,60,53,46,54,73,74,68,70,75")
+             : QStringLiteral(
+                   "EX000,03,08,00,00,00,10,25,00,00,37,34,33,00,45,44,51,00,53,00,61,00,00,71,78,84,00,00");
 }
 
 } // namespace models

@@ -148,8 +148,9 @@ void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp,
   layoutDone();
 }
 
-void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi, const QString& CpnYN,
-                                       const QString& TxtCartHt, const QString& TxtCartBas, const QString& TxtCpnHt,
+void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi,
+                                       const QString& CpnYN, const QString& TxtCartHt,
+                                       const QString& TxtCartBas, const QString& TxtCpnHt,
                                        const QString& TxtCpnBas, const QString& ApercDemoYN) {
   // A missing or damaged model leaves the arrays empty: the page then says no card is visible.
   models::PresModelStore(services_).LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"),
@@ -164,9 +165,8 @@ void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStr
     options.sample = ApercDemoYN == QLatin1String("Y");
     options.progress = c.progress;
     if (c.barCodes)
-      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number, int m) {
-        BarCode.draw(canvas, card, number, m);
-      };
+      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number,
+                               int m) { BarCode.draw(canvas, card, number, m); };
     models::LancementImpressionLMI(document_, Presentation, Quoi, options);
   });
 }

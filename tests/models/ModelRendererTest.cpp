@@ -264,7 +264,8 @@ TEST(ModelRendererTest, CardNumberGoesToTheHashOrToTheNumberBox) {
 }
 
 // A landscape bingo model: "BINGO" in the heading row, the card number in the free
-// centre, and the text frame under the card by the lines it holds.
+// centre, the text frame under the card by the lines it holds, and Arial for a font that
+// is not installed.
 TEST(ModelRendererTest, BingoCardHeadingFreeCentreAndTextFrame) {
   const struct {
     QString infA, infB;
@@ -275,8 +276,10 @@ TEST(ModelRendererTest, BingoCardHeadingFreeCentreAndTextFrame) {
     Model model;
     model[1].setText(Orientation, "Pays");
     setCard(model, 1, BingoCard, "BNG");
+    model[1].setText(TxtCasesNmPolice, "No Such Font"); // drawn in Arial
     Render r;
     PageDocument& doc = r.print(model, {bingo(7, c.infA, c.infB)});
+    EXPECT_EQ(doc.style(textOp(doc, 0, "B")->style).font.family, "Arial");
     EXPECT_EQ(doc.pageSize(), QSize(29700, 21000));
     const char* letters[] = {"B", "I", "N", "G", "O"};
     for (int j = 0; j < 5; ++j)

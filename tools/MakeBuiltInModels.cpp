@@ -28,6 +28,14 @@
 // - "Personnalisation Bingo - Modèle 3": element 1 in text mode "1" with no card lines of
 //   its own (a top line would draw its text frame into the next card, 5 mm below) and the
 //   coupon lines "B I N G O" and "N° #"; numbers "clPurple", "clTeal" and "clNavy".
+//
+// Limits of the fixed values, left as they are: with card texts, the bingo text frame (19 mm
+// under a card) of "6 Grilles par page" reaches into the next card and, under the last
+// row, 8 mm past the page; that of "Personnalisation Bingo - Modèle 3" reaches into the
+// next card and 10 mm past the page, and that of "Personnalisation Bingo - Modèle 1" 2 mm
+// past the page. "Personnalisation Loto - Modèle 2" sets 12-point texts on its second
+// card, whose derived text lines are 3 mm high: descenders are clipped. Card places and
+// sizes, cells, text mode and font sizes are all given for these models.
 #include "models/CardSizes.h"
 #include "models/TPresPers.h"
 #include "platform/RecordFile.h"

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -19,12 +20,14 @@ int nextTabStop(int x, int width, int origin) {
 
 PageDocument::PageDocument(PrinterSetup& printer) : printer_(printer) {}
 
-bool PageDocument::beginDoc() {
+bool PageDocument::beginDoc() { return beginDoc(printer_.paper()); }
+
+bool PageDocument::beginDoc(QSize portraitPaper) {
   if (open_) return false;
   pages_.clear();
   styles_.clear();
   images_.clear();
-  paper_ = printer_.paper();
+  paper_ = portraitPaper;
   orientation_ = printer_.orientation();
   open_ = true;
   pages_.push_back(Page{pageSize(), {}});
@@ -60,9 +63,13 @@ QSize PageDocument::pageSize() const {
 }
 
 int PageDocument::styleIndex(const PageStyle& style) {
-  // Layouts draw long runs in one style: comparing with the last one keeps the table small.
-  if (styles_.empty() || !(styles_.back() == style)) styles_.push_back(style);
-  return int(styles_.size()) - 1;
+  // Layouts draw long runs in a few alternating styles (a card's frame, texts and cells):
+  // comparing with the last few keeps the table small in the number of cards.
+  const int newest = int(styles_.size()) - 1;
+  for (int i = newest; i >= 0 && i > newest - 8; --i)
+    if (styles_[std::size_t(i)] == style) return i;
+  styles_.push_back(style);
+  return newest + 1;
 }
 
 void PageCanvas::setFont(const QString& family, double points, bool bold) {
@@ -97,9 +104,13 @@ void PageCanvas::rotatedText(int x, int y, const QString& text, int angleTenths)
 }
 void PageCanvas::picture(const QRect& r, const QImage& image) {
   if (!document_.open_ || image.isNull()) return;
-  document_.images_.push_back(image);
-  add(PageOp::Picture, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), {},
-      int(document_.images_.size()) - 1);
+  // A picture repeated on every page is kept once, however many pages show it.
+  auto& images = document_.images_;
+  const auto same = std::find_if(images.begin(), images.end(),
+                                 [&](const QImage& held) { return held.cacheKey() == image.cacheKey(); });
+  const int index = int(same - images.begin());
+  if (same == images.end()) images.push_back(image);
+  add(PageOp::Picture, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), {}, index);
 }
 void PageCanvas::ean13(int left, int top, const QString& digits13, int moduleWidth) {
   add(PageOp::Ean13, left, top, left, top, digits13, moduleWidth);

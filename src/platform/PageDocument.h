@@ -19,6 +19,8 @@ public:
 
   // False (and nothing changes) when a document is already open.
   bool beginDoc();
+  // The same on `portraitPaper` rather than the printer's, for layouts bound to one paper.
+  bool beginDoc(QSize portraitPaper);
   void newPage();
   void endDoc();
   bool isOpen() const { return open_; }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "games/LgnImpCarte.h"
 #include "platform/PageDocument.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <stdexcept>
 
 // The fixed card layouts: 90-ball cards four to a portrait page, sheets of six 90-ball
 // cards six to a landscape page, and 75-ball cards six to a portrait page. They draw
@@ -19,10 +19,12 @@ struct CardBarCode {
   QString BC_PREFIX, BC_NUMCART;
   int Bc_Left = 0, Bc_Top = 0, Bc_Decal_Left = 0, Bc_Decal_Top = 0;
   int BC_CRT_LEFT = 0, BC_CRT_TOP = 0, BC_CRT_RIGHT = 0, BC_CRT_BTM = 0;
-  int BC_MLT_RECT = 1;
+  int BC_MLT_RECT = 100;
 
-  // Draws the code of card `number` at its corner of `card` (page units).
-  void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number);
+  // Draws the code of card `number` at its corner of `card` (page units). `m` is the
+  // display correction in per cent that the card was drawn with: the code keeps its size
+  // and its distance above or below the card, and its 5-mm side offsets scale with the card.
+  void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m = 100);
 };
 
 // What the layouts take from the program around them.
@@ -33,15 +35,6 @@ struct CardLayoutContext {
   QString pageText;      // UI text 417, "Création de la page n° "
   // Before each card: the progress text, the position and the range of the bar.
   std::function<void(const QString& text, int position, int maximum)> progress;
-};
-
-// A print line too short for its card, or whose card line does not split into cells.
-class PrintLineError : public std::runtime_error {
-public:
-  PrintLineError(int index, const QString& line)
-      : std::runtime_error("print line too short"), index(index), line(line) {}
-  int index; // position in the list, from 0
-  QString line;
 };
 
 // `FormCreate`: four 90-ball cards per portrait page, A4 or US Letter.

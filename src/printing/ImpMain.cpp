@@ -1,5 +1,7 @@
 #include "printing/ImpMain.h"
 
+#include "models/ModelRenderer.h"
+#include "models/PresModelStore.h"
 #include "platform/Notices.h"
 #include "platform/PageRenderer.h"
 #include "platform/PrintPreview.h"
@@ -144,6 +146,29 @@ void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
   layoutList(document_, Lst, CdImp, InfComp);
   layoutDone();
+}
+
+void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi,
+                                       const QString& CpnYN, const QString& TxtCartHt,
+                                       const QString& TxtCartBas, const QString& TxtCpnHt,
+                                       const QString& TxtCpnBas, const QString& ApercDemoYN) {
+  // A missing or damaged model leaves the arrays empty: the page then says no card is visible.
+  models::PresModelStore(services_).LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"),
+                                                         Presentation);
+  runCardLayout([&](const CardLayoutContext& c) {
+    models::RenderOptions options = models::RenderOptions::from(services_);
+    options.CpnYN = CpnYN;
+    options.TxtCartHt = TxtCartHt;
+    options.TxtCartBas = TxtCartBas;
+    options.TxtCpnHt = TxtCpnHt;
+    options.TxtCpnBas = TxtCpnBas;
+    options.sample = ApercDemoYN == QLatin1String("Y");
+    options.progress = c.progress;
+    if (c.barCodes)
+      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number,
+                               int m) { BarCode.draw(canvas, card, number, m); };
+    models::LancementImpressionLMI(document_, Presentation, Quoi, options);
+  });
 }
 
 void TMainForm::layoutDone() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/TPresPers.h"
 #include "platform/PageDocument.h"
 #include "printing/CardLayouts.h"
 
@@ -42,6 +43,14 @@ public:
   void FormCreateAA(QObject* Sender, const QStringList& Lst, const QString& CmtA, const QString& CmtB);
   void FormCreateBBParSix(QObject* Sender, const QStringList& Lst);
   void EnvoiTab(QObject* Sender, const QStringList& Lst, const QString& CdImp, const QString& InfComp);
+  // Cards through the presentation model `NomFichPresent` (its name without ".dat"); the
+  // texts, when not empty, replace the model's coupon switch and lines; `ApercDemoYN` "Y"
+  // lays out one sample card per card element instead of `Quoi`.
+  void EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi, const QString& CpnYN,
+                              const QString& TxtCartHt, const QString& TxtCartBas, const QString& TxtCpnHt,
+                              const QString& TxtCpnBas, const QString& ApercDemoYN);
+  // The model of the last EnvoiInfosImpressionIM, as the renderer left it.
+  tprespers::Model Presentation;
 
   platform::PageDocument& document() { return document_; }
   void FilePrintClick();

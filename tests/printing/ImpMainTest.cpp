@@ -1,5 +1,8 @@
 #include "printing/ImpMain.h"
 
+#include "models/ModelInstaller.h"
+#include "platform/Ean13.h"
+
 #include "platform/PrintPreview.h"
 #include "platform/ThumbnailPreview.h"
 #include "shell/Services.h"
@@ -7,7 +10,9 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
+#include <QPdfDocument>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -123,4 +128,87 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   form.FormCreate(nullptr, cards(4));
   EXPECT_TRUE(form.SavePdf(folder.file("cards.pdf")));
   EXPECT_TRUE(TempFolder::read(folder.file("cards.pdf")).startsWith("%PDF"));
+}
+
+// A model's cards through the print window: the model is read from its folder, the cards
+// carry their bar codes (a sample's code is the preview identifier and "00000"), and the
+// PDF of the preview reads back with its pages, paper and card lines.
+TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
+  TempFolder folder;
+  ShellServices services("Eng", "ZWK", folder.path());
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  models::installBuiltInModels(services);
+  TMainForm form(services);
+  form.BarCode.BC_POS = QStringLiteral("BD");
+  form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  QStringList list = cards(4);
+  list[0].replace(88, 10, QStringLiteral("Grand loto"));
+  form.EnvoiInfosImpressionIM(" 3 Cards per page ", list, "", "", "", "", "", "N");
+  ASSERT_EQ(form.document().pageCount(), 2);
+  std::vector<QString> codes;
+  for (int p = 0; p < 2; ++p)
+    for (const platform::PageOp& op : form.document().page(p).ops)
+      if (op.kind == platform::PageOp::Ean13) codes.push_back(op.text);
+  EXPECT_EQ(codes, (std::vector<QString>{platform::ean13::complete("123456700001"),
+                                         platform::ean13::complete("123456700002"),
+                                         platform::ean13::complete("123456700003"),
+                                         platform::ean13::complete("123456700004")}));
+
+  ASSERT_TRUE(form.SavePdf(folder.file("model.pdf")));
+  QPdfDocument pdf;
+  ASSERT_EQ(pdf.load(folder.file("model.pdf")), QPdfDocument::Error::None);
+  EXPECT_EQ(pdf.pageCount(), 2);
+  EXPECT_NEAR(pdf.pagePointSize(0).width(), 595.3, 1);
+  EXPECT_NEAR(pdf.pagePointSize(0).height(), 841.9, 1);
+  const QString text = pdf.getAllText(0).text();
+  EXPECT_TRUE(text.contains("Grand loto")) << text.toStdString();
+  EXPECT_TRUE(text.contains("00001")) << text.toStdString();
+
+  TMainForm preview(services);
+  preview.BarCode.BC_POS = QStringLiteral("HG");
+  preview.BarCode.BC_PREFIX_PPAL = QStringLiteral("8888888");
+  preview.EnvoiInfosImpressionIM("3 Cards per page", {}, "", "Mon loto", "", "", "", "Y");
+  ASSERT_EQ(preview.document().pageCount(), 1);
+  int sampleCodes = 0;
+  for (const platform::PageOp& op : preview.document().page(0).ops)
+    sampleCodes += op.kind == platform::PageOp::Ean13 && op.text == platform::ean13::complete("888888800000");
+  EXPECT_EQ(sampleCodes, 3);
+  EXPECT_EQ(preview.Presentation[1].text(tprespers::SpeTxtComtYN), "1");
+
+  services.Utils_Code_Barre_YN = QStringLiteral("N");
+  TMainForm without(services);
+  without.BarCode.BC_POS = QStringLiteral("HG");
+  without.EnvoiInfosImpressionIM("3 Cards per page", cards(1), "", "", "", "", "", "N");
+  for (const platform::PageOp& op : without.document().page(0).ops)
+    EXPECT_NE(op.kind, platform::PageOp::Ean13);
+}
+
+// A model that is missing prints the page that says no card is visible; a short print
+// line stops the job with the print window's message.
+TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
+  RecordingNotices notices;
+  TempFolder folder;
+  ShellServices services("Frc", "ZWK", folder.path());
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  models::installBuiltInModels(services);
+  TMainForm missing(services);
+  missing.EnvoiInfosImpressionIM("Pas de modèle", cards(3), "", "", "", "", "", "N");
+  ASSERT_EQ(missing.document().pageCount(), 1);
+  bool said = false;
+  for (const platform::PageOp& op : missing.document().page(0).ops)
+    said = said || op.text == QStringLiteral("Aucune carte n'est visible pour ce modèle...");
+  EXPECT_TRUE(said);
+
+  TMainForm form(services);
+  bool hidden = false;
+  form.ProgressHide = [&] { hidden = true; };
+  QStringList list = cards(5);
+  list[4] = list[4].left(30);
+  form.EnvoiInfosImpressionIM("3 Cartes par page", list, "", "", "", "", "", "N");
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00005");
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(form.document().pageCount(), 2);
 }

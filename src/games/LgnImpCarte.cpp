@@ -1,4 +1,4 @@
-#include "printing/LgnImpCarte.h"
+#include "games/LgnImpCarte.h"
 
 std::optional<LgnImpCarte> LgnImpCarte::parse(const QString& line, int cells) {
   const int cardLength = 5 + 3 * cells; // "nnnnn" then ",cc" per cell: 86 or 80

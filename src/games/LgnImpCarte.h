@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 // The print line of one card, `LgnImpCarte`: the card line, then the state, the
 // coupon mark and the four texts at fixed positions. 90-ball lines carry 27 cells,
@@ -20,4 +21,13 @@ struct LgnImpCarte {
   // Nothing when the line is shorter than its card line or does not split into the
   // card number and `cells` cells. 75-ball lines keep 48 characters of each card text.
   static std::optional<LgnImpCarte> parse(const QString& line, int cells);
+};
+
+// A print line too short for its card, or whose card line does not split into cells.
+class PrintLineError : public std::runtime_error {
+public:
+  PrintLineError(int index, const QString& line)
+      : std::runtime_error("print line too short"), index(index), line(line) {}
+  int index; // position in the list, from 0
+  QString line;
 };

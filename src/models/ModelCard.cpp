@@ -1,0 +1,220 @@
+#include "models/ModelCard.h"
+
+#include "models/PresColour.h"
+
+#include <QFontDatabase>
+
+namespace models {
+
+using namespace tprespers;
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+
+QColor colourOf(const QString& text, const QColor& otherwise) {
+  const std::optional<TColor> colour = StringToColor(text);
+  return colour ? toQColor(*colour) : otherwise;
+}
+
+// `CtrleNomPolice`: a font that is not installed is drawn in Arial.
+QString CtrleNomPolice(const QString& name) {
+  return !name.isEmpty() && QFontDatabase::hasFamily(name) ? name : Arial;
+}
+
+// The first "#" of `line` becomes the card number; true when there was one.
+bool placeNumber(QString& line, const QString& number) {
+  const qsizetype at = line.indexOf(u'#');
+  if (at < 0) return false;
+  line.replace(at, 1, number);
+  return true;
+}
+
+void text(platform::PageCanvas& canvas, const MmRect& rect, const QString& value, int m) {
+  if (!value.isEmpty()) canvas.textRect(rect.units(m), value);
+}
+
+void setCellStyle(platform::PageCanvas& canvas, const ElementLook& look) {
+  canvas.setPenColour(look.cellLines);
+  canvas.setPenWidth(look.cellLineWidth);
+  canvas.setBrush(look.numberedCells);
+  canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
+  canvas.setFontColour(look.numberColour);
+}
+
+} // namespace
+
+ElementLook elementLook(const Element& e, const CardJob& job) {
+  ElementLook look;
+  look.cardBackground = colourOf(e.text(FondClrCarteSeule), Qt::white);
+  look.cardLines = colourOf(e.text(TraitsCarteClr), Qt::black);
+  look.cellLines = colourOf(e.text(TraitsCasesClr), Qt::black);
+  look.numberedCells = colourOf(e.text(FondClrCasesNumer), Qt::white);
+  look.emptyCells = colourOf(e.text(FondClrCasesVides), Qt::white);
+  look.textColour = colourOf(e.text(TxtComtTxCouleur), Qt::black);
+  look.numberColour = colourOf(e.text(TxtCasesNmCouleur), Qt::black);
+  look.textFont = CtrleNomPolice(e.text(TxtComtTxPolice));
+  look.numberFont = CtrleNomPolice(e.text(TxtCasesNmPolice));
+  look.textBold = e.text(TxtComtTxGrasYN) == QLatin1String("Y");
+  look.numberBold = e.text(TxtCasesNmGrasYN) == QLatin1String("Y");
+  // Line widths are tenths of a millimetre, true to size whatever the display correction.
+  look.cardLineWidth = e.number(TraitsCarteTaille) * 10;
+  look.cellLineWidth = e.number(TraitsCasesTaille) * 10;
+  look.textPoints = e.number(TxtComtTxTaille) + job.fontCorrection;
+  look.numberPoints = e.number(TxtCasesNmTaille) + job.fontCorrection;
+  return look;
+}
+
+void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const ElementGeometry& g,
+              const ElementLook& look, const ElementGeometry* previous, const LgnImpCarte& card,
+              const CardJob& job) {
+  const RenderOptions& o = job.options;
+  const int m = job.m;
+  const QString number = card.number();
+
+  // Frame.
+  canvas.setBrush(look.cardBackground);
+  canvas.setPenColour(look.cardLines);
+  canvas.setPenWidth(look.cardLineWidth);
+  canvas.rectangle(g.Crt.units(m));
+
+  // Text font.
+  canvas.setPenColour(look.textColour);
+  canvas.setPenWidth(50);
+  canvas.setFont(look.textFont, look.textPoints, look.textBold);
+  canvas.setFontColour(look.textColour);
+
+  // Caller texts put the element in text mode "1" for the rest of the job.
+  if (chooseText(QStringLiteral("N"), o.CpnYN, job.trim) == QLatin1String("Y") ||
+      !(o.TxtCartHt.trimmed() + o.TxtCartBas.trimmed()).isEmpty())
+    e.setText(SpeTxtComtYN, QStringLiteral("1"));
+  const QString& mode = e.text(SpeTxtComtYN);
+
+  QString top, bottom;
+  if (mode == QLatin1String("1")) {
+    top = chooseText(e.text(TxtSpeLgn1), o.TxtCartHt, job.trim);
+    bottom = chooseText(e.text(TxtSpeLgn2), o.TxtCartBas, job.trim);
+  } else if (mode == QLatin1String("2")) {
+    top = chooseText(card.InfA, o.TxtCartHt, job.trim);
+    bottom = chooseText(card.InfB, o.TxtCartBas, job.trim);
+  }
+  bool numberPlaced = false;
+  if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+    numberPlaced = placeNumber(top, number);
+    numberPlaced = placeNumber(bottom, number) || numberPlaced;
+  }
+
+  if (!job.bingo) {
+    text(canvas, g.CmtHt, top, m);
+    if (numberPlaced) {
+      text(canvas, g.CmtBs, bottom, m);
+    } else {
+      text(canvas, g.CmtBsNm, bottom, m);
+      text(canvas, g.Nm, number, m);
+    }
+  } else if (!top.isEmpty()) {
+    // A bottom line alone is not printed: the frame hangs from the top line.
+    MmRect frame = g.CmtBnCdr;
+    frame.bottom = g.Crt.bottom + (bottom.isEmpty() ? 11 : 19);
+    canvas.rectangle(frame.units(m));
+    text(canvas, g.CmtHt, top, m);
+    text(canvas, g.CmtBs, bottom, m);
+  }
+
+  if (job.barCode) o.barCode(canvas, g.Crt.units(m), number, m);
+
+  if (previous && job.cardElements > 1 && elementNo > 1 && previous->Crt == g.Crt) {
+    canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
+    canvas.setFontColour(Qt::red);
+    const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
+    canvas.textRect(
+        warning, o.english
+                     ? QStringLiteral("Attention, this new card is superimposed with the previous one.")
+                     : QStringLiteral("Attention, cette nouvelle carte est superposée avec la précédente."));
+    canvas.textRect(
+        warning.translated(0, 800),
+        o.english ? QStringLiteral("Modify the position (Top, left...) or put the card not visible.")
+                  : QStringLiteral("Modifier la position (Haut, gauche...) ou mettre la carte non visible."));
+    canvas.setPenColour(look.cardLines);
+    canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
+  }
+
+  if (g.coupon) {
+    QString line1, line2;
+    if (mode == QLatin1String("1")) {
+      line1 = chooseText(e.text(TxtCpnLgn1), o.TxtCpnHt, job.trim);
+      line2 = chooseText(e.text(TxtCpnLgn2), o.TxtCpnBas, job.trim);
+    } else if (mode == QLatin1String("2")) {
+      line1 = card.InfMA;
+      line2 = card.InfMB;
+    }
+    placeNumber(line1, number);
+    placeNumber(line2, number);
+    canvas.setBrush(look.cardBackground);
+    canvas.setPenColour(look.cardLines);
+    canvas.setPenWidth(look.cardLineWidth);
+    if (!job.bingo) {
+      canvas.rectangle(g.CpnRct.units(m));
+    } else if (!top.isEmpty() || bottom.isEmpty()) {
+      // The box reaches down beside the text frame.
+      MmRect box = g.CpnRct;
+      box.bottom = g.Crt.bottom + (top.isEmpty() ? 0 : bottom.isEmpty() ? 11 : 19);
+      canvas.rectangle(box.units(m));
+    }
+    canvas.setFont(Arial, 12 + job.fontCorrection, canvas.style().font.bold);
+    text(canvas, g.CpnRctH1, line1, m);
+    text(canvas, g.CpnRctH2, line2, m);
+    for (const int y : g.CpnTraitTop)
+      canvas.line(g.CpnTraitLeft * m, y * m, g.CpnTraitRight * m, y * m);
+    text(canvas, g.CpnRctBNum, number, m);
+    canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
+  }
+
+  // Cells, row by row; a bingo card's first row is its "BINGO" heading.
+  setCellStyle(canvas, look);
+  if (job.bingo)
+    for (int j = 1; j <= 5; ++j) {
+      const QRect heading = g.cell(1, j).units(m);
+      canvas.rectangle(heading);
+      canvas.textRect(heading, QString(QStringLiteral("BINGO")[j - 1]));
+    }
+  const int rows = job.bingo ? 5 : 3;
+  for (int r = 1; r <= rows; ++r)
+    for (int j = 1; j <= g.columns; ++j) {
+      const QRect cell = g.cell(job.bingo ? r + 1 : r, j).units(m);
+      const QString& value = card.cell(r - 1, j - 1, rows);
+      if (!job.bingo && value == QLatin1String("00")) {
+        canvas.setBrush(look.emptyCells);
+        canvas.rectangle(cell);
+        canvas.setBrush(look.numberedCells);
+        continue;
+      }
+      canvas.rectangle(cell);
+      if (job.bingo && value == QLatin1String("ZZ")) {
+        canvas.setFont(Arial, 12 + job.fontCorrection, look.numberBold);
+        canvas.textRect(cell, number);
+        canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
+      } else {
+        canvas.textRect(cell, value);
+      }
+    }
+
+  canvas.setBrush(Qt::white);
+  canvas.setPenColour(Qt::black);
+  canvas.setPenWidth(50);
+  if (job.markers && !e.text(SpecialOYH).isEmpty()) {
+    drawMarker(canvas, e.text(SpecialOYH), g.Marker, job);
+    setCellStyle(canvas, look);
+  }
+}
+
+void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker,
+                const CardJob& job) {
+  canvas.setBrush(Qt::white);
+  canvas.fillRect(marker.units(job.m));
+  canvas.setFont(Arial, 14 + job.fontCorrection, false);
+  canvas.setFontColour(Qt::blue);
+  canvas.textRect(marker.units(job.m), label);
+}
+
+} // namespace models

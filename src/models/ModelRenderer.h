@@ -1,0 +1,58 @@
+#pragma once
+
+#include "models/TPresPers.h"
+#include "platform/PageDocument.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <functional>
+
+class ShellServices;
+
+// The model renderer: cards laid out page after page through a presentation model, with
+// the model's pictures on every page. The print window calls the print path with the
+// cards to print; the model editor calls its twin for a one-page sample of the model
+// being edited. Both draw into a page document and need no window.
+namespace models {
+
+struct RenderOptions {
+  // Caller texts (`CpnYN`, `TxtCartHt`, `TxtCartBas`, `TxtCpnHt`, `TxtCpnBas`): when not
+  // empty they replace the model's coupon switch, card lines and coupon lines.
+  QString CpnYN, TxtCartHt, TxtCartBas, TxtCpnHt, TxtCpnBas;
+  bool sample = false; // `ApercDemoYN` "Y": one sample card per card element, the lines unused
+  int DPI_INT = 100;   // display correction in per cent
+  bool english = true; // the language of the renderer's own messages
+  QString pageText;    // UI text 417, "Creating page no. "
+
+  // Print path only: draws the bar code of card `number` at its corner of `card` (page
+  // units, display correction `m`). Empty when bar codes are off.
+  std::function<void(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m)> barCode;
+  // Before each card: the progress text, the index of the card from 0 and the card count.
+  std::function<void(const QString& text, int position, int maximum)> progress;
+  // The decoded picture of the picture library named `name`; null when it cannot be had.
+  std::function<QImage(const QString& name)> picture;
+
+  // The display correction, language, page text and picture library of the program.
+  static RenderOptions from(const ShellServices& services);
+};
+
+// `LancementImpressionLMI`: lays out the print lines `Quoi` (one per card, `LgnImpCarte`)
+// through `model`, beginning and ending the document. Caller card texts force the text
+// mode of every card element to "1" in `model`, as the print window's arrays keep it.
+// Throws PrintLineError at a line too short for its card; the cards before it stay laid out.
+void LancementImpressionLMI(platform::PageDocument& doc, tprespers::Model& model, const QStringList& Quoi,
+                            const RenderOptions& options);
+
+// `LancementImpressionL`, the editor's twin: one sample card on each card element, no bar
+// code, the caller's choices untrimmed, and the element labels as markers when `markers`.
+void LancementImpressionL(platform::PageDocument& doc, tprespers::Model& model, const RenderOptions& options,
+                          bool markers);
+
+// Font size correction of the display correction: +1 point at 125, +2 at 150, +3 at 200.
+int CorrectifDpiPolice(int DPI_INT);
+
+// The sample card lines of the sample previews.
+QString sampleCardLine(bool bingo);
+
+} // namespace models

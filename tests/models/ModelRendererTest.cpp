@@ -1,0 +1,503 @@
+#include "models/ModelRenderer.h"
+#include "games/LgnImpCarte.h"
+#include "models/ModelGeometry.h"
+#include "models/ModelInstaller.h"
+#include "models/PresModelStore.h"
+#include "platform/PageRenderer.h"
+
+#include "ModelFixture.h"
+
+#include <QDir>
+
+using namespace tprespers;
+using platform::PageDocument;
+using platform::PageOp;
+
+namespace {
+
+QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+// A print line (`LgnImpCarte`) of a 90-ball card: cell (row r, column c) holds 10c + r + 1,
+// except row 1 of odd columns, which is empty.
+QString loto(int number, const QString& infA = {}, const QString& infB = {}, const QString& infMA = {},
+             const QString& infMB = {}) {
+  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+  for (int c = 0; c < 9; ++c)
+    for (int r = 0; r < 3; ++r)
+      s += u',' + two(r == 1 && c % 2 ? 0 : 10 * c + r + 1);
+  return s + QStringLiteral("EN") + infA.leftJustified(70) + infB.leftJustified(70) +
+         infMA.leftJustified(17) + infMB.leftJustified(17);
+}
+
+// A 75-ball print line with the free centre.
+QString bingo(int number, const QString& infA = {}, const QString& infB = {}, const QString& infMA = {},
+              const QString& infMB = {}) {
+  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r)
+      s += u',' + (c == 2 && r == 2 ? QStringLiteral("ZZ") : two(15 * c + r + 1));
+  return s + QStringLiteral("EN") + infA.leftJustified(70) + infB.leftJustified(70) +
+         infMA.leftJustified(17) + infMB.leftJustified(17);
+}
+
+std::vector<PageOp> ops(const PageDocument& doc, int page, PageOp::Kind kind) {
+  std::vector<PageOp> out;
+  for (const PageOp& op : doc.page(page).ops)
+    if (op.kind == kind) out.push_back(op);
+  return out;
+}
+
+const PageOp* textOp(const PageDocument& doc, int page, const QString& text) {
+  for (const PageOp& op : doc.page(page).ops)
+    if (op.kind == PageOp::TextInRect && op.text == text) return &op;
+  return nullptr;
+}
+
+// A rectangle given in millimetres, in page units at display correction m.
+QRect mmRect(int left, int top, int right, int bottom, int m = 100) {
+  return QRect(left * m, top * m, (right - left) * m, (bottom - top) * m);
+}
+
+bool hasRectangle(const PageDocument& doc, int page, const QRect& r) {
+  for (const PageOp& op : ops(doc, page, PageOp::Rectangle))
+    if (op.rect() == r) return true;
+  return false;
+}
+
+// A card element in construction mode "1" with its cells and intervals given.
+struct CardSpec {
+  int left, top, length, width, cellLong, cellLarg, hd, hi, hf, vd, vi;
+};
+
+void setCard(Model& model, int n, const CardSpec& c, const QString& kind = "LT",
+             const QString& textMode = "2") {
+  Element& e = model[n];
+  e.setText(IdPres, QString::number(n));
+  e.setText(Orientation, model[1].text(Orientation).isEmpty() ? "Port" : model[1].text(Orientation));
+  e.setText(TypeLtBng, kind);
+  e.setText(CarteOuImageCI, "C");
+  e.setText(SensCartCase1CaseCart2, "1");
+  e.setText(CarteOuImageVisibleYN, "Y");
+  e.setText(ValidePourImpressYN, "Y");
+  e.setText(SpeTxtComtYN, textMode);
+  e.setText(SpecialOYH, QStringLiteral("Card%1").arg(n));
+  const std::pair<Field, int> numbers[] = {
+      {CarteLeftDmr, c.left},   {CarteTopDmr, c.top},        {CarteLong, c.length},
+      {CarteLarg, c.width},     {CasesCsCtLong, c.cellLong}, {CasesCsCtLarg, c.cellLarg},
+      {CartHrzIntervDmr, c.hd}, {CartHrzInterv, c.hi},       {CartHrzIntervFin, c.hf},
+      {CartVrtIntervDmr, c.vd}, {CartVrtInterv, c.vi},       {TxtComtTxTaille, 10},
+      {TxtCasesNmTaille, 20},   {TraitsCarteTaille, 5},      {TraitsCasesTaille, 3}};
+  for (const auto& [field, value] : numbers)
+    e.setNumber(field, value);
+  e.setText(TxtCasesNmPolice, "Arial");
+  e.setText(TxtComtTxPolice, "Arial");
+  e.setText(FondClrCasesVides, "clSilver");
+  e.setText(FondClrCasesNumer, "clWhite");
+  e.setText(FondClrCarteSeule, "$00FCFCFC");
+  e.setText(TxtCasesNmCouleur, "clNavy");
+}
+
+void setPicture(Model& model, int n, const QString& file, int left, int top, int length, int width) {
+  Element& e = model[n];
+  e.setText(CarteOuImageCI, "I");
+  e.setText(CarteOuImageVisibleYNI, "Y");
+  e.setText(ValidePourImpressYN, "Y");
+  e.setText(NomFichierImage, file);
+  e.setText(SpecialOYH, QStringLiteral("Picture%1").arg(n));
+  e.setNumber(ImageLeftDmr, left);
+  e.setNumber(ImageTopDmr, top);
+  e.setNumber(ImageLong, length);
+  e.setNumber(ImageLarg, width);
+}
+
+// 120 x 65 at (20, 30), cells 11 x 15, intervals 2/2/2 across and 4/6 down.
+constexpr CardSpec LotoCard{20, 30, 120, 65, 11, 15, 2, 2, 2, 4, 6};
+// 95 x 90 at (20, 10), cells 15 x 12, intervals 4/3/4 across and 4/2 down.
+constexpr CardSpec BingoCard{20, 10, 95, 90, 15, 12, 4, 3, 4, 4, 2};
+
+QStringList lotoLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i)
+    lines << loto(i);
+  return lines;
+}
+
+struct Render {
+  platform::PrinterSetup printer;
+  PageDocument doc{printer};
+  models::RenderOptions options;
+  Render() { options.pageText = QStringLiteral("Page "); }
+  PageDocument& print(Model& model, const QStringList& lines) {
+    models::LancementImpressionLMI(doc, model, lines, options);
+    return doc;
+  }
+};
+
+} // namespace
+
+// Every built-in model keeps its cards, coupons and texts on the A4 page and its cards
+// clear of each other. The bingo text frame (19 mm under a card) of three models runs
+// into the next card or off the page: their card places are fixed values of the models,
+// so they print cleanly only without card texts.
+TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
+  ModelFolders env;
+  models::installBuiltInModels(env.services);
+  const models::PresModelStore store(env.services);
+  const QString pdfs = qEnvironmentVariable("PELLANDRA_MODEL_PDFS");
+  const QStringList frameRunsOn{"MdResourceBNG_5", "MdResourceB_1", "MdResourceB_3"};
+  for (const models::BuiltInModel& b : models::builtInModels()) {
+    SCOPED_TRACE(b.resource);
+    Model model;
+    ASSERT_EQ(store.LectFichPresentation(b.english + ".dat", model), models::ReadResult::Read);
+    const bool isBingo = QLatin1String(b.kind) == QLatin1String("BNG");
+    const bool cardTexts = !frameRunsOn.contains(QLatin1String(b.resource));
+    std::vector<QRect> extents;
+    for (int n = 1; n <= ElementCount; ++n) {
+      if (model[n].text(CarteOuImageCI) != QLatin1String("C")) continue;
+      const models::ElementGeometry g = models::elementGeometry(model[n], isBingo, {}, true);
+      models::MmRect extent = g.Crt;
+      if (g.coupon) extent.left = g.CpnRct.left;
+      if (isBingo && cardTexts) extent.bottom += 19;
+      extents.push_back(extent.units(100));
+    }
+    QStringList lines;
+    const QString a = cardTexts ? QStringLiteral("Super loto du comité des fêtes") : QString();
+    const QString bb = cardTexts ? QStringLiteral("Samedi 20 h 30 - n° #") : QString();
+    for (int i = 1; i <= 2 * int(extents.size()); ++i)
+      lines << (isBingo ? bingo(i, a, bb, "Salle des fêtes", "Carton #")
+                        : loto(i, a, bb, "Salle des fêtes", "Carton #"));
+    Render r;
+    r.options = models::RenderOptions::from(env.services);
+    r.options.barCode = [](platform::PageCanvas&, const QRect&, const QString&, int) {};
+    PageDocument& doc = r.print(model, lines);
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    const QRect page(QPoint(0, 0), doc.pageSize());
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+      EXPECT_TRUE(page.contains(extents[i])) << "card " << i + 1;
+      for (std::size_t j = i + 1; j < extents.size(); ++j)
+        EXPECT_FALSE(extents[i].intersects(extents[j])) << "cards " << i + 1 << " and " << j + 1;
+    }
+    for (const PageOp& op : doc.page(0).ops)
+      EXPECT_TRUE(op.left >= 0 && op.top >= 0 && op.right <= page.width() && op.bottom <= page.height())
+          << op.kind << " " << op.text.toStdString();
+    if (!pdfs.isEmpty()) {
+      QDir().mkpath(pdfs);
+      platform::exportPdf(doc, pdfs + u'/' + QLatin1String(b.resource) + ".pdf");
+    }
+  }
+}
+
+// A portrait loto element with its coupon: the card moves 50 mm right of its stored left
+// edge, the coupon takes those 50 mm, and cells, text lines and number box follow the
+// intervals. At 150 % every millimetre is multiplied by 150 and fonts gain 2 points; an
+// "A3" model still prints on A4.
+TEST(ModelRendererTest, LotoElementPositionsFollowTheDisplayCorrection) {
+  for (const int m : {100, 150}) {
+    SCOPED_TRACE(m);
+    Model model;
+    setCard(model, 1, LotoCard, "LT", "1");
+    model[1].setText(FormatPageA4A3, "A3");
+    model[1].setText(TxtCpnYN, "Y");
+    model[1].setText(TxtSpeLgn1, "Super loto");
+    model[1].setText(TxtSpeLgn2, "Samedi");
+    model[1].setText(TxtCpnLgn1, "Coupon");
+    model[1].setText(TxtCpnLgn2, "n° #");
+    Render r;
+    r.options.DPI_INT = m;
+    PageDocument& doc = r.print(model, {loto(3)});
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.pageSize(), QSize(21000, 29700));
+
+    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(70, 30, 190, 95, m)));  // the card, shifted
+    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(20, 30, 70, 95, m)));   // the coupon box
+    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(72, 34, 83, 49, m)));   // row 1, column 1
+    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(176, 76, 187, 91, m))); // row 3, column 9
+    const struct {
+      QString text;
+      QRect rect;
+    } texts[] = {
+        {"01", mmRect(72, 34, 83, 49, m)},      {"Super loto", mmRect(72, 50, 188, 54, m)},
+        {"Samedi", mmRect(93, 71, 188, 75, m)}, {"00003", mmRect(72, 71, 92, 75, m)},
+        {"Coupon", mmRect(25, 32, 66, 40, m)},  {"n° 00003", mmRect(25, 42, 66, 48, m)},
+    };
+    for (const auto& t : texts) {
+      const PageOp* op = textOp(doc, 0, t.text);
+      ASSERT_NE(op, nullptr) << t.text.toStdString();
+      EXPECT_EQ(op->rect(), t.rect) << t.text.toStdString();
+    }
+    EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 20 + (m == 150 ? 2 : 0));
+    EXPECT_EQ(doc.style(textOp(doc, 0, "Super loto")->style).font.points, 10 + (m == 150 ? 2 : 0));
+    std::vector<int> couponLines;
+    for (const PageOp& op : ops(doc, 0, PageOp::Line)) {
+      EXPECT_EQ(op.left, 27 * m);
+      EXPECT_EQ(op.right, 63 * m);
+      couponLines.push_back(op.top);
+    }
+    EXPECT_EQ(couponLines, (std::vector<int>{62 * m, 54 * m, 70 * m}));
+    // An empty cell takes the empty-cell background; "03" keeps its leading zero.
+    const PageOp* empty = nullptr;
+    for (const PageOp& op : ops(doc, 0, PageOp::Rectangle))
+      if (op.rect() == mmRect(85, 55, 96, 70, m)) empty = &op;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(doc.style(empty->style).brush, QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_NE(textOp(doc, 0, "03"), nullptr);
+  }
+}
+
+// A "#" in a card line places the card number there: no number box, and the bottom line
+// takes the whole width. A text mode that is none of the three prints no lines, but the
+// loto number box still shows the number, whatever the previous card showed.
+TEST(ModelRendererTest, CardNumberGoesToTheHashOrToTheNumberBox) {
+  Model model;
+  setCard(model, 1, LotoCard, "LT", "1");
+  model[1].setText(TxtSpeLgn1, "Carton n° #");
+  model[1].setText(TxtSpeLgn2, "Bonne chance");
+  setCard(model, 2, {20, 120, 120, 65, 11, 15, 2, 2, 2, 4, 6}, "LT", "");
+  Render r;
+  PageDocument& doc = r.print(model, {loto(1, "Texte A", "Texte B"), loto(2, "Texte A", "Texte B")});
+  EXPECT_EQ(textOp(doc, 0, "Carton n° 00001")->rect(), mmRect(22, 50, 138, 54));
+  EXPECT_EQ(textOp(doc, 0, "Bonne chance")->rect(), mmRect(22, 71, 138, 75));
+  EXPECT_EQ(textOp(doc, 0, "00001"), nullptr);
+  EXPECT_EQ(textOp(doc, 0, "Texte A"), nullptr);
+  EXPECT_EQ(textOp(doc, 0, "00002")->rect(), mmRect(22, 161, 42, 165));
+}
+
+// A landscape bingo model: "BINGO" in the heading row, the card number in the free
+// centre, the text frame under the card by the lines it holds, and Arial for a font that
+// is not installed.
+TEST(ModelRendererTest, BingoCardHeadingFreeCentreAndTextFrame) {
+  const struct {
+    QString infA, infB;
+    int frameHeight; // 0: no frame
+  } cases[] = {{"Super bingo", "", 11}, {"Super bingo", "Samedi", 19}, {"", "Samedi", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frameHeight);
+    Model model;
+    model[1].setText(Orientation, "Pays");
+    setCard(model, 1, BingoCard, "BNG");
+    model[1].setText(TxtCasesNmPolice, "No Such Font"); // drawn in Arial
+    Render r;
+    PageDocument& doc = r.print(model, {bingo(7, c.infA, c.infB)});
+    EXPECT_EQ(doc.style(textOp(doc, 0, "B")->style).font.family, "Arial");
+    EXPECT_EQ(doc.pageSize(), QSize(29700, 21000));
+    const char* letters[] = {"B", "I", "N", "G", "O"};
+    for (int j = 0; j < 5; ++j)
+      EXPECT_EQ(textOp(doc, 0, letters[j])->rect(), mmRect(24 + 18 * j, 14, 39 + 18 * j, 26));
+    EXPECT_EQ(textOp(doc, 0, "00007")->rect(), mmRect(60, 56, 75, 68)); // row 3 of column N
+    EXPECT_EQ(doc.style(textOp(doc, 0, "00007")->style).font.points, 12);
+    EXPECT_EQ(textOp(doc, 0, "01")->rect(), mmRect(24, 28, 39, 40));
+    EXPECT_EQ(hasRectangle(doc, 0, mmRect(20, 100, 115, 100 + c.frameHeight)), c.frameHeight > 0);
+    EXPECT_EQ(textOp(doc, 0, "Super bingo") != nullptr, !c.infA.isEmpty());
+    if (!c.infA.isEmpty()) {
+      EXPECT_EQ(textOp(doc, 0, "Super bingo")->rect(), mmRect(24, 101, 111, 109));
+    }
+    EXPECT_EQ(textOp(doc, 0, "Samedi") != nullptr, c.frameHeight == 19);
+  }
+}
+
+// Cards go to the card elements in turn, page after page, and the pictures on every page;
+// elements not both valid and visible in their construction mode take no cards.
+TEST(ModelRendererTest, CardsFillTheElementsPageAfterPageWithThePicturesOnEach) {
+  ModelFolders env;
+  QImage red(40, 20, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(env.picture("logo.png")));
+  Model model;
+  setCard(model, 1, LotoCard);
+  setCard(model, 2, {20, 100, 120, 65, 11, 15, 2, 2, 2, 4, 6});
+  setPicture(model, 3, "logo.png", 150, 10, 40, 40);
+  setCard(model, 4, {20, 170, 120, 65, 11, 15, 2, 2, 2, 4, 6});
+  setCard(model, 5, {20, 240, 120, 30, 11, 8, 2, 2, 2, 2, 1});
+  model[5].setText(ValidePourImpressYN, "N");
+  setCard(model, 6, {20, 240, 120, 30, 11, 8, 2, 2, 2, 2, 1});
+  model[6].setText(SensCartCase1CaseCart2, "2"); // visible only in mode "1"
+  for (const int count : {7, 6}) {
+    SCOPED_TRACE(count);
+    Render r;
+    r.options = models::RenderOptions::from(env.services);
+    std::vector<std::pair<QString, int>> progress;
+    r.options.progress = [&](const QString& text, int position, int maximum) {
+      progress.emplace_back(text, position);
+      EXPECT_EQ(maximum, count);
+    };
+    PageDocument& doc = r.print(model, lotoLines(count));
+    ASSERT_EQ(doc.pageCount(), (count + 2) / 3);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+      const auto pictures = ops(doc, p, PageOp::Picture);
+      ASSERT_EQ(pictures.size(), 1u);
+      EXPECT_EQ(pictures[0].rect(), mmRect(150, 10, 190, 50));
+      EXPECT_EQ(pictures[0].a, 0); // one decoded picture for every page
+    }
+    EXPECT_NE(textOp(doc, 1, "00004"), nullptr);
+    EXPECT_EQ(textOp(doc, 1, "00004")->rect().top(), 7100);  // element 1
+    EXPECT_EQ(textOp(doc, 1, "00006")->rect().top(), 21100); // element 4
+    if (count == 7) {
+      EXPECT_EQ(textOp(doc, 2, "00007")->rect().top(), 7100);
+      EXPECT_EQ(ops(doc, 2, PageOp::Rectangle).size(), 28u); // one card: frame and 27 cells
+    }
+    ASSERT_EQ(progress.size(), std::size_t(count));
+    EXPECT_EQ(progress[4],
+              std::make_pair(QStringLiteral("Creating page no. 2 / %1.").arg(doc.pageCount()), 4));
+  }
+}
+
+// A picture is fitted into its rectangle, keeping its proportions, centred, and never
+// enlarged beyond its own size; a missing picture is skipped.
+TEST(ModelRendererTest, PicturesAreFittedIntoTheirRectangles) {
+  ModelFolders env;
+  QImage wide(2000, 1000, QImage::Format_RGB32); // 529 x 265 mm at 96 dpi: reduced
+  wide.fill(Qt::red);
+  ASSERT_TRUE(wide.save(env.picture("wide.png")));
+  QImage small(38, 38, QImage::Format_RGB32); // about 10 x 10 mm: kept at its size
+  small.fill(Qt::blue);
+  ASSERT_TRUE(small.save(env.picture("small.png")));
+  Model model;
+  setCard(model, 1, LotoCard);
+  setPicture(model, 2, "wide.png", 20, 200, 80, 80);
+  setPicture(model, 3, "small.png", 120, 200, 80, 80);
+  setPicture(model, 4, "missing.png", 20, 100, 80, 80);
+  Render r;
+  r.options = models::RenderOptions::from(env.services);
+  PageDocument& doc = r.print(model, {loto(1)});
+  ASSERT_EQ(ops(doc, 0, PageOp::Picture).size(), 2u);
+  const QImage page = platform::renderPageImage(doc, 0, 254); // 1 pixel = 0.1 mm
+  const auto at = [&](double xMm, double yMm) { return page.pixelColor(int(xMm * 10), int(yMm * 10)); };
+  EXPECT_EQ(at(60, 240), QColor(Qt::red));   // centre
+  EXPECT_EQ(at(22, 240), QColor(Qt::red));   // the full width
+  EXPECT_EQ(at(60, 215), QColor(Qt::white)); // half the height only: 80 x 40 mm
+  EXPECT_EQ(at(60, 222), QColor(Qt::red));
+  EXPECT_EQ(at(160, 240), QColor(Qt::blue));
+  EXPECT_EQ(at(154, 240), QColor(Qt::white)); // 10 mm wide, not 80
+}
+
+// The sample preview puts one sample card on every card element, whatever the lines; the
+// print path draws bar codes when asked, the editor's twin never, but its markers.
+TEST(ModelRendererTest, SamplesBarCodesAndMarkers) {
+  Model model;
+  for (int n = 1; n <= 4; ++n)
+    setCard(model, n, {20, 10 + 70 * (n - 1), 120, 65, 11, 15, 2, 2, 2, 4, 6});
+  std::vector<QRect> coded;
+  Render r;
+  r.options.sample = true;
+  r.options.barCode = [&](platform::PageCanvas&, const QRect& card, const QString& number, int m) {
+    coded.push_back(card);
+    EXPECT_EQ(number, "EX000");
+    EXPECT_EQ(m, 100);
+  };
+  PageDocument& doc = r.print(model, lotoLines(9));
+  EXPECT_EQ(doc.pageCount(), 1);
+  EXPECT_EQ(coded.size(), 4u);
+  EXPECT_EQ(coded[1], mmRect(20, 80, 140, 145));
+  int sampleNumbers = 0, sampleCells = 0;
+  for (const PageOp& op : ops(doc, 0, PageOp::TextInRect)) {
+    sampleNumbers += op.text == QLatin1String("EX000");
+    sampleCells += op.text == QLatin1String("84");
+  }
+  EXPECT_EQ(sampleNumbers, 4);
+  EXPECT_EQ(sampleCells, 4);
+  EXPECT_EQ(textOp(doc, 0, "Card1"), nullptr);
+
+  coded.clear();
+  Render editor;
+  editor.options.barCode = r.options.barCode;
+  models::LancementImpressionL(editor.doc, model, editor.options, true);
+  EXPECT_TRUE(coded.empty());
+  EXPECT_EQ(editor.doc.pageCount(), 1);
+  EXPECT_EQ(textOp(editor.doc, 0, "Card2")->rect(), mmRect(25, 82, 55, 91));
+  EXPECT_EQ(editor.doc.style(textOp(editor.doc, 0, "Card2")->style).font.colour, QColor(Qt::blue));
+}
+
+// Caller texts replace the model's lines and force text mode "1"; in text mode "2" the
+// coupon shows the card's own coupon texts, for loto and bingo cards alike.
+TEST(ModelRendererTest, CallerTextsAndCouponTexts) {
+  for (const QString kind : {"LT", "BNG"}) {
+    SCOPED_TRACE(kind.toStdString());
+    const bool isBingo = kind == QLatin1String("BNG");
+    const auto line = [&](int n) {
+      return isBingo ? bingo(n, "Texte A", "Texte B", "Coupon A", "Coupon #")
+                     : loto(n, "Texte A", "Texte B", "Coupon A", "Coupon #");
+    };
+    Model model;
+    setCard(model, 1, isBingo ? BingoCard : LotoCard, kind);
+    model[1].setText(TxtCpnYN, "Y");
+    model[1].setText(TxtCpnLgn1, "Modèle");
+    {
+      Render r;
+      PageDocument& doc = r.print(model, {line(5)});
+      EXPECT_NE(textOp(doc, 0, "Coupon A"), nullptr);
+      EXPECT_NE(textOp(doc, 0, "Coupon 00005"), nullptr);
+      EXPECT_NE(textOp(doc, 0, "Texte A"), nullptr);
+      EXPECT_EQ(model[1].text(SpeTxtComtYN), "2");
+    }
+    Render r;
+    r.options.TxtCartHt = QStringLiteral("  Grand loto #  ");
+    r.options.TxtCpnBas = QStringLiteral("Talon");
+    PageDocument& doc = r.print(model, {line(5), line(6)});
+    EXPECT_EQ(model[1].text(SpeTxtComtYN), "1");
+    EXPECT_NE(textOp(doc, 0, "Grand loto 00005"), nullptr);
+    EXPECT_EQ(textOp(doc, 0, "Texte A"), nullptr);
+    EXPECT_NE(textOp(doc, 0, "Modèle"), nullptr);
+    EXPECT_NE(textOp(doc, 0, "Talon"), nullptr);
+    EXPECT_EQ(textOp(doc, 0, "Coupon A"), nullptr);
+  }
+}
+
+// Two card elements on the same rectangle: the second carries the warning in the
+// interface language, on every page.
+TEST(ModelRendererTest, SuperimposedCardsAreWarnedAbout) {
+  for (const bool english : {true, false}) {
+    Model model;
+    setCard(model, 1, LotoCard);
+    setCard(model, 2, LotoCard);
+    Render r;
+    r.options.english = english;
+    PageDocument& doc = r.print(model, lotoLines(4));
+    const QString first = english ? "Attention, this new card is superimposed with the previous one."
+                                  : "Attention, cette nouvelle carte est superposée avec la précédente.";
+    const QString second = english ? "Modify the position (Top, left...) or put the card not visible."
+                                   : "Modifier la position (Haut, gauche...) ou mettre la carte non visible.";
+    for (int p = 0; p < 2; ++p) {
+      ASSERT_NE(textOp(doc, p, first), nullptr);
+      EXPECT_EQ(textOp(doc, p, first)->rect(), mmRect(20, 95, 150, 103));
+      EXPECT_EQ(textOp(doc, p, second)->rect(), mmRect(20, 103, 150, 111));
+      EXPECT_EQ(doc.style(textOp(doc, p, first)->style).font.colour, QColor(Qt::red));
+    }
+  }
+}
+
+// Without a valid visible card element (pictures alone do not count) one page says so.
+TEST(ModelRendererTest, NoVisibleCardGivesOneMessagePage) {
+  for (const bool english : {true, false}) {
+    Model model;
+    model[1].setText(Orientation, "Pays");
+    setCard(model, 1, LotoCard);
+    model[1].setText(CarteOuImageVisibleYN, "N");
+    setPicture(model, 2, "logo.png", 10, 10, 40, 40);
+    Render r;
+    r.options.english = english;
+    PageDocument& doc = r.print(model, lotoLines(5));
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.pageSize(), QSize(29700, 21000));
+    const QString text = english ? "There are no visible cards for this model..."
+                                 : "Aucune carte n'est visible pour ce modèle...";
+    ASSERT_NE(textOp(doc, 0, text), nullptr);
+    EXPECT_EQ(textOp(doc, 0, text)->rect(), QRect(2200, 2200, 15490, 500));
+  }
+}
+
+// A line too short for its card stops the job there; the cards before it are laid out.
+TEST(ModelRendererTest, ShortPrintLineStopsTheJob) {
+  Model model;
+  setCard(model, 1, LotoCard);
+  Render r;
+  try {
+    r.print(model, {loto(1), loto(2).left(40)});
+    FAIL();
+  } catch (const PrintLineError& error) {
+    EXPECT_EQ(error.index, 1);
+  }
+  EXPECT_EQ(r.doc.pageCount(), 2);
+  EXPECT_FALSE(r.doc.isOpen());
+  EXPECT_NE(textOp(r.doc, 0, "00001"), nullptr);
+}

@@ -1,6 +1,6 @@
 // 75-ball cards, six to a portrait page, drawn in the same coordinates on any paper.
-#include "printing/CardLayouts.h"
 #include "games/LgnImpCarte.h"
+#include "printing/CardLayouts.h"
 #include "printing/PrintSettings.h"
 
 #include "shell/SettingsStore.h"

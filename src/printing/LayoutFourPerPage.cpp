@@ -1,6 +1,6 @@
 // 90-ball cards, four to a portrait page, with or without a coupon stub.
-#include "printing/CardLayouts.h"
 #include "games/LgnImpCarte.h"
+#include "printing/CardLayouts.h"
 #include "printing/PrintSettings.h"
 
 using platform::mm;

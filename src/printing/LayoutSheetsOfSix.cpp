@@ -1,6 +1,6 @@
 // Sheets of six: six 90-ball cards to a landscape page, with two comment lines.
-#include "printing/CardLayouts.h"
 #include "games/LgnImpCarte.h"
+#include "printing/CardLayouts.h"
 
 using platform::mm;
 

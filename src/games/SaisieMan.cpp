@@ -693,8 +693,12 @@ void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
 void TFrmSaisieMan::Remiseazero() {
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
-  PourMemoNom = EdtBoxNomDet->text().trimmed();
-  PourMemoPrenom = EdtBoxPrenomDet->text().trimmed();
+  // A reset of empty boxes (the number check after an add runs one) must not forget the
+  // names the recall buttons bring back.
+  if (!EdtBoxNomDet->text().trimmed().isEmpty() || !EdtBoxPrenomDet->text().trimmed().isEmpty()) {
+    PourMemoNom = EdtBoxNomDet->text().trimmed();
+    PourMemoPrenom = EdtBoxPrenomDet->text().trimmed();
+  }
   EdtBoxNomDet->clear();
   EdtBoxPrenomDet->clear();
 }

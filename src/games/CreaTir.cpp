@@ -164,15 +164,7 @@ void TfrmCreaTir::CreationJeuBingo() { startCreation(GameType::Bingo); }
 
 void TfrmCreaTir::startCreation(GameType type) {
   const creatirext::NewGameName target = creatirext::checkNewGameName(services_, EdtNomTirage->text());
-  QString refusal;
-  switch (target.check) {
-  case creatirext::NameCheck::Ok: break;
-  case creatirext::NameCheck::EmptyName: refusal = services_.Lgn(330); break;
-  case creatirext::NameCheck::NoGamesFolder: refusal = services_.Lgn(313) + u'\n' + services_.Lgn(312); break;
-  case creatirext::NameCheck::NameUsed:
-    refusal = services_.Lgn(331) + u'\n' + services_.Lgn(332) + u'\n' + services_.Lgn(333);
-    break;
-  }
+  const QString refusal = creatirext::nameRefusal(services_, target.check);
   if (!refusal.isEmpty()) {
     platform::notices().messageBox(refusal, services_.Lgn(302), platform::NoticeIcon::Information);
     return;

@@ -1,10 +1,15 @@
 #include "games/CreaTirExt.h"
 
+#include "games/ManualGame.h"
 #include "games/TCarte.h"
 #include "platform/AtomicFile.h"
+#include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "shell/Services.h"
+#include "shell/gauge.h"
 
+#include <QDate>
+#include <QFile>
 #include <QIODevice>
 
 #include <charconv>
@@ -31,6 +36,16 @@ NewGameName checkNewGameName(const ShellServices& services, const QString& typed
   });
   result.check = used || platform::fileExists(result.path) ? NameCheck::NameUsed : NameCheck::Ok;
   return result;
+}
+
+QString nameRefusal(const ShellServices& services, NameCheck check) {
+  switch (check) {
+  case NameCheck::Ok: break;
+  case NameCheck::EmptyName: return services.Lgn(330);
+  case NameCheck::NoGamesFolder: return services.Lgn(313) + u'\n' + services.Lgn(312);
+  case NameCheck::NameUsed: return services.Lgn(331) + u'\n' + services.Lgn(332) + u'\n' + services.Lgn(333);
+  }
+  return {};
 }
 
 QString headerCapacity(GameType type, bool english) {
@@ -127,6 +142,307 @@ bool createAutoGame(const QString& path, GameType type, bool english, const QStr
   AutoGame game(type, english, date, random);
   game.build(game.totalRecords());
   return game.save(path, error);
+}
+
+// ---- Manual games ----
+
+QString baseNameMan(const QString& name) {
+  QString base = name.trimmed();
+  if (base.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) base.chop(4);
+  return base;
+}
+
+QString manualGamePath(const ShellServices& services, const QString& name) {
+  return gamefile::gamePath(services, baseNameMan(name));
+}
+
+QString ancienName(const QString& name) { return QStringLiteral("ANCIEN_") + baseNameMan(name); }
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// An empty slot: its number on five digits and empty cells ("ZZ" in a bingo centre).
+QByteArray emptyLine(int number, GameType type) {
+  QByteArray line = manual::fiveDigits(number);
+  const int cells = type == GameType::Loto ? gamefile::kLotoCells : gamefile::kBingoCells;
+  for (int cell = 0; cell < cells; ++cell)
+    line.append(type == GameType::Bingo && cell == 12 ? ",ZZ" : ",00");
+  return line;
+}
+
+void information(const QString& text, const QString& title) {
+  platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
+}
+
+void ioError(const ShellServices& services) {
+  platform::notices().messageBox(services.Lgn(338) + u'\n' + services.Lgn(327), services.Lgn(319),
+                                 platform::NoticeIcon::Error);
+}
+
+} // namespace
+
+QByteArray manualGameBytes(GameType type, bool english, const QString& date, RandomSource& random) {
+  const int total = type == GameType::Loto ? gamefile::kLotoRecords : gamefile::kBingoRecords;
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(total) * tcarte::layout().size());
+  platform::Record slot(tcarte::layout());
+  slot.setTextBytes(tcarte::EtatCarte, "Z");
+  slot.setTextBytes(tcarte::Coupon, "S");
+  slot.setTextBytes(tcarte::DispA, "AR");
+  slot.setText(tcarte::Edit, date);
+  for (int r = 0; r <= gamefile::kCards; ++r) {
+    slot.setTextBytes(tcarte::Num, QByteArray::number(r));
+    slot.setTextBytes(tcarte::LgnCarte, emptyLine(r, type));
+    if (r == 0) {
+      platform::Record header = slot;
+      header.setText(tcarte::Ville, headerCapacity(type, english));
+      header.setTextBytes(tcarte::Tel, "M");
+      if (type == GameType::Bingo) header.setTextBytes(tcarte::DispC, "US");
+      bytes.append(header.bytes());
+    } else {
+      bytes.append(slot.bytes());
+    }
+  }
+  if (type == GameType::Bingo) return bytes;
+  // Real sheets of six, waiting as free slots like the cards.
+  platform::Record sheet(tcarte::layout());
+  sheet.setTextBytes(tcarte::EtatCarte, "Z");
+  sheet.setTextBytes(tcarte::Coupon, "S");
+  for (int s = 1; s <= gamefile::kSheets; ++s) {
+    const cardgen::SheetLines lines = cardgen::GenerePlancheLoto(random);
+    sheet.setTextBytes(tcarte::DispC, QByteArray::number(s).rightJustified(3, '0'));
+    for (const QByteArray& cells : lines) {
+      const int r = static_cast<int>(bytes.size() / tcarte::layout().size());
+      sheet.setTextBytes(tcarte::Num, QByteArray::number(r));
+      sheet.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(r) + ',' + cells);
+      bytes.append(sheet.bytes());
+    }
+  }
+  return bytes;
+}
+
+bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const QString& name,
+                           bool closingMessage, RandomSource& random) {
+  GameType type;
+  if (kind == QLatin1String("Lt"))
+    type = GameType::Loto;
+  else if (kind == QLatin1String("Bn"))
+    type = GameType::Bingo;
+  else
+    return false;
+  const NewGameName target = checkNewGameName(services, baseNameMan(name));
+  if (const QString refusal = nameRefusal(services, target.check); !refusal.isEmpty()) {
+    information(refusal, services.Lgn(302));
+    return false;
+  }
+  bool written = false;
+  {
+    GaugeGuard gauge(services.frmgauge(), gamefile::kCards);
+    gauge.step(QStringLiteral("Début - Création du tirage"), 0);
+    const QByteArray bytes =
+        manualGameBytes(type, services.english(), QDate::currentDate().toString(kDateFormat), random);
+    gauge.step(QStringLiteral("Préparation en cours..."), gamefile::kCards);
+    if (type == GameType::Loto) gauge.step(QStringLiteral("Fin - Création du tirage"), gamefile::kCards);
+    written = platform::replaceFile(target.path, bytes);
+  }
+  if (!written) {
+    ioError(services);
+    services.CreationListeCarte();
+    return false;
+  }
+  if (type == GameType::Loto) {
+    // In French under both interfaces, as the hub has always shown it.
+    if (closingMessage)
+      information(
+          QStringLiteral("La création du fichier est terminée.\nVous pouvez maintenant enregistrer vos "
+                         "cartes de jeu.\nChoisir un jeu et cliquer sur 'Compléter'"),
+          QStringLiteral("Création terminée"));
+  } else {
+    information(services.Lgn(335) + u'\n' + services.Lgn(336) + u'\n' + services.Lgn(337), services.Lgn(305));
+  }
+  services.CreationListeCarte();
+  if (type == GameType::Loto) services.FichRecentsCreationNvFic(target.path);
+  return true;
+}
+
+int ComptageCartesVides(const manual::GameImage& image) {
+  if (!image.ok()) return -1;
+  int free = 0;
+  for (int r = 0; r < image.count(); ++r)
+    if (image.isFree(r) && !image.isHeader(r)) ++free;
+  return free;
+}
+
+int ComptageCartesVides(const ShellServices& services, const QString& name) {
+  return ComptageCartesVides(manual::GameImage::read(manualGamePath(services, name)));
+}
+
+int ComptageCartesNum(const manual::GameImage& image) {
+  int cards = 0;
+  for (int r = 0; r < image.count(); ++r)
+    if (!image.isHeader(r)) ++cards;
+  return cards;
+}
+
+int ComptageCartesNum(const ShellServices& services, const QString& name) {
+  return ComptageCartesNum(manual::GameImage::read(manualGamePath(services, name)));
+}
+
+FileStatus EtatFichierJeuMan(const manual::GameImage& image) {
+  if (!image.ok() || !image.hasHeader()) return FileStatus::Err;
+  if (ComptageCartesVides(image) >= 10) return FileStatus::Nouv;
+  if (ComptageCartesNum(image) >= gamefile::kCards) return FileStatus::MajN;
+  return FileStatus::MajP;
+}
+
+FileStatus EtatFichierJeuMan(const ShellServices& services, const QString& name) {
+  return EtatFichierJeuMan(manual::GameImage::read(manualGamePath(services, name)));
+}
+
+namespace {
+
+// The five leading digits of a line; nullopt when they are not five digits.
+std::optional<int> leadingNumber(QByteArrayView line) {
+  if (line.size() < 5) return std::nullopt;
+  int number = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    number = number * 10 + (line[i] - '0');
+  }
+  return number;
+}
+
+} // namespace
+
+NextNumber ProchainNumCarteMan(const manual::GameImage& image) {
+  NextNumber next;
+  int largest = 0;
+  for (int r = 0; r < image.count(); ++r) {
+    if (image.isFree(r)) continue;
+    const auto number = leadingNumber(image.text(r, tcarte::LgnCarte));
+    if (!number) {
+      next.badRecord = r;
+      return next;
+    }
+    largest = std::max(largest, *number);
+  }
+  if (largest < manual::kMaxCardNumber) next.number = largest + 1;
+  return next;
+}
+
+NextNumber ProchainNumCarteMan(const ShellServices& services, const QString& name) {
+  return ProchainNumCarteMan(manual::GameImage::read(manualGamePath(services, name)));
+}
+
+NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameImage& image,
+                            const QString& typed) {
+  NumberCheck check;
+  const bool english = services.english();
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) {
+    check.phrase = QStringLiteral(" > Saisir un numéro de carte.");
+    return check;
+  }
+  const auto number =
+      text.size() <= 5 ? leadingNumber(QByteArray(5 - text.size(), '0') + text.toLatin1()) : std::nullopt;
+  if (!number) {
+    check.answer = NumberCheck::NotANumber;
+    return check;
+  }
+  check.number = *number;
+  if (!image.ok()) {
+    check.answer = NumberCheck::NoFile;
+  } else if (check.number >= image.count()) {
+    check.answer = NumberCheck::BeyondFile;
+    check.phrase = services.Lgn(930);
+  } else if (image.isSlotOf(check.number, check.number) && !image.isFree(check.number)) {
+    check.answer = NumberCheck::Used;
+    check.phrase = english ? QStringLiteral(" is used - the card is editable.")
+                           : QStringLiteral(" est utilisé - la carte est modifiable.");
+  } else {
+    check.answer = NumberCheck::Free;
+    check.phrase = english ? QStringLiteral(" is available.") : QStringLiteral(" est disponible.");
+  }
+  return check;
+}
+
+NumberCheck EtatNumCarteMan(const ShellServices& services, const QString& name, const QString& typed) {
+  return EtatNumCarteMan(services, manual::GameImage::read(manualGamePath(services, name)), typed);
+}
+
+bool RenommageAncienFichier(ShellServices& services, const QString& name) {
+  const QString oldPath = manualGamePath(services, name);
+  const NewGameName target = checkNewGameName(services, ancienName(name));
+  if (target.check == NameCheck::NoGamesFolder) {
+    information(nameRefusal(services, target.check), services.Lgn(302));
+    return false;
+  }
+  if (!platform::fileExists(oldPath)) {
+    platform::notices().showMessage(QStringLiteral("Fichier à renommer inexistant."));
+    return false;
+  }
+  if (target.check != NameCheck::Ok) {
+    information(nameRefusal(services, target.check), services.Lgn(302));
+    return false;
+  }
+  if (!QFile::rename(oldPath, target.path)) return false;
+  services.CreationListeCarte();
+  services.FichRecentsRenommage(target.path);
+  return true;
+}
+
+bool RepriseAncienFichier(ShellServices& services, const QString& name) {
+  if (baseNameMan(name).isEmpty()) {
+    platform::notices().showMessage(QStringLiteral("Problème de sélection. Choisir un fichier à reprendre."));
+    return false;
+  }
+  const QString newPath = manualGamePath(services, name);
+  const QString oldPath = manualGamePath(services, ancienName(name));
+  if (!platform::fileExists(newPath)) {
+    information(QStringLiteral("Fichier absent.\nFichier d'écriture."), QStringLiteral("Remarque..."));
+    return false;
+  }
+  if (!platform::fileExists(oldPath)) {
+    information(QStringLiteral("Fichier absent.\nFichier de lecture."), QStringLiteral("Remarque..."));
+    return false;
+  }
+  if (!CopieEnrAncienFichier(newPath, oldPath)) {
+    ioError(services);
+    return false;
+  }
+  return true;
+}
+
+bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error) {
+  const manual::GameImage old = manual::GameImage::read(oldPath);
+  manual::GameImage target = manual::GameImage::read(newPath);
+  for (const manual::GameImage* image : {&old, static_cast<const manual::GameImage*>(&target)}) {
+    if (!image->ok()) {
+      if (error) *error = image->error().isEmpty() ? QStringLiteral("file missing") : image->error();
+      return false;
+    }
+  }
+  for (int r = 0; r < old.count(); ++r) {
+    platform::Record record = old.record(r);
+    if (r == 0) record.setTextBytes(tcarte::DispA, "AR");
+    target.put(r, record);
+  }
+  return target.save(newPath, error);
+}
+
+bool MiseAJourAncienFichier(ShellServices& services, const QString& name, RandomSource& random) {
+  if (!RenommageAncienFichier(services, name)) return false;
+  if (CreationFichierJeuMan(services, QStringLiteral("Lt"), name, false, random) &&
+      RepriseAncienFichier(services, name))
+    return true;
+  // Put the game back as it was: the half-made new file goes, the old one takes its name.
+  const QString path = manualGamePath(services, name);
+  if (platform::fileExists(path)) QFile::remove(path);
+  QFile::rename(manualGamePath(services, ancienName(name)), path);
+  services.CreationListeCarte();
+  services.FichRecentsRenommage(path);
+  return false;
 }
 
 } // namespace creatirext

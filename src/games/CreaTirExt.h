@@ -8,6 +8,9 @@
 #include <QString>
 
 class ShellServices;
+namespace manual {
+class GameImage;
+}
 
 // Creation of automatic games: the name checks and the game file itself (header,
 // 10,000 cards and, for 90 balls, 200 sheets of six). The file is built in memory, a
@@ -24,6 +27,8 @@ struct NewGameName {
 };
 // The games folder keeps one game per name without regard to case, as on Windows.
 NewGameName checkNewGameName(const ShellServices& services, const QString& typed);
+// The refusal a check gives (title Lgn 302), empty for Ok.
+QString nameRefusal(const ShellServices& services, NameCheck check);
 
 // The header's capacity (`Ville`): a French 90-ball game counts its sheet records too.
 QString headerCapacity(gamefile::GameType type, bool english);
@@ -67,5 +72,87 @@ private:
 // The whole creation in one call.
 bool createAutoGame(const QString& path, gamefile::GameType type, bool english, const QString& date,
                     RandomSource& random, QString* error = nullptr);
+
+// Manual games: the organiser types the cards of existing paper cards into a file of
+// empty numbered slots ("Z"). The engine creates that file, tells its status, proposes
+// the next card number, checks a typed number, and brings a file of the earlier layout
+// (cards one after another, no slots) to the numbered one. It answers; the windows
+// decide what to show and where.
+
+// The game's name without blanks around it and without a final ".dat" in any case.
+QString baseNameMan(const QString& name);
+// Its file in the games folder (the name made fit by TraiteNomFic, then ".dat").
+QString manualGamePath(const ShellServices& services, const QString& name);
+
+// The empty manual file: header, 10,000 slots and, for 90 balls, 200 real sheets of six
+// in state "Z".
+QByteArray manualGameBytes(gamefile::GameType type, bool english, const QString& date, RandomSource& random);
+
+// Creates the manual game of kind "Lt" or "Bn" (any other kind does nothing) with its
+// checks and messages; `closingMessage` asks for the closing box of a 90-ball game.
+// True when the file was written.
+bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const QString& name,
+                           bool closingMessage, RandomSource& random = systemRandom());
+
+// Free slots ("Z" records other than the header); -1 when the file cannot be read.
+int ComptageCartesVides(const manual::GameImage& image);
+int ComptageCartesVides(const ShellServices& services, const QString& name);
+// Card records (every record but the header); 0 when there is no file.
+int ComptageCartesNum(const manual::GameImage& image);
+int ComptageCartesNum(const ShellServices& services, const QString& name);
+
+enum class FileStatus {
+  Nouv, // numbered layout with room left: a card goes into the slot of its number
+  MajN, // no room left but 10,000 card records or more: cards are appended
+  MajP, // earlier layout: cards are appended and the update is offered
+  Err,  // missing, unreadable, or no header in record 0
+};
+FileStatus EtatFichierJeuMan(const manual::GameImage& image);
+FileStatus EtatFichierJeuMan(const ShellServices& services, const QString& name);
+
+// 1 + the largest number among the cards not in state "Z". A card whose line carries
+// no number, or a largest number that leaves no five-digit number after it, gives no
+// proposal: `badRecord` names the card record at fault, or stays -1 when the numbers ran out.
+struct NextNumber {
+  int number = 0; // 0 when there is no proposal
+  int badRecord = -1;
+  bool ok() const { return number > 0; }
+};
+NextNumber ProchainNumCarteMan(const manual::GameImage& image);
+NextNumber ProchainNumCarteMan(const ShellServices& services, const QString& name);
+
+// A typed card number against the file.
+struct NumberCheck {
+  enum Answer {
+    Empty,      // nothing typed
+    Used,       // record n holds card n, entered
+    Free,       // anything else: the number can take a new card
+    NotANumber, // the text is no whole number from 0 to 99999
+    BeyondFile, // the file holds no record of that number
+    NoFile,     // the file is missing or unreadable
+  };
+  Answer answer = Empty;
+  int number = 0;
+  QString phrase; // what the information line shows after the number
+};
+NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameImage& image,
+                            const QString& typed);
+NumberCheck EtatNumCarteMan(const ShellServices& services, const QString& name, const QString& typed);
+
+// The update of a file of the earlier layout. Each step shows its own refusals and
+// errors and answers whether it succeeded.
+// Renames the game's file to "ANCIEN_" + its name.
+bool RenommageAncienFichier(ShellServices& services, const QString& name);
+// Copies the "ANCIEN_" file into the game's new file.
+bool RepriseAncienFichier(ShellServices& services, const QString& name);
+// Every record of the old file to the same place of the new one (the header marked "AR"),
+// written in one replacement of the new file.
+bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error = nullptr);
+// The three steps in order. When the creation or the copy fails, the new file goes and
+// the old file takes its name back: the game is as it was before the update.
+bool MiseAJourAncienFichier(ShellServices& services, const QString& name,
+                            RandomSource& random = systemRandom());
+// "ANCIEN_" + the name, as the update renames a file.
+QString ancienName(const QString& name);
 
 } // namespace creatirext

@@ -1,0 +1,169 @@
+#include "games/ManualCard.h"
+
+#include "shell/Services.h"
+
+#include <set>
+
+namespace manual {
+
+namespace {
+
+QString choose(const ShellServices& services, const char* french, const char* english) {
+  return services.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
+}
+
+// The number in a cell's text: digits only, at most two; nullopt otherwise.
+std::optional<int> cellNumber(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty() || t.size() > 2) return std::nullopt;
+  int value = 0;
+  for (const QChar c : t) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+Refusal information(const ShellServices& services, int first, int second, int cell = -1) {
+  return {services.Lgn(302), services.Lgn(first) + u'\n' + services.Lgn(second), cell};
+}
+
+Refusal bingoRefusal(const ShellServices& services, const char* french, const char* english, int cell = -1) {
+  return {services.Lgn(302),
+          choose(services, "Vérifiez vos saisies.", "Check your entries.") + u'\n' +
+              choose(services, french, english),
+          cell};
+}
+
+} // namespace
+
+int columns(Kind kind) { return kind == Kind::Loto ? 9 : 5; }
+int rows(Kind kind) { return kind == Kind::Loto ? 3 : 5; }
+bool isFreeCentre(Kind kind, int cell) { return kind == Kind::Bingo && cell == 12; }
+
+ColumnRange columnRange(Kind kind, int column) {
+  if (kind == Kind::Bingo) return {15 * (column - 1) + 1, 15 * column, false};
+  if (column == 1) return {1, 9, true};
+  return {10 * (column - 1), column == 9 ? 90 : 10 * (column - 1) + 9, true};
+}
+
+CellCheck checkCell(Kind kind, int column, const QString& typed) {
+  if (typed.trimmed().isEmpty()) return {};
+  const auto value = cellNumber(typed);
+  if (!value) return {CellCheck::NotANumber, {}};
+  if (!columnRange(kind, column).holds(*value)) return {CellCheck::OutOfRange, {}};
+  return {CellCheck::Ok, QStringLiteral("%1").arg(*value, 2, 10, QLatin1Char('0'))};
+}
+
+Refusal columnRefusal(const ShellServices& services, Kind kind, int column) {
+  if (kind == Kind::Loto) {
+    // Texts 528 and 529 for the first column, then two per column from 531 (530 is the title).
+    const int first = column == 1 ? 528 : 531 + 2 * (column - 2);
+    return {services.Lgn(530), services.Lgn(first) + u'\n' + services.Lgn(column == 1 ? 529 : first + 1)};
+  }
+  static const char* const french[] = {"première", "seconde", "troisième", "quatrième", "cinquième"};
+  static const char* const english[] = {"first", "second", "third", "fourth", "fifth"};
+  const ColumnRange range = columnRange(kind, column);
+  const QString check = services.english()
+                            ? QStringLiteral("Check the input of the %1 column.").arg(english[column - 1])
+                            : QStringLiteral("Vérifiez la saisie de la %1 colonne.").arg(french[column - 1]);
+  const QString values =
+      services.english()
+          ? QStringLiteral("Values in this column must be between %1 and %2").arg(range.low).arg(range.high)
+          : QStringLiteral("Les valeurs dans cette colonne doivent être comprises entre %1 et %2")
+                .arg(range.low)
+                .arg(range.high);
+  return {choose(services, "Erreur de saisi sur une colonne ...", "Entered error on a column..."),
+          check + u'\n' + values};
+}
+
+std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, const QStringList& cells) {
+  const bool loto = kind == Kind::Loto;
+  std::set<int> numbers;
+  bool twice = false;
+  int filled = 0;
+  std::vector<int> blanksInRow(static_cast<std::size_t>(rows(kind)), 0);
+  for (int cell = 0; cell < cells.size(); ++cell) {
+    if (isFreeCentre(kind, cell)) continue;
+    const QString& text = cells[cell];
+    if (text.trimmed().isEmpty())
+      return loto
+                 ? information(services, 502, 503, cell)
+                 : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                "All boxes must be completed before adding the card.", cell);
+    const CellCheck check = checkCell(kind, columnOf(kind, cell), text);
+    if (check.answer == CellCheck::NotANumber)
+      return loto
+                 ? information(services, 504, 505, cell)
+                 : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                "All boxes must be completed before adding the card.", cell);
+    // A number typed and never left must still be in its column.
+    if (check.answer == CellCheck::OutOfRange) {
+      Refusal refusal = columnRefusal(services, kind, columnOf(kind, cell));
+      refusal.cell = cell;
+      return refusal;
+    }
+    const int value = check.text.toInt();
+    if (value == 0) {
+      ++blanksInRow[static_cast<std::size_t>(rowOf(kind, cell) - 1)];
+      continue;
+    }
+    ++filled;
+    twice |= !numbers.insert(value).second;
+  }
+  if (loto) {
+    const bool rowsRight =
+        std::all_of(blanksInRow.begin(), blanksInRow.end(), [](int blanks) { return blanks == 4; });
+    if (filled != 15 || !rowsRight) return information(services, 508, 509);
+    if (twice) return information(services, 510, 511);
+  } else if (twice) {
+    return bingoRefusal(services,
+                        "Présence de doublons dans la grille , il ne peut y avoir deux fois le même nombre",
+                        "Presence of duplicates in the grid , there cannot be the same number twice");
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> checkEmptyColumns(const ShellServices& services, const QStringList& cells) {
+  for (int column = 1; column <= columns(Kind::Loto); ++column) {
+    int blanks = 0;
+    for (int row = 1; row <= rows(Kind::Loto); ++row)
+      blanks += cells[(row - 1) * columns(Kind::Loto) + column - 1].trimmed().toInt() == 0;
+    if (blanks == rows(Kind::Loto)) return information(services, 500, 501);
+  }
+  return std::nullopt;
+}
+
+QByteArray fileCells(Kind kind, const QStringList& cells) {
+  QByteArray line;
+  for (int column = 1; column <= columns(kind); ++column)
+    for (int row = 1; row <= rows(kind); ++row) {
+      const int cell = (row - 1) * columns(kind) + column - 1;
+      if (!line.isEmpty()) line.append(',');
+      if (isFreeCentre(kind, cell))
+        line.append("ZZ");
+      else
+        line.append(QByteArray::number(cells[cell].trimmed().toInt()).rightJustified(2, '0'));
+    }
+  return line;
+}
+
+QStringList windowCells(Kind kind, const QString& line) {
+  const QStringList items = line.split(u',');
+  QStringList cells;
+  for (int cell = 0; cell < cellCount(kind); ++cell) {
+    const int item = 1 + (columnOf(kind, cell) - 1) * rows(kind) + rowOf(kind, cell) - 1;
+    cells.append(item < items.size() ? items[item] : QString());
+  }
+  return cells;
+}
+
+QStringList exampleCells(Kind kind) {
+  if (kind == Kind::Loto)
+    return QStringLiteral("01,00,00,36,00,55,67,00,86,02,00,20,00,40,00,65,78,00,00,17,00,30,48,57,00,76,00")
+        .split(u',');
+  return QStringLiteral("14,27,34,55,67,03,19,32,46,75,11,20,ZZ,58,66,08,16,43,54,68,05,28,44,50,70")
+      .split(u',');
+}
+
+} // namespace manual

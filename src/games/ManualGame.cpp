@@ -1,0 +1,211 @@
+#include "games/ManualGame.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace manual {
+
+namespace {
+
+const int kRecordSize = tcarte::layout().size();
+
+QString decoded(QByteArrayView bytes) { return platform::cp1252::decode(bytes.data(), bytes.size()); }
+
+} // namespace
+
+QByteArray fiveDigits(int number) { return QByteArray::number(number).rightJustified(5, '0'); }
+
+GameImage GameImage::read(const QString& path) {
+  GameImage image;
+  if (!platform::fileExists(path)) {
+    image.status_ = Status::Missing;
+    return image;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    image.status_ = Status::Unreadable;
+    image.error_ = file.errorString();
+    return image;
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    image.status_ = Status::Unreadable;
+    image.error_ = file.errorString();
+    return image;
+  }
+  return GameImage(std::move(bytes));
+}
+
+GameImage::GameImage(QByteArray bytes) : bytes_(std::move(bytes)) {
+  count_ = static_cast<int>(bytes_.size() / kRecordSize);
+  bytes_.truncate(static_cast<qsizetype>(count_) * kRecordSize);
+}
+
+QByteArrayView GameImage::text(int record, tcarte::Field field) const {
+  const platform::Field& f = tcarte::layout().field(field);
+  const char* at = bytes_.constData() + static_cast<qsizetype>(record) * kRecordSize + f.offset;
+  return QByteArrayView(at + 1, std::min<int>(static_cast<unsigned char>(at[0]), f.capacity));
+}
+
+platform::Record GameImage::record(int index) const {
+  return platform::Record(tcarte::layout(),
+                          bytes_.mid(static_cast<qsizetype>(index) * kRecordSize, kRecordSize));
+}
+
+void GameImage::put(int index, const platform::Record& record) {
+  Q_ASSERT(index >= 0 && index <= count_);
+  if (index == count_) {
+    bytes_.append(record.bytes());
+    ++count_;
+  } else {
+    bytes_.replace(static_cast<qsizetype>(index) * kRecordSize, kRecordSize, record.bytes());
+  }
+}
+
+bool GameImage::save(const QString& path, QString* error) const {
+  return platform::replaceFile(path, bytes_, error);
+}
+
+bool GameImage::hasHeader() const { return count_ > 0 && isHeader(0) && text(0, tcarte::Num) == "0"; }
+
+bool GameImage::isSlotOf(int index, int number) const {
+  return text(index, tcarte::LgnCarte).startsWith(fiveDigits(number));
+}
+
+namespace {
+
+// The fields an entry owns, set on `record`.
+void fill(platform::Record& record, const CardEntry& card) {
+  record.setTextBytes(tcarte::LgnCarte, fiveDigits(card.number) + ',' + card.cells);
+  record.setTextBytes(tcarte::EtatCarte, card.inPlay ? "J" : "E");
+  record.setTextBytes(tcarte::Coupon, "N");
+  record.setText(tcarte::InfA, card.infA);
+  record.setText(tcarte::InfB, card.infB);
+  record.setText(tcarte::InfMA, card.infMA);
+  record.setText(tcarte::InfMB, card.infMB);
+  record.setText(tcarte::Nom, card.nom);
+  record.setText(tcarte::Prenom, card.prenom);
+  for (const tcarte::Field holder : {tcarte::Adres1, tcarte::Adres2, tcarte::CP, tcarte::Ville, tcarte::Tel})
+    record.setTextBytes(holder, {});
+  record.setText(tcarte::Edit, card.date);
+}
+
+// Reads the file, applies `change` and writes it back when the change says so.
+template <typename Change>
+WriteResult change(const QString& path, GameImage* after, QString* error, Change&& apply) {
+  GameImage image = GameImage::read(path);
+  if (!image.ok()) {
+    if (error) *error = image.error();
+    return WriteResult::Unreadable;
+  }
+  const WriteResult result = apply(image);
+  if (result != WriteResult::Written) return result;
+  if (!image.save(path, error)) return WriteResult::WriteFailed;
+  if (after) *after = std::move(image);
+  return WriteResult::Written;
+}
+
+} // namespace
+
+WriteResult writeSlot(const QString& path, const CardEntry& card, bool add, GameImage* after,
+                      QString* error) {
+  return change(path, after, error, [&](GameImage& image) {
+    if (card.number < 1 || card.number >= image.count()) return WriteResult::BeyondFile;
+    if (!image.isSlotOf(card.number, card.number)) return WriteResult::NotASlot;
+    if (add && !image.isFree(card.number)) return WriteResult::SlotUsed;
+    platform::Record record = image.record(card.number);
+    fill(record, card);
+    image.put(card.number, record);
+    return WriteResult::Written;
+  });
+}
+
+WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after, QString* error) {
+  return change(path, after, error, [&](GameImage& image) {
+    if (image.count() > kMaxCardNumber) return WriteResult::NumberTooBig;
+    card.number = image.count();
+    platform::Record record(tcarte::layout());
+    record.setTextBytes(tcarte::Num, QByteArray::number(card.number));
+    fill(record, card);
+    image.put(card.number, record);
+    return WriteResult::Written;
+  });
+}
+
+BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool inPlay, GameImage* after,
+                        QString* error) {
+  BlockResult block;
+  block.result = change(path, after, error, [&](GameImage& image) {
+    if (number < 1 || number >= image.count()) return WriteResult::BeyondFile;
+    if (!image.isSlotOf(number, number)) return WriteResult::NotASlot;
+    const QByteArray state = image.text(number, tcarte::EtatCarte).toByteArray();
+    QByteArray next = state;
+    if (state == "E" || (state == "J" && rules == BlockRules::Loto))
+      next = "B";
+    else if (state == "B")
+      next = rules == BlockRules::Loto && inPlay ? "J" : "E";
+    block.state = QString::fromLatin1(next);
+    if (next == state) return WriteResult::Written; // nothing to change; written as it was
+    platform::Record record = image.record(number);
+    record.setTextBytes(tcarte::EtatCarte, next);
+    // A card going back out of play has no holder any more.
+    if (next == "E")
+      for (const tcarte::Field holder : {tcarte::Nom, tcarte::Prenom, tcarte::Adres1, tcarte::Adres2,
+                                         tcarte::CP, tcarte::Ville, tcarte::Tel})
+        record.setTextBytes(holder, {});
+    image.put(number, record);
+    return WriteResult::Written;
+  });
+  return block;
+}
+
+bool hasSameCard(const GameImage& image, const QByteArray& cells) {
+  for (int r = 0; r < image.count(); ++r)
+    if (image.text(r, tcarte::LgnCarte).endsWith(cells)) return true;
+  return false;
+}
+
+QStringList listLines(const GameImage& image, int rows) {
+  QStringList lines;
+  QByteArray line;
+  for (int r = 0; r < image.count(); ++r) {
+    const QByteArrayView state = image.text(r, tcarte::EtatCarte);
+    if (state != "E" && state != "B" && state != "J") continue;
+    const QByteArrayView cardLine = image.text(r, tcarte::LgnCarte);
+    if (cardLine.startsWith("00000")) continue;
+    line.clear();
+    line.append(cardLine.first(std::min<qsizetype>(5, cardLine.size())));
+    line.append("  ").append(state).append("  >  ");
+    // Cells are column by column: row r of a column is item r, r + rows, ...
+    const qsizetype items = (cardLine.size() - 5) / 3;
+    for (int row = 0; row < rows; ++row) {
+      for (qsizetype item = row; item < items; item += rows)
+        line.append('.').append(cardLine.sliced(6 + 3 * item, 2));
+      line.append(".-");
+    }
+    lines.append(decoded(line));
+  }
+  return lines;
+}
+
+StoredCard readCard(const GameImage& image, int number) {
+  StoredCard card;
+  if (number < 1 || number >= image.count() || !image.isSlotOf(number, number)) return card;
+  card.found = true;
+  card.line = decoded(image.text(number, tcarte::LgnCarte));
+  card.state = decoded(image.text(number, tcarte::EtatCarte));
+  card.infA = decoded(image.text(number, tcarte::InfA));
+  card.infB = decoded(image.text(number, tcarte::InfB));
+  card.infMA = decoded(image.text(number, tcarte::InfMA));
+  card.infMB = decoded(image.text(number, tcarte::InfMB));
+  card.nom = decoded(image.text(number, tcarte::Nom));
+  card.prenom = decoded(image.text(number, tcarte::Prenom));
+  return card;
+}
+
+} // namespace manual

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "games/CreaTirExt.h"
+#include "games/ManualCard.h"
+#include "games/ManualGame.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QAbstractListModel;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QVBoxLayout;
+namespace platform {
+class Led;
+}
+
+// What the loto and bingo entry windows share: a manual game's cards are typed into a
+// grid by number and added, modified, blocked and unblocked, put in play and listed.
+// The window applies the engine's answers; the card's kind (its grid, its texts and its
+// settings) is the only thing the two windows do differently.
+class TFrmSaisieMan : public QDialog {
+  Q_OBJECT
+public:
+  ~TFrmSaisieMan() override;
+
+  manual::Kind kind() const { return kind_; }
+
+  // The game's file name as the hub lists it ("Loto du 12.dat"), set before showing.
+  QLabel* Label7;
+
+  QGroupBox* sGroupBox1;
+  QLineEdit* MemNumBox;
+  QLabel* LblNumBox;
+  QLabel* LblInfosCarte;
+  platform::Led* LED_Ajout_Haut;
+  QLabel* LblInfosCarteSCND;
+  QCheckBox* ChkBxNumCarteAutom;
+  QPushButton* BtnMiseAJourTirage;
+  QCheckBox* ChBxArretCtrlCasesVides;
+  QCheckBox* ChBxRemiseCaseAVide; // always ticked and hidden: the grid is reset after an add
+  QPushButton* BtnNoteCasesVides; // `Button2` of the loto window, `sButton1` of the bingo one
+
+  QGroupBox* GroupBox1;
+  std::vector<QLineEdit*> Edit; // Edit[0] is `Edit1`, row by row
+  QPushButton* BtnAjoutNouveau;
+  QPushButton* BtnModifierSCND;
+  QPushButton* Button4; // example
+
+  QGroupBox* GroupBoxNoms; // `GroupBox4` of the loto window, `GroupBox6` of the bingo one
+  QLineEdit* EdtBoxNomDet;
+  QLabel* LblNom;
+  QPushButton* BtnRepriseNom;
+  QLineEdit* EdtBoxPrenomDet;
+  QLabel* LblPrenom;
+  QPushButton* BtnReprisePrenom;
+  QCheckBox* ChkAjoutJeu;
+  QPushButton* BtnBlocDebloc;
+  QPushButton* BtnModifier;
+  QLabel* LblnfosModif;
+
+  QGroupBox* GroupBox2;
+  QListView* ListBoxCartes;
+
+  QLineEdit* Memo1;
+  QLineEdit* Memo2;
+
+  // Window state.
+  QString Etat_MajAN;        // "N": cards go to the slot of their number; "A": they are appended
+  QString AnnulRemiseZeroYN; // "Y" while an action button runs the number check
+  QString LaDate;            // written into `Edit` of every card written here
+  QString PourMemoNom, PourMemoPrenom;
+  QStringList ITG; // the lines of the card list
+
+  // Operations the number check and the controls run.
+  void ActivationFrm();
+  void MemNumBoxKeyUp();
+  void MemNumBoxExit();
+  void CtrlEtFormat(int cell);
+  void BtnAjoutNouveauClick();
+  void BtnModifierSCNDClick();
+  void BtnModifierClick();
+  void BtnBlocDeblocClick();
+  void ListBoxCartesClick();
+  void ChargtLBMan();
+  void ModifParChgtEdtNumCrt(int number);
+  void Remiseazero();
+  void BlocEnabledEdits();
+  void DeBlocEnabledEdits();
+  void Button4Click();
+  void BtnRepriseNomClick();
+  void BtnReprisePrenomClick();
+  QString path() const;
+
+protected:
+  TFrmSaisieMan(ShellServices& services, manual::Kind kind, QWidget* parent);
+
+  // The kind's own controls and texts.
+  virtual void MajCaptionNv() = 0;
+  virtual void prepareTexts() = 0; // from the settings, at each preparation
+  virtual void fillTexts(manual::CardEntry& card, bool append) const = 0; // what a writer stores
+  virtual void showTexts(const manual::StoredCard& card) = 0;
+  virtual void storeTexts() = 0; // after an add or a modification
+  virtual QString duplicateQuestion() const = 0;
+  // Settings of the two check boxes ("ChkAjoutJeuYN", "ChkIncrtAutoYN", or with "US").
+  virtual QString settingPrefix() const = 0;
+
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QString tr2(const char* french, const char* english) const;
+  void refuse(const manual::Refusal& refusal);
+  // Shows `LblnfosModif` for 1300 ms, without blocking the window.
+  void flashModified();
+
+  ShellServices& services_;
+  QGridLayout* gridLayout_;  // the cells from its row 1; row 0 is free for column headings
+  QVBoxLayout* gridHelp_;    // under the grid, for the kind's help lines
+  QVBoxLayout* textsLayout_; // where the kind puts its text controls
+  QGroupBox* textsGroup_;
+
+private:
+  void buildWindow();
+  void setMode(creatirext::FileStatus status);
+  void runNumberCheck(const QString& typed);
+  void applyNumberCheck(const creatirext::NumberCheck& check);
+  bool numberBoxForAction();
+  bool writeCard(int number);
+  bool reportWrite(manual::WriteResult result, int number);
+  QStringList cells() const;
+  manual::CardEntry entry(int number, bool append) const;
+  int selectedNumber() const;
+  void proposeNextNumber(const manual::GameImage& image);
+  void refreshList(const manual::GameImage& image);
+  void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop);
+  void storeCheck(QCheckBox* box, const QString& setting);
+  void loadCheck(QCheckBox* box, const QString& setting);
+
+  manual::Kind kind_;
+  QAbstractListModel* listModel_;
+  bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
+};

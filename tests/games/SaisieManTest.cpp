@@ -1,0 +1,344 @@
+// The entry of manual cards: the grid rules as tables, then the windows driven offscreen
+// over real game files, and the hub.
+#include "ManualFixtures.h"
+#include "games/Bmc.h"
+#include "games/CreaMan.h"
+#include "games/CreaTirMan.h"
+#include "games/ManualCard.h"
+#include "platform/Led.h"
+#include "shell/SettingsStore.h"
+#include "support/RecordingNotices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using manual::Kind;
+
+namespace {
+
+QStringList rowByRow(Kind kind, const QByteArray& fileCells) {
+  return manual::windowCells(kind, "00001," + QString::fromLatin1(fileCells));
+}
+
+} // namespace
+
+TEST(ManualCardTest, CellNormalisationAndColumnRanges) {
+  struct Case {
+    Kind kind;
+    int column;
+    QString typed;
+    manual::CellCheck::Answer answer;
+    QString text;
+  };
+  using A = manual::CellCheck;
+  const Case cases[] = {
+      {Kind::Loto, 1, " ", A::Empty, ""},       {Kind::Loto, 1, "0", A::Ok, "00"},
+      {Kind::Loto, 1, "00", A::Ok, "00"},       {Kind::Loto, 1, "5", A::Ok, "05"},
+      {Kind::Loto, 1, "10", A::OutOfRange, ""}, {Kind::Loto, 2, "9", A::OutOfRange, ""},
+      {Kind::Loto, 9, "90", A::Ok, "90"},       {Kind::Loto, 9, "91", A::OutOfRange, ""},
+      {Kind::Loto, 4, "3,", A::NotANumber, ""}, {Kind::Loto, 4, "-3", A::NotANumber, ""},
+      {Kind::Bingo, 1, "0", A::OutOfRange, ""}, {Kind::Bingo, 1, "00", A::OutOfRange, ""},
+      {Kind::Bingo, 1, "15", A::Ok, "15"},      {Kind::Bingo, 2, "15", A::OutOfRange, ""},
+      {Kind::Bingo, 5, "75", A::Ok, "75"},      {Kind::Bingo, 3, "3", A::OutOfRange, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 col %2 '%3'").arg(int(c.kind)).arg(c.column).arg(c.typed).toStdString());
+    const manual::CellCheck check = manual::checkCell(c.kind, c.column, c.typed);
+    EXPECT_EQ(check.answer, c.answer);
+    EXPECT_EQ(check.text, c.text);
+  }
+}
+
+TEST(ManualCardTest, GridValidation) {
+  ManualGamesFolder games;
+  const ShellServices& s = *games.services;
+  const QStringList loto = rowByRow(Kind::Loto, lotoCells());
+  auto with = [](QStringList cells, int cell, const QString& text) {
+    cells[cell] = text;
+    return cells;
+  };
+  QStringList fiveBlanks = loto; // row 1 loses its number in column 1
+  fiveBlanks[0] = "00";
+  QStringList twice = loto; // column 3 rows 1 and 3: 21 and 21
+  twice[20] = "21";
+  QStringList emptyColumn =
+      rowByRow(Kind::Loto, "01,02,00,11,12,00,21,00,23,31,00,33,41,00,00,00,00,00,00,62,63,"
+                           "00,72,73,00,82,83");
+  struct Case {
+    const char* what;
+    Kind kind;
+    QStringList cells;
+    QString first; // first line of the refusal; empty when accepted
+  };
+  const QStringList bingo = rowByRow(Kind::Bingo, bingoCells());
+  const Case cases[] = {
+      {"valid loto card", Kind::Loto, loto, ""},
+      {"loto cell left empty", Kind::Loto, with(loto, 4, " "), s.Lgn(502)},
+      {"loto cell not a number", Kind::Loto, with(loto, 4, "4."), s.Lgn(504)},
+      {"loto number typed out of its column, never left", Kind::Loto, with(loto, 1, "25"), s.Lgn(531)},
+      {"fourteen numbers", Kind::Loto, fiveBlanks, s.Lgn(508)},
+      {"a number twice", Kind::Loto, twice, s.Lgn(510)},
+      {"an empty column passes the grid check", Kind::Loto, emptyColumn, ""},
+      {"valid bingo card", Kind::Bingo, bingo, ""},
+      {"bingo cell empty", Kind::Bingo, with(bingo, 3, ""), "Vérifiez vos saisies."},
+      {"bingo number out of its column", Kind::Bingo, with(bingo, 0, "16"),
+       "Vérifiez la saisie de la première colonne."},
+      {"bingo number twice", Kind::Bingo, with(bingo, 1, "17"), "Vérifiez vos saisies."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto refusal = manual::validateGrid(s, c.kind, c.cells);
+    EXPECT_EQ(refusal ? refusal->text.section('\n', 0, 0) : QString(), c.first);
+  }
+  EXPECT_EQ(manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
+  EXPECT_FALSE(manual::checkEmptyColumns(s, loto));
+  // Row by row in the window, column by column in the file, and back.
+  EXPECT_EQ(manual::fileCells(Kind::Loto, loto), lotoCells());
+  EXPECT_EQ(manual::fileCells(Kind::Bingo, bingo), bingoCells());
+}
+
+TEST(ManualGameTest, WritersAndBlockToggle) {
+  ManualGamesFolder games;
+  const QString path = games.writeEmpty("loto", gamefile::GameType::Loto);
+  manual::CardEntry card;
+  card.number = 57;
+  card.cells = lotoCells();
+  card.inPlay = true;
+  card.nom = "Dupont-Lajoie de la Roche";
+  card.date = "05/03/2025 20:15:00";
+  manual::GameImage after;
+  ASSERT_EQ(manual::writeSlot(path, card, true, &after), manual::WriteResult::Written);
+  const platform::Record record = after.record(57);
+  EXPECT_EQ(record.text(tcarte::LgnCarte), "00057," + lotoCells());
+  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(tcarte::Coupon), "N");
+  EXPECT_EQ(record.text(tcarte::Nom), "Dupont-Lajoie d");
+  EXPECT_EQ(record.text(tcarte::DispA), "AR"); // kept from the slot
+  EXPECT_EQ(manual::listLines(after, 3),
+            QStringList{"00057  J  >  .01.11.21.31.41.00.00.00.00.-.00.00.00.00.42.52.62.72.82.-"
+                        ".00.00.23.33.00.53.63.73.00.-"});
+
+  // Refusals leave the file byte for byte as it was.
+  const QByteArray before = TempFolder::read(path);
+  struct Case {
+    const char* what;
+    int number;
+    bool add;
+    manual::WriteResult result;
+  };
+  manual::GameImage foreign = manual::GameImage::read(path);
+  enterCard(foreign, 60, 61, lotoCells());
+  games.folder.write("foreign.dat", foreign.bytes());
+  const Case cases[] = {
+      {"add over an entered card", 57, true, manual::WriteResult::SlotUsed},
+      {"no such record", 11201, false, manual::WriteResult::BeyondFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    card.number = c.number;
+    EXPECT_EQ(manual::writeSlot(path, card, c.add), c.result);
+    EXPECT_EQ(TempFolder::read(path), before);
+  }
+  card.number = 60;
+  EXPECT_EQ(manual::writeSlot(games.folder.file("foreign.dat"), card, false), manual::WriteResult::NotASlot);
+
+  // Loto: E and J to B, B to J or E by the put-in-play box; bingo only swaps E and B.
+  struct Toggle {
+    manual::BlockRules rules;
+    const char* from;
+    bool inPlay;
+    const char* to;
+  };
+  const Toggle toggles[] = {
+      {manual::BlockRules::Loto, "E", false, "B"}, {manual::BlockRules::Loto, "J", false, "B"},
+      {manual::BlockRules::Loto, "B", true, "J"},  {manual::BlockRules::Loto, "B", false, "E"},
+      {manual::BlockRules::Bingo, "J", true, "J"}, {manual::BlockRules::Bingo, "B", true, "E"},
+      {manual::BlockRules::Loto, "Z", true, "Z"},
+  };
+  for (const Toggle& t : toggles) {
+    SCOPED_TRACE(std::string(t.from) + "->" + t.to);
+    manual::GameImage image = manual::GameImage::read(path);
+    enterCard(image, 57, 57, lotoCells(), t.from);
+    games.folder.write("toggle.dat", image.bytes());
+    const manual::BlockResult block =
+        manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
+    EXPECT_EQ(block.result, manual::WriteResult::Written);
+    EXPECT_EQ(after.record(57).text(tcarte::EtatCarte), t.to);
+  }
+
+  // The append writer numbers the card by the record count.
+  games.folder.write("short.dat", manual::GameImage::read(path).bytes().left(573 * 5));
+  card.number = 0;
+  ASSERT_EQ(manual::appendCard(games.folder.file("short.dat"), card, &after), manual::WriteResult::Written);
+  EXPECT_EQ(card.number, 5);
+  EXPECT_EQ(after.record(5).text(tcarte::Num), "5");
+}
+
+namespace {
+
+class SaisieManTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EcrireValeurReg("ChkAjoutJeuYN", "N");
+    EcrireValeurReg("USChkAjoutJeuYN", "Y");
+  }
+  void typeCells(TFrmSaisieMan& window, const QStringList& cells) {
+    for (std::size_t i = 0; i < window.Edit.size(); ++i)
+      if (!manual::isFreeCentre(window.kind(), int(i))) window.Edit[i]->setText(cells[int(i)]);
+  }
+  void typeNumber(TFrmSaisieMan& window, int number) {
+    window.MemNumBox->setText(QString::number(number));
+    window.MemNumBoxKeyUp();
+  }
+  ManualGamesFolder games;
+  RecordingNotices notices;
+};
+
+} // namespace
+
+TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
+  const QString path = games.writeEmpty("Loto du 12", gamefile::GameType::Loto);
+  TfrmCreaMan window(*games.services);
+  window.Label7->setText("Loto du 12.dat");
+  window.show();
+  EXPECT_EQ(window.Etat_MajAN, "N");
+
+  typeNumber(window, 7);
+  EXPECT_EQ(window.LblInfosCarte->text(), "7 est disponible.");
+  EXPECT_TRUE(window.BtnAjoutNouveau->isVisible());
+  typeCells(window, rowByRow(Kind::Loto, lotoCells()));
+  window.EdtBoxNomDet->setText("Martin");
+  window.BtnAjoutNouveau->click();
+  ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+
+  const auto card = gamefile::parseLgnCarte(manual::GameImage::read(path).record(7).text(tcarte::LgnCarte));
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->number, 7);
+  EXPECT_EQ(std::count_if(card->cells.begin(), card->cells.end(), [](int c) { return c > 0; }), 15);
+  for (int column = 0; column < 9; ++column)
+    for (int row = 0; row < 3; ++row)
+      EXPECT_TRUE(
+          manual::columnRange(Kind::Loto, column + 1).holds(card->cells[std::size_t(column * 3 + row)]));
+  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "E");
+  EXPECT_EQ(window.ITG.size(), 1);
+  // The grid was reset and the next number proposed.
+  EXPECT_EQ(window.Edit[0]->text(), "");
+  EXPECT_EQ(window.MemNumBox->text(), "8");
+  EXPECT_EQ(window.PourMemoNom, "Martin");
+
+  // The same numbers again: the question; No writes nothing and keeps the grid.
+  typeCells(window, rowByRow(Kind::Loto, lotoCells()));
+  notices.answer(platform::mrNo);
+  const QByteArray before = TempFolder::read(path);
+  window.BtnAjoutNouveau->click();
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].dialog.text, games.services->Lgn(512));
+  EXPECT_EQ(TempFolder::read(path), before);
+  EXPECT_EQ(window.Edit[0]->text(), "01");
+
+  // Typing a used number shows its card and offers the modification; blocking it.
+  typeNumber(window, 7);
+  EXPECT_TRUE(window.LED_Ajout_Haut->isOn());
+  EXPECT_TRUE(window.BtnModifierSCND->isVisible());
+  EXPECT_FALSE(window.BtnAjoutNouveau->isVisible());
+  EXPECT_EQ(window.EdtBoxNomDet->text(), "Martin");
+  window.BtnBlocDebloc->click();
+  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "B");
+  EXPECT_TRUE(window.ITG[0].startsWith("00007  B"));
+}
+
+TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
+  const QString path = games.writeEmpty("Bingo", gamefile::GameType::Bingo);
+  TFrmBmc window(*games.services);
+  window.Label7->setText("Bingo.dat");
+  window.show();
+  EXPECT_EQ(window.Edit[12]->text(), "ZZ");
+  typeNumber(window, 3);
+  window.Button4Click(); // the example
+  window.Memo3->setText("Coupon de vingt car");
+  window.Memo3Exit();
+  window.BtnAjoutNouveau->click();
+  ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  const platform::Record record = manual::GameImage::read(path).record(3);
+  EXPECT_EQ(record.text(tcarte::LgnCarte),
+            "00003,14,03,11,08,05,27,19,20,16,28,34,32,ZZ,43,44,55,46,58,54,50,67,75,66,68,70");
+  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(tcarte::InfMA), "Coupon de vingt c");
+
+  // A number out of its column when the cell is left, then the same number twice on add.
+  typeNumber(window, 4);
+  window.Edit[1]->setText("5");
+  window.CtrlEtFormat(1);
+  EXPECT_EQ(notices.seen().last().title, "Erreur de saisi sur une colonne ...");
+  EXPECT_EQ(window.Edit[1]->text(), "");
+  typeCells(window, rowByRow(Kind::Bingo, bingoCells()));
+  window.Edit[1]->setText("17");
+  const QByteArray before = TempFolder::read(path);
+  window.BtnAjoutNouveau->click();
+  EXPECT_TRUE(notices.seen().last().text.contains("doublons"));
+  EXPECT_EQ(TempFolder::read(path), before);
+}
+
+TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
+  manual::GameImage old(
+      manual::GameImage::read(games.writeEmpty("x", gamefile::GameType::Loto)).bytes().left(573));
+  for (int n = 1; n <= 4; ++n)
+    enterCard(old, n, n, lotoCells(n));
+  const QString path =
+      games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old.bytes());
+  TfrmCreaMan window(*games.services);
+  window.Label7->setText("Vieux.dat");
+  window.show();
+  EXPECT_EQ(window.Etat_MajAN, "A");
+  EXPECT_FALSE(window.MemNumBox->isEnabled());
+  EXPECT_TRUE(window.BtnMiseAJourTirage->isVisible());
+  typeCells(window, rowByRow(Kind::Loto, lotoCells(6)));
+  window.BtnAjoutNouveau->click();
+  EXPECT_EQ(window.MemNumBox->text(), "5");
+  EXPECT_EQ(manual::GameImage::read(path).count(), 6);
+
+  notices.answer(platform::mrYes);
+  window.BtnMiseAJourTirageClick();
+  EXPECT_EQ(window.Etat_MajAN, "N");
+  EXPECT_EQ(manual::GameImage::read(path).count(), 11201);
+  EXPECT_TRUE(notices.seen().last().text.contains("ANCIEN_Vieux.dat"));
+  EXPECT_EQ(window.ITG.size(), 5);
+}
+
+TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
+  EcrireValeurReg("LocaAppCart", games.services->gamesFolder());
+  TFrmCreaTirMan hub(*games.services);
+  QString opened;
+  hub.showEntry = [&](TFrmSaisieMan& entry) {
+    opened = QString::fromLatin1(entry.metaObject()->className()) + " " + entry.Label7->text();
+  };
+  hub.show();
+  EXPECT_EQ(hub.ComboBox1->currentText(), games.services->Lgn(555));
+  EXPECT_FALSE(hub.Button2->isEnabled());
+  hub.Button4Click();
+  EXPECT_EQ(notices.seen().last().text, "Merci de créer un jeu manuel...");
+
+  games.writeEmpty("b bingo", gamefile::GameType::Bingo);
+  games.writeEmpty("a loto", gamefile::GameType::Loto);
+  QFile::copy(games.path("a loto"), games.services->gamesFolder() + "CAPS.DAT");
+  LcgRandom random;
+  ASSERT_TRUE(
+      creatirext::createAutoGame(games.path("auto"), gamefile::GameType::Loto, false, "01/01/2025", random));
+  hub.InitialFrm();
+  ASSERT_EQ(hub.ComboBox1->count(), 2);
+  EXPECT_EQ(hub.ComboBox1->itemText(0), "a loto.dat");
+  EXPECT_TRUE(hub.Button2->isVisible());
+  hub.ComboBox1->setCurrentIndex(1);
+  hub.ComboBox1Change();
+  EXPECT_TRUE(hub.Button4->isVisible());
+  EXPECT_FALSE(hub.Button2->isVisible());
+  hub.Button4->click();
+  EXPECT_EQ(opened, "TFrmBmc b bingo.dat");
+  EXPECT_FALSE(hub.isVisible());
+}

@@ -1,6 +1,7 @@
 #include "app/AppWindowOpeners.h"
 
 #include "games/CreaTir.h"
+#include "games/CreaTirMan.h"
 
 #include <QDialog>
 
@@ -17,5 +18,10 @@ void AppWindowOpeners::placeholder(const char* className) {
 
 void AppWindowOpeners::openCreaTir() {
   auto window = std::make_unique<TfrmCreaTir>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openCreaTirMan() {
+  auto window = std::make_unique<TFrmCreaTirMan>(services_, owner_);
   window->exec();
 }

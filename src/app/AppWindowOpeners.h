@@ -12,7 +12,7 @@ public:
   AppWindowOpeners(ShellServices& services, QWidget* owner) : services_(services), owner_(owner) {}
 
   void openCreaTir() override;
-  void openCreaTirMan() override { placeholder("TFrmCreaTirMan"); }
+  void openCreaTirMan() override;
   bool openCreaCar() override {
     placeholder("TfrmCreaCar");
     return true;

@@ -1,6 +1,9 @@
 #include "app/StartupInstances.h"
 
+#include "games/Bmc.h"
+#include "games/CreaMan.h"
 #include "games/CreaTir.h"
+#include "games/CreaTirMan.h"
 #include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
@@ -23,6 +26,14 @@ StartupInstance entry(const char* instance, const char* className, int gauge = 0
   return {QString::fromLatin1(instance), placeholder(QString::fromLatin1(className)), gauge, stage};
 }
 
+// A window of the program, created with the services.
+template <class Window> StartupInstance real(const char* instance, int gauge = 0, int stage = 0) {
+  return {
+      QString::fromLatin1(instance),
+      [](ShellServices& services) -> std::unique_ptr<QWidget> { return std::make_unique<Window>(services); },
+      gauge, stage};
+}
+
 } // namespace
 
 const std::vector<StartupInstance>& startupInstances() {
@@ -32,14 +43,14 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("AAEZBis", "TAAEZBis", 40),
       entry("frmAAETirage", "TfrmAAETirage"),
       entry("frmAutom", "TfrmAutom"),
-      entry("FrmBmc", "TFrmBmc"),
+      real<TFrmBmc>("FrmBmc"),
       entry("frmCreaCar", "TfrmCreaCar"),
-      entry("frmCreaMan", "TfrmCreaMan"),
+      real<TfrmCreaMan>("frmCreaMan"),
       {QStringLiteral("frmCreaTir"),
        [](ShellServices& services) -> std::unique_ptr<QWidget> {
          return std::make_unique<TfrmCreaTir>(services);
        }},
-      entry("FrmCreaTirMan", "TFrmCreaTirMan", 50, 2),
+      real<TFrmCreaTirMan>("FrmCreaTirMan", 50, 2),
       entry("frmEchange", "TfrmEchange"),
       entry("frmExpVx", "TfrmExpVx"),
       entry("frmEditRes", "TfrmEditRes"),

@@ -136,9 +136,6 @@ void TFrmSaisieMan::buildWindow() {
     grid->addWidget(edit, 1 + cell / columns, cell % columns);
     Edit.push_back(edit);
   }
-  // Tab runs row by row, as the cells were made.
-  for (std::size_t cell = 1; cell < Edit.size(); ++cell)
-    setTabOrder(Edit[cell - 1], Edit[cell]);
   BtnAjoutNouveau = new QPushButton;
   BtnModifierSCND = new QPushButton;
   Button4 = new QPushButton;
@@ -220,6 +217,9 @@ void TFrmSaisieMan::buildWindow() {
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
   layout->setRowStretch(3, 1);
+  // Tab runs row by row through the cells (once they all belong to this window).
+  for (std::size_t cell = 1; cell < Edit.size(); ++cell)
+    setTabOrder(Edit[cell - 1], Edit[cell]);
 
   MemNumBox->installEventFilter(this);
   connect(BtnAjoutNouveau, &QPushButton::clicked, this, &TFrmSaisieMan::BtnAjoutNouveauClick);

@@ -8,6 +8,7 @@
 #include "platform/ThumbnailPreview.h"
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
+#include "shell/gauge.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,6 +18,8 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using platform::ZoomMode;
 
@@ -119,14 +122,21 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   context.programName = services_.Lgn(420);
   context.siteText = services_.STR_NM_SITE;
   context.pageText = services_.Lgn(417);
-  context.progress = ProgressStep;
+  // The shared progress window shows while the layout runs and goes with the guard,
+  // also when the layout ends on an error.
+  std::optional<GaugeGuard> gauge;
+  context.progress = [&](const QString& text, int position, int maximum) {
+    if (!gauge) gauge.emplace(services_.frmgauge(), maximum);
+    gauge->step(text, position);
+  };
   try {
     layout(context);
   } catch (const PrintLineError& error) {
+    gauge.reset();
     // The cards before the faulty line stay in the preview.
     platform::notices().showMessage(services_.Lgn(967) + error.line.left(5));
   }
-  if (ProgressHide) ProgressHide();
+  gauge.reset();
   layoutDone();
 }
 

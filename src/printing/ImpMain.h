@@ -34,9 +34,6 @@ public:
 
   // Bar-code fields that callers set before a card layout (BC_POS, BC_PREFIX_PPAL).
   CardBarCode BarCode;
-  // The progress window's hooks; the layouts report each card and hide it at the end.
-  std::function<void(const QString& text, int position, int maximum)> ProgressStep;
-  std::function<void()> ProgressHide;
 
   // Layout entry points; each begins and ends the document.
   void FormCreate(QObject* Sender, const QStringList& Lst);

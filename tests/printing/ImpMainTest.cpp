@@ -6,6 +6,7 @@
 #include "platform/PrintPreview.h"
 #include "platform/ThumbnailPreview.h"
 #include "shell/Services.h"
+#include "shell/gauge.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -94,14 +95,12 @@ TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore
   RecordingNotices notices;
   ShellServices services("Eng", "ZWK", "/tmp");
   TMainForm form(services);
-  bool hidden = false;
-  form.ProgressHide = [&] { hidden = true; };
   QStringList list = cards(6);
   list[5] = list[5].left(50);
   form.FormCreate(nullptr, list);
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00006");
-  EXPECT_TRUE(hidden);
+  EXPECT_FALSE(services.frmgauge().isVisible()); // the progress window went with the error
   EXPECT_EQ(form.PageNavigator->count(), 2);
 }
 
@@ -202,13 +201,11 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
   EXPECT_TRUE(said);
 
   TMainForm form(services);
-  bool hidden = false;
-  form.ProgressHide = [&] { hidden = true; };
   QStringList list = cards(5);
   list[4] = list[4].left(30);
   form.EnvoiInfosImpressionIM("3 Cartes par page", list, "", "", "", "", "", "N");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00005");
-  EXPECT_TRUE(hidden);
+  EXPECT_FALSE(services.frmgauge().isVisible()); // the progress window went with the error
   EXPECT_EQ(form.document().pageCount(), 2);
 }

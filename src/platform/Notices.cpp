@@ -3,8 +3,10 @@
 #include "platform/MessageDialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -57,6 +59,16 @@ public:
   }
   void taskDialog(const QString& title, const QString& content) override {
     messageBox(content, title, NoticeIcon::Information, NoticeButtons::Ok);
+  }
+  QString saveFileName(const QString& title, const QStringList& filters) override {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    const QRegularExpressionMatch suffix =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(0));
+    if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
   }
 };
 

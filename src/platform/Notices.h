@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every message box of the program goes through one interface, so that tests can
 // answer them with a recording double instead of a modal loop.
@@ -42,6 +43,9 @@ public:
   virtual int messageDialog(const MessageDialog& dialog) = 0;
   // The information task dialog: a window title, the content and one OK button.
   virtual void taskDialog(const QString& title, const QString& content) = 0;
+  // The file picker for a file to write: `filters` as "PDF Files (*.pdf)" lines, the
+  // first one's extension added when the name has none. Empty when cancelled.
+  virtual QString saveFileName(const QString& title, const QStringList& filters) = 0;
 };
 
 // The notices in force: Qt message boxes unless a test installed its own.

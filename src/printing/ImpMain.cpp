@@ -11,7 +11,6 @@
 #include "shell/gauge.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -265,12 +264,10 @@ void TMainForm::FilePrintClick() {
 }
 
 void TMainForm::CrerPDF1Click() {
-  QFileDialog dialog(this, QStringLiteral("Save As PDF"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.setNameFilters({QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*.*)")});
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SavePdf(dialog.selectedFiles().first());
+  const QString path =
+      platform::notices().saveFileName(QStringLiteral("Save As PDF"), {QStringLiteral("PDF Files (*.pdf)"),
+                                                                       QStringLiteral("All Files (*.*)")});
+  if (!path.isEmpty()) SavePdf(path);
 }
 
 bool TMainForm::SavePdf(const QString& path) {

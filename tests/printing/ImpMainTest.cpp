@@ -127,6 +127,16 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   form.FormCreate(nullptr, cards(4));
   EXPECT_TRUE(form.SavePdf(folder.file("cards.pdf")));
   EXPECT_TRUE(TempFolder::read(folder.file("cards.pdf")).startsWith("%PDF"));
+
+  // The menu asks for the file through the file picker; cancelling writes nothing.
+  notices.clear();
+  form.CrerPDF1->trigger();
+  notices.answerFile(folder.file("menu.pdf"));
+  form.CrerPDF1->trigger();
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::SaveFile);
+  EXPECT_TRUE(TempFolder::read(folder.file("menu.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"cards.pdf", "menu.pdf"}));
 }
 
 // A model's cards through the print window: the model is read from its folder, the cards

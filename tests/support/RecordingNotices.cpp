@@ -43,3 +43,11 @@ int RecordingNotices::messageDialog(const platform::MessageDialog& dialog) {
 void RecordingNotices::taskDialog(const QString& title, const QString& content) {
   seen_.append({Kind::Task, content, title, platform::NoticeIcon::Information});
 }
+
+QString RecordingNotices::saveFileName(const QString& title, const QStringList& filters) {
+  seen_.append({Kind::SaveFile, filters.join(u'\n'), title});
+  if (files_.empty()) return {};
+  const QString path = files_.front();
+  files_.pop_front();
+  return path;
+}

@@ -12,7 +12,7 @@
 // results queued by the test (OK, Yes, or a dialog's default button, when none is queued).
 class RecordingNotices : public platform::Notices {
 public:
-  enum class Kind { Message, Box, Error, Dialog, Task };
+  enum class Kind { Message, Box, Error, Dialog, Task, SaveFile };
   struct Notice {
     Kind kind;
     QString text;
@@ -26,6 +26,8 @@ public:
   ~RecordingNotices() override; // restores the message boxes
 
   void answer(int modalResult) { answers_.push_back(modalResult); }
+  // The name the next file picker answers (empty: cancelled).
+  void answerFile(const QString& path) { files_.push_back(path); }
   const QList<Notice>& seen() const { return seen_; }
   QStringList texts() const;
   void clear() { seen_.clear(); }
@@ -36,9 +38,11 @@ public:
   void errorBox(const QString& text) override;
   int messageDialog(const platform::MessageDialog& dialog) override;
   void taskDialog(const QString& title, const QString& content) override;
+  QString saveFileName(const QString& title, const QStringList& filters) override;
 
 private:
   int nextAnswer(int otherwise);
   QList<Notice> seen_;
   std::deque<int> answers_;
+  std::deque<QString> files_;
 };

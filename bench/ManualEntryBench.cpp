@@ -15,8 +15,9 @@ QByteArray cellsOf(int n) {
   QByteArray cells;
   for (int column = 1; column <= 9; ++column)
     for (int row = 1; row <= 3; ++row) {
-      const bool filled = (row == 1 && column <= 5) || (row == 2 && column >= 5) ||
-                          (row == 3 && (column == 3 || column == 4 || column == 6 || column == 7 || column == 8));
+      const bool filled =
+          (row == 1 && column <= 5) || (row == 2 && column >= 5) ||
+          (row == 3 && (column == 3 || column == 4 || column == 6 || column == 7 || column == 8));
       const int value = filled ? (column - 1) * 10 + row + (n + column) % 7 : 0;
       if (!cells.isEmpty()) cells.append(',');
       cells.append(QByteArray::number(value).rightJustified(2, '0'));
@@ -46,7 +47,8 @@ void BM_AddOneCardToAFullManualGame(benchmark::State& state) {
     const manual::GameImage before = manual::GameImage::read(path);
     benchmark::DoNotOptimize(manual::hasSameCard(before, card.cells));
     manual::GameImage after;
-    if (manual::writeSlot(path, card, true, &after) != manual::WriteResult::Written) state.SkipWithError("write");
+    if (manual::writeSlot(path, card, true, &after) != manual::WriteResult::Written)
+      state.SkipWithError("write");
     benchmark::DoNotOptimize(manual::listLines(after, 3));
     benchmark::DoNotOptimize(creatirext::ProchainNumCarteMan(after));
   }

@@ -13,20 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PrintLines.h"
+
 namespace {
 
-QStringList gameLines(int count) {
-  QStringList lines;
-  for (int n = 1; n <= count; ++n) {
-    QString s = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-    for (int c = 0; c < 9; ++c)
-      for (int r = 0; r < 3; ++r)
-        s +=
-            QStringLiteral(",%1").arg((r + c + n) % 3 == 0 ? 0 : 10 * c + 1 + r * 3, 2, 10, QLatin1Char('0'));
-    lines << s + QStringLiteral("EN") + QStringLiteral("Super loto").leftJustified(70) +
-                 QStringLiteral("Samedi 20 h 30 - n° #").leftJustified(70) + QString(34, u' ');
-  }
-  return lines;
+QStringList gameLinesWithNumber(int count) {
+  return gameLines(count, QStringLiteral("Samedi 20 h 30 - n° #"));
 }
 
 // "3 Cards per page" with a 1600 x 1200 JPEG picture of the library in its free corner.
@@ -57,7 +49,7 @@ struct ModelWithPicture {
 
 void BM_LayOutCardsThroughAModelWithAPicture(benchmark::State& state) {
   ModelWithPicture fixture;
-  const QStringList lines = gameLines(int(state.range(0)));
+  const QStringList lines = gameLinesWithNumber(int(state.range(0)));
   CardBarCode barCode;
   barCode.BC_POS = QStringLiteral("BD");
   barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
@@ -90,12 +82,3 @@ void BM_LayOutCardsThroughAModelWithAPicture(benchmark::State& state) {
 BENCHMARK(BM_LayOutCardsThroughAModelWithAPicture)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

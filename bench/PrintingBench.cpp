@@ -12,21 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+#include "PrintLines.h"
 
-QStringList gameLines(int count) {
-  QStringList lines;
-  for (int n = 1; n <= count; ++n) {
-    QString s = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
-    for (int c = 0; c < 9; ++c)
-      for (int r = 0; r < 3; ++r)
-        s +=
-            QStringLiteral(",%1").arg((r + c + n) % 3 == 0 ? 0 : 10 * c + 1 + r * 3, 2, 10, QLatin1Char('0'));
-    lines << s + QStringLiteral("EN") + QStringLiteral("Super loto").leftJustified(70) +
-                 QStringLiteral("Samedi 20 h 30").leftJustified(70) + QString(34, u' ');
-  }
-  return lines;
-}
+namespace {
 
 CardLayoutContext context() {
   CardLayoutContext c;
@@ -108,12 +96,3 @@ void BM_ApplySeriesToAGameList(benchmark::State& state) {
 BENCHMARK(BM_ApplySeriesToAGameList)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

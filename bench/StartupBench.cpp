@@ -50,15 +50,3 @@ void BM_LaterStart(benchmark::State& state) {
 BENCHMARK(BM_LaterStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  QDir().mkpath(home.path() + "/data");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

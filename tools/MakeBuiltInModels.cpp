@@ -61,7 +61,7 @@ struct Card {
   int cellLong = 0, cellLarg = 0, hd = 0, hi = 0, vd = 0, vi = 0;
 };
 
-struct Spec {
+struct ModelPlan {
   const char* resource;
   const char* kind; // "LT" or "BNG"
   bool landscape;
@@ -71,7 +71,7 @@ struct Spec {
   const char* label = "Carte%1";
 };
 
-Model build(const Spec& s) {
+Model build(const ModelPlan& s) {
   Model m;
   const bool bingo = QLatin1String(s.kind) == QLatin1String("BNG");
   for (int n = 1; n <= ElementCount; ++n) {
@@ -144,8 +144,8 @@ void each(Model& m, int count, const std::function<void(Element&)>& f) {
     f(m[n]);
 }
 
-std::vector<Spec> specs() {
-  std::vector<Spec> all;
+std::vector<ModelPlan> plans() {
+  std::vector<ModelPlan> all;
   // Base loto models.
   all.push_back({"MdResourceLT_1", "LT", false, grid({33}, {35, 122, 210}, 145, 67)});
   all.push_back({"MdResourceLT_2", "LT", false, grid({20}, {35, 122, 210}, 120, 65, "Y")});
@@ -166,7 +166,7 @@ std::vector<Spec> specs() {
   all.push_back({"MdResourceBNG_3", "BNG", false, three});
   all.push_back({"MdResourceBNG_4", "BNG", false, grid({8, 106}, {26, 170}, 95, 95)});
   all.push_back({"MdResourceBNG_5", "BNG", false, grid({8, 106}, {8, 103, 196}, 95, 90)});
-  Spec texts{"MdResourceBNG_6", "BNG", false, three};
+  ModelPlan texts{"MdResourceBNG_6", "BNG", false, three};
   texts.label = "Card%1";
   all.push_back(texts);
 
@@ -198,7 +198,7 @@ std::vector<Spec> specs() {
                    m[1].setNumber(TxtCasesNmTaille, 28);
                    each(m, 2, [](Element& e) { e.setText(FondClrCasesNumer, "$00C8F0FF"); }); // light yellow
                  }});
-  Spec single{"MdResourceL_4", "LT", true, {{7, 22, 0, 0, QString(), 24, 45, 9, 6, 4, 12}}, [](Model& m) {
+  ModelPlan single{"MdResourceL_4", "LT", true, {{7, 22, 0, 0, QString(), 24, 45, 9, 6, 4, 12}}, [](Model& m) {
                 m[1].setNumber(TxtCasesNmTaille, 48);
                 m[1].setNumber(TxtComtTxTaille, 18);
                 m[1].setNumber(TraitsCarteTaille, 10);
@@ -210,7 +210,7 @@ std::vector<Spec> specs() {
   for (int top : {8, 40, 72, 104, 136, 168, 200, 234})
     for (int left : {11, 115})
       small.push_back({left, top, 0, 0, small.size() < 14 ? "N" : "", 7, 5, 2, 2, 2, 5});
-  Spec sixteen{"MdResourceL_5", "LT", false, small, [](Model& m) {
+  ModelPlan sixteen{"MdResourceL_5", "LT", false, small, [](Model& m) {
                  each(m, 16, [](Element& e) {
                    e.setNumber(TxtCasesNmTaille, 10);
                    e.setNumber(TxtComtTxTaille, 6);
@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  for (const Spec& s : specs()) {
+  for (const ModelPlan& s : plans()) {
     const Model model = build(s);
     std::vector<platform::Record> records;
     for (int place = 0; place < RecordCount; ++place)

@@ -1,5 +1,6 @@
 #include "games/Bmc.h"
 
+#include "shell/Captions.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 
@@ -84,12 +85,7 @@ void TFrmBmc::MajCaptionNv() {
                                                {ChkAjoutJeu, 565}};
   for (const auto& [control, id] : captions) {
     const QString caption = services_.LgnC(id);
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-      group->setTitle(caption);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-      label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-      button->setText(caption);
+    setCaption(control, caption);
   }
   LblNumBox->setText(tr2("N° Carte", "Card N°"));
   LblNom->setText(tr2("Nom", "Name"));

@@ -1,6 +1,7 @@
 #include "games/CreaMan.h"
 
 #include "platform/Notices.h"
+#include "shell/Captions.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -79,12 +80,7 @@ void TfrmCreaMan::MajCaptionNv() {
   int id = 543;
   for (QWidget* control : controls) {
     const QString caption = services_.LgnC(id++);
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-      group->setTitle(caption);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-      label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-      button->setText(caption);
+    setCaption(control, caption);
   }
   setWindowTitle(tr2("Création manuelle de cartons.", "Manual creation of cards."));
   LblNumBox->setText(tr2("N° Carte   ", "Card Number "));

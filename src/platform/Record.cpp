@@ -11,8 +11,8 @@ namespace platform {
 
 RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields) : name_(std::move(name)) {
   fields_.reserve(fields.size());
-  for (const FieldSpec& spec : fields) {
-    Field f{QString::fromLatin1(spec.name), size_, spec.capacity, spec.kind};
+  for (const FieldSpec& entry : fields) {
+    Field f{QString::fromLatin1(entry.name), size_, entry.capacity, entry.kind};
     size_ += f.bytes();
     fields_.push_back(std::move(f));
   }

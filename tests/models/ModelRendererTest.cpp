@@ -6,6 +6,7 @@
 #include "platform/PageRenderer.h"
 
 #include "ModelFixture.h"
+#include "support/PageOps.h"
 
 #include <QDir>
 
@@ -38,19 +39,6 @@ QString bingo(int number, const QString& infA = {}, const QString& infB = {}, co
       s += u',' + (c == 2 && r == 2 ? QStringLiteral("ZZ") : two(15 * c + r + 1));
   return s + QStringLiteral("EN") + infA.leftJustified(70) + infB.leftJustified(70) +
          infMA.leftJustified(17) + infMB.leftJustified(17);
-}
-
-std::vector<PageOp> ops(const PageDocument& doc, int page, PageOp::Kind kind) {
-  std::vector<PageOp> out;
-  for (const PageOp& op : doc.page(page).ops)
-    if (op.kind == kind) out.push_back(op);
-  return out;
-}
-
-const PageOp* textOp(const PageDocument& doc, int page, const QString& text) {
-  for (const PageOp& op : doc.page(page).ops)
-    if (op.kind == PageOp::TextInRect && op.text == text) return &op;
-  return nullptr;
 }
 
 // A rectangle given in millimetres, in page units at display correction m.

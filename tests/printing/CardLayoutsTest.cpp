@@ -3,6 +3,8 @@
 
 #include "shell/SettingsStore.h"
 
+#include "support/PageOps.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -34,19 +36,6 @@ QStringList lines(int count, const std::function<QString(int)>& make) {
   for (int i = 1; i <= count; ++i)
     out << make(i);
   return out;
-}
-
-std::vector<PageOp> ops(const PageDocument& doc, int page, PageOp::Kind kind) {
-  std::vector<PageOp> out;
-  for (const PageOp& op : doc.page(page).ops)
-    if (op.kind == kind) out.push_back(op);
-  return out;
-}
-
-const PageOp* textOp(const PageDocument& doc, int page, const QString& text) {
-  for (const PageOp& op : doc.page(page).ops)
-    if (op.kind == PageOp::TextInRect && op.text == text) return &op;
-  return nullptr;
 }
 
 QRect r(double left, double right, double top, double bottom) {

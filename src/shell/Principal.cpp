@@ -59,9 +59,12 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   MajCaption();
   MajCaptionNv();
   AppliqueDemarrage(state);
-  CreationListeCarte();
-  // A data folder that could not be created ended the start-up; the window still opens.
-  if (state.folderError) platform::notices().errorBox(*state.folderError);
+  // A data folder that could not be created ended the start-up before it listed the
+  // games; the window still opens, its list saying what is missing.
+  if (state.folderError) {
+    CreationListeCarte();
+    platform::notices().errorBox(*state.folderError);
+  }
 }
 
 void TfrmMain::AppliqueDemarrage(const StartupState& state) {

@@ -7,6 +7,8 @@
 #include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
+#include "shell/Services.h"
+#include "shell/gauge.h"
 
 #include <QDialog>
 
@@ -55,7 +57,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmExpVx", "TfrmExpVx"),
       entry("frmEditRes", "TfrmEditRes"),
       entry("frmGstPlc", "TfrmGstPlc"),
-      entry("frmgauge", "Tfrmgauge"),
+      real<Tfrmgauge>("frmgauge"),
       entry("frmGesBAs", "TfrmGesBAs"),
       entry("frmGestDist", "TfrmGestDist"),
       entry("frmImpress", "TfrmImpress"),

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
 #include "shell/Principal.h"
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
   try {
     for (const StartupInstance& window : startupInstances()) {
       instances.push_back(window.create(services));
+      // The progress window shows the progress of every long job.
+      if (auto* progress = dynamic_cast<platform::Progress*>(instances.back().get()))
+        platform::setProgress(progress);
       if (window.gauge)
         splash->etape(window.gauge, window.stage ? stageOccupation(window.stage, english) : QString(),
                       window.stage ? stageInfos(window.stage, english) : QString());
@@ -53,5 +57,7 @@ int main(int argc, char** argv) {
   splash.reset();
 
   frmMain.show();
-  return app.exec();
+  const int result = app.exec();
+  platform::setProgress(nullptr);
+  return result;
 }

@@ -6,7 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "shell/Services.h"
-#include "shell/gauge.h"
+#include "platform/Progress.h"
 
 #include <QDate>
 #include <QFile>
@@ -238,7 +238,7 @@ bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const Q
   }
   bool written = false;
   {
-    GaugeGuard gauge(services.frmgauge(), gamefile::kCards);
+    platform::ProgressJob gauge(gamefile::kCards);
     gauge.step(QStringLiteral("Début - Création du tirage"), 0);
     const QByteArray bytes =
         manualGameBytes(type, services.english(), QDate::currentDate().toString(kDateFormat), random);

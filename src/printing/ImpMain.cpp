@@ -8,7 +8,7 @@
 #include "platform/ThumbnailPreview.h"
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
-#include "shell/gauge.h"
+#include "platform/Progress.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -123,9 +123,9 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   context.pageText = services_.Lgn(417);
   // The shared progress window shows while the layout runs and goes with the guard,
   // also when the layout ends on an error.
-  std::optional<GaugeGuard> gauge;
+  std::optional<platform::ProgressJob> gauge;
   context.progress = [&](const QString& text, int position, int maximum) {
-    if (!gauge) gauge.emplace(services_.frmgauge(), maximum);
+    if (!gauge) gauge.emplace(maximum);
     gauge->step(text, position);
   };
   try {

@@ -1,16 +1,16 @@
 #include "shell/gauge.h"
 
-#include "shell/Services.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-Tfrmgauge::Tfrmgauge(ShellServices& services, QWidget* parent)
+Tfrmgauge::Tfrmgauge(const InterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services) {
+      texts_(texts) {
   setObjectName(QStringLiteral("frmgauge"));
   setModal(false);
   setFixedSize(456, 145);
@@ -35,23 +35,23 @@ Tfrmgauge::Tfrmgauge(ShellServices& services, QWidget* parent)
 }
 
 void Tfrmgauge::showEvent(QShowEvent* event) {
-  setWindowTitle(services_.Lgn(488));
+  setWindowTitle(texts_.Lgn(488));
   QDialog::showEvent(event);
 }
 
 void Tfrmgauge::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-GaugeGuard::GaugeGuard(Tfrmgauge& gauge, int maximum) : gauge_(gauge) {
-  gauge_.ProgressBar1->setRange(0, maximum);
-  gauge_.ProgressBar1->setValue(0);
-  gauge_.show();
-  gauge_.raise();
+void Tfrmgauge::begin(int maximum) {
+  ProgressBar1->setRange(0, maximum);
+  ProgressBar1->setValue(0);
+  show();
+  raise();
 }
 
-GaugeGuard::~GaugeGuard() { gauge_.hide(); }
-
-void GaugeGuard::step(const QString& text, int position) {
-  gauge_.Label1->setText(text);
-  gauge_.ProgressBar1->setValue(position);
-  if (gauge_.isVisible()) gauge_.repaint();
+void Tfrmgauge::step(const QString& text, int position) {
+  Label1->setText(text);
+  ProgressBar1->setValue(position);
+  if (isVisible()) repaint();
 }
+
+void Tfrmgauge::end() { hide(); }

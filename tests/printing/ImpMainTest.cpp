@@ -6,8 +6,8 @@
 #include "platform/PrintPreview.h"
 #include "platform/ThumbnailPreview.h"
 #include "shell/Services.h"
-#include "shell/gauge.h"
 #include "support/RecordingNotices.h"
+#include "support/RecordingProgress.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -93,6 +93,7 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
 
 TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore) {
   RecordingNotices notices;
+  RecordingProgress progress;
   ShellServices services("Eng", "ZWK", "/tmp");
   TMainForm form(services);
   QStringList list = cards(6);
@@ -100,7 +101,8 @@ TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore
   form.FormCreate(nullptr, list);
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00006");
-  EXPECT_FALSE(services.frmgauge().isVisible()); // the progress window went with the error
+  EXPECT_EQ(progress.begun, 1);
+  EXPECT_FALSE(progress.running()); // the progress window went with the error
   EXPECT_EQ(form.PageNavigator->count(), 2);
 }
 
@@ -210,12 +212,14 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
     said = said || op.text == QStringLiteral("Aucune carte n'est visible pour ce modèle...");
   EXPECT_TRUE(said);
 
+  RecordingProgress progress;
   TMainForm form(services);
   QStringList list = cards(5);
   list[4] = list[4].left(30);
   form.EnvoiInfosImpressionIM("3 Cartes par page", list, "", "", "", "", "", "N");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00005");
-  EXPECT_FALSE(services.frmgauge().isVisible()); // the progress window went with the error
+  EXPECT_EQ(progress.begun, 1);
+  EXPECT_FALSE(progress.running()); // the progress window went with the error
   EXPECT_EQ(form.document().pageCount(), 2);
 }

@@ -11,11 +11,19 @@
 
 namespace {
 
+// The progress window installed as the program's progress, for one test.
+struct InstalledGauge {
+  explicit InstalledGauge(const InterfaceTexts& texts) : gauge(texts) { platform::setProgress(&gauge); }
+  ~InstalledGauge() { platform::setProgress(nullptr); }
+  Tfrmgauge gauge;
+};
+
 TEST(gaugeTest, ShowsPercentAndRefusesToClose) {
   ShellServices services("Eng", "ZWK", "/d");
-  Tfrmgauge& gauge = services.frmgauge();
+  InstalledGauge installed(services);
+  Tfrmgauge& gauge = installed.gauge;
   {
-    GaugeGuard job(gauge);
+    platform::ProgressJob job;
     EXPECT_TRUE(gauge.isVisible());
     EXPECT_FALSE(gauge.isModal());
     EXPECT_EQ(gauge.windowTitle(), QStringLiteral("Progress"));
@@ -27,7 +35,7 @@ TEST(gaugeTest, ShowsPercentAndRefusesToClose) {
   }
   EXPECT_FALSE(gauge.isVisible());
   // The next job's maximum and first label replace the last ones.
-  GaugeGuard next(gauge, 200);
+  platform::ProgressJob next(200);
   next.step(QStringLiteral("Card 50"), 50);
   EXPECT_EQ(gauge.ProgressBar1->text(), QStringLiteral("25%"));
   EXPECT_EQ(gauge.Label1->text(), QStringLiteral("Card 50"));
@@ -35,15 +43,15 @@ TEST(gaugeTest, ShowsPercentAndRefusesToClose) {
 
 TEST(gaugeTest, HiddenWhenTheJobFails) {
   ShellServices services("Frc", "ZWK", "/d");
-  Tfrmgauge& gauge = services.frmgauge();
+  InstalledGauge installed(services);
   EXPECT_THROW(
       {
-        GaugeGuard job(gauge, 10);
-        EXPECT_EQ(gauge.windowTitle(), QStringLiteral("Patientez"));
+        platform::ProgressJob job(10);
+        EXPECT_EQ(installed.gauge.windowTitle(), QStringLiteral("Patientez"));
         throw std::runtime_error("disk full");
       },
       std::runtime_error);
-  EXPECT_FALSE(gauge.isVisible());
+  EXPECT_FALSE(installed.gauge.isVisible());
 }
 
 } // namespace

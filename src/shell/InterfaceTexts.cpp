@@ -1,0 +1,33 @@
+#include "shell/InterfaceTexts.h"
+
+#include "platform/Notices.h"
+
+namespace {
+bool isEnglish(const QString& langue) { return langue == QLatin1String("Eng"); }
+} // namespace
+
+InterfaceTexts::InterfaceTexts(QString langue, QString edition)
+    : WordFields(WordFields::of(isEnglish(langue), edition)), Langue(std::move(langue)),
+      VERSION_VYQ_ZWK(std::move(edition)), DemoName(english() ? QStringLiteral("Lotto Game Demonstration")
+                                                              : QStringLiteral("Démonstration Corvanta")) {}
+
+QString InterfaceTexts::text(Texts::Table table, int id) const {
+  if (std::optional<QString> found = Texts::builtIn().lookup(table, id, english(), *this)) return *found;
+  const QString notice = Texts::failureNotice(table, id, english());
+  if (!notice.isEmpty()) platform::notices().showMessage(notice);
+  return QString();
+}
+
+QString InterfaceTexts::Lgn(int id) const { return text(Texts::Table::Lgn, id); }
+
+QString InterfaceTexts::LgnC(int id) const { return text(Texts::Table::LgnC, id); }
+
+void InterfaceTexts::TskMessageBox(int, const QString& StrTitreFrm, const QString&,
+                                   const QString& CorpsMessage, const QString& TitreMessage, int) const {
+  const QString content = StrTitreFrm.isEmpty() ? CorpsMessage : StrTitreFrm + u'\n' + CorpsMessage;
+  try {
+    platform::notices().taskDialog(TitreMessage, content);
+  } catch (...) {
+    platform::notices().showMessage(QStringLiteral("Erreur TaskMsgBx"));
+  }
+}

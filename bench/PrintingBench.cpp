@@ -4,7 +4,7 @@
 #include "platform/TextFormats.h"
 #include "printing/CardLayouts.h"
 #include "printing/CardSelection.h"
-#include "printing/ImpMain.h"
+#include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 
 #include <QApplication>

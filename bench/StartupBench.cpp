@@ -2,7 +2,7 @@
 // and the windows created after it, on a fresh profile and on a later start.
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "shell/Principal.h"
+#include "shell/windows/Principal.h"
 #include "shell/Services.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/AppWindowOpeners.h"
 
-#include "games/CreaTir.h"
-#include "games/CreaTirMan.h"
+#include "games/windows/CreaTir.h"
+#include "games/windows/CreaTirMan.h"
 
 #include <QDialog>
 

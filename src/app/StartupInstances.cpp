@@ -1,14 +1,14 @@
 #include "app/StartupInstances.h"
 
-#include "games/Bmc.h"
-#include "games/CreaMan.h"
-#include "games/CreaTir.h"
-#include "games/CreaTirMan.h"
+#include "games/windows/Bmc.h"
+#include "games/windows/CreaMan.h"
+#include "games/windows/CreaTir.h"
+#include "games/windows/CreaTirMan.h"
 #include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
-#include "shell/gauge.h"
+#include "shell/windows/gauge.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "platform/Application.h"
+#include "platform/windows/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
 #include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
-#include "shell/Principal.h"
+#include "shell/windows/Principal.h"
 #include "shell/Services.h"
-#include "shell/usplash.h"
+#include "shell/windows/usplash.h"
 
 #include <QGuiApplication>
 #include <QLabel>

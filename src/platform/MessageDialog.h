@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -60,18 +59,6 @@ struct MessageDialog {
   MsgDlgBtn defaultButton = mbOK; // what Enter presses
   MsgDlgBtn escapeButton = mbOK;  // what Escape and the close box press
   int helpContext = 0;
-};
-
-// The dialog window itself; exec() answers the modal result of the button pressed.
-class MessageDialogWindow : public QDialog {
-  Q_OBJECT
-public:
-  explicit MessageDialogWindow(const MessageDialog& dialog, QWidget* parent = nullptr);
-
-  void reject() override; // Escape and the close box press the escape button
-
-private:
-  int escapeResult_;
 };
 
 } // namespace platform

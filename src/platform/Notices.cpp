@@ -2,86 +2,51 @@
 
 #include "platform/MessageDialog.h"
 
-#include <QApplication>
-#include <QFileDialog>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QRegularExpression>
+
+#include <cstdio>
 
 namespace platform {
 namespace {
 
-QMessageBox::Icon toQt(NoticeIcon icon) {
-  switch (icon) {
-  case NoticeIcon::Information: return QMessageBox::Information;
-  case NoticeIcon::Warning: return QMessageBox::Warning;
-  case NoticeIcon::Error: return QMessageBox::Critical;
-  case NoticeIcon::Question: return QMessageBox::Question;
-  case NoticeIcon::None: break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButtons toQt(NoticeButtons buttons) {
-  switch (buttons) {
-  case NoticeButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-  case NoticeButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-  case NoticeButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-  case NoticeButtons::Ok: break;
-  }
-  return QMessageBox::Ok;
-}
-
-int toModalResult(int button) {
-  switch (button) {
-  case QMessageBox::Ok: return mrOk;
-  case QMessageBox::Yes: return mrYes;
-  case QMessageBox::No: return mrNo;
-  default: return mrCancel;
-  }
-}
-
-class MessageBoxNotices final : public Notices {
+// Without a desktop (tools, a core test without a double) a notice goes to the error
+// output and every question takes its safe answer.
+class ErrorOutputNotices final : public Notices {
 public:
-  void showMessage(const QString& text) override {
-    messageBox(text, applicationTitle(), NoticeIcon::None, NoticeButtons::Ok);
+  void showMessage(const QString& text) override { write(text); }
+  int messageBox(const QString& text, const QString&, NoticeIcon, NoticeButtons buttons) override {
+    write(text);
+    return buttons == NoticeButtons::Ok ? mrOk : buttons == NoticeButtons::YesNo ? mrNo : mrCancel;
   }
-  int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
-    return toModalResult(box.exec());
-  }
-  void errorBox(const QString& text) override {
-    messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);
-  }
-  int messageDialog(const MessageDialog& dialog) override {
-    MessageDialogWindow window(dialog, QApplication::activeWindow());
-    return window.exec();
-  }
-  void taskDialog(const QString& title, const QString& content) override {
-    messageBox(content, title, NoticeIcon::Information, NoticeButtons::Ok);
-  }
-  QString saveFileName(const QString& title, const QStringList& filters) override {
-    QFileDialog dialog(QApplication::activeWindow(), title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    const QRegularExpressionMatch suffix =
-        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(0));
-    if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-  }
+  void errorBox(const QString& text) override { write(text); }
+  int messageDialog(const MessageDialog& dialog) override;
+  void taskDialog(const QString&, const QString& content) override { write(content); }
+  QString saveFileName(const QString&, const QStringList&) override { return {}; }
+
+private:
+  static void write(const QString& text) { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
 };
 
+Notices* fallback = nullptr;
 Notices* installed = nullptr;
 
 } // namespace
 
+int ErrorOutputNotices::messageDialog(const MessageDialog& dialog) {
+  write(dialog.text);
+  return modalResultOf(dialog.escapeButton);
+}
+
 Notices& notices() {
-  static MessageBoxNotices messageBoxes;
-  return installed ? *installed : messageBoxes;
+  static ErrorOutputNotices errorOutput;
+  if (installed) return *installed;
+  return fallback ? *fallback : errorOutput;
 }
 
 void setNotices(Notices* replacement) { installed = replacement; }
+
+void setDefaultNotices(Notices* desktop) { fallback = desktop; }
 
 QString applicationTitle() {
   QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

@@ -48,10 +48,13 @@ public:
   virtual QString saveFileName(const QString& title, const QStringList& filters) = 0;
 };
 
-// The notices in force: Qt message boxes unless a test installed its own.
+// The notices in force: a test's double when one is installed, else the desktop's
+// (installed by the application object), else the error output.
 Notices& notices();
-// Installs `replacement` (not owned); nullptr restores the message boxes.
+// Installs `replacement` (not owned); nullptr restores the desktop's.
 void setNotices(Notices* replacement);
+// The desktop's notices (not owned), installed once by the application object.
+void setDefaultNotices(Notices* desktop);
 
 // "the program file's name up to its first dot, in lower case but for its first character"
 QString applicationTitle();

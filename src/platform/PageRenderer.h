@@ -6,9 +6,8 @@
 #include <QRectF>
 
 class QPainter;
-class QPrinter;
 
-// One renderer for every device: the preview, thumbnails, images, printers and PDF
+// One renderer for every device: the preview, thumbnails, images, printers (windows/PrinterOutput.h) and PDF
 // files all paint the same recorded page, scaled from page units to their target.
 namespace platform {
 
@@ -17,9 +16,6 @@ void renderPage(const PageDocument& document, int index, QPainter& painter, cons
 // The page as a white image at `dpi`.
 QImage renderPageImage(const PageDocument& document, int index, double dpi);
 
-// Prints pages `from` to `to` (from 1, both included) in full-page mode, each page in
-// the document's paper size and orientation. False when the printer cannot start.
-bool printPages(const PageDocument& document, QPrinter& printer, int from, int to);
 // Writes the whole document as a PDF file, one PDF page per page; the file is
 // replaced as a whole or not at all.
 bool exportPdf(const PageDocument& document, const QString& path, QString* error = nullptr);

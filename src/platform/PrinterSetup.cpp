@@ -1,8 +1,5 @@
 #include "platform/PrinterSetup.h"
 
-#include <QPageSize>
-#include <QPrinterInfo>
-
 #include <cmath>
 
 namespace platform {
@@ -13,18 +10,16 @@ QSize paperUnits(double widthMm, double heightMm) {
 
 PrinterSetup::PrinterSetup(QSize paper, Orientation orientation) : paper_(paper), orientation_(orientation) {}
 
+namespace {
+std::function<std::optional<PrinterSetup>()> systemReader;
+} // namespace
+
+void PrinterSetup::setSystemReader(std::function<std::optional<PrinterSetup>()> reader) {
+  systemReader = std::move(reader);
+}
+
 PrinterSetup& PrinterSetup::current() {
-  static PrinterSetup printer = [] {
-    PrinterSetup setup;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-      setup.setInstalled(true);
-      const QSizeF mm = info.defaultPageSize().size(QPageSize::Millimeter);
-      if (mm.width() > 0 && mm.height() > 0)
-        setup.setPaper(paperUnits(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height())));
-    }
-    return setup;
-  }();
+  static PrinterSetup printer = systemReader ? systemReader().value_or(PrinterSetup()) : PrinterSetup();
   return printer;
 }
 

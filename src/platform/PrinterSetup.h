@@ -2,6 +2,9 @@
 
 #include <QSize>
 
+#include <functional>
+#include <optional>
+
 // The current printer as the page documents see it: its paper (portrait size in
 // hundredths of a millimetre) and its orientation. Each new document takes both; the
 // layouts change the orientation before they begin a document, and the print window
@@ -17,8 +20,11 @@ inline constexpr QSize kLetter{21590, 27940};
 class PrinterSetup {
 public:
   // The process-wide printer, read once from the system's default printer
-  // (A4 portrait when there is none).
+  // (A4 portrait when there is none, or no reader is installed).
   static PrinterSetup& current();
+  // How the system's default printer is read; the application object installs it
+  // before the first use of `current()`.
+  static void setSystemReader(std::function<std::optional<PrinterSetup>()> reader);
 
   PrinterSetup(QSize paper = kA4, Orientation orientation = Orientation::Portrait);
 

@@ -1,4 +1,4 @@
-#include "games/CreaTir.h"
+#include "games/windows/CreaTir.h"
 #include "FileSizeLimit.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"

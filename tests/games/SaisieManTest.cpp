@@ -1,11 +1,11 @@
 // The entry of manual cards: the grid rules as tables, then the windows driven offscreen
 // over real game files, and the hub.
 #include "ManualFixtures.h"
-#include "games/Bmc.h"
-#include "games/CreaMan.h"
-#include "games/CreaTirMan.h"
+#include "games/windows/Bmc.h"
+#include "games/windows/CreaMan.h"
+#include "games/windows/CreaTirMan.h"
 #include "games/ManualCard.h"
-#include "platform/Led.h"
+#include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
 

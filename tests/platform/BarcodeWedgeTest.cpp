@@ -1,4 +1,4 @@
-#include "platform/BarcodeWedge.h"
+#include "platform/windows/BarcodeWedge.h"
 
 #include <QApplication>
 #include <QKeyEvent>

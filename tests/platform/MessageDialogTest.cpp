@@ -1,4 +1,4 @@
-#include "platform/MessageDialog.h"
+#include "platform/windows/MessageDialogWindow.h"
 #include "platform/Notices.h"
 
 #include <QPushButton>

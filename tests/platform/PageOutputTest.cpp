@@ -1,4 +1,5 @@
 #include "platform/PageRenderer.h"
+#include "platform/windows/PrinterOutput.h"
 #include "support/TempFolder.h"
 
 #include <QFile>

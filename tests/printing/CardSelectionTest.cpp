@@ -1,6 +1,6 @@
 #include "printing/CardSelection.h"
 #include "platform/TextFormats.h"
-#include "printing/CardSelectionInputs.h"
+#include "printing/windows/CardSelectionInputs.h"
 
 #include <QLineEdit>
 #include <QListWidget>

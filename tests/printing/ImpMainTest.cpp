@@ -1,10 +1,10 @@
-#include "printing/ImpMain.h"
+#include "printing/windows/ImpMain.h"
 
 #include "models/ModelInstaller.h"
 #include "platform/Ean13.h"
 
-#include "platform/PrintPreview.h"
-#include "platform/ThumbnailPreview.h"
+#include "platform/windows/PrintPreview.h"
+#include "platform/windows/ThumbnailPreview.h"
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingProgress.h"

@@ -1,10 +1,10 @@
 // The main window driven offscreen: game list, commands and their places, recent games.
-#include "shell/Principal.h"
+#include "shell/windows/Principal.h"
 
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
-#include "shell/UnitBarPanel_AppStyle.h"
-#include "shell/UnitBarPanel_Visible.h"
+#include "shell/windows/UnitBarPanel_AppStyle.h"
+#include "shell/windows/UnitBarPanel_Visible.h"
 #include "shell/WindowOpeners.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"

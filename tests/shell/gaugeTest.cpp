@@ -1,4 +1,4 @@
-#include "shell/gauge.h"
+#include "shell/windows/gauge.h"
 #include "shell/Services.h"
 
 #include <QLabel>

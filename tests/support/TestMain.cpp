@@ -1,6 +1,6 @@
 // Every test program runs inside a QApplication on the offscreen platform, with
 // its own data and settings folders, so no test touches a real user's files.
-#include "platform/Application.h"
+#include "platform/windows/Application.h"
 
 #include <QDir>
 #include <QTemporaryDir>

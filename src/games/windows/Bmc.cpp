@@ -1,0 +1,176 @@
+#include "games/windows/Bmc.h"
+
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFrmBmc::TFrmBmc(ShellServices& services, QWidget* parent)
+    : TFrmSaisieMan(services, manual::Kind::Bingo, parent) {
+  setObjectName(QStringLiteral("FrmBmc"));
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Label3 = new QLabel;
+  Label4 = new QLabel;
+  Label5 = new QLabel;
+  int column = 0;
+  for (QLabel* letter : {Label1, Label2, Label3, Label4, Label5}) {
+    QFont font = letter->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    letter->setFont(font);
+    gridLayout_->addWidget(letter, 0, column++, Qt::AlignCenter);
+  }
+  // No update of older bingo files and no rule on empty columns: their controls go.
+  ChBxArretCtrlCasesVides->hide();
+  BtnNoteCasesVides->hide();
+
+  GroupBox4 = textsGroup_;
+  CheckBox1 = new QCheckBox;
+  Memo3 = new QLineEdit;
+  Button5 = new QPushButton;
+  Memo1->setMaxLength(48);
+  Memo2->setMaxLength(48);
+  Memo3->setMaxLength(34);
+  auto* top = new QHBoxLayout;
+  top->addWidget(CheckBox1);
+  top->addStretch();
+  top->addWidget(Button5);
+  textsLayout_->addLayout(top);
+  for (QLineEdit* memo : {Memo1, Memo2, Memo3}) {
+    textsLayout_->addWidget(memo);
+    connect(memo, &QLineEdit::editingFinished, this, &TFrmBmc::Memo3Exit);
+    connect(memo, &QLineEdit::textEdited, this, &TFrmBmc::Memo3Exit);
+  }
+  textsLayout_->addStretch();
+  connect(CheckBox1, &QCheckBox::clicked, this, &TFrmBmc::CheckBox1Click);
+  connect(Button5, &QPushButton::clicked, this, &TFrmBmc::Button5Click);
+  setFixedSize(940, 600);
+}
+
+void TFrmBmc::MajCaptionNv() {
+  const Caption captions[] = {{GroupBox1, 543},
+                              {Label1, 493},
+                              {Label2, 494},
+                              {Label3, 495},
+                              {Label4, 496},
+                              {Label5, 497},
+                              {Button4, 550},
+                              {GroupBox2, 551},
+                              {GroupBox4, 559},
+                              {CheckBox1, 502},
+                              {Button5, 503},
+                              {BtnAjoutNouveau, 549},
+                              {BtnModifierSCND, 548},
+                              {ChBxRemiseCaseAVide, 552},
+                              {ChBxArretCtrlCasesVides, 553},
+                              {sGroupBox1, 554},
+                              {LblInfosCarte, 555},
+                              {LblInfosCarteSCND, 556},
+                              {ChkBxNumCarteAutom, 557},
+                              {BtnMiseAJourTirage, 558},
+                              {LblnfosModif, 560},
+                              {BtnModifier, 561},
+                              {BtnBlocDebloc, 562},
+                              {BtnRepriseNom, 563},
+                              {BtnReprisePrenom, 564},
+                              {ChkAjoutJeu, 565}};
+  applyCaptions(services_, captions);
+  LblNumBox->setText(tr2("N° Carte", "Card N°"));
+  LblNom->setText(tr2("Nom", "Name"));
+  LblPrenom->setText(tr2("Prénom", "First Name"));
+  setWindowTitle(tr2("Créer manuellement un jeu de bingo.", "Manually create a bingo game."));
+  const QString recall =
+      tr2("Reprendre les dernières info saisies", "Take over the last information entered");
+  BtnRepriseNom->setToolTip(recall);
+  BtnReprisePrenom->setToolTip(recall);
+  GroupBoxNoms->setTitle(tr2("Complément utilisateur (facultatif)", "Information user (optional)"));
+}
+
+void TFrmBmc::prepareTexts() {
+  Memo1->clear();
+  Memo2->clear();
+  Memo3->clear();
+  const QString choice = LireValeurReg(QStringLiteral("USMInfComp"));
+  if (choice == QLatin1String("N")) {
+    CheckBox1->setChecked(true);
+    CheckBox1Click();
+  } else if (choice == QLatin1String("O")) {
+    CheckBox1->setChecked(false);
+    CheckBox1Click();
+    Memo1->setText(LireValeurReg(QStringLiteral("USMInfCompA")));
+    Memo2->setText(LireValeurReg(QStringLiteral("USMInfCompB")));
+    Memo3->setText(LireValeurReg(QStringLiteral("USMInfCompC")));
+  } else if (choice.isEmpty()) {
+    CheckBox1->setChecked(false);
+    CheckBox1Click();
+  }
+}
+
+void TFrmBmc::CheckBox1Click() {
+  const bool noTexts = CheckBox1->isChecked();
+  EcrireValeurReg(QStringLiteral("USMInfComp"), noTexts ? QStringLiteral("N") : QStringLiteral("O"));
+  for (QWidget* control :
+       {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Button5)})
+    control->setVisible(!noTexts);
+}
+
+void TFrmBmc::Button5Click() {
+  Memo1->clear();
+  Memo2->clear();
+  Memo3->clear();
+  for (const char* setting : {"USMInfCompA", "USMInfCompB", "USMInfCompC"})
+    EcrireValeurReg(QString::fromLatin1(setting), QString());
+  EcrireValeurReg(QStringLiteral("USMInfComp"), QStringLiteral("N"));
+}
+
+void TFrmBmc::Memo3Exit() {
+  EcrireValeurReg(QStringLiteral("USMInfComp"), QStringLiteral("O"));
+  const std::pair<const char*, QLineEdit*> texts[] = {
+      {"USMInfCompA", Memo1}, {"USMInfCompB", Memo2}, {"USMInfCompC", Memo3}};
+  for (const auto& [setting, memo] : texts)
+    EcrireValeurReg(QString::fromLatin1(setting),
+                    memo->text().trimmed().isEmpty() ? QString() : memo->text());
+}
+
+void TFrmBmc::fillTexts(manual::CardEntry& card, bool append) const {
+  const bool texts = LireValeurReg(QStringLiteral("USMInfComp")) == QLatin1String("O");
+  auto padded = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
+  if (texts) {
+    card.infA = padded(append ? Memo1->text() : Memo1->text().trimmed(), 48);
+    card.infB = padded(append ? Memo2->text() : Memo2->text().trimmed(), 48);
+  }
+  // The coupon text: its first 17 characters, and behind them, for an appended card, the rest.
+  if (texts || append) card.infMA = padded(Memo3->text().left(17), 17);
+  if (append) card.infMB = padded(Memo3->text().mid(17), 17);
+}
+
+void TFrmBmc::showTexts(const manual::StoredCard& card) {
+  Memo3->clear();
+  Memo1->setText(card.infA.trimmed());
+  Memo2->setText(card.infB.trimmed());
+  Memo3->setText(card.infMA.trimmed());
+}
+
+void TFrmBmc::storeTexts() {
+  EcrireValeurReg(QStringLiteral("USMInfCompA"), Memo1->text().trimmed());
+  EcrireValeurReg(QStringLiteral("USMInfCompB"), Memo2->text().trimmed());
+}
+
+QString TFrmBmc::duplicateQuestion() const {
+  return services_.english()
+             ? QStringLiteral("Presence of a duplicate one  %1 already exists with the same numbers.\n"
+                              "Do you want to add this %1?")
+                   .arg(services_.Mp4)
+             : QStringLiteral("Présence d'un doublon une  %1 existe déja avec les mêmes numéros.\n"
+                              "Voulez-vous ajouter cette %1 ?")
+                   .arg(services_.Mp4);
+}

@@ -1,0 +1,191 @@
+#include "games/windows/CreaMan.h"
+
+#include "platform/Notices.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource& random)
+    : TFrmSaisieMan(services, manual::Kind::Loto, parent), random_(random) {
+  setObjectName(QStringLiteral("frmCreaMan"));
+  setSizeGripEnabled(true);
+  Label4 = new QLabel;
+  Label5 = new QLabel;
+  Label6 = new QLabel;
+  Label8 = new QLabel;
+  for (QLabel* help : {Label4, Label5, Label6, Label8}) {
+    help->setWordWrap(true);
+    help->setStyleSheet(QStringLiteral("color: #555;"));
+    gridHelp_->addWidget(help);
+  }
+  GroupBox5 = textsGroup_;
+  RadioButton1 = new QRadioButton;
+  RadioButton2 = new QRadioButton;
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(RadioButton1);
+  choice->addWidget(RadioButton2);
+  choice->addStretch();
+  textsLayout_->addLayout(choice);
+  for (QLineEdit* memo : {Memo1, Memo2}) {
+    memo->setMaxLength(65);
+    textsLayout_->addWidget(memo);
+    connect(memo, &QLineEdit::editingFinished, this, &TfrmCreaMan::MemoTxtComptRegistre);
+  }
+  textsLayout_->addStretch();
+  connect(RadioButton1, &QRadioButton::clicked, this, &TfrmCreaMan::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TfrmCreaMan::RadioButton2Click);
+  connect(BtnNoteCasesVides, &QPushButton::clicked, this, &TfrmCreaMan::Button2Click);
+  connect(BtnMiseAJourTirage, &QPushButton::clicked, this, &TfrmCreaMan::BtnMiseAJourTirageClick);
+  resize(1000, 640);
+}
+
+void TfrmCreaMan::MajCaptionNv() {
+  // The window's captions are one run of ids, control after control.
+  const Caption captions[] = {{GroupBox1, 543},
+                              {Label4, 544},
+                              {Label5, 545},
+                              {Label6, 546},
+                              {Label8, 547},
+                              {BtnModifierSCND, 548},
+                              {BtnAjoutNouveau, 549},
+                              {Button4, 550},
+                              {GroupBox2, 551},
+                              {ChBxRemiseCaseAVide, 552},
+                              {ChBxArretCtrlCasesVides, 553},
+                              {sGroupBox1, 554},
+                              {LblInfosCarte, 555},
+                              {LblInfosCarteSCND, 556},
+                              {ChkBxNumCarteAutom, 557},
+                              {BtnMiseAJourTirage, 558},
+                              {GroupBoxNoms, 559},
+                              {LblnfosModif, 560},
+                              {BtnModifier, 561},
+                              {BtnBlocDebloc, 562},
+                              {BtnRepriseNom, 563},
+                              {BtnReprisePrenom, 564},
+                              {ChkAjoutJeu, 565},
+                              {GroupBox5, 566},
+                              {RadioButton1, 567},
+                              {RadioButton2, 568}};
+  applyCaptions(services_, captions);
+  setWindowTitle(tr2("Création manuelle de cartons.", "Manual creation of cards."));
+  LblNumBox->setText(tr2("N° Carte   ", "Card Number "));
+  LblNom->setText(tr2("Nom", "Name"));
+  LblPrenom->setText(tr2("Prénom", "First name"));
+  BtnRepriseNom->setToolTip(tr2("Reprendre le dernier nom saisi", "Take over the last name entered"));
+  BtnReprisePrenom->setToolTip(
+      tr2("Reprendre le dernier prénom saisi", "Take over the last first name entered"));
+}
+
+void TfrmCreaMan::prepareTexts() {
+  const QString choice = LireValeurReg(QStringLiteral("MInfComp"));
+  if (choice == QLatin1String("O")) {
+    RadioButton1->setChecked(true);
+    RadioButton1Click();
+  } else if (choice.isEmpty() || choice == QLatin1String("N")) {
+    RadioButton2->setChecked(true);
+    RadioButton2Click();
+  }
+}
+
+void TfrmCreaMan::loadMemos() {
+  Memo1->setText(LireValeurReg(QStringLiteral("MInfCompA")));
+  Memo2->setText(LireValeurReg(QStringLiteral("MInfCompB")));
+}
+
+void TfrmCreaMan::RadioButton1Click() {
+  EcrireValeurReg(QStringLiteral("MInfComp"), QStringLiteral("O"));
+  loadMemos();
+  Memo1->setEnabled(true);
+  Memo2->setEnabled(true);
+}
+
+void TfrmCreaMan::RadioButton2Click() {
+  EcrireValeurReg(QStringLiteral("MInfComp"), QStringLiteral("N"));
+  loadMemos();
+  Memo1->setEnabled(false);
+  Memo2->setEnabled(false);
+}
+
+void TfrmCreaMan::MemoTxtComptRegistre() {
+  EcrireValeurReg(QStringLiteral("MInfCompA"), Memo1->text().trimmed());
+  EcrireValeurReg(QStringLiteral("MInfCompB"), Memo2->text().trimmed());
+}
+
+void TfrmCreaMan::fillTexts(manual::CardEntry& card, bool) const {
+  if (!RadioButton1->isChecked()) return;
+  card.infA = Memo1->text().trimmed().leftJustified(70, u' ', true);
+  card.infB = Memo2->text().trimmed().leftJustified(70, u' ', true);
+}
+
+void TfrmCreaMan::showTexts(const manual::StoredCard& card) {
+  Memo1->setText(card.infA.trimmed());
+  Memo2->setText(card.infB.trimmed());
+}
+
+QString TfrmCreaMan::duplicateQuestion() const { return services_.Lgn(512); }
+
+void TfrmCreaMan::Button2Click() {
+  platform::notices().messageBox(
+      tr2("Certaines cartes de loto vendues dans le commerce ont des colonnes où toutes les cases sont "
+          "vides.",
+          "Some lotto cards sold commercially have columns where all the boxes are empty.") +
+          u'\n' +
+          tr2("Le logiciel normalement ne permet pas la saisie de ce type de carte. Cependant cette "
+              "restriction peut "
+              "être débloquée.",
+              "The software normally does not allow the entry of this type of card. However this restriction "
+              "can be "
+              "unlocked.") +
+          u'\n' +
+          tr2("Pour permettre la saisie de ces cartes, cliquez sur: Arrêt contrôle des cases vides.",
+              "To allow the entry of these cards, click on: Stop check empty boxes."),
+      tr2("Remarque", "Note"), platform::NoticeIcon::Information);
+}
+
+void TfrmCreaMan::BtnMiseAJourTirageClick() {
+  if (creatirext::EtatFichierJeuMan(services_, Label7->text()) != creatirext::FileStatus::MajP) {
+    platform::notices().messageBox(
+        tr2("Ce fichier ne peut pas être mis à jour.", "This file cannot be updated.") + u'\n' +
+            tr2("Le nombre de cartes du fichier est trop important.",
+                "The number of cards in the file is too large."),
+        tr2("Mise à jour.", "Update."), platform::NoticeIcon::Information);
+    return;
+  }
+  if (MsgDlgLng(QString(),
+                tr2("Voulez-vous mettre à jour ce fichier de jeu maintenant ?",
+                    "Do you want to update this game file now?"),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+    return;
+  if (!creatirext::MiseAJourAncienFichier(services_, Label7->text(), random_)) {
+    MsgDlgLng(services_.Lgn(0), tr2("Erreur pendant la mise à jour.", "Error while updating."),
+              platform::mtError, {platform::mbOK});
+    return;
+  }
+  ITG.clear();
+  ActivMajYN = QStringLiteral("Y");
+  ActivationFrm();
+  ActivMajYN = QStringLiteral("N");
+  // The old file keeps its real name in both languages: the user finds it by that name.
+  const QString ancien =
+      QFileInfo(creatirext::manualGamePath(services_, creatirext::ancienName(Label7->text()))).fileName();
+  platform::notices().messageBox(
+      tr2("La mise à jour est terminée. Les nouvelles fonctionnalités sont actives.",
+          "Update is complete. New features are active.") +
+          u'\n' + tr2("L'ancien fichier de cartes a été renommé:  ", "The old card file has been renamed: ") +
+          ancien + u'.' + u'\n' +
+          tr2("Celui-ci pourra être supprimé par vos soins à partir de l'écran d'accueil.",
+              "This can be deleted by you from the home screen."),
+      tr2("Mise à jour terminée.", "Update completed."), platform::NoticeIcon::Information);
+}

@@ -1,0 +1,242 @@
+#include "games/windows/CreaTir.h"
+
+#include "platform/Notices.h"
+#include "platform/TextFormats.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using gamefile::GameType;
+
+namespace {
+
+// Work done per timer slice, and the least time between two progress updates: the
+// window answers its events between slices and repaints the gauges at most 20 times
+// a second.
+constexpr int kSliceMs = 25;
+constexpr int kSliceRecords = 200;
+constexpr int kProgressMs = 50;
+
+} // namespace
+
+TfrmCreaTir::TfrmCreaTir(ShellServices& services, QWidget* parent, RandomSource& random)
+    : QDialog(parent), services_(services), random_(random) {
+  FormCreate();
+}
+
+TfrmCreaTir::~TfrmCreaTir() = default;
+
+void TfrmCreaTir::FormCreate() {
+  GbxCreation = new QGroupBox;
+  LblNomTirage =
+      new QLabel(services_.english() ? QStringLiteral("Game Name:") : QStringLiteral("Nom du jeu:"));
+  EdtNomTirage = new QLineEdit;
+  EdtNomTirage->setMaxLength(60);
+  EdtNomTirage->setPlaceholderText(services_.english() ? QStringLiteral("e.g. Saturday night lotto")
+                                                       : QStringLiteral("Ex : Loto du samedi soir"));
+  LblNomTirage->setBuddy(EdtNomTirage);
+  auto* nameLayout = new QVBoxLayout(GbxCreation);
+  nameLayout->addWidget(LblNomTirage);
+  nameLayout->addWidget(EdtNomTirage);
+  nameLayout->addStretch();
+
+  // The progress panel takes the name panel's place while a game is written.
+  GbxGauge = new QGroupBox;
+  ProgressBar1 = new QProgressBar;
+  ProgressBar1->setFormat(QStringLiteral("%p %"));
+  Label1 = new QLabel;
+  Label1->setWordWrap(true);
+  PrgsBar = new QProgressBar;
+  PrgsBar->setTextVisible(false);
+  PrgsBar->setMaximumHeight(10);
+  auto* gaugeLayout = new QVBoxLayout(GbxGauge);
+  gaugeLayout->addWidget(ProgressBar1);
+  gaugeLayout->addWidget(Label1);
+  gaugeLayout->addWidget(PrgsBar);
+
+  GbxChoix = new QGroupBox;
+  RbtChoixLoto = new QRadioButton;
+  RbtChoixBingo = new QRadioButton;
+  RbtChoixLoto->setChecked(true);
+  RbtChoixBingo->setVisible(services_.VERSION_VYQ_ZWK != QLatin1String("VYQ"));
+  auto* choiceLayout = new QVBoxLayout(GbxChoix);
+  choiceLayout->addWidget(RbtChoixLoto);
+  choiceLayout->addWidget(RbtChoixBingo);
+
+  BtnLancement = new QPushButton;
+  BtnLancement->setDefault(true);
+  StatusBar1 = new QStatusBar;
+  StatusBar1->setSizeGripEnabled(false);
+
+  auto* panels = new QGridLayout;
+  panels->addWidget(GbxCreation, 0, 0);
+  panels->addWidget(GbxGauge, 0, 0);
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(9, 9, 9, 0);
+  content->addLayout(panels);
+  content->addWidget(GbxChoix);
+  content->addWidget(BtnLancement, 0, Qt::AlignHCenter);
+  // The status bar runs along the bottom edge, as in a main window.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(content);
+  layout->addWidget(StatusBar1);
+  setMinimumWidth(420);
+
+  connect(RbtChoixLoto, &QRadioButton::clicked, this, &TfrmCreaTir::RbtChoixLotoClick);
+  connect(RbtChoixBingo, &QRadioButton::clicked, this, &TfrmCreaTir::RbtChoixBingoClick);
+  connect(BtnLancement, &QPushButton::clicked, this, &TfrmCreaTir::BtnLancementClick);
+  slices_.setSingleShot(true);
+  slices_.setInterval(0);
+  connect(&slices_, &QTimer::timeout, this, &TfrmCreaTir::buildSlice);
+}
+
+void TfrmCreaTir::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmCreaTir::FormShow() {
+  const Caption captions[] = {{BtnLancement, 569}, {GbxGauge, 570},
+                              {GbxCreation, 572},  {RbtChoixBingo, 573},
+                              {RbtChoixLoto, 574}, {this, 77, CaptionPart::Text, Texts::Table::Lgn}};
+  applyCaptions(services_, captions);
+  Label1->setText(services_.english() ? services_.LgnC(571)
+                                      : QStringLiteral("Merci de patienter pendant la création du jeu."));
+  BtnLancement->show();
+  GbxGauge->hide();
+  // Emptied when shown, not on every activation: a message box hands the focus back
+  // and must not wipe the name the user was asked to change.
+  EdtNomTirage->clear();
+  EdtNomTirage->setFocus();
+}
+
+bool TfrmCreaTir::writing() const { return GbxCreation->isHidden(); }
+
+bool TfrmCreaTir::FormCloseQuery() const { return !writing(); }
+
+void TfrmCreaTir::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery())
+    QDialog::closeEvent(event);
+  else
+    event->ignore();
+}
+
+void TfrmCreaTir::reject() {
+  if (FormCloseQuery()) QDialog::reject();
+}
+
+void TfrmCreaTir::RbtChoixLotoClick() {
+  BtnLancement->setText(services_.english() ? QStringLiteral("Create new Lotto")
+                                            : QStringLiteral("Créer Jeu de Lotto"));
+  GbxGauge->setTitle(services_.english() ? QStringLiteral("New Lotto") : QStringLiteral("Nouveau Lotto"));
+}
+
+void TfrmCreaTir::RbtChoixBingoClick() {
+  BtnLancement->setText(services_.english() ? QStringLiteral("Create new bingo")
+                                            : QStringLiteral("Créer Jeu de Bingo"));
+  GbxGauge->setTitle(services_.english() ? QStringLiteral("New Bingo") : QStringLiteral("Nouveau Bingo"));
+}
+
+void TfrmCreaTir::BtnLancementClick() {
+  if (writing()) return;
+  if (RbtChoixLoto->isChecked())
+    CreationJeuLoto();
+  else
+    CreationJeuBingo();
+}
+
+void TfrmCreaTir::CreationJeuLoto() { startCreation(GameType::Loto); }
+
+void TfrmCreaTir::CreationJeuBingo() { startCreation(GameType::Bingo); }
+
+void TfrmCreaTir::startCreation(GameType type) {
+  const creatirext::NewGameName target = creatirext::checkNewGameName(services_, EdtNomTirage->text());
+  const QString refusal = creatirext::nameRefusal(services_, target.check);
+  if (!refusal.isEmpty()) {
+    platform::notices().messageBox(refusal, services_.Lgn(302), platform::NoticeIcon::Information);
+    return;
+  }
+
+  path_ = target.path;
+  game_ = std::make_unique<creatirext::AutoGame>(type, services_.english(),
+                                                 platform::dateText(QDate::currentDate()), random_);
+  GbxCreation->hide();
+  GbxGauge->show();
+  if (type == GameType::Loto) {
+    BtnLancement->hide();
+    Label1->show();
+  } else {
+    BtnLancement->setEnabled(false);
+    Label1->setText(services_.Lgn(339));
+  }
+  ProgressBar1->setRange(0, gamefile::kCards);
+  PrgsBar->setRange(0, gamefile::kCards);
+  ProgressBar1->setValue(0);
+  PrgsBar->setValue(0);
+  sinceProgress_.start();
+  slices_.start();
+}
+
+void TfrmCreaTir::buildSlice() {
+  QElapsedTimer slice;
+  slice.start();
+  do
+    game_->build(kSliceRecords);
+  while (!game_->done() && slice.elapsed() < kSliceMs);
+  if (!game_->done()) {
+    if (sinceProgress_.elapsed() >= kProgressMs) showProgress();
+    slices_.start();
+    return;
+  }
+  showProgress();
+  endCreation(game_->save(path_));
+}
+
+// Cards count up to 10,000, then the sheets of six of a loto game up to 200.
+void TfrmCreaTir::showProgress() {
+  const bool sheets = game_->type() == GameType::Loto && game_->builtRecords() > gamefile::kCards;
+  const int maximum = sheets ? gamefile::kSheets : gamefile::kCards;
+  const int value = sheets ? game_->sheetsBuilt() : game_->cardsBuilt();
+  for (QProgressBar* bar : {ProgressBar1, PrgsBar}) {
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+  }
+  sinceProgress_.restart();
+}
+
+void TfrmCreaTir::endCreation(bool succeeded) {
+  const bool loto = game_->type() == GameType::Loto;
+  game_.reset();
+  if (succeeded)
+    platform::notices().messageBox(services_.Lgn(335) + u'\n' + services_.Lgn(336) + u'\n' +
+                                       services_.Lgn(337),
+                                   services_.Lgn(305), platform::NoticeIcon::Information);
+  else
+    platform::notices().messageBox(services_.Lgn(338) + u'\n' + services_.Lgn(327), services_.Lgn(319),
+                                   platform::NoticeIcon::Error);
+  GbxCreation->show();
+  GbxGauge->hide();
+  if (loto)
+    Label1->hide();
+  else
+    BtnLancement->setEnabled(true);
+  BtnLancement->show();
+  if (succeeded)
+    accept();
+  else
+    reject();
+  services_.CreationListeCarte();
+  if (succeeded && loto) services_.FichRecentsCreationNvFic(path_);
+}

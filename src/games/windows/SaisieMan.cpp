@@ -1,0 +1,736 @@
+#include "games/windows/SaisieMan.h"
+
+#include "platform/Notices.h"
+#include "platform/windows/Led.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QAbstractListModel>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using creatirext::FileStatus;
+using creatirext::NumberCheck;
+
+namespace {
+
+// The card list shows the window's lines as they are, without copying them.
+class CardListModel : public QAbstractListModel {
+public:
+  explicit CardListModel(const QStringList& lines, QObject* parent)
+      : QAbstractListModel(parent), lines_(lines) {}
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(lines_.size()); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || index.row() >= lines_.size()) return {};
+    return lines_[index.row()];
+  }
+  void reload() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  const QStringList& lines_;
+};
+
+bool isDigits(const QString& text) {
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+constexpr int kLastSlot = 10000;
+
+} // namespace
+
+TFrmSaisieMan::TFrmSaisieMan(ShellServices& services, manual::Kind kind, QWidget* parent)
+    : QDialog(parent), services_(services), kind_(kind) {
+  buildWindow();
+}
+
+TFrmSaisieMan::~TFrmSaisieMan() = default;
+
+QString TFrmSaisieMan::tr2(const char* french, const char* english) const {
+  return services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
+}
+
+void TFrmSaisieMan::buildWindow() {
+  Label7 = new QLabel;
+  QFont bold = Label7->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  Label7->setFont(bold);
+
+  // The number group.
+  sGroupBox1 = new QGroupBox;
+  LblNumBox = new QLabel;
+  MemNumBox = new QLineEdit;
+  MemNumBox->setMaxLength(5);
+  MemNumBox->setFixedWidth(70);
+  MemNumBox->setAlignment(Qt::AlignCenter);
+  LblNumBox->setBuddy(MemNumBox);
+  LblInfosCarte = new QLabel;
+  LED_Ajout_Haut = new platform::Led;
+  LblInfosCarteSCND = new QLabel;
+  LblInfosCarteSCND->setWordWrap(true);
+  ChkBxNumCarteAutom = new QCheckBox;
+  BtnMiseAJourTirage = new QPushButton;
+  ChBxArretCtrlCasesVides = new QCheckBox;
+  ChBxRemiseCaseAVide = new QCheckBox;
+  ChBxRemiseCaseAVide->setChecked(true);
+  ChBxRemiseCaseAVide->setEnabled(false);
+  ChBxRemiseCaseAVide->hide();
+  BtnNoteCasesVides = new QPushButton(QStringLiteral("?"));
+  BtnNoteCasesVides->setFixedWidth(28);
+  auto* numberRow = new QHBoxLayout;
+  numberRow->addWidget(LblNumBox);
+  numberRow->addWidget(MemNumBox);
+  numberRow->addWidget(LblInfosCarte, 1);
+  numberRow->addWidget(ChkBxNumCarteAutom);
+  auto* guideRow = new QHBoxLayout;
+  guideRow->addWidget(LED_Ajout_Haut);
+  guideRow->addWidget(LblInfosCarteSCND, 1);
+  guideRow->addWidget(BtnMiseAJourTirage);
+  auto* optionRow = new QHBoxLayout;
+  optionRow->addWidget(ChBxArretCtrlCasesVides);
+  optionRow->addWidget(BtnNoteCasesVides);
+  optionRow->addStretch();
+  auto* numberLayout = new QVBoxLayout(sGroupBox1);
+  numberLayout->addLayout(numberRow);
+  numberLayout->addLayout(guideRow);
+  numberLayout->addLayout(optionRow);
+
+  // The grid, row by row; a bingo grid has its column letters above it.
+  GroupBox1 = new QGroupBox;
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  const int columns = manual::columns(kind_);
+  for (int cell = 0; cell < manual::cellCount(kind_); ++cell) {
+    auto* edit = new QLineEdit;
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaxLength(2);
+    edit->setFixedSize(40, 30);
+    QFont font = edit->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    font.setBold(true);
+    edit->setFont(font);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(cell + 1));
+    edit->installEventFilter(this);
+    if (manual::isFreeCentre(kind_, cell)) {
+      edit->setText(QStringLiteral("ZZ"));
+      edit->hide();
+    }
+    grid->addWidget(edit, 1 + cell / columns, cell % columns);
+    Edit.push_back(edit);
+  }
+  BtnAjoutNouveau = new QPushButton;
+  BtnModifierSCND = new QPushButton;
+  Button4 = new QPushButton;
+  auto* gridButtons = new QHBoxLayout;
+  gridButtons->addWidget(BtnAjoutNouveau);
+  gridButtons->addWidget(BtnModifierSCND);
+  gridButtons->addStretch();
+  gridButtons->addWidget(Button4);
+  gridLayout_ = grid;
+  gridHelp_ = new QVBoxLayout;
+  auto* gridBox = new QVBoxLayout(GroupBox1);
+  auto* centred = new QHBoxLayout;
+  centred->addStretch();
+  centred->addLayout(grid);
+  centred->addStretch();
+  gridBox->addLayout(centred);
+  gridBox->addLayout(gridHelp_);
+  gridBox->addStretch();
+  gridBox->addLayout(gridButtons);
+
+  // Holder and state of the card.
+  GroupBoxNoms = new QGroupBox;
+  LblNom = new QLabel;
+  EdtBoxNomDet = new QLineEdit;
+  EdtBoxNomDet->setMaxLength(200);
+  LblNom->setBuddy(EdtBoxNomDet);
+  BtnRepriseNom = new QPushButton(QStringLiteral("R"));
+  LblPrenom = new QLabel;
+  EdtBoxPrenomDet = new QLineEdit;
+  EdtBoxPrenomDet->setMaxLength(15);
+  LblPrenom->setBuddy(EdtBoxPrenomDet);
+  BtnReprisePrenom = new QPushButton(QStringLiteral("R"));
+  for (QPushButton* recall : {BtnRepriseNom, BtnReprisePrenom})
+    recall->setFixedWidth(28);
+  ChkAjoutJeu = new QCheckBox;
+  ChkAjoutJeu->setChecked(true);
+  BtnBlocDebloc = new QPushButton;
+  BtnModifier = new QPushButton;
+  LblnfosModif = new QLabel;
+  LblnfosModif->setStyleSheet(QStringLiteral("color: #118822; font-weight: bold;"));
+  LblnfosModif->hide();
+  auto* names = new QGridLayout(GroupBoxNoms);
+  names->addWidget(LblNom, 0, 0);
+  names->addWidget(EdtBoxNomDet, 0, 1);
+  names->addWidget(BtnRepriseNom, 0, 2);
+  names->addWidget(LblPrenom, 1, 0);
+  names->addWidget(EdtBoxPrenomDet, 1, 1);
+  names->addWidget(BtnReprisePrenom, 1, 2);
+  names->addWidget(ChkAjoutJeu, 2, 0, 1, 3);
+  auto* stateButtons = new QHBoxLayout;
+  stateButtons->addWidget(BtnBlocDebloc);
+  stateButtons->addWidget(BtnModifier);
+  names->addLayout(stateButtons, 3, 0, 1, 3);
+  names->addWidget(LblnfosModif, 4, 0, 1, 3);
+  names->setRowStretch(5, 1);
+
+  // The card texts (the kind adds its own controls) and the list of entered cards.
+  textsGroup_ = new QGroupBox;
+  Memo1 = new QLineEdit;
+  Memo2 = new QLineEdit;
+  textsLayout_ = new QVBoxLayout(textsGroup_);
+  GroupBox2 = new QGroupBox;
+  ListBoxCartes = new QListView;
+  ListBoxCartes->setUniformItemSizes(true);
+  ListBoxCartes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListBoxCartes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  listModel_ = new CardListModel(ITG, this);
+  ListBoxCartes->setModel(listModel_);
+  auto* listLayout = new QVBoxLayout(GroupBox2);
+  listLayout->addWidget(ListBoxCartes);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(Label7, 0, 0, 1, 2);
+  layout->addWidget(sGroupBox1, 1, 0, 1, 2);
+  layout->addWidget(GroupBox1, 2, 0);
+  layout->addWidget(GroupBoxNoms, 2, 1);
+  layout->addWidget(textsGroup_, 3, 0);
+  layout->addWidget(GroupBox2, 3, 1);
+  layout->setColumnStretch(0, 3);
+  layout->setColumnStretch(1, 2);
+  layout->setRowStretch(3, 1);
+  // Tab runs row by row through the cells (once they all belong to this window).
+  for (std::size_t cell = 1; cell < Edit.size(); ++cell)
+    setTabOrder(Edit[cell - 1], Edit[cell]);
+
+  MemNumBox->installEventFilter(this);
+  connect(BtnAjoutNouveau, &QPushButton::clicked, this, &TFrmSaisieMan::BtnAjoutNouveauClick);
+  connect(BtnModifierSCND, &QPushButton::clicked, this, &TFrmSaisieMan::BtnModifierSCNDClick);
+  connect(BtnModifier, &QPushButton::clicked, this, &TFrmSaisieMan::BtnModifierClick);
+  connect(BtnBlocDebloc, &QPushButton::clicked, this, &TFrmSaisieMan::BtnBlocDeblocClick);
+  connect(Button4, &QPushButton::clicked, this, &TFrmSaisieMan::Button4Click);
+  connect(BtnRepriseNom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnRepriseNomClick);
+  connect(BtnReprisePrenom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnReprisePrenomClick);
+  connect(ListBoxCartes, &QListView::clicked, this, &TFrmSaisieMan::ListBoxCartesClick);
+  connect(ChkAjoutJeu, &QCheckBox::toggled, this,
+          [this] { storeCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN")); });
+  connect(ChkBxNumCarteAutom, &QCheckBox::toggled, this,
+          [this] { storeCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN")); });
+}
+
+QString TFrmSaisieMan::path() const { return creatirext::manualGamePath(services_, Label7->text()); }
+
+void TFrmSaisieMan::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) ActivationFrm();
+}
+
+void TFrmSaisieMan::storeCheck(QCheckBox* box, const QString& setting) {
+  EcrireValeurReg(setting, box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void TFrmSaisieMan::loadCheck(QCheckBox* box, const QString& setting) {
+  const QString value = LireValeurReg(setting);
+  if (value.isEmpty() || value == QLatin1String("Y"))
+    box->setChecked(true);
+  else if (value == QLatin1String("N"))
+    box->setChecked(false);
+  else
+    return;
+  storeCheck(box, setting);
+}
+
+void TFrmSaisieMan::ActivationFrm() {
+  MajCaptionNv();
+  MemNumBox->setFocus();
+  for (std::size_t cell = 0; cell < Edit.size(); ++cell)
+    if (!manual::isFreeCentre(kind_, int(cell))) Edit[cell]->clear();
+  EdtBoxNomDet->clear();
+  EdtBoxPrenomDet->clear();
+  prepareTexts();
+  loadCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN"));
+  loadCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN"));
+  setMode(creatirext::EtatFichierJeuMan(services_, Label7->text()));
+  LaDate = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  ChargtLBMan();
+}
+
+void TFrmSaisieMan::setMode(FileStatus status) {
+  const bool numbered = status == FileStatus::Nouv;
+  const bool usable = status != FileStatus::Err;
+  Etat_MajAN = numbered ? QStringLiteral("N") : QStringLiteral("A");
+  MemNumBox->setEnabled(numbered);
+  BtnMiseAJourTirage->setVisible(status == FileStatus::MajP && kind_ == manual::Kind::Loto);
+  ChkBxNumCarteAutom->setVisible(numbered);
+  LblInfosCarte->setVisible(numbered);
+  BtnAjoutNouveau->show();
+  BtnModifierSCND->hide();
+  BtnModifier->setVisible(!numbered);
+  LblInfosCarteSCND->setText(numbered ? QString()
+                                      : tr2(" > Modification: Choisir une carte dans la liste - Réaliser les "
+                                            "modifications et cliquer sur "
+                                            "'Modifier'",
+                                            " > Modification: Choose a card from the list - Make the "
+                                            "modifications and click on 'Modify'"));
+  LED_Ajout_Haut->hide();
+  // A damaged or foreign file: nothing can be typed into it.
+  for (QWidget* control : {static_cast<QWidget*>(MemNumBox), static_cast<QWidget*>(BtnAjoutNouveau),
+                           static_cast<QWidget*>(BtnModifier), static_cast<QWidget*>(BtnBlocDebloc)})
+    if (!usable) control->setEnabled(false);
+  if (!usable) {
+    BlocEnabledEdits();
+    platform::notices().messageBox(services_.Lgn(933), services_.Lgn(302), platform::NoticeIcon::Warning);
+  }
+}
+
+bool TFrmSaisieMan::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (!edit) return QDialog::eventFilter(watched, event);
+  const bool number = edit == MemNumBox;
+  if (event->type() == QEvent::KeyPress) {
+    bool drop = false;
+    numberKeyFilter(static_cast<QKeyEvent*>(event), edit, number ? 5 : 2, drop);
+    return drop;
+  }
+  if (number && event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Moving into the box or holding a modifier is no typing: the grid stays as it is.
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Shift && key != Qt::Key_Control &&
+        key != Qt::Key_Alt && key != Qt::Key_Return && key != Qt::Key_Enter)
+      MemNumBoxKeyUp();
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // Only the user leaving the control: a message box or another window taking the
+    // focus is not a move.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    if (number)
+      MemNumBoxExit();
+    else
+      CtrlEtFormat(int(std::find(Edit.begin(), Edit.end(), edit) - Edit.begin()));
+  }
+  return false;
+}
+
+// Enter moves on; then only backspace, the digits and , . % ' pass.
+void TFrmSaisieMan::numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop) {
+  edit->setMaxLength(limit);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    focusNextChild();
+    drop = true;
+    return;
+  }
+  const QString text = key->text();
+  if (text.isEmpty() || key->key() == Qt::Key_Backspace || !text[0].isPrint()) return;
+  drop = !(text[0].isDigit() || QStringLiteral(",.%'").contains(text[0]));
+}
+
+void TFrmSaisieMan::MemNumBoxKeyUp() {
+  const QString text = MemNumBox->text().trimmed();
+  if (isDigits(text) && text.size() <= 5) {
+    const int number = text.toInt();
+    if (number >= 1 && number <= kLastSlot) {
+      runNumberCheck(text);
+    } else if (Etat_MajAN == QLatin1String("N")) {
+      LblInfosCarte->setText(tr2("> Numéro invalide.", "> Invalid number."));
+      BlocEnabledEdits();
+    }
+  } else if (text.isEmpty()) {
+    if (Etat_MajAN == QLatin1String("N")) {
+      LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
+      BlocEnabledEdits();
+    }
+  } else {
+    MsgDlgLng(services_.Lgn(0), tr2("Saisir une valeur numérique valide.", "Enter a valid numeric value."),
+              platform::mtError, {platform::mbOK});
+    MemNumBox->clear();
+  }
+}
+
+void TFrmSaisieMan::MemNumBoxExit() {
+  MemNumBoxKeyUp();
+  const QString text = MemNumBox->text().trimmed();
+  const bool invalid = text.isEmpty() || (isDigits(text) && (text.toInt() < 1 || text.toInt() > kLastSlot));
+  if (invalid && Etat_MajAN == QLatin1String("N")) {
+    LED_Ajout_Haut->setOn(false);
+    LED_Ajout_Haut->show();
+    LblInfosCarteSCND->setText(
+        tr2("Commencez par saisir un numéro de carte...", "Start by entering a card number..."));
+    LblInfosCarteSCND->show();
+  }
+}
+
+void TFrmSaisieMan::runNumberCheck(const QString& typed) {
+  const NumberCheck check = creatirext::EtatNumCarteMan(services_, Label7->text(), typed);
+  LblInfosCarte->setText(check.answer == NumberCheck::Empty ? check.phrase
+                                                            : QString::number(check.number) + check.phrase);
+  applyNumberCheck(check);
+}
+
+void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
+  const bool resetGrid = AnnulRemiseZeroYN != QLatin1String("Y");
+  const bool numbered = Etat_MajAN == QLatin1String("N");
+  switch (check.answer) {
+  case NumberCheck::Empty:
+    if (resetGrid) Remiseazero();
+    BlocEnabledEdits();
+    LED_Ajout_Haut->setOn(false);
+    LED_Ajout_Haut->show();
+    LblInfosCarteSCND->setText(
+        tr2("Commencez par saisir un numéro de carte...", "Start by entering a card number..."));
+    LblInfosCarteSCND->show();
+    break;
+  case NumberCheck::Used:
+    if (resetGrid) ModifParChgtEdtNumCrt(check.number);
+    DeBlocEnabledEdits();
+    if (numbered) {
+      BtnAjoutNouveau->hide();
+      BtnModifierSCND->show();
+      LblInfosCarteSCND->setText(
+          tr2(" > Cliquer sur 'Modifier' après la mise à jour. >> Pour une Nouvelle Carte - Choisir un autre "
+              "numéro "
+              "disponible.",
+              "> Click on 'Modify' after the update. >> For a New Card - Choose another available number."));
+      LED_Ajout_Haut->setOn(true);
+      LED_Ajout_Haut->show();
+      LblInfosCarteSCND->show();
+    }
+    break;
+  case NumberCheck::Free:
+    if (resetGrid) Remiseazero();
+    DeBlocEnabledEdits();
+    if (numbered) {
+      BtnAjoutNouveau->show();
+      BtnModifierSCND->hide();
+      LblInfosCarteSCND->setText(tr2(" > Saisir les données de la carte et cliquer sur 'Ajouter'.",
+                                     " > Enter the card data and click on 'Add'."));
+      LED_Ajout_Haut->hide();
+      LblInfosCarteSCND->show();
+    }
+    break;
+  case NumberCheck::NotANumber:
+  case NumberCheck::BeyondFile: BlocEnabledEdits(); break;
+  case NumberCheck::NoFile:
+    BlocEnabledEdits();
+    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
+    break;
+  }
+}
+
+void TFrmSaisieMan::CtrlEtFormat(int cell) {
+  if (exampleFilling_ || cell < 0 || cell >= int(Edit.size()) || manual::isFreeCentre(kind_, cell)) return;
+  QLineEdit* edit = Edit[std::size_t(cell)];
+  const manual::CellCheck check = manual::checkCell(kind_, manual::columnOf(kind_, cell), edit->text());
+  switch (check.answer) {
+  case manual::CellCheck::Empty: return;
+  case manual::CellCheck::Ok: edit->setText(check.text); return;
+  case manual::CellCheck::NotANumber:
+    MsgDlgLng(services_.Lgn(0),
+              kind_ == manual::Kind::Loto ? services_.Lgn(527)
+                                          : tr2("Saisir un nombre valide. Choisir un nombre",
+                                                "Enter a valid number. Choose a number"),
+              platform::mtError, {platform::mbOK});
+    break;
+  case manual::CellCheck::OutOfRange:
+    refuse(manual::columnRefusal(services_, kind_, manual::columnOf(kind_, cell)));
+    break;
+  }
+  edit->clear();
+  edit->setFocus();
+}
+
+void TFrmSaisieMan::refuse(const manual::Refusal& refusal) {
+  platform::notices().messageBox(refusal.text, refusal.title, platform::NoticeIcon::Information);
+  if (refusal.cell >= 0) Edit[std::size_t(refusal.cell)]->setFocus();
+}
+
+QStringList TFrmSaisieMan::cells() const {
+  QStringList texts;
+  for (const QLineEdit* edit : Edit)
+    texts.append(edit->text());
+  return texts;
+}
+
+// The number box before an action of mode "N": a card number from 1 to 10000, checked
+// against the file without touching the grid.
+bool TFrmSaisieMan::numberBoxForAction() {
+  const QString text = MemNumBox->text().trimmed();
+  QString message;
+  if (text.isEmpty()) {
+    LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
+    message = QStringLiteral("Enter a card number.");
+  } else if (!isDigits(text) || text.size() > 5) {
+    message = tr2("Saisir une valeur numérique valide.", "Enter a valid numeric value.");
+  } else if (text.toInt() < 1 || text.toInt() > kLastSlot) {
+    LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
+    message = tr2("Saisir un numéro compris entre 1 et 10000.", "Enter a number between 1 and 10000.");
+  }
+  if (!message.isEmpty()) {
+    MsgDlgLng(services_.Lgn(0), message, platform::mtError, {platform::mbOK});
+    MemNumBox->clear();
+    return false;
+  }
+  AnnulRemiseZeroYN = QStringLiteral("Y");
+  runNumberCheck(text);
+  AnnulRemiseZeroYN = QStringLiteral("N");
+  return true;
+}
+
+manual::CardEntry TFrmSaisieMan::entry(int number, bool append) const {
+  manual::CardEntry card;
+  card.number = number;
+  card.cells = manual::fileCells(kind_, cells());
+  // The bingo entry appends every card out of play and without a holder.
+  const bool bingoAppend = append && kind_ == manual::Kind::Bingo;
+  card.inPlay = ChkAjoutJeu->isChecked() && !bingoAppend;
+  if (!bingoAppend) {
+    card.nom = EdtBoxNomDet->text().trimmed().left(15);
+    card.prenom = EdtBoxPrenomDet->text().trimmed().left(15);
+  }
+  card.date = LaDate.left(20);
+  fillTexts(card, append);
+  return card;
+}
+
+// Says why a card was not stored; true when it was.
+bool TFrmSaisieMan::reportWrite(manual::WriteResult result, int number) {
+  using manual::WriteResult;
+  QString text;
+  switch (result) {
+  case WriteResult::Written: return true;
+  case WriteResult::NotASlot: text = services_.Lgn(935).arg(number); break;
+  case WriteResult::SlotUsed: text = services_.Lgn(936).arg(number); break;
+  case WriteResult::BeyondFile: text = services_.Lgn(937).arg(number); break;
+  case WriteResult::NumberTooBig: text = services_.Lgn(932); break;
+  case WriteResult::Unreadable:
+  case WriteResult::WriteFailed:
+    if (kind_ == manual::Kind::Loto)
+      platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518), services_.Lgn(519),
+                                     platform::NoticeIcon::Error);
+    else
+      platform::notices().messageBox(
+          tr2("Erreur durant le processus", "Error during process") + u'\n' +
+              tr2("Vérifiez la situation du programme (son dossier d'execution et les connexions de votre "
+                  "pc).",
+                  "Check the status of the program (its execution folder and the connections of your pc)."),
+          tr2("Erreur...", "Error..."), platform::NoticeIcon::Error);
+    return false;
+  }
+  platform::notices().messageBox(text, services_.Lgn(302), platform::NoticeIcon::Warning);
+  return false;
+}
+
+void TFrmSaisieMan::BtnAjoutNouveauClick() {
+  const bool numbered = Etat_MajAN == QLatin1String("N");
+  if (numbered && !numberBoxForAction()) return;
+  const QStringList typed = cells();
+  if (const auto refusal = manual::validateGrid(services_, kind_, typed)) return refuse(*refusal);
+  if (kind_ == manual::Kind::Loto && !ChBxArretCtrlCasesVides->isChecked())
+    if (const auto refusal = manual::checkEmptyColumns(services_, typed)) return refuse(*refusal);
+
+  const manual::GameImage before = manual::GameImage::read(path());
+  const bool same = before.ok() && manual::hasSameCard(before, manual::fileCells(kind_, typed));
+  if (same && MsgDlgLng(services_.Lgn(0), duplicateQuestion(), platform::mtCustom,
+                        {platform::mbYes, platform::mbNo}) != platform::mrYes)
+    return;
+
+  manual::GameImage after;
+  manual::CardEntry card = entry(numbered ? MemNumBox->text().trimmed().toInt() : 0, !numbered);
+  const manual::WriteResult result =
+      numbered ? manual::writeSlot(path(), card, true, &after) : manual::appendCard(path(), card, &after);
+  if (!reportWrite(result, card.number)) return;
+
+  if (!(same && kind_ == manual::Kind::Bingo)) Remiseazero();
+  refreshList(after);
+  storeTexts();
+  if (!numbered) {
+    MemNumBox->setText(QString::number(card.number));
+  } else if (ChkBxNumCarteAutom->isChecked()) {
+    proposeNextNumber(after);
+  } else {
+    MemNumBox->clear();
+    MemNumBox->setFocus();
+    runNumberCheck(QString());
+  }
+}
+
+void TFrmSaisieMan::proposeNextNumber(const manual::GameImage& image) {
+  const creatirext::NextNumber next = creatirext::ProchainNumCarteMan(image);
+  if (!next.ok()) {
+    MemNumBox->clear();
+    platform::notices().messageBox(next.badRecord >= 0 ? services_.Lgn(931).arg(next.badRecord)
+                                                       : services_.Lgn(932),
+                                   services_.Lgn(302), platform::NoticeIcon::Warning);
+    return;
+  }
+  MemNumBox->setText(QString::number(next.number));
+  runNumberCheck(MemNumBox->text());
+}
+
+// A modification: the card goes back into its own slot.
+bool TFrmSaisieMan::writeCard(int number) {
+  manual::GameImage after;
+  const manual::CardEntry card = entry(number, false);
+  if (!reportWrite(manual::writeSlot(path(), card, false, &after), number)) return false;
+  refreshList(after);
+  return true;
+}
+
+void TFrmSaisieMan::BtnModifierSCNDClick() {
+  if (const auto refusal = manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
+  if (!numberBoxForAction()) return;
+  if (!writeCard(MemNumBox->text().trimmed().toInt())) return;
+  LblInfosCarteSCND->setText(tr2("  > Pour Créer ou Modifier une carte - Saisir un nouveau numéro.",
+                                 " > To Create or Modify a card - Enter a new number."));
+  flashModified();
+}
+
+int TFrmSaisieMan::selectedNumber() const {
+  const QModelIndex index = ListBoxCartes->currentIndex();
+  if (!index.isValid() || index.row() >= ITG.size()) return -1;
+  const QString number = ITG[index.row()].left(5).trimmed();
+  return isDigits(number) ? number.toInt() : 0;
+}
+
+void TFrmSaisieMan::BtnModifierClick() {
+  if (const auto refusal = manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
+  const int number = selectedNumber();
+  if (number < 0) {
+    platform::notices().messageBox(services_.Lgn(520) + u'\n' + services_.Lgn(521), services_.Lgn(522),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  if (!writeCard(number)) return;
+  storeTexts();
+  flashModified();
+}
+
+void TFrmSaisieMan::BtnBlocDeblocClick() {
+  int number = -1;
+  if (Etat_MajAN == QLatin1String("N")) {
+    if (!numberBoxForAction()) return;
+    number = MemNumBox->text().trimmed().toInt();
+  } else if ((number = selectedNumber()) < 0) {
+    platform::notices().messageBox(services_.Lgn(524) + u'\n' + services_.Lgn(525), services_.Lgn(526),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  manual::GameImage after;
+  const manual::BlockResult block = manual::toggleBlock(
+      path(), number, kind_ == manual::Kind::Loto ? manual::BlockRules::Loto : manual::BlockRules::Bingo,
+      ChkAjoutJeu->isChecked(), &after);
+  if (!reportWrite(block.result, number)) return;
+  refreshList(after);
+  flashModified();
+}
+
+void TFrmSaisieMan::flashModified() {
+  LblnfosModif->show();
+  QTimer::singleShot(1300, LblnfosModif, &QWidget::hide);
+}
+
+void TFrmSaisieMan::ListBoxCartesClick() {
+  const int number = selectedNumber();
+  if (number < 0) return;
+  if (number == 0) {
+    if (kind_ == manual::Kind::Loto)
+      platform::notices().showMessage(services_.Lgn(549));
+    else
+      platform::notices().messageBox(
+          tr2("Sélection invalide.", "Invalid selection.") + u'\n' +
+              tr2("Procédez à une sélection avant de modifier.", "Select before editing."),
+          tr2("Pas de sélection.", "No selection."), platform::NoticeIcon::Information);
+    return;
+  }
+  EdtBoxNomDet->clear();
+  EdtBoxPrenomDet->clear();
+  Memo1->clear();
+  Memo2->clear();
+  MemNumBox->setText(QString::number(number));
+  AnnulRemiseZeroYN = QStringLiteral("Y");
+  runNumberCheck(MemNumBox->text());
+  AnnulRemiseZeroYN = QStringLiteral("N");
+  ModifParChgtEdtNumCrt(number);
+}
+
+void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
+  const manual::GameImage image = manual::GameImage::read(path());
+  if (image.status() == manual::GameImage::Status::Missing) {
+    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  const manual::StoredCard card = manual::readCard(image, number);
+  if (!card.found) return;
+  ChkAjoutJeu->setChecked(card.state == QLatin1String("J"));
+  showTexts(card);
+  EdtBoxNomDet->setText(card.nom);
+  EdtBoxPrenomDet->setText(card.prenom);
+  const QStringList texts = manual::windowCells(kind_, card.line);
+  for (std::size_t cell = 0; cell < Edit.size(); ++cell)
+    Edit[cell]->setText(texts[int(cell)]);
+}
+
+void TFrmSaisieMan::Remiseazero() {
+  for (std::size_t cell = 0; cell < Edit.size(); ++cell)
+    Edit[cell]->setText(manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
+  // A reset of empty boxes (the number check after an add runs one) must not forget the
+  // names the recall buttons bring back.
+  if (!EdtBoxNomDet->text().trimmed().isEmpty() || !EdtBoxPrenomDet->text().trimmed().isEmpty()) {
+    PourMemoNom = EdtBoxNomDet->text().trimmed();
+    PourMemoPrenom = EdtBoxPrenomDet->text().trimmed();
+  }
+  EdtBoxNomDet->clear();
+  EdtBoxPrenomDet->clear();
+}
+
+void TFrmSaisieMan::BlocEnabledEdits() {
+  for (QLineEdit* edit : Edit)
+    edit->setEnabled(false);
+}
+
+void TFrmSaisieMan::DeBlocEnabledEdits() {
+  for (QLineEdit* edit : Edit)
+    edit->setEnabled(true);
+}
+
+void TFrmSaisieMan::ChargtLBMan() { refreshList(manual::GameImage::read(path())); }
+
+void TFrmSaisieMan::refreshList(const manual::GameImage& image) {
+  ITG = image.ok() ? manual::listLines(image, manual::rows(kind_)) : QStringList();
+  static_cast<CardListModel*>(listModel_)->reload();
+}
+
+void TFrmSaisieMan::Button4Click() {
+  exampleFilling_ = true;
+  const QStringList example = manual::exampleCells(kind_);
+  for (std::size_t cell = 0; cell < Edit.size(); ++cell)
+    Edit[cell]->setText(example[int(cell)]);
+  exampleFilling_ = false;
+}
+
+void TFrmSaisieMan::BtnRepriseNomClick() { EdtBoxNomDet->setText(PourMemoNom); }
+
+void TFrmSaisieMan::BtnReprisePrenomClick() {
+  EdtBoxPrenomDet->setText(PourMemoPrenom);
+  EdtBoxNomDet->setText(PourMemoNom);
+}

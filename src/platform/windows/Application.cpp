@@ -1,0 +1,28 @@
+#include "platform/windows/Application.h"
+
+#include "platform/Notices.h"
+#include "platform/PrinterSetup.h"
+#include "platform/windows/MessageBoxNotices.h"
+#include "platform/windows/PrinterOutput.h"
+
+#include <exception>
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setDefaultNotices(&messageBoxNotices());
+  PrinterSetup::setSystemReader(systemDefaultPrinter);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    notices().errorBox(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    notices().errorBox(QStringLiteral("Unexpected error."));
+  }
+  return false;
+}
+
+} // namespace platform

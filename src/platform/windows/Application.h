@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+namespace platform {
+
+// The program's application object. It installs the desktop's message boxes and
+// printers for the core layers, and an error that escapes an event handler is shown
+// in the application's error box instead of ending the program.
+class Application : public QApplication {
+public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/windows/BarcodeWedge.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace platform {
+
+BarcodeWedge::BarcodeWedge() { QCoreApplication::instance()->installEventFilter(this); }
+
+BarcodeWedge::~BarcodeWedge() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+namespace {
+
+bool allDigits(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar c : text)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+// Blanks and control characters off both ends.
+QString trimmedOfControls(const QString& text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text[begin].unicode() <= 0x20)
+    ++begin;
+  while (end > begin && text[end - 1].unicode() <= 0x20)
+    --end;
+  return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+bool BarcodeWedge::addCharacter(QChar c) {
+  typed_.append(c);
+  if (typed_.size() > 12) typed_.remove(0, typed_.size() - 12);
+  const QString code = trimmedOfControls(typed_);
+  if (gameCode_.isEmpty() || code.size() != 12 || !allDigits(code) || code.left(7).trimmed() != gameCode_)
+    return false;
+  typed_.clear();
+  if (spareField_) spareField_->setFocus(Qt::OtherFocusReason);
+  if (onBarcode) onBarcode(code);
+  return true;
+}
+
+bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
+  // A key reaches the filter once as the window receives it, then again for each widget
+  // it is passed on to; only the window's delivery counts, so each character counts once.
+  if (suspended_ || event->type() != QEvent::KeyPress || !qobject_cast<QWindow*>(watched)) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
+  for (QChar c : key->text())
+    addCharacter(c);
+  return false;
+}
+
+} // namespace platform

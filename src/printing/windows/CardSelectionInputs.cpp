@@ -1,0 +1,51 @@
+#include "printing/windows/CardSelectionInputs.h"
+
+#include "printing/CardSelection.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+CardSelectionInputs::CardSelectionInputs(QLineEdit* first, QLineEdit* last, QLineEdit* series,
+                                         QListWidget* list, std::function<void()> afterEach)
+    : QObject(list), first_(first), last_(last), series_(series), list_(list),
+      afterEach_(std::move(afterEach)) {
+  for (QLineEdit* input : {first_, last_, series_})
+    input->installEventFilter(this);
+}
+
+bool CardSelectionInputs::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      // Posted, so the focus moves after the key is handled.
+      QTimer::singleShot(0, static_cast<QWidget*>(watched), [w = static_cast<QWidget*>(watched)] {
+        if (QWidget* next = w->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);
+      });
+      return true;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && !VerNumAccepts(text[0]) && text[0].isPrint()) return true;
+  } else if (event->type() == QEvent::KeyRelease) {
+    VerActSL();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CardSelectionInputs::VerActSL() {
+  QStringList entries;
+  entries.reserve(list_->count());
+  for (int i = 0; i < list_->count(); ++i)
+    entries << list_->item(i)->text();
+  const CardListIndex index(entries);
+  std::vector<int> rows;
+  if (!::VerActSL(first_->text(), last_->text(), series_->text(), index,
+                  [&](int row) { rows.push_back(row); }))
+    return;
+  list_->clearSelection();
+  for (int row : rows) {
+    if (!list_->item(row)->isSelected()) list_->item(row)->setSelected(true);
+    if (afterEach_) afterEach_();
+  }
+}

@@ -1,0 +1,280 @@
+#include "printing/windows/ImpMain.h"
+
+#include "models/ModelRenderer.h"
+#include "models/PresModelStore.h"
+#include "platform/Notices.h"
+#include "platform/PageRenderer.h"
+#include "platform/Progress.h"
+#include "platform/windows/PrintPreview.h"
+#include "platform/windows/PrinterOutput.h"
+#include "platform/windows/ThumbnailPreview.h"
+#include "printing/ListLayout.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSplitter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using platform::ZoomMode;
+
+int ZoomItemToMark(ZoomMode mode, int zoom) {
+  switch (mode) {
+  case ZoomMode::PageWidth: return 5;
+  case ZoomMode::PageHeight: return 6;
+  case ZoomMode::WholePage: return 7;
+  case ZoomMode::Free: break;
+  }
+  const int percents[] = {25, 50, 100, 150, 200};
+  for (int i = 0; i < 5; ++i)
+    if (zoom == percents[i]) return i;
+  return -1;
+}
+
+TMainForm::TMainForm(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setWindowTitle(QStringLiteral("Loto - Impressions"));
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(8);
+  setFont(font);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MainMenu = new QMenuBar(this);
+  layout->setMenuBar(MainMenu);
+  FilePopup = MainMenu->addMenu(QStringLiteral("File"));
+  FileOpen = FilePopup->addAction(QStringLiteral("Open"));
+  FileOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+  FileOpen->setEnabled(false); // saved previews cannot be opened: only documents laid out here are shown
+  FilePrint = FilePopup->addAction(QStringLiteral("Print"), this, &TMainForm::FilePrintClick);
+  FilePrint->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  N1 = FilePopup->addSeparator();
+  FileExit = FilePopup->addAction(QStringLiteral("Exit"), this, &QDialog::close);
+  FileExit->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+  connect(FilePopup, &QMenu::aboutToShow, this, &TMainForm::FilePopupClick);
+
+  ZoomPopup = MainMenu->addMenu(QStringLiteral("Zoom"));
+  const auto zoomItem = [this](int percent) {
+    QAction* action = ZoomPopup->addAction(QStringLiteral("%1 %").arg(percent), this,
+                                           [this, percent] { PrintPreview->setZoom(percent); });
+    action->setCheckable(true);
+    return action;
+  };
+  Zoom25 = zoomItem(25);
+  Zoom50 = zoomItem(50);
+  Zoom100 = zoomItem(100);
+  Zoom150 = zoomItem(150);
+  Zoom200 = zoomItem(200);
+  N2 = ZoomPopup->addSeparator();
+  const auto fitItem = [this](ZoomMode mode) {
+    QAction* action =
+        ZoomPopup->addAction(QString(), this, [this, mode] { PrintPreview->setZoomMode(mode); });
+    action->setCheckable(true);
+    return action;
+  };
+  ZoomPageWidth = fitItem(ZoomMode::PageWidth);
+  ZoomPageHeight = fitItem(ZoomMode::PageHeight);
+  ZoomWholePage = fitItem(ZoomMode::WholePage);
+  connect(ZoomPopup, &QMenu::aboutToShow, this, &TMainForm::ZoomPopupClick);
+  CrerPDF1 = MainMenu->addAction(QStringLiteral("Create PDF"), this, &TMainForm::CrerPDF1Click);
+
+  Splitter1 = new QSplitter(this);
+  PrintPreview = new platform::PrintPreview(document_);
+  ThumbnailPreview = new platform::ThumbnailPreview(*PrintPreview);
+  ThumbnailPreview->setMinimumWidth(110);
+  auto* panel = new QWidget;
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->setSpacing(0);
+  PageNavigator = new QTabBar;
+  QFont tabs(QStringLiteral("Arial"));
+  tabs.setPointSize(14);
+  tabs.setBold(true);
+  PageNavigator->setFont(tabs);
+  PageNavigator->setShape(QTabBar::RoundedSouth);
+  PageNavigator->setUsesScrollButtons(true);
+  PageNavigator->setExpanding(false);
+  panelLayout->addWidget(PrintPreview, 1);
+  panelLayout->addWidget(PageNavigator);
+  Splitter1->addWidget(ThumbnailPreview);
+  Splitter1->addWidget(panel);
+  Splitter1->setStretchFactor(1, 1);
+  Splitter1->setSizes({130, 900});
+  layout->addWidget(Splitter1);
+
+  connect(PrintPreview, &platform::PrintPreview::changed, this, &TMainForm::PrintPreviewChange);
+  connect(PageNavigator, &QTabBar::currentChanged, this, [this](int index) {
+    if (index >= 0) PrintPreview->setCurrentPage(index + 1);
+  });
+  PrintPreviewChange();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)>& layout) {
+  CardLayoutContext context;
+  context.barCodes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
+  context.programName = services_.Lgn(420);
+  context.siteText = services_.STR_NM_SITE;
+  context.pageText = services_.Lgn(417);
+  // The shared progress window shows while the layout runs and goes with the guard,
+  // also when the layout ends on an error.
+  std::optional<platform::ProgressJob> gauge;
+  context.progress = [&](const QString& text, int position, int maximum) {
+    if (!gauge) gauge.emplace(maximum);
+    gauge->step(text, position);
+  };
+  try {
+    layout(context);
+  } catch (const PrintLineError& error) {
+    gauge.reset();
+    // The cards before the faulty line stay in the preview.
+    platform::notices().showMessage(services_.Lgn(967) + error.line.left(5));
+  }
+  gauge.reset();
+  layoutDone();
+}
+
+void TMainForm::FormCreate(QObject*, const QStringList& Lst) {
+  runCardLayout([&](const CardLayoutContext& c) { layoutFourPerPage(document_, Lst, c, BarCode); });
+}
+
+void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& CmtA, const QString& CmtB) {
+  runCardLayout(
+      [&](const CardLayoutContext& c) { layoutSheetsOfSix(document_, Lst, CmtA, CmtB, c, BarCode); });
+}
+
+void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
+  runCardLayout([&](const CardLayoutContext& c) { layoutBingoSixPerPage(document_, Lst, c, BarCode); });
+}
+
+void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
+  layoutList(document_, Lst, CdImp, InfComp);
+  layoutDone();
+}
+
+void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi,
+                                       const QString& CpnYN, const QString& TxtCartHt,
+                                       const QString& TxtCartBas, const QString& TxtCpnHt,
+                                       const QString& TxtCpnBas, const QString& ApercDemoYN) {
+  // A missing or damaged model leaves the arrays empty: the page then says no card is visible.
+  models::PresModelStore(services_).LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"),
+                                                         Presentation);
+  runCardLayout([&](const CardLayoutContext& c) {
+    models::RenderOptions options = models::RenderOptions::from(services_);
+    options.CpnYN = CpnYN;
+    options.TxtCartHt = TxtCartHt;
+    options.TxtCartBas = TxtCartBas;
+    options.TxtCpnHt = TxtCpnHt;
+    options.TxtCpnBas = TxtCpnBas;
+    options.sample = ApercDemoYN == QLatin1String("Y");
+    options.progress = c.progress;
+    if (c.barCodes)
+      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number,
+                               int m) { BarCode.draw(canvas, card, number, m); };
+    models::LancementImpressionLMI(document_, Presentation, Quoi, options);
+  });
+}
+
+void TMainForm::layoutDone() {
+  ThumbnailPreview->documentChanged();
+  PrintPreview->documentChanged();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TMainForm::FormShow() {
+  MajCaptionNv();
+  // The older texts of the same controls come last and hold.
+  constexpr Texts::Table lgn = Texts::Table::Lgn;
+  const Caption captions[] = {
+      {FilePopup, 156, CaptionPart::Text, lgn},      {FileOpen, 157, CaptionPart::Text, lgn},
+      {FilePrint, 158, CaptionPart::Text, lgn},      {FileExit, 159, CaptionPart::Text, lgn},
+      {ZoomPopup, 160, CaptionPart::Text, lgn},      {ZoomPageWidth, 161, CaptionPart::Text, lgn},
+      {ZoomPageHeight, 162, CaptionPart::Text, lgn}, {ZoomWholePage, 163, CaptionPart::Text, lgn},
+      {CrerPDF1, 164, CaptionPart::Text, lgn},       {this, 155, CaptionPart::Text, lgn}};
+  applyCaptions(services_, captions);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::MajCaptionNv() {
+  const Caption captions[] = {
+      {FilePopup, 715},     {FileOpen, 716},       {FilePrint, 717},     {FileExit, 719}, {ZoomPopup, 720},
+      {Zoom25, 721},        {Zoom50, 722},         {Zoom100, 723},       {Zoom150, 724},  {Zoom200, 725},
+      {ZoomPageWidth, 727}, {ZoomPageHeight, 728}, {ZoomWholePage, 729}, {CrerPDF1, 730}};
+  applyCaptions(services_, captions);
+}
+
+void TMainForm::PrintPreviewChange() {
+  const QSignalBlocker blocker(PageNavigator);
+  while (PageNavigator->count() < document_.pageCount())
+    PageNavigator->addTab(QString::number(PageNavigator->count() + 1));
+  while (PageNavigator->count() > document_.pageCount())
+    PageNavigator->removeTab(PageNavigator->count() - 1);
+  PageNavigator->setCurrentIndex(PrintPreview->currentPage() - 1);
+  // Tabs added while the window is hidden do not tell the layout their height.
+  PageNavigator->updateGeometry();
+  update();
+}
+
+void TMainForm::FilePopupClick() {
+  FilePrint->setEnabled(platform::PrinterSetup::current().installed() && document_.pageCount() >= 1);
+}
+
+void TMainForm::ZoomPopupClick() {
+  QAction* items[] = {Zoom25,  Zoom50,        Zoom100,        Zoom150,
+                      Zoom200, ZoomPageWidth, ZoomPageHeight, ZoomWholePage};
+  for (QAction* item : items)
+    item->setChecked(false);
+  const int mark = ZoomItemToMark(PrintPreview->zoomMode(), PrintPreview->zoom());
+  if (mark >= 0) items[mark]->setChecked(true);
+}
+
+void TMainForm::FilePrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setMinMax(1, std::max(1, document_.pageCount()));
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  printer.setDocName(windowTitle() + QStringLiteral(" - "));
+  if (dialog.printRange() == QAbstractPrintDialog::AllPages)
+    platform::printPages(document_, printer, 1, document_.pageCount());
+  else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+    platform::printPages(document_, printer, dialog.fromPage(), dialog.toPage());
+}
+
+void TMainForm::CrerPDF1Click() {
+  const QString path =
+      platform::notices().saveFileName(QStringLiteral("Save As PDF"), {QStringLiteral("PDF Files (*.pdf)"),
+                                                                       QStringLiteral("All Files (*.*)")});
+  if (!path.isEmpty()) SavePdf(path);
+}
+
+bool TMainForm::SavePdf(const QString& path) {
+  QString error;
+  if (platform::exportPdf(document_, path, &error)) return true;
+  platform::notices().errorBox(error);
+  return false;
+}
+
+void TMainForm::done(int result) {
+  // The next print job starts from portrait, whatever this one used.
+  document_.printer().setOrientation(platform::Orientation::Portrait);
+  document_.setOrientation(platform::Orientation::Portrait);
+  document_.setPaper(platform::kA4);
+  QDialog::done(result);
+}

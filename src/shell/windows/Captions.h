@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/Texts.h"
+
+#include <span>
+
+class InterfaceTexts;
+class QObject;
+
+// Every window puts its texts on its controls from one table (control → text id),
+// through `applyCaptions`.
+enum class CaptionPart {
+  Text,    // a button's, label's or action's text, a group's or menu's title, a window's title
+  Hint,    // the tool tip
+  Tab,     // the title of the page's tab in its tab widget
+  Section, // the title of the page's section in its tool box
+  Note,    // a command link's description
+};
+
+struct Caption {
+  QObject* control; // none (a panel not made yet) is passed over
+  int id;
+  CaptionPart part = CaptionPart::Text;
+  Texts::Table table = Texts::Table::LgnC;
+};
+
+void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> captions);

@@ -1,0 +1,365 @@
+#include "shell/windows/Principal.h"
+
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/MainLayout.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/StartupSettings.h"
+#include "shell/WindowOpeners.h"
+#include "shell/windows/UnitBarPanel_AppStyle.h"
+#include "shell/windows/UnitBarPanel_Visible.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QToolButton>
+
+TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks& desktop,
+                   const StartupInstallers& installers, QWidget* parent)
+    : QMainWindow(parent), services_(services), openers_(openers), desktop_(desktop) {
+  setObjectName(QStringLiteral("frmMain"));
+  buildUi();
+  connectCommands();
+  setMinimumSize(880, 670);
+  resize(1514, 868);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred; a screen smaller than the design keeps the window inside it.
+    const QRect room = screen->availableGeometry();
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    move(room.center() - rect().center());
+  }
+
+  // The dialog texts of the interface language replace those of the desktop language.
+  ChargeFichLngInterface(services_.Langue);
+
+  // Work done elsewhere on the games shows here at once.
+  services_.CreationListeCarte = [this] { CreationListeCarte(); };
+  services_.FichRecentsCreationNvFic = [this](const QString& path) { FichRecentsCreationNvFic(path); };
+  services_.FichRecentsRenommage = [this](const QString& path) { FichRecentsRenommage(path); };
+
+  sFrameBar1->setCurrentIndex(0);
+  creerPanneauJeux();
+  const QSize screenSize =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const StartupState state = Initialisations(services_, screenSize, installers);
+  MajCaption();
+  MajCaptionNv();
+  AppliqueDemarrage(state);
+  // A data folder that could not be created ended the start-up before it listed the
+  // games; the window still opens, its list saying what is missing.
+  if (state.folderError) {
+    CreationListeCarte();
+    platform::notices().errorBox(*state.folderError);
+  }
+}
+
+void TfrmMain::AppliqueDemarrage(const StartupState& state) {
+  if (state.Utils_Code_Barre_YN) {
+    RadioCodeBrActifYes->setChecked(*state.Utils_Code_Barre_YN == QLatin1String("Y"));
+    RadioCodeBrActifNo->setChecked(*state.Utils_Code_Barre_YN == QLatin1String("N"));
+  }
+  for (const auto& [box, value] :
+       {std::pair{"ChckBxEffetsEcran", state.animCPEcran}, std::pair{"ChckBxEffetsSon", state.animCPLcSon}})
+    if (value) findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(*value);
+  RecupBtn->setVisible(state.recupBtnVisible);
+  // Edition "VYQ" offers neither the card viewer, the screen message, the posters nor the raffle.
+  const bool shown = !state.editionHidesExtras;
+  for (const char* name : {"BtnHtVisualiser", "BtnHtMessageEcr"})
+    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setVisible(shown);
+  for (const char* name :
+       {"MenuImprAffiche", "MenuTombola", "MenuSeparVisualMess", "MenuVisualCartes", "MenuMessEcran"})
+    if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setVisible(shown);
+  for (const char* name : {"BtnButton8", "BtnButton1", "sGroupBox1"})
+    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setEnabled(shown);
+}
+
+TfrmMain::~TfrmMain() {
+  // The services outlive the window: their call-backs go back to the settings alone.
+  services_.CreationListeCarte = [] {};
+  services_.FichRecentsCreationNvFic = [](const QString& path) { recent::FichRecentsCreationNvFic(path); };
+  services_.FichRecentsRenommage = [](const QString& path) { recent::FichRecentsRenommage(path); };
+}
+
+QString TfrmMain::webAddress() const { return services_.STR_NM_SITE; }
+
+// ---------------------------------------------------------------- game list
+
+void TfrmMain::creerPanneauJeux() {
+  if (CpFrame) return;
+  CpFrame = new TBarPanel_Visible(sFrameBar1->widget(0));
+  sFrameBar1->widget(0)->layout()->addWidget(CpFrame);
+  CpFrame->show();
+  connect(CpFrame->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(CpFrame, &TBarPanel_Visible::spnl1Clicked, this, [this] { AppliqueBarreCdeGauche(); });
+  connect(CpFrame->btn1Frm, &QPushButton::clicked, this, [this] { Button8Click(); });
+  connect(CpFrame->btn2Frm, &QPushButton::clicked, this, [this] { btnBtnRpSupprClick(); });
+  connect(CpFrame->btn3Frm, &QPushButton::clicked, this, [this] { btnBtnRpRenomClick(); });
+  connect(CpFrame->C1, &QAction::triggered, this, [this] { Button11Click(); });
+  connect(CpFrame->V1, &QAction::triggered, this, [this] { Button7Click(); });
+  connect(CpFrame->G1, &QAction::triggered, this, [this] { Button6Click(); });
+  connect(CpFrame->R1, &QAction::triggered, this, [this] { Button5Click(); });
+  connect(CpFrame->J1, &QAction::triggered, this, [this] { Button8Click(); });
+  MajCaptionNv();
+  AppliqueBarreCdeGauche();
+}
+
+void TfrmMain::CreationListeCarte() {
+  sFrameBar1->setCurrentIndex(0);
+  creerPanneauJeux();
+  QListWidget* list = CpFrame->ListBox1;
+  if (!LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty()) {
+    LBX1 = platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat"));
+    list->clear();
+    list->addItems(LBX1);
+  } else {
+    // No games folder known yet: the lists say so instead of listing games.
+    LBX1.append(services_.Lgn(438));
+    list->addItem(LBX1.constLast());
+  }
+  LBX1ItemIndex = -1;
+}
+
+void TfrmMain::ListBox1Click() {
+  const int row = CpFrame->ListBox1->currentRow();
+  if (row < 0 || !CpFrame->ListBox1->currentItem()->isSelected()) {
+    EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
+    return;
+  }
+  EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(row));
+  LBX1ItemIndex = row;
+  lblJeuSelection->setText(LBX1.value(row));
+  findChild<QLabel*>(QStringLiteral("StatusJeu"))
+      ->setText(services_.LgnC(52) + QStringLiteral(" : ") + LBX1.value(row));
+}
+
+// ---------------------------------------------------------------- recent games
+
+void TfrmMain::afficheRecents(const recent::Slots& entries) {
+  slots_ = entries;
+  for (int n = 0; n < recent::kSlots; ++n) {
+    Zlbl[n]->setText(entries[n].caption);
+    Zlbl[n]->setToolTip(entries[n].hint);
+  }
+  // The panel follows the list while the program runs.
+  if (CpFrame2) CpFrame2->EquivalenceRecentMaj(slots_);
+}
+
+void TfrmMain::FichRecentsCreationNvFic(const QString& path) {
+  afficheRecents(recent::FichRecentsCreationNvFic(path));
+}
+
+void TfrmMain::FichRecentsRenommage(const QString& path) {
+  afficheRecents(recent::FichRecentsRenommage(path));
+}
+
+void TfrmMain::FichRecentsSuppListeEtPremOuv() { afficheRecents(recent::FichRecentsSuppListeEtPremOuv()); }
+
+void TfrmMain::DemandeSuppressionRaccRecent() {
+  recent::DemandeSuppressionRaccRecent();
+  afficheRecents(recent::current());
+  CreationListeCarte();
+}
+
+void TfrmMain::creerPanneauRecents() {
+  if (CpFrame2) return;
+  CpFrame2 = new TBarPanel_AppStyle(sFrameBar1->widget(1));
+  sFrameBar1->widget(1)->layout()->addWidget(CpFrame2);
+  CpFrame2->show();
+  connect(CpFrame2, &TBarPanel_AppStyle::slotClicked, this, [this](int slot) { SpBtnZlblClick(slot); });
+  connect(CpFrame2->SpBtnRemZero, &QPushButton::clicked, this, [this] { SpBtnRemZeroClick(); });
+  MajCaptionNv();
+  FichRecentsCreationNvFic(QString());
+}
+
+void TfrmMain::sFrameBar1Changed(int section) {
+  if (section == 1) creerPanneauRecents();
+}
+
+void TfrmMain::SpBtnZlblClick(int slot) {
+  if (LBX1.isEmpty() || !CpFrame2) return;
+  const QString hint = CpFrame2->SpBtnZlbl[slot]->toolTip();
+  for (int p = 0; p < LBX1.size(); ++p) {
+    if (LBX1[p] != hint) continue;
+    LBX1ItemIndex = p;
+    EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(p));
+    lblJeuSelection->setText(hint);
+    // The side list shows the same game, so its delete and rename act on what is shown.
+    CpFrame->ListBox1->setCurrentRow(p);
+    findChild<QLabel*>(QStringLiteral("StatusJeu"))
+        ->setText(services_.LgnC(52) + QStringLiteral(" : ") + hint);
+  }
+}
+
+void TfrmMain::SpBtnRemZeroClick() {
+  const QString question = services_.english() ? QStringLiteral("Delete recent list?")
+                                               : QStringLiteral("Supprimer la liste des récents ?");
+  if (MsgDlgLng(QString(), question, MsgDlgType::mtCustom, {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) ==
+      platform::mrYes)
+    DemandeSuppressionRaccRecent();
+}
+
+// ---------------------------------------------------------------- show and resize
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmMain::FormShow() {
+  // 1. Display correction from the screen (there is no registry value to read here).
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    services_.DPI_INT = DpiPercent(qRound(screen->logicalDotsPerInchY()));
+    EdtCorrectifDpi->setEnabled(true);
+  } else {
+    services_.DPI_INT = 100;
+    EdtCorrectifDpi->setEnabled(false);
+  }
+  LblDpiRecommande->setText(services_.Lgn(645) + QString::number(services_.DPI_INT));
+  EdtCorrectifDpi->setText(QString::number(services_.DPI_INT));
+  // 2. The stored icon set shows pressed.
+  const int set = LireChoixIconesEcrPpal().value_or(2);
+  for (int n = 0; n < 3; ++n)
+    sTitleBarItems[n]->setChecked(n == set);
+  // 3.-5. Layout of the central area and the two command bars.
+  AppliqueAffBtnStdMen();
+  const bool gauche = LireBarreCdeGauche();
+  ChkBxCdeGauche->setChecked(gauche);
+  AppliqueBarreCdeGauche();
+  const bool haut = LireBarreCdeHaut();
+  ChkBxCdeHaut->setChecked(haut);
+  spnlPanelCentreHt->setVisible(haut);
+  // 6.
+  FormResize();
+  MajCaptionNv();
+}
+
+void TfrmMain::AppliqueAffBtnStdMen() {
+  const std::optional<CommandLayout> layout = LireAffBtnStdMen();
+  if (!layout) return;
+  switch (*layout) {
+  case CommandLayout::Standard:
+    PnlCentre->setCurrentWidget(AncPanelClss);
+    RbtBtnsAffStandard->setChecked(true);
+    break;
+  case CommandLayout::Menus:
+    PnlCentre->setCurrentWidget(NvPanelBtn);
+    RbtBtnsAffMenus->setChecked(true);
+    break;
+  case CommandLayout::Intermediate:
+    PnlCentre->setCurrentWidget(PnlContOuv);
+    RbtnIntermediaire->setChecked(true);
+    break;
+  }
+}
+
+void TfrmMain::AppliqueBarreCdeGauche() {
+  if (CpFrame) CpFrame->spnl1->setVisible(LireBarreCdeGauche());
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TfrmMain::FormResize() {
+  if (const std::optional<int> points = StandardButtonsFontPoints(width())) {
+    for (QAbstractButton* button : standardButtons_) {
+      QFont font = button->font();
+      font.setPointSize(*points);
+      button->setFont(font);
+    }
+  }
+  PnlContOuvResize();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PnlContOuv && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    PnlContOuvResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::PnlContOuvResize() {
+  if (!PnlBlocOuv_) return;
+  const QRect design = IntermediateBlock(PnlContOuv->width(), PnlContOuv->height());
+  // Never narrower or shorter than its wrapped texts need, and never under the note above
+  // it: a small window must not clip or overlap them.
+  const int width = std::max(design.width(), PnlBlocOuv_->minimumSizeHint().width());
+  const int height = std::max(design.height(), PnlBlocOuv_->layout()->totalHeightForWidth(width));
+  auto* note = PnlContOuv->findChild<QLabel*>(QStringLiteral("LblNoteAccueil"));
+  const int noteHeight = note->heightForWidth(width);
+  const int top = std::max({1, noteHeight + 16, std::min(design.top(), PnlContOuv->height() - height - 8)});
+  const QRect block((PnlContOuv->width() - width) / 2, top, width, height);
+  PnlBlocOuv_->setGeometry(block);
+  note->setGeometry(block.left(), (top - noteHeight) / 2, width, noteHeight);
+  if (Haut_Fixe_LiensEcrPal == 0)
+    if (auto* link = PnlBlocOuv_->findChild<QWidget*>(QStringLiteral("PnlLienHaut1")))
+      Haut_Fixe_LiensEcrPal = link->sizeHint().height();
+}
+
+// ---------------------------------------------------------------- options
+
+void TfrmMain::choisirDisposition(int layout) {
+  EcrireAffBtnStdMen(static_cast<CommandLayout>(layout));
+  AppliqueAffBtnStdMen();
+  FormResize();
+}
+
+void TfrmMain::RbtBtnsAffStandardClick() { choisirDisposition(int(CommandLayout::Standard)); }
+void TfrmMain::RbtBtnsAffMenusClick() { choisirDisposition(int(CommandLayout::Menus)); }
+void TfrmMain::RbtnIntermediaireClick() { choisirDisposition(int(CommandLayout::Intermediate)); }
+
+void TfrmMain::ChkBxCdeGaucheClick() {
+  EcrireValeurReg(QStringLiteral("BarreCdeGauche"),
+                  ChkBxCdeGauche->isChecked() ? QStringLiteral("O") : QStringLiteral("F"));
+  AppliqueBarreCdeGauche();
+}
+
+void TfrmMain::ChkBxCdeHautClick() {
+  EcrireValeurReg(QStringLiteral("BarreCdeHaut"),
+                  ChkBxCdeHaut->isChecked() ? QStringLiteral("O") : QStringLiteral("F"));
+  spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
+}
+
+void TfrmMain::BtnChangerDpiRectClick() {
+  bool whole = false;
+  const int value = EdtCorrectifDpi->text().trimmed().toInt(&whole);
+  services_.DPI_INT = whole ? value : 100;
+}
+
+void TfrmMain::RadioCodeBrActifYesClick() {
+  services_.Utils_Code_Barre_YN = QStringLiteral("Y");
+  EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("Y"));
+  RadioCodeBrActifYes->setChecked(true);
+}
+
+void TfrmMain::RadioCodeBrActifNoClick() {
+  services_.Utils_Code_Barre_YN = QStringLiteral("N");
+  EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("N"));
+  RadioCodeBrActifNo->setChecked(true);
+}
+
+void TfrmMain::sTitleBarItemClick(int set) {
+  for (int n = 0; n < 3; ++n)
+    sTitleBarItems[n]->setChecked(n == set);
+  // The play buttons are the one size that differs between the sets.
+  const int play = set == 1 ? 43 : 36;
+  for (const char* name : {"btnBtnRpJouer"})
+    findChild<QToolButton*>(QString::fromLatin1(name))->setIconSize({play, play});
+  CpFrame->btn1Frm->setIconSize({play - 8, play - 8});
+  EcrireValeurReg(QStringLiteral("ChoixIconesEcrPpal"), QString::number(set));
+}

@@ -1,0 +1,520 @@
+// The main window's widgets: title strip, ribbon, side bar, central area and status bar.
+#include "shell/windows/Principal.h"
+
+#include "shell/Services.h"
+#include "shell/windows/UnitBarPanel_AppStyle.h"
+#include "shell/windows/UnitBarPanel_Visible.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCommandLinkButton>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// A large button of the ribbon: picture above its caption.
+QToolButton* ribbonButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+  auto* button = named(new QToolButton(parent), name);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIconSize({32, 32});
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setAutoRaise(true);
+  button->setMinimumWidth(92);
+  return button;
+}
+
+QGroupBox* ribbonGroup(const char* name) {
+  auto* group = named(new QGroupBox, name);
+  return group;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+  auto* button = named(new QPushButton(parent), name);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIconSize({32, 32});
+  button->setMinimumHeight(56);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  return button;
+}
+
+QAction* entry(QMenu* menu, const char* name) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+// A heading of the main menu: shown, without action.
+QAction* heading(QMenu* menu, const char* name) {
+  QAction* action = entry(menu, name);
+  action->setEnabled(false);
+  QFont font = action->font();
+  font.setBold(true);
+  action->setFont(font);
+  return action;
+}
+
+} // namespace
+
+void TfrmMain::buildUi() {
+  auto* central = named(new QWidget(this), "PnlGlob");
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(buildTitleStrip());
+  layout->addWidget(buildRibbon());
+  auto* splitter = named(new QSplitter(Qt::Horizontal, central), "sSplitter1");
+  splitter->addWidget(buildSideBar());
+  splitter->addWidget(buildCentre());
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({286, 1228});
+  splitter->setChildrenCollapsible(false);
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+  statusBar()->setObjectName(QStringLiteral("sStatusBar1"));
+  buildMenus();
+}
+
+QWidget* TfrmMain::buildTitleStrip() {
+  // Qt cannot put items into the native title bar: this strip under it carries them.
+  auto* strip = named(new QWidget, "sTitleBar1");
+  strip->setAutoFillBackground(true);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(6, 2, 6, 2);
+  row->setSpacing(2);
+  for (int n = 0; n < 3; ++n) {
+    auto* item = new QToolButton(strip);
+    item->setObjectName(QStringLiteral("sTitleBarItems%1").arg(n));
+    item->setText(QStringLiteral("Icn %1").arg(n + 1));
+    item->setCheckable(true);
+    item->setAutoRaise(true);
+    connect(item, &QToolButton::clicked, this, [this, n] { sTitleBarItemClick(n); });
+    row->addWidget(item);
+    sTitleBarItems[n] = item;
+  }
+  auto* loupe = named(new QToolButton(strip), "sTitleBarLoupe");
+  loupe->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  loupe->setAutoRaise(true);
+  connect(loupe, &QToolButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); });
+  row->addSpacing(8);
+  row->addWidget(loupe);
+  row->addStretch(1);
+  auto* caption = named(new QLabel(strip), "sTitleBarCaption");
+  QFont font = caption->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.15);
+  caption->setFont(font);
+  row->addWidget(caption);
+  row->addStretch(1);
+  row->addSpacing(4 * 40); // balances the items so the caption sits in the middle
+  return strip;
+}
+
+QWidget* TfrmMain::buildRibbon() {
+  sPageControl1 = named(new QTabWidget, "sPageControl1");
+  sPageControl1->setFixedHeight(113);
+  sPageControl1->setDocumentMode(true);
+
+  sPageControl1->addTab(named(new QWidget, "TabMenu"), QString());
+
+  auto* creation = named(new QWidget, "TabCreation");
+  auto* row = new QHBoxLayout(creation);
+  row->setContentsMargins(8, 2, 8, 2);
+  row->setSpacing(4);
+  const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+      {"BtnHtNouveau", QStyle::SP_FileIcon},
+      {"BtnHtCreationCartes", QStyle::SP_FileDialogNewFolder},
+      {"BtnHtReedition", QStyle::SP_DialogSaveButton},
+      {"BtnHtDistribution", QStyle::SP_FileDialogListView},
+      {"BtnHtJouer", QStyle::SP_MediaPlay},
+      {"BtnHtVisualiser", QStyle::SP_FileDialogContentsView},
+      {"BtnHtMessageEcr", QStyle::SP_FileDialogInfoView}};
+  for (const auto& [name, icon] : buttons)
+    row->addWidget(ribbonButton(creation, name, icon));
+  row->addStretch();
+  sPageControl1->addTab(creation, QString());
+
+  auto* liens = named(new QWidget, "TabLiens");
+  auto* liensRow = new QHBoxLayout(liens);
+  liensRow->setContentsMargins(8, 0, 8, 2);
+  auto* sauvegardes = ribbonGroup("GrpSauvegardes");
+  auto* svg = new QHBoxLayout(sauvegardes);
+  svg->setContentsMargins(4, 0, 4, 0);
+  svg->addWidget(ribbonButton(sauvegardes, "btnBtnSvgHaut", QStyle::SP_DialogSaveButton));
+  svg->addWidget(ribbonButton(sauvegardes, "BtnHautSauvegardeGlobale", QStyle::SP_DialogOpenButton));
+  liensRow->addWidget(sauvegardes);
+  auto* codeBarre = ribbonGroup("GrpCodeBarre");
+  auto* cb = new QVBoxLayout(codeBarre);
+  RadioCodeBrActifYes = named(new QRadioButton(codeBarre), "RadioCodeBrActifYes");
+  RadioCodeBrActifNo = named(new QRadioButton(codeBarre), "RadioCodeBrActifNo");
+  auto* aide = named(new QToolButton(codeBarre), "BtnAideBc");
+  aide->setText(QStringLiteral("?"));
+  auto* oui = new QHBoxLayout;
+  oui->addWidget(RadioCodeBrActifYes);
+  oui->addStretch();
+  oui->addWidget(aide);
+  cb->addLayout(oui);
+  cb->addWidget(RadioCodeBrActifNo);
+  liensRow->addWidget(codeBarre);
+  auto* effets = ribbonGroup("GrpEffets");
+  auto* ef = new QVBoxLayout(effets);
+  ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsEcran"));
+  ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsSon"));
+  liensRow->addWidget(effets);
+  auto* site = ribbonGroup("GrpSiteWeb");
+  auto* st = new QVBoxLayout(site);
+  auto* siteButton = named(new QPushButton(site), "BtnSiteWeb");
+  siteButton->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  st->addWidget(siteButton);
+  liensRow->addWidget(site);
+  liensRow->addStretch();
+  sPageControl1->addTab(liens, QString());
+
+  auto* affichage = named(new QWidget, "TabAffichage");
+  auto* affRow = new QHBoxLayout(affichage);
+  affRow->setContentsMargins(8, 0, 8, 2);
+  auto* typeCommande = ribbonGroup("GrpTypeCommande");
+  auto* tc = new QGridLayout(typeCommande);
+  RbtBtnsAffStandard = named(new QRadioButton(typeCommande), "RbtBtnsAffStandard");
+  RbtBtnsAffMenus = named(new QRadioButton(typeCommande), "RbtBtnsAffMenus");
+  RbtnIntermediaire = named(new QRadioButton(typeCommande), "RbtnIntermediaire");
+  tc->addWidget(RbtBtnsAffStandard, 0, 0);
+  tc->addWidget(RbtBtnsAffMenus, 0, 1);
+  tc->addWidget(RbtnIntermediaire, 1, 0);
+  affRow->addWidget(typeCommande);
+  auto* cadres = ribbonGroup("GrpCadres");
+  auto* cd = new QVBoxLayout(cadres);
+  ChkBxCdeGauche = named(new QCheckBox(cadres), "ChkBxCdeGauche");
+  ChkBxCdeHaut = named(new QCheckBox(cadres), "ChkBxCdeHaut");
+  cd->addWidget(ChkBxCdeGauche);
+  cd->addWidget(ChkBxCdeHaut);
+  affRow->addWidget(cadres);
+  auto* correctifs = ribbonGroup("GrpCorrectifs");
+  auto* co = new QGridLayout(correctifs);
+  LblDpiRecommande = named(new QLabel(correctifs), "LblDpiRecommande");
+  EdtCorrectifDpi = named(new QLineEdit(correctifs), "EdtCorrectifDpi");
+  EdtCorrectifDpi->setMaxLength(3);
+  EdtCorrectifDpi->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+  co->addWidget(LblDpiRecommande, 0, 0, 1, 3);
+  co->addWidget(named(new QLabel(correctifs), "LblDpiRetenir"), 1, 0);
+  co->addWidget(EdtCorrectifDpi, 1, 1);
+  co->addWidget(named(new QPushButton(correctifs), "BtnChangerDpiRect"), 1, 2);
+  affRow->addWidget(correctifs);
+  auto* perso = ribbonGroup("GrpPersonnalisation");
+  auto* pe = new QHBoxLayout(perso);
+  pe->setContentsMargins(4, 0, 4, 0);
+  pe->addWidget(ribbonButton(perso, "BtnPersonnalisationCartons", QStyle::SP_FileDialogInfoView));
+  affRow->addWidget(perso);
+  affRow->addStretch();
+  sPageControl1->addTab(affichage, QString());
+
+  // Group boxes of the ribbon stay compact so they fit its height.
+  for (QGroupBox* group : sPageControl1->findChildren<QGroupBox*>()) {
+    group->layout()->setContentsMargins(8, 2, 8, 2);
+    group->layout()->setSpacing(2);
+  }
+  sPageControl1->setCurrentIndex(1);
+  return sPageControl1;
+}
+
+QWidget* TfrmMain::buildSideBar() {
+  auto* side = named(new QWidget, "PnlGauche");
+  side->setMinimumWidth(220);
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(4, 4, 4, 4);
+  sFrameBar1 = named(new QToolBox(side), "sFrameBar1");
+  for (int n = 0; n < 2; ++n) {
+    auto* section = new QWidget;
+    section->setObjectName(QStringLiteral("sFrameBarItem%1").arg(n));
+    auto* holder = new QVBoxLayout(section);
+    holder->setContentsMargins(0, 0, 0, 0);
+    sFrameBar1->addItem(section, QString());
+  }
+  column->addWidget(sFrameBar1, 1);
+  auto* web = named(new QLabel(side), "sLabelFX1");
+  web->setAlignment(Qt::AlignCenter);
+  web->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(webAddress(), QUrl(webAddress()).host()));
+  web->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  web->setCursor(Qt::PointingHandCursor);
+  connect(web, &QLabel::linkActivated, this, [this] { sLabelFX1Click(); });
+  column->addWidget(web);
+  connect(sFrameBar1, &QToolBox::currentChanged, this, [this](int section) { sFrameBar1Changed(section); });
+
+  // The ten slots of the recent list, kept hidden: the panel shows their captions.
+  for (int n = 0; n < recent::kSlots; ++n) {
+    Zlbl[n] = new QLabel(side);
+    Zlbl[n]->setObjectName(QStringLiteral("Zlbl%1").arg(n));
+    Zlbl[n]->setProperty("tag", n);
+    Zlbl[n]->hide();
+  }
+  return side;
+}
+
+QWidget* TfrmMain::buildCentre() {
+  auto* centre = named(new QWidget, "PnlCentre");
+  auto* column = new QVBoxLayout(centre);
+  column->setContentsMargins(6, 6, 6, 0);
+  column->setSpacing(6);
+
+  spnlPanelCentreHt = named(new QFrame, "spnlPanelCentreHt");
+  static_cast<QFrame*>(spnlPanelCentreHt)->setFrameShape(QFrame::StyledPanel);
+  spnlPanelCentreHt->setFixedHeight(57);
+  auto* bar = new QHBoxLayout(spnlPanelCentreHt);
+  bar->setContentsMargins(6, 2, 6, 2);
+  const std::pair<const char*, QStyle::StandardPixmap> tools[] = {
+      {"btnBtnRpSuppr", QStyle::SP_TrashIcon},
+      {"btnBtnRpRenom", QStyle::SP_FileDialogDetailedView},
+      {"btnBtnRpJouer", QStyle::SP_MediaPlay}};
+  for (const auto& [name, icon] : tools) {
+    auto* button = named(new QToolButton(spnlPanelCentreHt), name);
+    button->setIcon(style()->standardIcon(icon));
+    button->setIconSize({32, 32});
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+  }
+  bar->addSpacing(12);
+  bar->addWidget(named(new QLabel(spnlPanelCentreHt), "lblJeuCaption"));
+  lblJeuSelection = named(new QLabel(spnlPanelCentreHt), "lblJeuSelection");
+  QFont bold = lblJeuSelection->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  lblJeuSelection->setFont(bold);
+  bar->addWidget(lblJeuSelection, 1);
+  auto* quit = named(new QToolButton(spnlPanelCentreHt), "BtnHtDoorOut");
+  quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  quit->setIconSize({32, 32});
+  quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  quit->setAutoRaise(true);
+  bar->addWidget(quit);
+  column->addWidget(spnlPanelCentreHt);
+
+  PnlCentre = named(new QStackedWidget, "PnlCentreCommandes");
+  AncPanelClss = buildStandardLayout();
+  NvPanelBtn = buildMenusLayout();
+  PnlContOuv = buildIntermediateLayout();
+  for (QWidget* page : {AncPanelClss, NvPanelBtn, PnlContOuv})
+    PnlCentre->addWidget(page);
+  PnlCentre->setCurrentWidget(PnlContOuv);
+  column->addWidget(PnlCentre, 1);
+
+  auto* bottom = named(new QWidget, "PnlBas");
+  auto* row = new QHBoxLayout(bottom);
+  row->setContentsMargins(0, 2, 0, 4);
+  auto* plan = named(new QPushButton(bottom), "sButton2");
+  plan->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+  row->addWidget(plan);
+  RecupBtn = named(new QPushButton(bottom), "RecupBtn");
+  RecupBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  RecupBtn->hide(); // start-up shows it when an earlier product's folder exists
+  row->addWidget(RecupBtn);
+  row->addStretch();
+  column->addWidget(bottom);
+
+  auto* status = named(new QLabel, "StatusJeu");
+  statusBar()->addWidget(status, 1);
+  return centre;
+}
+
+QWidget* TfrmMain::buildStandardLayout() {
+  auto* page = named(new QWidget, "AncPanelClss");
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(12, 12, 12, 12);
+  grid->setSpacing(12);
+  struct Group {
+    const char* name;
+    int row, column;
+    std::initializer_list<std::pair<const char*, QStyle::StandardPixmap>> buttons;
+  };
+  const Group groups[] = {
+      {"GrpManuel",
+       0,
+       0,
+       {{"sButton1", QStyle::SP_FileIcon}, {"BtnButton4", QStyle::SP_FileDialogNewFolder}}},
+      {"GrpCartes",
+       0,
+       1,
+       {{"BtnButton5", QStyle::SP_DialogApplyButton}, {"BtnButton3", QStyle::SP_DialogSaveButton}}},
+      {"GrpDistribution",
+       0,
+       2,
+       {{"BtnButton6", QStyle::SP_DialogYesButton}, {"BtnButton7", QStyle::SP_DirLinkIcon}}},
+      {"GrpAutres",
+       1,
+       0,
+       {{"BtnButton9", QStyle::SP_FileDialogListView}, {"BtnButton8", QStyle::SP_DesktopIcon}}},
+      {"GrpTombola", 1, 1, {{"BtnButton1", QStyle::SP_DriveCDIcon}}},
+      {"GrpJouer", 1, 2, {{"BtnButton2", QStyle::SP_MediaPlay}}},
+  };
+  for (const Group& g : groups) {
+    auto* box = named(new QGroupBox(page), g.name);
+    auto* inside = new QVBoxLayout(box);
+    inside->setSpacing(8);
+    for (const auto& [name, icon] : g.buttons)
+      inside->addWidget(commandButton(box, name, icon));
+    if (QLatin1String(g.name) == QLatin1String("GrpDistribution")) {
+      auto* note = named(new QLabel(box), "LblStandard");
+      note->setWordWrap(true);
+      inside->addWidget(note);
+    }
+    inside->addStretch();
+    grid->addWidget(box, g.row, g.column);
+  }
+  for (int c = 0; c < 3; ++c)
+    grid->setColumnStretch(c, 1);
+  grid->setRowStretch(2, 1);
+  for (const char* name : {"sButton1", "BtnButton5", "BtnButton4", "BtnButton6", "BtnButton7"})
+    standardButtons_.append(page->findChild<QAbstractButton*>(QString::fromLatin1(name)));
+  return page;
+}
+
+QWidget* TfrmMain::buildMenusLayout() {
+  auto* page = named(new QWidget, "NvPanelBtn");
+  auto* outer = new QVBoxLayout(page);
+  outer->addStretch(1);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(24);
+  grid->setVerticalSpacing(12);
+  const char* names[] = {"BtnGrdCreation",  "BtnCreerCartons", "BtnGrdManuel",
+                         "BtnGrdReedition", "BtnGrdVenteDist", "BtnGrdJouer"};
+  for (int n = 0; n < 6; ++n) {
+    auto* button = named(new QCommandLinkButton(page), names[n]);
+    button->setIconSize({24, 24});
+    button->setMinimumWidth(260);
+    button->setMaximumWidth(420);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->addWidget(button, n / 2, n % 2);
+  }
+  auto* centred = new QHBoxLayout;
+  centred->addStretch(1);
+  centred->addLayout(grid, 4);
+  centred->addStretch(1);
+  outer->addLayout(centred);
+  outer->addStretch(2);
+  return page;
+}
+
+QWidget* TfrmMain::buildIntermediateLayout() {
+  auto* page = named(new QFrame, "PnlContOuv");
+  page->setStyleSheet(
+      QStringLiteral("#PnlContOuv { background: #eef2f7; }"
+                     "#PnlContOuv QFrame[column=\"true\"] { background: white; border: 1px solid #c9d3e0; "
+                     "border-radius: 8px; }"
+                     "#PnlContOuv QLabel[role=\"title\"] { color: #1f4e8c; font-weight: bold; }"
+                     "#PnlContOuv QLabel[role=\"explain\"] { color: #444; }"
+                     "#PnlContOuv QPushButton { border: none; color: #1565c0; text-decoration: underline; "
+                     "text-align: left; }"
+                     "#PnlContOuv QPushButton:hover { color: #0d47a1; }"
+                     "#LblNoteAccueil { color: #333; }"));
+  auto* note = named(new QLabel(page), "LblNoteAccueil");
+  note->setAlignment(Qt::AlignCenter);
+  note->setWordWrap(true);
+  QFont noteFont = note->font();
+  noteFont.setPointSizeF(noteFont.pointSizeF() * 1.2);
+  note->setFont(noteFont);
+
+  PnlBlocOuv_ = named(new QWidget(page), "PnlBlocOuv");
+  auto* columns = new QHBoxLayout(PnlBlocOuv_);
+  columns->setContentsMargins(10, 10, 10, 10);
+  columns->setSpacing(10);
+  const char* links[4][2] = {{"PnlLienHaut1", "PnlLienBas1"},
+                             {"PnlLienHaut2", "PnlLienBas2"},
+                             {"PnlLienHaut3", "PnlLienBas3"},
+                             {"PnlLienHaut4", nullptr}};
+  for (int n = 0; n < 4; ++n) {
+    auto* column = new QFrame(PnlBlocOuv_);
+    column->setObjectName(QStringLiteral("PnlColonne%1").arg(n + 1));
+    column->setProperty("column", true);
+    auto* body = new QVBoxLayout(column);
+    body->setContentsMargins(12, 12, 12, 12);
+    body->setSpacing(8);
+    auto* title = new QLabel(column);
+    title->setObjectName(QStringLiteral("LblTitre%1").arg(n + 1));
+    title->setProperty("role", "title");
+    title->setWordWrap(true);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    title->setFont(titleFont);
+    auto* explain = new QLabel(column);
+    explain->setObjectName(QStringLiteral("LblExpl%1").arg(n + 1));
+    explain->setProperty("role", "explain");
+    explain->setWordWrap(true);
+    body->addWidget(title);
+    body->addWidget(explain);
+    body->addStretch(2);
+    for (const char* link : links[n]) {
+      if (!link) continue;
+      auto* button = named(new QPushButton(column), link);
+      button->setCursor(Qt::PointingHandCursor);
+      button->setFlat(true);
+      body->addWidget(button);
+    }
+    body->addStretch(1);
+  }
+  for (QFrame* column : PnlBlocOuv_->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+    columns->addWidget(column, 1);
+  page->installEventFilter(this);
+  return page;
+}
+
+void TfrmMain::buildMenus() {
+  pm1 = named(new QMenu(this), "pm1");
+  heading(pm1, "MenuTirages");
+  entry(pm1, "MenuImportExport");
+  heading(pm1, "MenuDistribution");
+  entry(pm1, "MenuVenteDirecte");
+  entry(pm1, "MenuAttribuerCarton");
+  entry(pm1, "MenuCartonsHJ");
+  heading(pm1, "MenuImpression");
+  entry(pm1, "MenuImpressListeCarte");
+  entry(pm1, "MenuListeRsultats1");
+  entry(pm1, "MenuImprAffiche");
+  entry(pm1, "MenuTombola");
+  entry(pm1, "Person_Carte_Menu");
+  entry(pm1, "Edt_Planche_90Num");
+  heading(pm1, "MenuVisualisation");
+  entry(pm1, "MenuVisualCartes");
+  entry(pm1, "MenuMessEcran");
+  entry(pm1, "DecAide");
+  entry(pm1, "MenuAideMn");
+  pm1->addSeparator();
+  entry(pm1, "MenuQuitterProgramme");
+
+  PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+  entry(PopupMenu1, "irageAutomatique1");
+  entry(PopupMenu1, "irageManuel1");
+  PopupMenu2 = named(new QMenu(this), "PopupMenu2");
+  for (const char* name :
+       {"PmPlanches", "Visualiserlescartes1", "PmTombola", "PmAffiche", "PmLancer", "Messagegrandcran1"})
+    entry(PopupMenu2, name);
+  pmBt1 = named(new QMenu(this), "pmBt1");
+  for (const char* name : {"PmCreaAutom", "PmEditCartes", "PmCreaManuel", "PmPlanches1"})
+    entry(pmBt1, name);
+  pmBt2 = named(new QMenu(this), "pmBt2");
+  for (const char* name : {"PmReeditCartes", "PmPlanches2"})
+    entry(pmBt2, name);
+  pmBt3 = named(new QMenu(this), "pmBt3");
+  for (const char* name : {"PmVenteDirecte", "PmGererDist"})
+    entry(pmBt3, name);
+  pmBt4 = named(new QMenu(this), "pmBt4");
+  entry(pmBt4, "PmJouer");
+}

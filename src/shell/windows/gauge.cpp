@@ -1,0 +1,57 @@
+#include "shell/windows/gauge.h"
+
+#include "shell/InterfaceTexts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+Tfrmgauge::Tfrmgauge(const InterfaceTexts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      texts_(texts) {
+  setObjectName(QStringLiteral("frmgauge"));
+  setModal(false);
+  setFixedSize(456, 145);
+  Label1 = new QLabel(QStringLiteral("Progression"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setFormat(QStringLiteral("%p%"));
+  ProgressBar1->setAlignment(Qt::AlignCenter);
+  ProgressBar1->setMinimumHeight(28);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 20, 24, 24);
+  layout->setSpacing(14);
+  layout->addWidget(Label1);
+  layout->addWidget(ProgressBar1);
+  layout->addStretch();
+}
+
+void Tfrmgauge::showEvent(QShowEvent* event) {
+  setWindowTitle(texts_.Lgn(488));
+  QDialog::showEvent(event);
+}
+
+void Tfrmgauge::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void Tfrmgauge::begin(int maximum) {
+  ProgressBar1->setRange(0, maximum);
+  ProgressBar1->setValue(0);
+  show();
+  raise();
+}
+
+void Tfrmgauge::step(const QString& text, int position) {
+  Label1->setText(text);
+  ProgressBar1->setValue(position);
+  if (isVisible()) repaint();
+}
+
+void Tfrmgauge::end() { hide(); }

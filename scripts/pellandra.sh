@@ -67,6 +67,12 @@ case "${1:-run}" in
     configure_and_build
     isolated_env
     cd "$build"
+    # Every test program once more as a whole, shuffled and repeated, so that no test
+    # depends on the order or on running once; then every test on its own.
+    for program in tests/*/*_tests; do
+      "$program" --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 >"$program.shuffled.log" 2>&1 ||
+        { cat "$program.shuffled.log"; echo "Failed: $program shuffled and repeated" >&2; exit 1; }
+    done
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   build)
@@ -77,7 +83,9 @@ case "${1:-run}" in
     install_missing
     configure_and_build
     isolated_env
-    for b in "$build"/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    for b in "$build"/bench/bench_*; do
+      if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
+    done
     ;;
   *)
     echo "usage: $0 run|test|build|bench" >&2

@@ -1,19 +1,13 @@
 #include "app/AppWindowOpeners.h"
 
+#include "app/Placeholder.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
-
-#include <QDialog>
 
 #include <memory>
 
 void AppWindowOpeners::placeholder(const char* className) {
-  const QString name = QString::fromLatin1(className);
-  auto window = std::make_unique<QDialog>(owner_);
-  window->setObjectName(name);
-  window->setWindowTitle(name);
-  window->resize(480, 320);
-  window->exec();
+  makePlaceholder(QString::fromLatin1(className), owner_)->exec();
 }
 
 void AppWindowOpeners::openCreaTir() {

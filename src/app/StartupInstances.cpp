@@ -1,27 +1,22 @@
 #include "app/StartupInstances.h"
 
+#include "app/Placeholder.h"
+#include "games/SampleGame.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
-#include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
 #include "shell/windows/gauge.h"
 
-#include <QDialog>
-
 namespace {
 
 // Windows whose subsystem is not part of the program yet stand as empty dialogs under
-// their instance name, so the order of creation stays the program's own.
+// their instance name.
 std::function<std::unique_ptr<QWidget>(ShellServices&)> placeholder(const QString& className) {
-  return [className](ShellServices&) {
-    auto window = std::make_unique<QDialog>();
-    window->setObjectName(className);
-    return window;
-  };
+  return [className](ShellServices&) -> std::unique_ptr<QWidget> { return makePlaceholder(className); };
 }
 
 StartupInstance entry(const char* instance, const char* className, int gauge = 0, int stage = 0) {

@@ -1,13 +1,13 @@
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "platform/windows/Application.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
+#include "platform/windows/Application.h"
 #include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
-#include "shell/windows/Principal.h"
 #include "shell/Services.h"
+#include "shell/windows/Principal.h"
 #include "shell/windows/usplash.h"
 
 #include <QGuiApplication>

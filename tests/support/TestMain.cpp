@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+#error "Tests are built with Qt's assertions: Q_ASSERT must stay active"
+#endif
+
 int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("QT_QPA_PLATFORM", "offscreen");

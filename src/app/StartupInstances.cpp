@@ -1,10 +1,10 @@
 #include "app/StartupInstances.h"
 
+#include "games/SampleGame.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
-#include "games/SampleGame.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
@@ -116,7 +116,7 @@ StartupInstallers programInstallers(ShellServices& services) {
   return {.installSampleGame = [](const QString& path) { samplegame::install(path); },
           .installModels =
               [&services] {
-                models::installBuiltInModels(services);
-                models::ControleNommageVariableBases(services);
+                models::installBuiltInModels(services, services);
+                models::ControleNommageVariableBases(services, services, services);
               }};
 }

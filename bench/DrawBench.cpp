@@ -92,7 +92,7 @@ void BM_LoadPreparation(benchmark::State& state) {
     records.push_back(card);
   }
   platform::RecordFile(services.gamesFolder() + "Loto.dat", tcarte::layout()).create(records);
-  draw::EchangeData data(services);
+  draw::EchangeData data(services, services);
   for (auto _ : state)
     benchmark::DoNotOptimize(data.load("Loto.dat", nullptr));
 }

@@ -30,11 +30,11 @@ struct ModelWithPicture {
   ModelWithPicture() {
     for (const QString& f : {services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG, services.STR_CHEM_PRES_IMG})
       QDir().mkpath(services.fullPath(f));
-    models::installBuiltInModels(services);
+    models::installBuiltInModels(services, services);
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(QColor(30, 90, 160));
     picture.save(services.fullPath(services.STR_CHEM_PRES_IMG_SL) + "logo.jpg");
-    models::PresModelStore(services).LectFichPresentation("3 Cards per page.dat", model);
+    models::PresModelStore(services, services).LectFichPresentation("3 Cards per page.dat", model);
     tprespers::Element& e = model[4];
     e.setText(tprespers::CarteOuImageCI, "I");
     e.setText(tprespers::CarteOuImageVisibleYNI, "Y");
@@ -53,7 +53,8 @@ void BM_LayOutCardsThroughAModelWithAPicture(benchmark::State& state) {
   CardBarCode barCode;
   barCode.BC_POS = QStringLiteral("BD");
   barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-  models::RenderOptions options = models::RenderOptions::from(fixture.services);
+  models::RenderOptions options =
+      models::RenderOptions::from(fixture.services, fixture.services, fixture.services);
   int decoded = 0;
   const auto load = options.picture;
   options.picture = [&](const QString& name) {

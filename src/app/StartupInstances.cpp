@@ -111,7 +111,7 @@ StartupInstallers programInstallers(ShellServices& services) {
   return {.installSampleGame = [](const QString& path) { samplegame::install(path); },
           .installModels =
               [&services] {
-                models::installBuiltInModels(services);
-                models::ControleNommageVariableBases(services);
+                models::installBuiltInModels(services, services);
+                models::ControleNommageVariableBases(services, services, services);
               }};
 }

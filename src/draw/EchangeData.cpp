@@ -5,7 +5,8 @@
 #include "games/TCarte.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
 
 #include <algorithm>
 
@@ -37,10 +38,11 @@ QString stageName(const QString& comboText) {
   return comboText;
 }
 
-EchangeData::EchangeData(const ShellServices& services) : services_(services) {}
+EchangeData::EchangeData(const InterfaceTexts& texts, const DataPaths& paths)
+    : texts_(texts), paths_(paths) {}
 
 QStringList EchangeData::gameNames() const {
-  return platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat"));
+  return platform::listFiles(paths_.gamesFolder(), QStringLiteral(".dat"));
 }
 
 int EchangeData::gamePosition(const QString& clicLB, int gameCount) {
@@ -49,27 +51,27 @@ int EchangeData::gamePosition(const QString& clicLB, int gameCount) {
   return ok && position >= 0 && position < gameCount ? position : 0;
 }
 
-QString EchangeData::unreadable() const { return joinLines(services_.Lgn(313), services_.Lgn(312)); }
+QString EchangeData::unreadable() const { return joinLines(texts_.Lgn(313), texts_.Lgn(312)); }
 
 bool EchangeData::load(const QString& gameFileName, QString* error) {
   inPlay_.clear();
   outOfPlay_.clear();
   bingo_ = false;
   barcodeId_.clear();
-  gamePath_ = services_.gamesFolder() + gameFileName;
+  gamePath_ = paths_.gamesFolder() + gameFileName;
   if (!platform::fileExists(gamePath_)) {
-    if (error) *error = services_.Lgn(348);
+    if (error) *error = texts_.Lgn(348);
     return false;
   }
   const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();
   if (!records || records->empty() || !isHeader(records->front())) {
-    if (error) *error = joinLines(services_.Lgn(358), services_.Lgn(312));
+    if (error) *error = joinLines(texts_.Lgn(358), texts_.Lgn(312));
     return false;
   }
   const platform::Record& header = records->front();
   bingo_ = header.text(tcarte::DispC).trimmed() == u"US";
   // The scanner recognises the game by its identifier, drawn now when it has none.
-  barcodeId_ = CreationEnregistrementCodeBarre(services_, gameFileName).trimmed();
+  barcodeId_ = CreationEnregistrementCodeBarre(paths_, gameFileName).trimmed();
   for (const platform::Record& record : *records) {
     if (isHeader(record)) continue;
     const QByteArrayView state = record.textBytes(tcarte::EtatCarte);
@@ -105,7 +107,7 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
   for (const QString& card : from)
     if (cards.contains(card)) work.append(card);
   if (work.isEmpty()) {
-    if (error) *error = joinLines(services_.Lgn(314), services_.Lgn(315));
+    if (error) *error = joinLines(texts_.Lgn(314), texts_.Lgn(315));
     return MoveStatus::NoSelection;
   }
   MoveStatus status = MoveStatus::NoMove;
@@ -144,7 +146,7 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
 
 std::optional<QStringList> EchangeData::handOver(QString* error) const {
   if (inPlay_.isEmpty()) {
-    if (error) *error = joinLines(services_.Lgn(340), services_.Lgn(341));
+    if (error) *error = joinLines(texts_.Lgn(340), texts_.Lgn(341));
     return std::nullopt;
   }
   const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-class ShellServices;
+class DataPaths;
+class InterfaceTexts;
 
 // The draw preparation without its window: the games to choose from, the cards in play
 // ("J") and out of play ("E") of the chosen game, the moves between them, and the card
@@ -19,7 +20,7 @@ MoveMode moveModeFromSetting(const QString& infEchange);
 
 class EchangeData {
 public:
-  explicit EchangeData(const ShellServices& services);
+  EchangeData(const InterfaceTexts& texts, const DataPaths& paths);
 
   // The games of the games folder, in the one shared order, and the entry that `ClicLB`
   // designates (position 0 when it is missing, negative or past the end).
@@ -53,7 +54,8 @@ private:
   MoveStatus move(const QStringList& cards, bool out, MoveMode mode, QString* error);
   QString unreadable() const;
 
-  const ShellServices& services_;
+  const InterfaceTexts& texts_;
+  const DataPaths& paths_;
   QString gamePath_;
   QStringList inPlay_, outOfPlay_;
   bool bingo_ = false;

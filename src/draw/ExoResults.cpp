@@ -4,7 +4,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Paths.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,30 +37,28 @@ QStringList sorted(QStringList list) {
   return list;
 }
 
-QString resultsFolder(const ShellServices& services) {
-  return services.fullPath(services.STR_CHEM_RESULT_SL);
-}
+QString resultsFolder(const DataPaths& paths) { return paths.fullPath(paths.STR_CHEM_RESULT_SL); }
 
 } // namespace
 
-QStringList resultLines90(const ShellServices& services, const TirageEngine& engine) {
+QStringList resultLines90(const InterfaceTexts& texts, const TirageEngine& engine) {
   const QStringList drawn = twoDigitList(engine.drawnAscending());
   const QStringList full = engine.list(Category::TLG);
   const QStringList two = sorted(engine.list(Category::DL) + engine.list(Category::TLGU));
   const QStringList one = sorted(engine.list(Category::SLL) + engine.list(Category::DLU));
   QStringList lines;
-  appendSection(lines, services.Lgn(490), drawn, fillTo8(drawn.size()));
-  appendSection(lines, services.Lgn(491), full, fillTo8(full.size()));
-  appendSection(lines, services.Lgn(492), two, fillTo8(two.size()));
-  appendSection(lines, services.Lgn(493), one, fillTo8(one.size()) + 3);
+  appendSection(lines, texts.Lgn(490), drawn, fillTo8(drawn.size()));
+  appendSection(lines, texts.Lgn(491), full, fillTo8(full.size()));
+  appendSection(lines, texts.Lgn(492), two, fillTo8(two.size()));
+  appendSection(lines, texts.Lgn(493), one, fillTo8(one.size()) + 3);
   return lines;
 }
 
-QStringList resultLines75(const ShellServices& services, const Results75& results) {
+QStringList resultLines75(const InterfaceTexts& texts, const Results75& results) {
   const QStringList drawn = twoDigitList(results.drawn);
   QStringList lines;
-  appendSection(lines, services.Lgn(490), drawn, fillTo8(drawn.size()));
-  appendSection(lines, services.Lgn(491), results.full, fillTo8(results.full.size()));
+  appendSection(lines, texts.Lgn(490), drawn, fillTo8(drawn.size()));
+  appendSection(lines, texts.Lgn(491), results.full, fillTo8(results.full.size()));
   // The pattern sections count their heading: 1 to 8 filler lines.
   const auto pattern = [&](const QString& name, const char* heading, const QStringList& cards) {
     if (!name.isEmpty()) appendSection(lines, QLatin1String(heading), cards, 8 - (1 + cards.size()) % 8);
@@ -71,8 +70,8 @@ QStringList resultLines75(const ShellServices& services, const Results75& result
   return lines;
 }
 
-QString resultFileName(const ShellServices& services, const QString& gamePath, const QDateTime& when) {
-  const QLocale locale(services.english() ? QLocale::English : QLocale::French);
+QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, const QDateTime& when) {
+  const QLocale locale(texts.english() ? QLocale::English : QLocale::French);
   QString date = locale.toString(when, QStringLiteral("ddd d MMM yyyy HH:mm:ss"));
   date.replace(u':', u'-');
   date.remove(u'.');
@@ -80,40 +79,42 @@ QString resultFileName(const ShellServices& services, const QString& gamePath, c
          QStringLiteral(".txt");
 }
 
-std::optional<QString> writeResultList(const ShellServices& services, const QString& gamePath,
-                                       const QStringList& lines, const QDateTime& when, QString* error) {
+std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
+                                       const QString& gamePath, const QStringList& lines,
+                                       const QDateTime& when, QString* error) {
   // A missing folder is made again: the results of an evening must not be lost.
-  const QString folder = resultsFolder(services);
+  const QString folder = resultsFolder(paths);
   if (!QDir().mkpath(folder)) {
-    if (error) *error = services.Lgn(462);
+    if (error) *error = texts.Lgn(462);
     return std::nullopt;
   }
   QByteArray content;
   for (const QString& line : lines)
     content += platform::cp1252::encode(line) + "\r\n";
-  const QString path = folder + resultFileName(services, gamePath, when);
+  const QString path = folder + resultFileName(texts, gamePath, when);
   QString reason;
   if (!platform::replaceFile(path, content, &reason)) {
-    if (error) *error = services.Lgn(462) + u'\n' + reason;
+    if (error) *error = texts.Lgn(462) + u'\n' + reason;
     return std::nullopt;
   }
   return path;
 }
 
-QStringList resultListNames(const ShellServices& services, const QString& gameFileName) {
+QStringList resultListNames(const DataPaths& paths, const QString& gameFileName) {
   // The whole game name and " Date ": a game whose name merely begins like it shows none of these.
   const QString prefix = gameFileName + QStringLiteral(" Date ");
   QStringList names;
-  for (const QString& name : platform::listFiles(resultsFolder(services), QStringLiteral(".txt")))
+  for (const QString& name : platform::listFiles(resultsFolder(paths), QStringLiteral(".txt")))
     if (name.startsWith(prefix) && name.endsWith(u".txt")) names.append(name);
   return names;
 }
 
-bool deleteResultList(const ShellServices& services, const QString& name, QString* error) {
-  const QString path = resultsFolder(services) + name;
+bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
+                      QString* error) {
+  const QString path = resultsFolder(paths) + name;
   const bool inFolder = !name.contains(u'/') && !name.contains(u'\\') && name != u".." && name != u".";
   if (!inFolder || !platform::fileExists(path) || !platform::DeleteFileToRecycleBin(path)) {
-    if (error) *error = services.Lgn(378) + u'\n' + services.Lgn(312);
+    if (error) *error = texts.Lgn(378) + u'\n' + texts.Lgn(312);
     return false;
   }
   return true;

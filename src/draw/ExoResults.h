@@ -7,7 +7,8 @@
 
 #include <optional>
 
-class ShellServices;
+class DataPaths;
+class InterfaceTexts;
 
 // Result lists: the text files that record each draw in the results folder, one line per
 // entry, in sections that fill whole groups of eight lines (the summary print puts eight
@@ -18,7 +19,7 @@ class TirageEngine;
 
 // The 90-ball list: drawn numbers, full cards, two lines (with the cards one short of a
 // full card), one line (with the cards one short of two lines).
-QStringList resultLines90(const ShellServices& services, const TirageEngine& engine);
+QStringList resultLines90(const InterfaceTexts& texts, const TirageEngine& engine);
 
 struct Results75 {
   QList<int> drawn;     // ascending
@@ -29,20 +30,22 @@ struct Results75 {
   QStringList patternB; // `TLPB`
   QStringList inPlay;   // every card in play
 };
-QStringList resultLines75(const ShellServices& services, const Results75& results);
+QStringList resultLines75(const InterfaceTexts& texts, const Results75& results);
 
 // "<game>.dat Date <ddd d MMM yyyy HH-mm-ss>.txt", day and month in the interface language.
-QString resultFileName(const ShellServices& services, const QString& gamePath, const QDateTime& when);
+QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, const QDateTime& when);
 
 // Writes the list into the results folder, creating the folder when it is missing, and
 // answers the file's path; a list of the same game written in the same second is replaced.
-std::optional<QString> writeResultList(const ShellServices& services, const QString& gamePath,
-                                       const QStringList& lines, const QDateTime& when, QString* error);
+std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
+                                       const QString& gamePath, const QStringList& lines,
+                                       const QDateTime& when, QString* error);
 
 // The result lists of a game (names beginning with the game file's name and " Date "), sorted.
-QStringList resultListNames(const ShellServices& services, const QString& gameFileName);
+QStringList resultListNames(const DataPaths& paths, const QString& gameFileName);
 
 // Moves one result list to the trash; `name` must be a list of the results folder.
-bool deleteResultList(const ShellServices& services, const QString& name, QString* error);
+bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
+                      QString* error);
 
 } // namespace draw

@@ -5,8 +5,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
-#include "shell/Services.h"
 #include "platform/Progress.h"
+#include "shell/DataPaths.h"
+#include "shell/GameListEvents.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QDate>
 #include <QFile>
@@ -19,12 +21,12 @@ namespace creatirext {
 
 using gamefile::GameType;
 
-NewGameName checkNewGameName(const ShellServices& services, const QString& typed) {
+NewGameName checkNewGameName(const DataPaths& paths, const QString& typed) {
   NewGameName result;
   result.name = typed.trimmed();
   if (result.name.isEmpty()) return result;
-  result.path = gamefile::gamePath(services, result.name);
-  const QString folder = services.gamesFolder();
+  result.path = gamefile::gamePath(paths, result.name);
+  const QString folder = paths.gamesFolder();
   if (!platform::folderExists(folder)) {
     result.check = NameCheck::NoGamesFolder;
     return result;
@@ -38,12 +40,12 @@ NewGameName checkNewGameName(const ShellServices& services, const QString& typed
   return result;
 }
 
-QString nameRefusal(const ShellServices& services, NameCheck check) {
+QString nameRefusal(const InterfaceTexts& texts, NameCheck check) {
   switch (check) {
   case NameCheck::Ok: break;
-  case NameCheck::EmptyName: return services.Lgn(330);
-  case NameCheck::NoGamesFolder: return services.Lgn(313) + u'\n' + services.Lgn(312);
-  case NameCheck::NameUsed: return services.Lgn(331) + u'\n' + services.Lgn(332) + u'\n' + services.Lgn(333);
+  case NameCheck::EmptyName: return texts.Lgn(330);
+  case NameCheck::NoGamesFolder: return texts.Lgn(313) + u'\n' + texts.Lgn(312);
+  case NameCheck::NameUsed: return texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333);
   }
   return {};
 }
@@ -152,8 +154,8 @@ QString baseNameMan(const QString& name) {
   return base;
 }
 
-QString manualGamePath(const ShellServices& services, const QString& name) {
-  return gamefile::gamePath(services, baseNameMan(name));
+QString manualGamePath(const DataPaths& paths, const QString& name) {
+  return gamefile::gamePath(paths, baseNameMan(name));
 }
 
 QString ancienName(const QString& name) { return QStringLiteral("ANCIEN_") + baseNameMan(name); }
@@ -175,8 +177,8 @@ void information(const QString& text, const QString& title) {
   platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
 }
 
-void ioError(const ShellServices& services) {
-  platform::notices().messageBox(services.Lgn(338) + u'\n' + services.Lgn(327), services.Lgn(319),
+void ioError(const InterfaceTexts& texts) {
+  platform::notices().messageBox(texts.Lgn(338) + u'\n' + texts.Lgn(327), texts.Lgn(319),
                                  platform::NoticeIcon::Error);
 }
 
@@ -222,8 +224,9 @@ QByteArray manualGameBytes(GameType type, bool english, const QString& date, Ran
   return bytes;
 }
 
-bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const QString& name,
-                           bool closingMessage, RandomSource& random) {
+bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                           const QString& kind, const QString& name, bool closingMessage,
+                           RandomSource& random) {
   GameType type;
   if (kind == QLatin1String("Lt"))
     type = GameType::Loto;
@@ -231,9 +234,9 @@ bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const Q
     type = GameType::Bingo;
   else
     return false;
-  const NewGameName target = checkNewGameName(services, baseNameMan(name));
-  if (const QString refusal = nameRefusal(services, target.check); !refusal.isEmpty()) {
-    information(refusal, services.Lgn(302));
+  const NewGameName target = checkNewGameName(paths, baseNameMan(name));
+  if (const QString refusal = nameRefusal(texts, target.check); !refusal.isEmpty()) {
+    information(refusal, texts.Lgn(302));
     return false;
   }
   bool written = false;
@@ -241,14 +244,14 @@ bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const Q
     platform::ProgressJob gauge(gamefile::kCards);
     gauge.step(QStringLiteral("Début - Création du tirage"), 0);
     const QByteArray bytes =
-        manualGameBytes(type, services.english(), QDate::currentDate().toString(kDateFormat), random);
+        manualGameBytes(type, texts.english(), QDate::currentDate().toString(kDateFormat), random);
     gauge.step(QStringLiteral("Préparation en cours..."), gamefile::kCards);
     if (type == GameType::Loto) gauge.step(QStringLiteral("Fin - Création du tirage"), gamefile::kCards);
     written = platform::replaceFile(target.path, bytes);
   }
   if (!written) {
-    ioError(services);
-    services.CreationListeCarte();
+    ioError(texts);
+    events.CreationListeCarte();
     return false;
   }
   if (type == GameType::Loto) {
@@ -259,10 +262,10 @@ bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const Q
                          "cartes de jeu.\nChoisir un jeu et cliquer sur 'Compléter'"),
           QStringLiteral("Création terminée"));
   } else {
-    information(services.Lgn(335) + u'\n' + services.Lgn(336) + u'\n' + services.Lgn(337), services.Lgn(305));
+    information(texts.Lgn(335) + u'\n' + texts.Lgn(336) + u'\n' + texts.Lgn(337), texts.Lgn(305));
   }
-  services.CreationListeCarte();
-  if (type == GameType::Loto) services.FichRecentsCreationNvFic(target.path);
+  events.CreationListeCarte();
+  if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);
   return true;
 }
 
@@ -274,8 +277,8 @@ int ComptageCartesVides(const manual::GameImage& image) {
   return free;
 }
 
-int ComptageCartesVides(const ShellServices& services, const QString& name) {
-  return ComptageCartesVides(manual::GameImage::read(manualGamePath(services, name)));
+int ComptageCartesVides(const DataPaths& paths, const QString& name) {
+  return ComptageCartesVides(manual::GameImage::read(manualGamePath(paths, name)));
 }
 
 int ComptageCartesNum(const manual::GameImage& image) {
@@ -285,8 +288,8 @@ int ComptageCartesNum(const manual::GameImage& image) {
   return cards;
 }
 
-int ComptageCartesNum(const ShellServices& services, const QString& name) {
-  return ComptageCartesNum(manual::GameImage::read(manualGamePath(services, name)));
+int ComptageCartesNum(const DataPaths& paths, const QString& name) {
+  return ComptageCartesNum(manual::GameImage::read(manualGamePath(paths, name)));
 }
 
 FileStatus EtatFichierJeuMan(const manual::GameImage& image) {
@@ -296,8 +299,8 @@ FileStatus EtatFichierJeuMan(const manual::GameImage& image) {
   return FileStatus::MajP;
 }
 
-FileStatus EtatFichierJeuMan(const ShellServices& services, const QString& name) {
-  return EtatFichierJeuMan(manual::GameImage::read(manualGamePath(services, name)));
+FileStatus EtatFichierJeuMan(const DataPaths& paths, const QString& name) {
+  return EtatFichierJeuMan(manual::GameImage::read(manualGamePath(paths, name)));
 }
 
 namespace {
@@ -331,14 +334,14 @@ NextNumber ProchainNumCarteMan(const manual::GameImage& image) {
   return next;
 }
 
-NextNumber ProchainNumCarteMan(const ShellServices& services, const QString& name) {
-  return ProchainNumCarteMan(manual::GameImage::read(manualGamePath(services, name)));
+NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name) {
+  return ProchainNumCarteMan(manual::GameImage::read(manualGamePath(paths, name)));
 }
 
-NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameImage& image,
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const manual::GameImage& image,
                             const QString& typed) {
   NumberCheck check;
-  const bool english = services.english();
+  const bool english = texts.english();
   const QString text = typed.trimmed();
   if (text.isEmpty()) {
     check.phrase = QStringLiteral(" > Saisir un numéro de carte.");
@@ -355,7 +358,7 @@ NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameIma
     check.answer = NumberCheck::NoFile;
   } else if (check.number >= image.count()) {
     check.answer = NumberCheck::BeyondFile;
-    check.phrase = services.Lgn(930);
+    check.phrase = texts.Lgn(930);
   } else if (image.isSlotOf(check.number, check.number) && !image.isFree(check.number)) {
     check.answer = NumberCheck::Used;
     check.phrase = english ? QStringLiteral(" is used - the card is editable.")
@@ -367,15 +370,17 @@ NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameIma
   return check;
 }
 
-NumberCheck EtatNumCarteMan(const ShellServices& services, const QString& name, const QString& typed) {
-  return EtatNumCarteMan(services, manual::GameImage::read(manualGamePath(services, name)), typed);
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
+                            const QString& typed) {
+  return EtatNumCarteMan(texts, manual::GameImage::read(manualGamePath(paths, name)), typed);
 }
 
-bool RenommageAncienFichier(ShellServices& services, const QString& name) {
-  const QString oldPath = manualGamePath(services, name);
-  const NewGameName target = checkNewGameName(services, ancienName(name));
+bool RenommageAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                            const QString& name) {
+  const QString oldPath = manualGamePath(paths, name);
+  const NewGameName target = checkNewGameName(paths, ancienName(name));
   if (target.check == NameCheck::NoGamesFolder) {
-    information(nameRefusal(services, target.check), services.Lgn(302));
+    information(nameRefusal(texts, target.check), texts.Lgn(302));
     return false;
   }
   if (!platform::fileExists(oldPath)) {
@@ -383,22 +388,22 @@ bool RenommageAncienFichier(ShellServices& services, const QString& name) {
     return false;
   }
   if (target.check != NameCheck::Ok) {
-    information(nameRefusal(services, target.check), services.Lgn(302));
+    information(nameRefusal(texts, target.check), texts.Lgn(302));
     return false;
   }
   if (!QFile::rename(oldPath, target.path)) return false;
-  services.CreationListeCarte();
-  services.FichRecentsRenommage(target.path);
+  events.CreationListeCarte();
+  events.FichRecentsRenommage(target.path);
   return true;
 }
 
-bool RepriseAncienFichier(ShellServices& services, const QString& name) {
+bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, const QString& name) {
   if (baseNameMan(name).isEmpty()) {
     platform::notices().showMessage(QStringLiteral("Problème de sélection. Choisir un fichier à reprendre."));
     return false;
   }
-  const QString newPath = manualGamePath(services, name);
-  const QString oldPath = manualGamePath(services, ancienName(name));
+  const QString newPath = manualGamePath(paths, name);
+  const QString oldPath = manualGamePath(paths, ancienName(name));
   if (!platform::fileExists(newPath)) {
     information(QStringLiteral("Fichier absent.\nFichier d'écriture."), QStringLiteral("Remarque..."));
     return false;
@@ -408,7 +413,7 @@ bool RepriseAncienFichier(ShellServices& services, const QString& name) {
     return false;
   }
   if (!CopieEnrAncienFichier(newPath, oldPath)) {
-    ioError(services);
+    ioError(texts);
     return false;
   }
   return true;
@@ -431,17 +436,18 @@ bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QStri
   return target.save(newPath, error);
 }
 
-bool MiseAJourAncienFichier(ShellServices& services, const QString& name, RandomSource& random) {
-  if (!RenommageAncienFichier(services, name)) return false;
-  if (CreationFichierJeuMan(services, QStringLiteral("Lt"), name, false, random) &&
-      RepriseAncienFichier(services, name))
+bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                            const QString& name, RandomSource& random) {
+  if (!RenommageAncienFichier(texts, paths, events, name)) return false;
+  if (CreationFichierJeuMan(texts, paths, events, QStringLiteral("Lt"), name, false, random) &&
+      RepriseAncienFichier(texts, paths, name))
     return true;
   // Put the game back as it was: the half-made new file goes, the old one takes its name.
-  const QString path = manualGamePath(services, name);
+  const QString path = manualGamePath(paths, name);
   if (platform::fileExists(path)) QFile::remove(path);
-  QFile::rename(manualGamePath(services, ancienName(name)), path);
-  services.CreationListeCarte();
-  services.FichRecentsRenommage(path);
+  QFile::rename(manualGamePath(paths, ancienName(name)), path);
+  events.CreationListeCarte();
+  events.FichRecentsRenommage(path);
   return false;
 }
 

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
-class ShellServices;
+class DataPaths;
+struct GameListEvents;
+class InterfaceTexts;
 namespace manual {
 class GameImage;
 }
@@ -26,9 +28,9 @@ struct NewGameName {
   QString path; // the game file it gives
 };
 // The games folder keeps one game per name without regard to case, as on Windows.
-NewGameName checkNewGameName(const ShellServices& services, const QString& typed);
+NewGameName checkNewGameName(const DataPaths& paths, const QString& typed);
 // The refusal a check gives (title Lgn 302), empty for Ok.
-QString nameRefusal(const ShellServices& services, NameCheck check);
+QString nameRefusal(const InterfaceTexts& texts, NameCheck check);
 
 // The header's capacity (`Ville`): a French 90-ball game counts its sheet records too.
 QString headerCapacity(gamefile::GameType type, bool english);
@@ -82,7 +84,7 @@ bool createAutoGame(const QString& path, gamefile::GameType type, bool english, 
 // The game's name without blanks around it and without a final ".dat" in any case.
 QString baseNameMan(const QString& name);
 // Its file in the games folder (the name made fit by TraiteNomFic, then ".dat").
-QString manualGamePath(const ShellServices& services, const QString& name);
+QString manualGamePath(const DataPaths& paths, const QString& name);
 
 // The empty manual file: header, 10,000 slots and, for 90 balls, 200 real sheets of six
 // in state "Z".
@@ -91,15 +93,16 @@ QByteArray manualGameBytes(gamefile::GameType type, bool english, const QString&
 // Creates the manual game of kind "Lt" or "Bn" (any other kind does nothing) with its
 // checks and messages; `closingMessage` asks for the closing box of a 90-ball game.
 // True when the file was written.
-bool CreationFichierJeuMan(ShellServices& services, const QString& kind, const QString& name,
-                           bool closingMessage, RandomSource& random = systemRandom());
+bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                           const QString& kind, const QString& name, bool closingMessage,
+                           RandomSource& random = systemRandom());
 
 // Free slots ("Z" records other than the header); -1 when the file cannot be read.
 int ComptageCartesVides(const manual::GameImage& image);
-int ComptageCartesVides(const ShellServices& services, const QString& name);
+int ComptageCartesVides(const DataPaths& paths, const QString& name);
 // Card records (every record but the header); 0 when there is no file.
 int ComptageCartesNum(const manual::GameImage& image);
-int ComptageCartesNum(const ShellServices& services, const QString& name);
+int ComptageCartesNum(const DataPaths& paths, const QString& name);
 
 enum class FileStatus {
   Nouv, // numbered layout with room left: a card goes into the slot of its number
@@ -108,7 +111,7 @@ enum class FileStatus {
   Err,  // missing, unreadable, or no header in record 0
 };
 FileStatus EtatFichierJeuMan(const manual::GameImage& image);
-FileStatus EtatFichierJeuMan(const ShellServices& services, const QString& name);
+FileStatus EtatFichierJeuMan(const DataPaths& paths, const QString& name);
 
 // 1 + the largest number among the cards not in state "Z". A card whose line carries
 // no number, or a largest number that leaves no five-digit number after it, gives no
@@ -119,7 +122,7 @@ struct NextNumber {
   bool ok() const { return number > 0; }
 };
 NextNumber ProchainNumCarteMan(const manual::GameImage& image);
-NextNumber ProchainNumCarteMan(const ShellServices& services, const QString& name);
+NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name);
 
 // A typed card number against the file.
 struct NumberCheck {
@@ -135,23 +138,25 @@ struct NumberCheck {
   int number = 0;
   QString phrase; // what the information line shows after the number
 };
-NumberCheck EtatNumCarteMan(const ShellServices& services, const manual::GameImage& image,
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const manual::GameImage& image,
                             const QString& typed);
-NumberCheck EtatNumCarteMan(const ShellServices& services, const QString& name, const QString& typed);
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
+                            const QString& typed);
 
 // The update of a file of the earlier layout. Each step shows its own refusals and
 // errors and answers whether it succeeded.
 // Renames the game's file to "ANCIEN_" + its name.
-bool RenommageAncienFichier(ShellServices& services, const QString& name);
+bool RenommageAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                            const QString& name);
 // Copies the "ANCIEN_" file into the game's new file.
-bool RepriseAncienFichier(ShellServices& services, const QString& name);
+bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, const QString& name);
 // Every record of the old file to the same place of the new one (the header marked "AR"),
 // written in one replacement of the new file.
 bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error = nullptr);
 // The three steps in order. When the creation or the copy fails, the new file goes and
 // the old file takes its name back: the game is as it was before the update.
-bool MiseAJourAncienFichier(ShellServices& services, const QString& name,
-                            RandomSource& random = systemRandom());
+bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
+                            const QString& name, RandomSource& random = systemRandom());
 // "ANCIEN_" + the name, as the update renames a file.
 QString ancienName(const QString& name);
 

@@ -3,12 +3,12 @@
 #include "games/TCarte.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
 
 namespace gamefile {
 
-QString gamePath(const ShellServices& services, const QString& gameName) {
-  return services.gamesFolder() + platform::TraiteNomFic(gameName) + QStringLiteral(".dat");
+QString gamePath(const DataPaths& paths, const QString& gameName) {
+  return paths.gamesFolder() + platform::TraiteNomFic(gameName) + QStringLiteral(".dat");
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-class ShellServices;
+class DataPaths;
 
 // The game file: record n holds card n, record 0 the header, and a 90-ball game keeps
 // its 200 sheets of six in records 10001 to 11200. Every reader and writer of games
@@ -25,7 +25,7 @@ constexpr int kLotoCells = 27;                         // 9 columns of 3 rows
 constexpr int kBingoCells = 25;                        // 5 columns of 5 rows, free centre 13th
 
 // The file of a game in the games folder: the name made fit by TraiteNomFic, then ".dat".
-QString gamePath(const ShellServices& services, const QString& gameName);
+QString gamePath(const DataPaths& paths, const QString& gameName);
 
 // Cells of a card line: 0 is an empty cell ("00"), kFree the free centre ("ZZ").
 constexpr int kFree = -1;

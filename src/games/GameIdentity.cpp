@@ -5,13 +5,13 @@
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFormats.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
 
 #include <QRandomGenerator>
 
 namespace {
 
-QString pathOf(const ShellServices& services, const QString& NmFl) { return services.gamesFolder() + NmFl; }
+QString pathOf(const DataPaths& paths, const QString& NmFl) { return paths.gamesFolder() + NmFl; }
 
 class EntropyRandom final : public RandomSource {
 public:
@@ -26,12 +26,12 @@ RandomSource& identityRandom() {
   return random;
 }
 
-QString RechercheTypeTir(const ShellServices& services, const QString& NmFl) {
-  return gamefile::readHeader(pathOf(services, NmFl)).type;
+QString RechercheTypeTir(const DataPaths& paths, const QString& NmFl) {
+  return gamefile::readHeader(pathOf(paths, NmFl)).type;
 }
 
-QString RechercheCodeBarre(const ShellServices& services, const QString& NmFl) {
-  return gamefile::readHeader(pathOf(services, NmFl)).barcodeId;
+QString RechercheCodeBarre(const DataPaths& paths, const QString& NmFl) {
+  return gamefile::readHeader(pathOf(paths, NmFl)).barcodeId;
 }
 
 QString RandomIdCarte(RandomSource& random) {
@@ -39,8 +39,8 @@ QString RandomIdCarte(RandomSource& random) {
   return platform::AddLeadingZeros(QString::number(random.between(1, 9989999)), 7);
 }
 
-void CreaEnrgCodeBarre(const ShellServices& services, const QString& NomFich, RandomSource& random) {
-  const QString path = pathOf(services, NomFich);
+void CreaEnrgCodeBarre(const DataPaths& paths, const QString& NomFich, RandomSource& random) {
+  const QString path = pathOf(paths, NomFich);
   if (!gamefile::readHeader(path).ok()) return;
   const platform::RecordFile file(path, tcarte::layout());
   std::optional<platform::Record> header = file.read(0);
@@ -49,7 +49,7 @@ void CreaEnrgCodeBarre(const ShellServices& services, const QString& NomFich, Ra
   file.write(0, *header); // a failure leaves the game without identifier; the next request tries again
 }
 
-QString CreationEnregistrementCodeBarre(const ShellServices& services, const QString& NmFl) {
-  if (RechercheCodeBarre(services, NmFl).isEmpty()) CreaEnrgCodeBarre(services, NmFl, identityRandom());
-  return RechercheCodeBarre(services, NmFl);
+QString CreationEnregistrementCodeBarre(const DataPaths& paths, const QString& NmFl) {
+  if (RechercheCodeBarre(paths, NmFl).isEmpty()) CreaEnrgCodeBarre(paths, NmFl, identityRandom());
+  return RechercheCodeBarre(paths, NmFl);
 }

@@ -1,6 +1,6 @@
 #include "games/ManualCard.h"
 
-#include "shell/Services.h"
+#include "shell/InterfaceTexts.h"
 
 #include <set>
 
@@ -8,8 +8,8 @@ namespace manual {
 
 namespace {
 
-QString choose(const ShellServices& services, const char* french, const char* english) {
-  return services.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
+QString choose(const InterfaceTexts& texts, const char* french, const char* english) {
+  return texts.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
 }
 
 // The number in a cell's text: digits only, at most two; nullopt otherwise.
@@ -24,14 +24,14 @@ std::optional<int> cellNumber(const QString& text) {
   return value;
 }
 
-Refusal information(const ShellServices& services, int first, int second, int cell = -1) {
-  return {services.Lgn(302), services.Lgn(first) + u'\n' + services.Lgn(second), cell};
+Refusal information(const InterfaceTexts& texts, int first, int second, int cell = -1) {
+  return {texts.Lgn(302), texts.Lgn(first) + u'\n' + texts.Lgn(second), cell};
 }
 
-Refusal bingoRefusal(const ShellServices& services, const char* french, const char* english, int cell = -1) {
-  return {services.Lgn(302),
-          choose(services, "Vérifiez vos saisies.", "Check your entries.") + u'\n' +
-              choose(services, french, english),
+Refusal bingoRefusal(const InterfaceTexts& texts, const char* french, const char* english, int cell = -1) {
+  return {texts.Lgn(302),
+          choose(texts, "Vérifiez vos saisies.", "Check your entries.") + u'\n' +
+              choose(texts, french, english),
           cell};
 }
 
@@ -55,29 +55,29 @@ CellCheck checkCell(Kind kind, int column, const QString& typed) {
   return {CellCheck::Ok, QStringLiteral("%1").arg(*value, 2, 10, QLatin1Char('0'))};
 }
 
-Refusal columnRefusal(const ShellServices& services, Kind kind, int column) {
+Refusal columnRefusal(const InterfaceTexts& texts, Kind kind, int column) {
   if (kind == Kind::Loto) {
     // Texts 528 and 529 for the first column, then two per column from 531 (530 is the title).
     const int first = column == 1 ? 528 : 531 + 2 * (column - 2);
-    return {services.Lgn(530), services.Lgn(first) + u'\n' + services.Lgn(column == 1 ? 529 : first + 1)};
+    return {texts.Lgn(530), texts.Lgn(first) + u'\n' + texts.Lgn(column == 1 ? 529 : first + 1)};
   }
   static const char* const french[] = {"première", "seconde", "troisième", "quatrième", "cinquième"};
   static const char* const english[] = {"first", "second", "third", "fourth", "fifth"};
   const ColumnRange range = columnRange(kind, column);
-  const QString check = services.english()
+  const QString check = texts.english()
                             ? QStringLiteral("Check the input of the %1 column.").arg(english[column - 1])
                             : QStringLiteral("Vérifiez la saisie de la %1 colonne.").arg(french[column - 1]);
   const QString values =
-      services.english()
+      texts.english()
           ? QStringLiteral("Values in this column must be between %1 and %2").arg(range.low).arg(range.high)
           : QStringLiteral("Les valeurs dans cette colonne doivent être comprises entre %1 et %2")
                 .arg(range.low)
                 .arg(range.high);
-  return {choose(services, "Erreur de saisi sur une colonne ...", "Entered error on a column..."),
+  return {choose(texts, "Erreur de saisi sur une colonne ...", "Entered error on a column..."),
           check + u'\n' + values};
 }
 
-std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, const QStringList& cells) {
+std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, const QStringList& cells) {
   const bool loto = kind == Kind::Loto;
   std::set<int> numbers;
   bool twice = false;
@@ -87,19 +87,17 @@ std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, co
     if (isFreeCentre(kind, cell)) continue;
     const QString& text = cells[cell];
     if (text.trimmed().isEmpty())
-      return loto
-                 ? information(services, 502, 503, cell)
-                 : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                "All boxes must be completed before adding the card.", cell);
+      return loto ? information(texts, 502, 503, cell)
+                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                 "All boxes must be completed before adding the card.", cell);
     const CellCheck check = checkCell(kind, columnOf(kind, cell), text);
     if (check.answer == CellCheck::NotANumber)
-      return loto
-                 ? information(services, 504, 505, cell)
-                 : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                "All boxes must be completed before adding the card.", cell);
+      return loto ? information(texts, 504, 505, cell)
+                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                 "All boxes must be completed before adding the card.", cell);
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
-      Refusal refusal = columnRefusal(services, kind, columnOf(kind, cell));
+      Refusal refusal = columnRefusal(texts, kind, columnOf(kind, cell));
       refusal.cell = cell;
       return refusal;
     }
@@ -114,22 +112,22 @@ std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, co
   if (loto) {
     const bool rowsRight =
         std::all_of(blanksInRow.begin(), blanksInRow.end(), [](int blanks) { return blanks == 4; });
-    if (filled != 15 || !rowsRight) return information(services, 508, 509);
-    if (twice) return information(services, 510, 511);
+    if (filled != 15 || !rowsRight) return information(texts, 508, 509);
+    if (twice) return information(texts, 510, 511);
   } else if (twice) {
-    return bingoRefusal(services,
+    return bingoRefusal(texts,
                         "Présence de doublons dans la grille , il ne peut y avoir deux fois le même nombre",
                         "Presence of duplicates in the grid , there cannot be the same number twice");
   }
   return std::nullopt;
 }
 
-std::optional<Refusal> checkEmptyColumns(const ShellServices& services, const QStringList& cells) {
+std::optional<Refusal> checkEmptyColumns(const InterfaceTexts& texts, const QStringList& cells) {
   for (int column = 1; column <= columns(Kind::Loto); ++column) {
     int blanks = 0;
     for (int row = 1; row <= rows(Kind::Loto); ++row)
       blanks += cells[(row - 1) * columns(Kind::Loto) + column - 1].trimmed().toInt() == 0;
-    if (blanks == rows(Kind::Loto)) return information(services, 500, 501);
+    if (blanks == rows(Kind::Loto)) return information(texts, 500, 501);
   }
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class ShellServices;
+class InterfaceTexts;
 
 // The rules of the grid a card is typed into: a loto card of nine columns by three rows,
 // or a bingo card of five by five with its free centre. The entry windows hold their
@@ -49,14 +49,14 @@ struct Refusal {
   int cell = -1;
 };
 // The refusal of a number outside its column.
-Refusal columnRefusal(const ShellServices& services, Kind kind, int column);
+Refusal columnRefusal(const InterfaceTexts& texts, Kind kind, int column);
 
 // The checks of the add and of both modifications: every cell filled with a number in
 // its column's range, then for loto fifteen numbers with four blanks in each row, and no
 // number twice.
-std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, const QStringList& cells);
+std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, const QStringList& cells);
 // The add's rule for loto cards: no column without a number.
-std::optional<Refusal> checkEmptyColumns(const ShellServices& services, const QStringList& cells);
+std::optional<Refusal> checkEmptyColumns(const InterfaceTexts& texts, const QStringList& cells);
 
 // The cells as the game file stores them after the card number: column by column,
 // each on two digits, comma-joined, "ZZ" in a bingo centre. Call after validateGrid.

@@ -3,7 +3,9 @@
 #include "models/BuiltInModels.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
+#include "shell/SharedOptions.h"
 
 #include <QLatin1String>
 
@@ -16,26 +18,27 @@ const BuiltInModel& builtIn(const char* resource) {
   Q_UNREACHABLE();
 }
 
-ShellServices::BaseModel fields(const ShellServices& s, const char* resource) {
+SharedOptions::BaseModel fields(const InterfaceTexts& texts, const DataPaths& paths, const char* resource) {
   const BuiltInModel& model = builtIn(resource);
   const QString folder =
-      QLatin1String(model.kind) == QLatin1String("BNG") ? s.STR_CHEM_PRES_SL_BNG : s.STR_CHEM_PRES_SL;
-  const QString name = model.name(s.english());
-  const QString path = s.fullPath(folder + name);
+      QLatin1String(model.kind) == QLatin1String("BNG") ? paths.STR_CHEM_PRES_SL_BNG : paths.STR_CHEM_PRES_SL;
+  const QString name = model.name(texts.english());
+  const QString path = paths.fullPath(folder + name);
   return {name, name + QStringLiteral(".dat"), path, path + QStringLiteral(".dat")};
 }
 
 } // namespace
 
-void ControleNommageVariableBases(ShellServices& s) {
-  s.BSLT_NRM = fields(s, "MdResourceLT_1");
-  s.BSLT_CPN = fields(s, "MdResourceLT_2");
-  s.BSLT_NRM4 = fields(s, "MdResourceLT_3");
-  s.BSLT_CPN4 = fields(s, "MdResourceLT_4");
-  s.BSBNG_NRM = fields(s, "MdResourceBNG_1");
-  s.BSBNG_CPN = fields(s, "MdResourceBNG_2");
-  s.STR_NOMFICH_BSBNG_CPN6 = builtIn("MdResourceBNG_5").name(s.english());
-  if (!platform::fileExists(s.BSLT_NRM.pathDat))
+void ControleNommageVariableBases(const InterfaceTexts& texts, const DataPaths& paths,
+                                  SharedOptions& options) {
+  options.BSLT_NRM = fields(texts, paths, "MdResourceLT_1");
+  options.BSLT_CPN = fields(texts, paths, "MdResourceLT_2");
+  options.BSLT_NRM4 = fields(texts, paths, "MdResourceLT_3");
+  options.BSLT_CPN4 = fields(texts, paths, "MdResourceLT_4");
+  options.BSBNG_NRM = fields(texts, paths, "MdResourceBNG_1");
+  options.BSBNG_CPN = fields(texts, paths, "MdResourceBNG_2");
+  options.STR_NOMFICH_BSBNG_CPN6 = builtIn("MdResourceBNG_5").name(texts.english());
+  if (!platform::fileExists(options.BSLT_NRM.pathDat))
     platform::notices().showMessage(QStringLiteral("ERREUR CREATION - POSITION FICHIER DE BASE"));
 }
 

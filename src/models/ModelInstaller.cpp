@@ -3,7 +3,7 @@
 #include "models/PresModelStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/Notices.h"
-#include "shell/Services.h"
+#include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
 
 #include <QFile>
@@ -12,13 +12,13 @@ namespace models {
 
 namespace {
 // Writes the missing models of one group; false when one could not be written.
-bool installMissing(const ShellServices& services, bool base) {
-  const PresModelStore store(services);
+bool installMissing(const InterfaceTexts& texts, const DataPaths& paths, bool base) {
+  const PresModelStore store(texts, paths);
   bool all = true;
   for (const BuiltInModel& m : builtInModels()) {
     if (m.base != base) continue;
     const QString folder = store.modelFolder(QLatin1String(m.kind));
-    const QString file = m.name(services.english()) + QLatin1String(".dat");
+    const QString file = m.name(texts.english()) + QLatin1String(".dat");
     // A file of the same name in another spelling is the model already (names ignore case).
     if (!findFileNoCase(folder, file).isEmpty()) continue;
     const QByteArray bytes = builtInModelBytes(m);
@@ -33,15 +33,19 @@ QByteArray builtInModelBytes(const BuiltInModel& model) {
   return resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
 }
 
-void OuvertureMajFichBase(const ShellServices& services) { installMissing(services, true); }
+void OuvertureMajFichBase(const InterfaceTexts& texts, const DataPaths& paths) {
+  installMissing(texts, paths, true);
+}
 
-bool OuvertureMajFichModele(const ShellServices& services) { return installMissing(services, false); }
+bool OuvertureMajFichModele(const InterfaceTexts& texts, const DataPaths& paths) {
+  return installMissing(texts, paths, false);
+}
 
-void installBuiltInModels(const ShellServices& services) {
-  OuvertureMajFichBase(services);
+void installBuiltInModels(const InterfaceTexts& texts, const DataPaths& paths) {
+  OuvertureMajFichBase(texts, paths);
   if (!LireValeurReg(QStringLiteral("EcrFichMdl")).isEmpty()) return;
   EcrireValeurReg(QStringLiteral("EcrFichMdl"), QStringLiteral("ok"));
-  if (!OuvertureMajFichModele(services))
+  if (!OuvertureMajFichModele(texts, paths))
     platform::notices().showMessage(QStringLiteral("Erreur OuvertureMajFichModele AC"));
 }
 

@@ -2,7 +2,8 @@
 
 #include "models/ModelCard.h"
 #include "models/PresModelStore.h"
-#include "shell/Services.h"
+#include "shell/InterfaceTexts.h"
+#include "shell/SharedOptions.h"
 
 namespace models {
 
@@ -139,12 +140,13 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
 
 } // namespace
 
-RenderOptions RenderOptions::from(const ShellServices& services) {
+RenderOptions RenderOptions::from(const InterfaceTexts& texts, const DataPaths& paths,
+                                  const SharedOptions& options) {
   RenderOptions o;
-  o.DPI_INT = services.DPI_INT;
-  o.english = services.english();
-  o.pageText = services.Lgn(417);
-  o.picture = [store = PresModelStore(services)](const QString& name) { return store.loadPicture(name); };
+  o.DPI_INT = options.DPI_INT;
+  o.english = texts.english();
+  o.pageText = texts.Lgn(417);
+  o.picture = [store = PresModelStore(texts, paths)](const QString& name) { return store.loadPicture(name); };
   return o;
 }
 

@@ -8,7 +8,9 @@
 
 #include <functional>
 
-class ShellServices;
+class DataPaths;
+class InterfaceTexts;
+struct SharedOptions;
 
 // The model renderer: cards laid out page after page through a presentation model, with
 // the model's pictures on every page. The print window calls the print path with the
@@ -34,7 +36,8 @@ struct RenderOptions {
   std::function<QImage(const QString& name)> picture;
 
   // The display correction, language, page text and picture library of the program.
-  static RenderOptions from(const ShellServices& services);
+  static RenderOptions from(const InterfaceTexts& texts, const DataPaths& paths,
+                            const SharedOptions& options);
 };
 
 // `LancementImpressionLMI`: lays out the print lines `Quoi` (one per card, `LgnImpCarte`)

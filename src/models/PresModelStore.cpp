@@ -5,7 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/RecordFile.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
 
 namespace models {
 
@@ -59,25 +60,26 @@ QString findFileNoCase(const QString& folder, const QString& name) {
   return QString();
 }
 
-PresModelStore::PresModelStore(const ShellServices& services) : services_(services) {}
+PresModelStore::PresModelStore(const InterfaceTexts& texts, const DataPaths& paths)
+    : texts_(texts), paths_(paths) {}
 
 QString PresModelStore::modelFolder(const QString& kind) const {
-  return services_.fullPath(kind == QLatin1String("BNG") ? services_.STR_CHEM_PRES_SL_BNG
-                                                         : services_.STR_CHEM_PRES_SL);
+  return paths_.fullPath(kind == QLatin1String("BNG") ? paths_.STR_CHEM_PRES_SL_BNG
+                                                      : paths_.STR_CHEM_PRES_SL);
 }
 
-QString PresModelStore::pictureFolder() const { return services_.fullPath(services_.STR_CHEM_PRES_IMG_SL); }
+QString PresModelStore::pictureFolder() const { return paths_.fullPath(paths_.STR_CHEM_PRES_IMG_SL); }
 
 bool PresModelStore::refuseName(const QString& name) const {
   if (isPlainName(name)) return false;
-  platform::notices().messageBox(services_.Lgn(TxtBadName).arg(name), services_.Lgn(TxtInformation),
+  platform::notices().messageBox(texts_.Lgn(TxtBadName).arg(name), texts_.Lgn(TxtInformation),
                                  platform::NoticeIcon::Warning);
   return true;
 }
 
 bool PresModelStore::refuseBase(const QString& name) const {
   if (FichierBaseYN(name + Dat) == QLatin1String("N")) return false;
-  platform::notices().messageBox(services_.Lgn(TxtBaseModel).arg(name), services_.Lgn(TxtInformation),
+  platform::notices().messageBox(texts_.Lgn(TxtBaseModel).arg(name), texts_.Lgn(TxtInformation),
                                  platform::NoticeIcon::Warning);
   return true;
 }
@@ -105,9 +107,8 @@ ReadResult PresModelStore::LectFichPresentation(const QString& NomFich, Model& m
   }
   if (!whole) {
     platform::notices().messageBox(
-        services_.Lgn(TxtDamaged)
-            .arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
-        services_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
+        texts_.Lgn(TxtDamaged).arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
+        texts_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
     return ReadResult::Damaged;
   }
   for (int n = 1; n <= ElementCount; ++n)
@@ -130,8 +131,8 @@ bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& m
     records.push_back(GenerePresentationRetourModele(model, place));
   QString error;
   if (platform::RecordFile(path, layout()).create(records, &error)) return true;
-  platform::notices().messageBox(services_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' + error,
-                                 services_.Lgn(TxtInformation), platform::NoticeIcon::Error);
+  platform::notices().messageBox(texts_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' + error,
+                                 texts_.Lgn(TxtInformation), platform::NoticeIcon::Error);
   return false;
 }
 
@@ -139,14 +140,13 @@ bool PresModelStore::deleteModel(const QString& NomFich, const QString& kind) co
   if (refuseName(NomFich) || refuseBase(NomFich)) return false;
   const QString path = findFileNoCase(modelFolder(kind), NomFich + Dat);
   if (!path.isEmpty() && platform::DeleteFileToRecycleBin(path)) return true;
-  platform::notices().messageBox(services_.Lgn(TxtNotDeleted).arg(NomFich), services_.Lgn(TxtInformation),
+  platform::notices().messageBox(texts_.Lgn(TxtNotDeleted).arg(NomFich), texts_.Lgn(TxtInformation),
                                  platform::NoticeIcon::Error);
   return false;
 }
 
 QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
-  if (!platform::folderExists(services_.fullPath(services_.STR_CHEM_PRES)))
-    return {services_.Lgn(TxtRestart)};
+  if (!platform::folderExists(paths_.fullPath(paths_.STR_CHEM_PRES))) return {texts_.Lgn(TxtRestart)};
   QStringList names;
   for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), Dat))
     if (file.endsWith(Dat, Qt::CaseSensitive) && FichierBaseYN(file) == QLatin1String("N"))
@@ -163,7 +163,7 @@ QImage PresModelStore::loadPicture(const QString& name) const {
   if (path.isEmpty()) return QImage();
   platform::Picture picture = platform::loadPicture(path);
   if (picture.status == platform::PictureStatus::TooLarge)
-    platform::notices().messageBox(services_.Lgn(TxtPictureTooLarge).arg(name), services_.Lgn(TxtInformation),
+    platform::notices().messageBox(texts_.Lgn(TxtPictureTooLarge).arg(name), texts_.Lgn(TxtInformation),
                                    platform::NoticeIcon::Warning);
   return std::move(picture.image);
 }

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-class ShellServices;
+class DataPaths;
+class InterfaceTexts;
 
 // The model files of the two model folders (loto and bingo) and the pictures of the
 // picture library. Names given to it, typed or read from a file, are plain names: one
@@ -18,7 +19,7 @@ enum class ReadResult { Read, Missing, Damaged, Refused };
 
 class PresModelStore {
 public:
-  explicit PresModelStore(const ShellServices& services);
+  PresModelStore(const InterfaceTexts& texts, const DataPaths& paths);
 
   // Full folder paths, ending with "/": "LT" the loto models, "BNG" the bingo models.
   QString modelFolder(const QString& kind) const;
@@ -53,7 +54,8 @@ private:
   bool refuseName(const QString& name) const;
   bool refuseBase(const QString& name) const;
 
-  const ShellServices& services_;
+  const InterfaceTexts& texts_;
+  const DataPaths& paths_;
 };
 
 // A name that stays inside its folder: not empty, not "." or "..", no separator, no

@@ -1,24 +1,24 @@
 #include "shell/DataFolders.h"
 
 #include "platform/Paths.h"
+#include "shell/DataPaths.h"
 #include "shell/FirstRunBases.h"
-#include "shell/Services.h"
 #include "shell/SettingsStore.h"
 
 #include <functional>
 
-std::optional<QString> CreationDossiersDonnees(const ShellServices& s) {
+std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, const DataPaths& s) {
   const QString cartes = QStringLiteral("Impossible de créer le repertoire des cartes");
   // Without a local application-data folder there is nowhere to create them: never
   // fall back on a folder relative to the current one.
   if (s.GetSpecialFolderPath(28).isEmpty()) return cartes;
 
-  const auto withSoundBase = [&s] {
-    CreationBddFichiersSon(s, s.NOM_FIC_BDD_SON);
+  const auto withSoundBase = [&texts, &s] {
+    CreationBddFichiersSon(texts, s, s.NOM_FIC_BDD_SON);
     EcrtFichSon(s, QStringLiteral("HELLO"), QStringLiteral("NMFICHIER"));
   };
-  const auto withSkinBase = [&s] {
-    CreationBddPresentation(s, s.NOM_FIC_BDD_PRES);
+  const auto withSkinBase = [&texts, &s] {
+    CreationBddPresentation(texts, s, s.NOM_FIC_BDD_PRES);
     EcrtFichPres(s, QStringLiteral("BONJOUR"), QStringLiteral("GDPLUS"));
   };
   const struct {

@@ -4,7 +4,8 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
-#include "shell/Services.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
 
 using platform::FieldKind;
 
@@ -50,20 +51,20 @@ const platform::RecordLayout& layout() {
 
 namespace {
 
-QString baseFolder(const ShellServices& s, const QString& folder) {
-  return s.fullPath(s.STR_CHEM_SLSH + folder);
+QString baseFolder(const DataPaths& s, const QString& folder) { return s.fullPath(s.STR_CHEM_SLSH + folder); }
+
+void information(const InterfaceTexts& texts, const QString& text) {
+  platform::notices().messageBox(text, texts.Lgn(302), platform::NoticeIcon::Information);
 }
 
-void information(const ShellServices& s, const QString& text) {
-  platform::notices().messageBox(text, s.Lgn(302), platform::NoticeIcon::Information);
-}
-
-void createBase(const ShellServices& s, const QString& folder, const QString& name) {
+void createBase(const InterfaceTexts& texts, const DataPaths& paths, const QString& folder,
+                const QString& name) {
   const QString cleaned = platform::TraiteNomFic(name.trimmed());
-  if (cleaned.isEmpty()) return information(s, s.Lgn(388));
-  if (!platform::folderExists(baseFolder(s, folder))) return information(s, s.Lgn(389) + '\n' + s.Lgn(312));
-  const QString path = baseFolder(s, folder) + '/' + cleaned + QStringLiteral(".dat");
-  if (platform::fileExists(path)) return information(s, s.Lgn(390) + '\n' + s.Lgn(312));
+  if (cleaned.isEmpty()) return information(texts, texts.Lgn(388));
+  if (!platform::folderExists(baseFolder(paths, folder)))
+    return information(texts, texts.Lgn(389) + '\n' + texts.Lgn(312));
+  const QString path = baseFolder(paths, folder) + '/' + cleaned + QStringLiteral(".dat");
+  if (platform::fileExists(path)) return information(texts, texts.Lgn(390) + '\n' + texts.Lgn(312));
   platform::replaceFile(path, QByteArrayView()); // errors of the creation are ignored
 }
 
@@ -82,20 +83,20 @@ void appendStarter(const QString& path, const platform::RecordLayout& layout, in
 
 } // namespace
 
-void CreationBddFichiersSon(const ShellServices& services, const QString& NmFich) {
-  createBase(services, services.STR_DOSS_SON_SSL, NmFich);
+void CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich) {
+  createBase(texts, paths, paths.STR_DOSS_SON_SSL, NmFich);
 }
 
-void CreationBddPresentation(const ShellServices& services, const QString& NmFich) {
-  createBase(services, services.STR_DOSS_PRES_SSL, NmFich);
+void CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich) {
+  createBase(texts, paths, paths.STR_DOSS_PRES_SSL, NmFich);
 }
 
-void EcrtFichSon(const ShellServices& s, const QString& NomUtils, const QString& NomFichier) {
+void EcrtFichSon(const DataPaths& s, const QString& NomUtils, const QString& NomFichier) {
   appendStarter(baseFolder(s, s.STR_DOSS_SON_SSL) + '/' + s.NOM_FIC_BDD_SON + QStringLiteral(".dat"),
                 tfichson::layout(), tfichson::NomUtils, NomUtils, tfichson::NomFichier, NomFichier);
 }
 
-void EcrtFichPres(const ShellServices& s, const QString& NomLgnUtil, const QString& NomSkin) {
+void EcrtFichPres(const DataPaths& s, const QString& NomLgnUtil, const QString& NomSkin) {
   appendStarter(baseFolder(s, s.STR_DOSS_PRES_SSL) + '/' + s.NOM_FIC_BDD_PRES + QStringLiteral(".dat"),
                 tfichpres::layout(), tfichpres::NomLgnUtil, NomLgnUtil, tfichpres::NomSkin, NomSkin);
 }

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-class ShellServices;
+class DataPaths;
+class InterfaceTexts;
 
 // The sound base (BdFichSon.dat, 300-byte TFichSon records) and the skin base
 // (BdFichPres.dat, 144-byte TFichPres records), created with one starter record at the
@@ -49,8 +50,8 @@ const platform::RecordLayout& layout();
 
 // Creates the empty base `NmFich` (".dat" added) in its folder below the data root;
 // an empty name, a missing folder or an existing file is told in an information box.
-void CreationBddFichiersSon(const ShellServices& services, const QString& NmFich);
-void CreationBddPresentation(const ShellServices& services, const QString& NmFich);
+void CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich);
+void CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich);
 // Append one record to an existing base; the record number is the count before it.
-void EcrtFichSon(const ShellServices& services, const QString& NomUtils, const QString& NomFichier);
-void EcrtFichPres(const ShellServices& services, const QString& NomLgnUtil, const QString& NomSkin);
+void EcrtFichSon(const DataPaths& paths, const QString& NomUtils, const QString& NomFichier);
+void EcrtFichPres(const DataPaths& paths, const QString& NomLgnUtil, const QString& NomSkin);

@@ -2,44 +2,48 @@
 
 #include "platform/Paths.h"
 #include "shell/DataFolders.h"
+#include "shell/DataPaths.h"
+#include "shell/GameListEvents.h"
+#include "shell/InterfaceTexts.h"
 #include "shell/RecentGames.h"
-#include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/SharedOptions.h"
 #include "shell/StartupSettings.h"
 
-QString ExisteCheminAncienAppliYN(const ShellServices& s) {
-  const bool exists = platform::folderExists(s.fullPath(s.ANC_CHEM_VYQ)) ||
-                      platform::folderExists(s.fullPath(s.ANC_CHEM_ZWK));
+QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
+  const bool exists = platform::folderExists(paths.fullPath(paths.ANC_CHEM_VYQ)) ||
+                      platform::folderExists(paths.fullPath(paths.ANC_CHEM_ZWK));
   return exists ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-StartupState Initialisations(ShellServices& s, QSize screen, const StartupInstallers& installers) {
+StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,
+                             GameListEvents& events, QSize screen, const StartupInstallers& installers) {
   StartupState state;
   state.Utils_Code_Barre_YN = LireUtilsCodeBarreYN();
-  s.Utils_Code_Barre_YN = state.Utils_Code_Barre_YN.value_or(QString());
+  options.Utils_Code_Barre_YN = state.Utils_Code_Barre_YN.value_or(QString());
   state.animCPEcran = LireAnimCPEcran();
   state.animCPLcSon = LireAnimCPLcSon();
 
-  state.recupBtnVisible = ExisteCheminAncienAppliYN(s) == QLatin1String("Y");
+  state.recupBtnVisible = ExisteCheminAncienAppliYN(paths) == QLatin1String("Y");
   if (!state.recupBtnVisible) recent::FichRecentsSuppListeEtPremOuv();
 
   if (!LireSecondOuv()) EcrireTaillesPremiereOuverture(screen);
 
-  state.folderError = CreationDossiersDonnees(s);
+  state.folderError = CreationDossiersDonnees(texts, paths);
   if (state.folderError) return state;
 
-  const QString sampleGame = s.gamesFolder() + s.DemoName + QStringLiteral(".dat");
-  if (DemanderInstallationJeuDemo(s.VERSION_VYQ_ZWK) && !platform::fileExists(sampleGame))
+  const QString sampleGame = paths.gamesFolder() + texts.DemoName + QStringLiteral(".dat");
+  if (DemanderInstallationJeuDemo(texts.VERSION_VYQ_ZWK) && !platform::fileExists(sampleGame))
     installers.installSampleGame(sampleGame);
 
   InitialiserClicLB();
-  s.CreationListeCarte();
+  events.CreationListeCarte();
 
   AppliquerOptionsImpression();
   state.iconSet = LireChoixIconesEcrPpal();
 
   installers.installModels();
 
-  state.editionHidesExtras = s.VERSION_VYQ_ZWK == QLatin1String("VYQ");
+  state.editionHidesExtras = texts.VERSION_VYQ_ZWK == QLatin1String("VYQ");
   return state;
 }

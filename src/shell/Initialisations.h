@@ -6,7 +6,10 @@
 #include <functional>
 #include <optional>
 
-class ShellServices;
+class DataPaths;
+struct GameListEvents;
+class InterfaceTexts;
+struct SharedOptions;
 
 // What the start-up hands to the program's other parts: the sample game and the
 // built-in models come from the games and models subsystems.
@@ -30,10 +33,11 @@ struct StartupState {
 };
 
 // "Y" when a data folder of an earlier product lies under the local application data.
-QString ExisteCheminAncienAppliYN(const ShellServices& services);
+QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 
 // The main window's creation handler, without the window: options and their defaults,
 // the data folders with their first-run bases, the sample game once per edition, the
 // current game's position and the built-in models, in the program's order. `screen` is
 // the screen's size, for the draw window's sizes of the first run.
-StartupState Initialisations(ShellServices& services, QSize screen, const StartupInstallers& installers);
+StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,
+                             GameListEvents& events, QSize screen, const StartupInstallers& installers);

@@ -52,7 +52,7 @@ struct Game {
 
 TEST(EchangeDataTest, LoadsTheCardsInAndOutOfPlayAndHandsOverTheirLines) {
   Game game("JEDJEB", "US");
-  EchangeData data(game.services);
+  EchangeData data(game.services, game.services);
   QString error;
   ASSERT_TRUE(data.load("Loto.dat", &error)) << error.toStdString();
   EXPECT_EQ(data.inPlay(), (QStringList{"00001", "00004"}));
@@ -71,7 +71,7 @@ TEST(EchangeDataTest, LoadsTheCardsInAndOutOfPlayAndHandsOverTheirLines) {
 
 TEST(EchangeDataTest, MissingOrForeignGameFilesAreRefusedWithAMessage) {
   Game game;
-  EchangeData data(game.services);
+  EchangeData data(game.services, game.services);
   QString error;
   EXPECT_FALSE(data.load("Absent.dat", &error));
   EXPECT_EQ(error, "Please create a game before do this.");
@@ -90,7 +90,7 @@ TEST(EchangeDataTest, MissingOrForeignGameFilesAreRefusedWithAMessage) {
 TEST(EchangeDataTest, TemporaryMovesLeaveTheFileAlone) {
   Game game;
   const QByteArray before = TempFolder::read(game.file().path());
-  EchangeData data(game.services);
+  EchangeData data(game.services, game.services);
   data.load("Loto.dat", nullptr);
   QString error;
   EXPECT_EQ(data.moveOut({"00004"}, MoveMode::Temporary, &error), Status::Moved);
@@ -110,7 +110,7 @@ TEST(EchangeDataTest, TemporaryMovesLeaveTheFileAlone) {
 
 TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
   Game game;
-  EchangeData data(game.services);
+  EchangeData data(game.services, game.services);
   data.load("Loto.dat", nullptr);
   QString error;
   ASSERT_EQ(data.moveOut({"00001", "00004"}, MoveMode::Permanent, &error), Status::Moved);
@@ -124,7 +124,7 @@ TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
     EXPECT_EQ(r.text(tcarte::InfA), "Soirée"); // the rest of the record stays
   }
   EXPECT_EQ(game.record(6).text(tcarte::Nom), "Martin");
-  EchangeData again(game.services);
+  EchangeData again(game.services, game.services);
   again.load("Loto.dat", nullptr);
   EXPECT_EQ(again.inPlay(), QStringList{"00002"});
 
@@ -152,7 +152,8 @@ TEST(EchangeDataTest, SettingsChooseTheModeTheGameAndTheStageName) {
   game.folder.write("CorvantaPlus2B/Cartes/alpha.dat", {});
   game.folder.write("CorvantaPlus2B/Cartes/Beta.dat", {});
   game.folder.write("CorvantaPlus2B/Cartes/notes.txt", {});
-  EXPECT_EQ(EchangeData(game.services).gameNames(), (QStringList{"alpha.dat", "Beta.dat", "Loto.dat"}));
+  EXPECT_EQ(EchangeData(game.services, game.services).gameNames(),
+            (QStringList{"alpha.dat", "Beta.dat", "Loto.dat"}));
 }
 
 TEST(EchangeDataTest, PatternListsOfferVisiblePatternsByName) {

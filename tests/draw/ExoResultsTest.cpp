@@ -79,12 +79,13 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   ASSERT_FALSE(QDir(results).exists());
 
   QString error;
-  const auto path =
-      draw::writeResultList(services, "/x/Cartes/Loto.dat", {"Called", "07", "Carré"}, kWhen, &error);
+  const auto path = draw::writeResultList(services, services, "/x/Cartes/Loto.dat", {"Called", "07", "Carré"},
+                                          kWhen, &error);
   ASSERT_TRUE(path) << error.toStdString(); // the missing folder is made again
   EXPECT_EQ(QFileInfo(*path).fileName(), "Loto.dat Date Sat 9 Mar 2024 21-05-07.txt");
   EXPECT_EQ(TempFolder::read(*path), QByteArray("Called\r\n07\r\nCarr\xe9\r\n"));
-  ASSERT_TRUE(draw::writeResultList(services, "Loto.dat", {"Called"}, kWhen, &error)); // same second
+  ASSERT_TRUE(
+      draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error)); // same second
   EXPECT_EQ(TempFolder::read(*path), QByteArray("Called\r\n"));
 
   const ShellServices french("Frc", "ZWK", folder.path());
@@ -93,14 +94,15 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   folder.write("CorvantaPlus2B/Resultats/Loto.datx Date a.txt", {});
   folder.write("CorvantaPlus2B/Resultats/loto.dat Date b.txt", {});
   folder.write("CorvantaPlus2B/Resultats/Loto.dat Date a.TXT", {});
-  draw::writeResultList(services, "Loto.dat", {}, kWhen.addDays(-1), &error);
+  draw::writeResultList(services, services, "Loto.dat", {}, kWhen.addDays(-1), &error);
   EXPECT_EQ(draw::resultListNames(services, "Loto.dat"),
             (QStringList{"Loto.dat Date Fri 8 Mar 2024 21-05-07.txt",
                          "Loto.dat Date Sat 9 Mar 2024 21-05-07.txt"}));
 
-  EXPECT_FALSE(draw::deleteResultList(services, "../Cartes/Loto.dat", &error));
-  EXPECT_FALSE(draw::deleteResultList(services, "absent.txt", &error));
+  EXPECT_FALSE(draw::deleteResultList(services, services, "../Cartes/Loto.dat", &error));
+  EXPECT_FALSE(draw::deleteResultList(services, services, "absent.txt", &error));
   EXPECT_TRUE(error.startsWith("Unable to retrieve  cards information"));
-  EXPECT_TRUE(draw::deleteResultList(services, "Loto.dat Date Fri 8 Mar 2024 21-05-07.txt", &error));
+  EXPECT_TRUE(
+      draw::deleteResultList(services, services, "Loto.dat Date Fri 8 Mar 2024 21-05-07.txt", &error));
   EXPECT_EQ(draw::resultListNames(services, "Loto.dat").size(), 1);
 }

@@ -43,7 +43,8 @@ TEST(CreaTirExtManTest, CreatesBothKindsOfEmptyManualGame) {
        {std::tuple{"Lt", GameType::Loto, 11201}, {"Bn", GameType::Bingo, 10001}}) {
     SCOPED_TRACE(kind);
     const QString name = QStringLiteral(" Soirée %1.DAT ").arg(kind);
-    ASSERT_TRUE(creatirext::CreationFichierJeuMan(*games.services, kind, name, true));
+    ASSERT_TRUE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, kind,
+                                                  name, true));
     const manual::GameImage image = imageOf(games.path(name));
     ASSERT_EQ(image.count(), records);
     EXPECT_TRUE(QFile::exists(games.services->gamesFolder() + "Soirée " + kind + ".dat"));
@@ -104,18 +105,21 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
   };
   for (const Case& c : {Case{"   ", games.services->Lgn(330)}, Case{"PRIS", games.services->Lgn(331)}}) {
     notices.clear();
-    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, "Lt", c.name, true));
+    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Lt",
+                                                   c.name, true));
     ASSERT_EQ(notices.seen().size(), 1);
     EXPECT_EQ(notices.seen()[0].text.section('\n', 0, 0), c.text);
   }
   EXPECT_EQ(TempFolder::read(games.services->gamesFolder() + "Pris.dat"), "keep");
-  EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, "Xx", "Autre", true));
+  EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Xx",
+                                                 "Autre", true));
 
   // A write failure: the error box, and no partial file.
   notices.clear();
   {
     FileSizeLimit limit(1'000'000);
-    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, "Bn", "Plein", false));
+    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Bn",
+                                                   "Plein", false));
   }
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
@@ -254,7 +258,8 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
   const QByteArray old = earlierLayout(57);
   const QString path =
       games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old);
-  ASSERT_TRUE(creatirext::MiseAJourAncienFichier(*games.services, "Vieux.dat"));
+  ASSERT_TRUE(
+      creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services, "Vieux.dat"));
 
   const QString ancien = games.path("ANCIEN_Vieux");
   EXPECT_EQ(TempFolder::read(ancien), old);
@@ -273,11 +278,13 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
 
   // Refusals leave both files as they are: the "ANCIEN_" name is taken now.
   const QByteArray current = TempFolder::read(path);
-  EXPECT_FALSE(creatirext::RenommageAncienFichier(*games.services, "Vieux"));
+  EXPECT_FALSE(
+      creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Vieux"));
   EXPECT_EQ(notices.seen().last().text.section('\n', 0, 0), games.services->Lgn(331));
-  EXPECT_FALSE(creatirext::RenommageAncienFichier(*games.services, "Absent"));
+  EXPECT_FALSE(
+      creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Absent"));
   EXPECT_EQ(notices.seen().last().text, "Fichier à renommer inexistant.");
-  EXPECT_FALSE(creatirext::RepriseAncienFichier(*games.services, "Absent"));
+  EXPECT_FALSE(creatirext::RepriseAncienFichier(*games.services, *games.services, "Absent"));
   EXPECT_EQ(notices.seen().last().text, "Fichier absent.\nFichier d'écriture.");
   EXPECT_EQ(TempFolder::read(path), current);
   EXPECT_EQ(TempFolder::read(ancien), old);
@@ -308,7 +315,8 @@ TEST(CreaTirExtManTest, AFailedUpdateIsReportedAndRolledBack) {
     bool updated = true;
     {
       FileSizeLimit limit(c.limit);
-      updated = creatirext::MiseAJourAncienFichier(*games.services, "Vieux");
+      updated =
+          creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services, "Vieux");
     }
     EXPECT_FALSE(updated);
     EXPECT_EQ(TempFolder::read(path), c.old);

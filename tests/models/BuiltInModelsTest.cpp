@@ -97,8 +97,8 @@ protected:
 
 TEST_F(BuiltInModelsTest, EachModelReadsBackWithItsTableValues) {
   ModelFolders env;
-  models::installBuiltInModels(env.services);
-  const models::PresModelStore store(env.services);
+  models::installBuiltInModels(env.services, env.services);
+  const models::PresModelStore store(env.services, env.services);
   for (const ModelRow& row : table()) {
     SCOPED_TRACE(row.resource);
     const BuiltInModel& b = builtIn(row.resource);
@@ -140,8 +140,8 @@ TEST_F(BuiltInModelsTest, EachModelReadsBackWithItsTableValues) {
 
 TEST_F(BuiltInModelsTest, TellingValuesOfTheTable) {
   ModelFolders env;
-  models::installBuiltInModels(env.services);
-  const models::PresModelStore store(env.services);
+  models::installBuiltInModels(env.services, env.services);
+  const models::PresModelStore store(env.services, env.services);
   const auto read = [&](const char* resource) {
     Model m;
     store.LectFichPresentation(builtIn(resource).english + ".dat", m);
@@ -199,7 +199,7 @@ TEST_F(BuiltInModelsTest, TellingValuesOfTheTable) {
 
 TEST_F(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
   ModelFolders env("Frc");
-  models::installBuiltInModels(env.services);
+  models::installBuiltInModels(env.services, env.services);
   EXPECT_EQ(LireValeurReg("EcrFichMdl"), "ok");
   for (const BuiltInModel& m : models::builtInModels()) {
     const QString path = QLatin1String(m.kind) == QLatin1String("LT") ? env.loto(m.french + ".dat")
@@ -214,7 +214,7 @@ TEST_F(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
   ASSERT_TRUE(QFile::rename(env.loto("4 Cartes par page.dat"), env.loto("4 CARTES PAR PAGE.dat")));
   env.tmp.write("CorvantaPlus2B/PresentationPers/4 CARTES PAR PAGE.dat", "mine");
 
-  models::installBuiltInModels(env.services);
+  models::installBuiltInModels(env.services, env.services);
   EXPECT_TRUE(QFile::exists(env.loto("3 Cartes par page.dat")));
   EXPECT_FALSE(QFile::exists(env.bingo("Personnalisation Bingo - Modèle 2.dat")));
   EXPECT_FALSE(QFile::exists(env.loto("4 Cartes par page.dat")));
@@ -224,12 +224,12 @@ TEST_F(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
 
 TEST(BaseModelFieldsTest, NamesAndPathsInTheInterfaceLanguage) {
   ModelFolders french(QStringLiteral("Frc"));
-  models::ControleNommageVariableBases(french.services);
+  models::ControleNommageVariableBases(french.services, french.services, french.services);
   ASSERT_EQ(french.notices.texts(), QStringList{"ERREUR CREATION - POSITION FICHIER DE BASE"});
   french.notices.clear();
 
-  models::OuvertureMajFichBase(french.services);
-  models::ControleNommageVariableBases(french.services);
+  models::OuvertureMajFichBase(french.services, french.services);
+  models::ControleNommageVariableBases(french.services, french.services, french.services);
   EXPECT_TRUE(french.notices.seen().isEmpty());
   EXPECT_EQ(french.services.BSLT_NRM.name, QStringLiteral("3 Cartes par page"));
   EXPECT_EQ(french.services.BSLT_CPN4.nameDat, QStringLiteral("4 Cartes par page - coupons.dat"));

@@ -129,8 +129,8 @@ struct Render {
 // so they print cleanly only without card texts.
 TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
   ModelFolders env;
-  models::installBuiltInModels(env.services);
-  const models::PresModelStore store(env.services);
+  models::installBuiltInModels(env.services, env.services);
+  const models::PresModelStore store(env.services, env.services);
   const QString pdfs = qEnvironmentVariable("PELLANDRA_MODEL_PDFS");
   const QStringList frameRunsOn{"MdResourceBNG_5", "MdResourceB_1", "MdResourceB_3"};
   for (const models::BuiltInModel& b : models::builtInModels()) {
@@ -155,7 +155,7 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
       lines << (isBingo ? bingo(i, a, bb, "Salle des fêtes", "Carton #")
                         : loto(i, a, bb, "Salle des fêtes", "Carton #"));
     Render r;
-    r.options = models::RenderOptions::from(env.services);
+    r.options = models::RenderOptions::from(env.services, env.services, env.services);
     r.options.barCode = [](platform::PageCanvas&, const QRect&, const QString&, int) {};
     PageDocument& doc = r.print(model, lines);
     ASSERT_EQ(doc.pageCount(), 2);
@@ -303,7 +303,7 @@ TEST(ModelRendererTest, CardsFillTheElementsPageAfterPageWithThePicturesOnEach) 
   for (const int count : {7, 6}) {
     SCOPED_TRACE(count);
     Render r;
-    r.options = models::RenderOptions::from(env.services);
+    r.options = models::RenderOptions::from(env.services, env.services, env.services);
     std::vector<std::pair<QString, int>> progress;
     r.options.progress = [&](const QString& text, int position, int maximum) {
       progress.emplace_back(text, position);
@@ -346,7 +346,7 @@ TEST(ModelRendererTest, PicturesAreFittedIntoTheirRectangles) {
   setPicture(model, 3, "small.png", 120, 200, 80, 80);
   setPicture(model, 4, "missing.png", 20, 100, 80, 80);
   Render r;
-  r.options = models::RenderOptions::from(env.services);
+  r.options = models::RenderOptions::from(env.services, env.services, env.services);
   PageDocument& doc = r.print(model, {loto(1)});
   ASSERT_EQ(ops(doc, 0, PageOp::Picture).size(), 2u);
   const QImage page = platform::renderPageImage(doc, 0, 254); // 1 pixel = 0.1 mm

@@ -32,7 +32,7 @@ Model sampleModel(const QString& kind) {
 class PresModelStoreTest : public ::testing::Test {
 protected:
   ModelFolders env;
-  PresModelStore store{env.services};
+  PresModelStore store{env.services, env.services};
 };
 
 } // namespace

@@ -149,7 +149,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   ShellServices services("Eng", "ZWK", folder.path());
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
-  models::installBuiltInModels(services);
+  models::installBuiltInModels(services, services);
   TMainForm form(services);
   form.BarCode.BC_POS = QStringLiteral("BD");
   form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
@@ -203,7 +203,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
   ShellServices services("Frc", "ZWK", folder.path());
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
-  models::installBuiltInModels(services);
+  models::installBuiltInModels(services, services);
   TMainForm missing(services);
   missing.EnvoiInfosImpressionIM("Pas de modèle", cards(3), "", "", "", "", "", "N");
   ASSERT_EQ(missing.document().pageCount(), 1);

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(DataFoldersTest, FirstStartCreatesEveryFolderAndBothBases) {
-  EXPECT_EQ(CreationDossiersDonnees(services), std::nullopt);
+  EXPECT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
   EXPECT_EQ(QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             (QStringList{"Adresses", "AffichesBdd", "Cartes", "PresBdd", "PresentationPersBNGE",
                          "PresentationPersE", "PresentationPersImgBNGE", "PresentationPersImgE", "Resultats",
@@ -48,9 +48,9 @@ TEST_F(DataFoldersTest, FirstStartCreatesEveryFolderAndBothBases) {
 }
 
 TEST_F(DataFoldersTest, LaterStartRecreatesOnlyWhatIsMissing) {
-  ASSERT_EQ(CreationDossiersDonnees(services), std::nullopt);
+  ASSERT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
   ASSERT_TRUE(QDir(root() + "/Resultats").removeRecursively());
-  ASSERT_EQ(CreationDossiersDonnees(services), std::nullopt);
+  ASSERT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
   EXPECT_TRUE(QDir(root() + "/Resultats").exists());
   EXPECT_EQ(TempFolder::read(root() + "/SonsBdd/BdFichSon.dat").size(), 300); // no second starter
   EXPECT_TRUE(notices.seen().isEmpty());
@@ -59,7 +59,7 @@ TEST_F(DataFoldersTest, LaterStartRecreatesOnlyWhatIsMissing) {
 TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessage) {
   ASSERT_TRUE(QDir().mkpath(root()));
   appData.write("CorvantaPlus2B/Resultats", "a file where the folder should be");
-  EXPECT_EQ(CreationDossiersDonnees(services),
+  EXPECT_EQ(CreationDossiersDonnees(services, services),
             QStringLiteral("Impossible de créer le repertoire des Resultats"));
   EXPECT_TRUE(QDir(root() + "/Adresses").exists());
   EXPECT_FALSE(QDir(root() + "/TombolaMd").exists());
@@ -68,6 +68,7 @@ TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessage) {
 
 TEST_F(DataFoldersTest, UnknownApplicationDataFolderIsAFailureNotARelativePath) {
   const ShellServices nowhere("Eng", "ZWK", "");
-  EXPECT_EQ(CreationDossiersDonnees(nowhere), QStringLiteral("Impossible de créer le repertoire des cartes"));
+  EXPECT_EQ(CreationDossiersDonnees(nowhere, nowhere),
+            QStringLiteral("Impossible de créer le repertoire des cartes"));
   EXPECT_FALSE(QDir("CorvantaPlus2B").exists());
 }

@@ -25,7 +25,9 @@ protected:
       },
       [this] { calls << "models"; },
   };
-  StartupState start() { return Initialisations(services, QSize(1600, 1000), installers); }
+  StartupState start() {
+    return Initialisations(services, services, services, services, QSize(1600, 1000), installers);
+  }
   QString root() const { return appData.file("CorvantaPlus2B"); }
 
   void SetUp() override {

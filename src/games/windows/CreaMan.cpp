@@ -168,7 +168,7 @@ void TfrmCreaMan::BtnMiseAJourTirageClick() {
                     "Do you want to update this game file now?"),
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
-  if (!creatirext::MiseAJourAncienFichier(services_, Label7->text(), random_)) {
+  if (!creatirext::MiseAJourAncienFichier(services_, services_, services_, Label7->text(), random_)) {
     MsgDlgLng(services_.Lgn(0), tr2("Erreur pendant la mise à jour.", "Error while updating."),
               platform::mtError, {platform::mbOK});
     return;

@@ -16,6 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class ShellServices;
 
 // The automatic creation window: a name, loto or bingo, and a new game is written.
 // The game is built in slices from a zero-delay timer so that the window keeps

@@ -152,14 +152,14 @@ void TFrmCreaTirMan::ComboBox1Change() {
 }
 
 void TFrmCreaTirMan::Button1Click() {
-  if (creatirext::CreationFichierJeuMan(services_, QStringLiteral("Lt"), EdtNomTirageManuel->text(), true,
-                                        random_))
+  if (creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Lt"),
+                                        EdtNomTirageManuel->text(), true, random_))
     InitialFrm();
 }
 
 void TFrmCreaTirMan::Button3Click() {
-  if (creatirext::CreationFichierJeuMan(services_, QStringLiteral("Bn"), EdtNomTirageManuel->text(), true,
-                                        random_))
+  if (creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Bn"),
+                                        EdtNomTirageManuel->text(), true, random_))
     InitialFrm();
 }
 

@@ -379,7 +379,7 @@ void TFrmSaisieMan::MemNumBoxExit() {
 }
 
 void TFrmSaisieMan::runNumberCheck(const QString& typed) {
-  const NumberCheck check = creatirext::EtatNumCarteMan(services_, Label7->text(), typed);
+  const NumberCheck check = creatirext::EtatNumCarteMan(services_, services_, Label7->text(), typed);
   LblInfosCarte->setText(check.answer == NumberCheck::Empty ? check.phrase
                                                             : QString::number(check.number) + check.phrase);
   applyNumberCheck(check);

@@ -19,6 +19,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QVBoxLayout;
+class ShellServices;
 namespace platform {
 class Led;
 }

@@ -164,10 +164,10 @@ void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStr
                                        const QString& TxtCartBas, const QString& TxtCpnHt,
                                        const QString& TxtCpnBas, const QString& ApercDemoYN) {
   // A missing or damaged model leaves the arrays empty: the page then says no card is visible.
-  models::PresModelStore(services_).LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"),
-                                                         Presentation);
+  models::PresModelStore(services_, services_)
+      .LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"), Presentation);
   runCardLayout([&](const CardLayoutContext& c) {
-    models::RenderOptions options = models::RenderOptions::from(services_);
+    models::RenderOptions options = models::RenderOptions::from(services_, services_, services_);
     options.CpnYN = CpnYN;
     options.TxtCartHt = TxtCartHt;
     options.TxtCartBas = TxtCartBas;

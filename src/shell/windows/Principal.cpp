@@ -55,7 +55,8 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   creerPanneauJeux();
   const QSize screenSize =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-  const StartupState state = Initialisations(services_, screenSize, installers);
+  const StartupState state =
+      Initialisations(services_, services_, services_, services_, screenSize, installers);
   MajCaption();
   MajCaptionNv();
   AppliqueDemarrage(state);

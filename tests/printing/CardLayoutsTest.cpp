@@ -134,7 +134,7 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   EXPECT_EQ(size("01", true), 24);
 }
 
-TEST_F(CardLayoutsTest, PrintSettingsAreReadAsThePartSaysAndBadColoursPrintBlack) {
+TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrintBlack) {
   const struct {
     const char *col, *bl, *sz;
     QColor colour;

@@ -8,8 +8,6 @@
 #include "ModelFixture.h"
 #include "support/PageOps.h"
 
-#include <QDir>
-
 using namespace tprespers;
 using platform::PageDocument;
 using platform::PageOp;
@@ -131,7 +129,6 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
   ModelFolders env;
   models::installBuiltInModels(env.services);
   const models::PresModelStore store(env.services);
-  const QString pdfs = qEnvironmentVariable("PELLANDRA_MODEL_PDFS");
   const QStringList frameRunsOn{"MdResourceBNG_5", "MdResourceB_1", "MdResourceB_3"};
   for (const models::BuiltInModel& b : models::builtInModels()) {
     SCOPED_TRACE(b.resource);
@@ -169,10 +166,6 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
     for (const PageOp& op : doc.page(0).ops)
       EXPECT_TRUE(op.left >= 0 && op.top >= 0 && op.right <= page.width() && op.bottom <= page.height())
           << op.kind << " " << op.text.toStdString();
-    if (!pdfs.isEmpty()) {
-      QDir().mkpath(pdfs);
-      platform::exportPdf(doc, pdfs + u'/' + QLatin1String(b.resource) + ".pdf");
-    }
   }
 }
 

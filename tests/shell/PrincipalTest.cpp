@@ -471,28 +471,6 @@ TEST_F(PrincipalTest, EveryCaptionHasItsTextInBothLanguages) {
 
 } // namespace
 
-namespace {
-
-// Pictures of the ribbon pages and the recent panel, only when PELLANDRA_SHOTS names a folder.
-TEST_F(PrincipalTest, SavesPicturesWhenAsked) {
-  const QString folder = QString::fromLocal8Bit(qgetenv("PELLANDRA_SHOTS"));
-  if (folder.isEmpty()) GTEST_SKIP();
-  for (const char* name : {"Loto du club.dat", "Soirée de Noël 2024.dat"})
-    addGame(name);
-  EcrireValeurReg("ZRecent0", gamePath("Loto du club.dat"));
-  auto w = window();
-  w->resize(960, 700);
-  w->show();
-  for (int page : {2, 3}) {
-    w->sPageControl1->setCurrentIndex(page);
-    w->grab().save(QStringLiteral("%1/page%2.png").arg(folder).arg(page));
-  }
-  w->sFrameBar1->setCurrentIndex(1);
-  w->grab().save(folder + "/recent.png");
-}
-
-} // namespace
-
 TEST_F(PrincipalTest, BarCodeOptionAndItsHelp) {
   auto w = window();
   activate(*w, "RadioCodeBrActifNo");

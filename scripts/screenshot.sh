@@ -13,7 +13,8 @@ program=("$@")
 if [ "${SCREENSHOT_KEEP_HOME:-0}" != 1 ]; then
   tmp=$(mktemp -d)
   export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
-  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  # The folders exist, as on a real desktop: the program makes its data root one level deep.
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 unset QT_QPA_PLATFORM
 export SHOT_OUT="$out" SHOT_WAIT="$wait_s"

@@ -87,15 +87,9 @@ const BuiltInModel& builtIn(const char* resource) {
   throw std::logic_error(resource);
 }
 
-class BuiltInModelsTest : public ::testing::Test {
-protected:
-  void SetUp() override { SupprimerValeurReg("EcrFichMdl"); }
-  void TearDown() override { SupprimerValeurReg("EcrFichMdl"); }
-};
-
 } // namespace
 
-TEST_F(BuiltInModelsTest, EachModelReadsBackWithItsTableValues) {
+TEST(BuiltInModelsTest, EachModelReadsBackWithItsTableValues) {
   ModelFolders env;
   models::installBuiltInModels(env.services, env.services);
   const models::PresModelStore store(env.services, env.services);
@@ -138,7 +132,7 @@ TEST_F(BuiltInModelsTest, EachModelReadsBackWithItsTableValues) {
   }
 }
 
-TEST_F(BuiltInModelsTest, TellingValuesOfTheTable) {
+TEST(BuiltInModelsTest, TellingValuesOfTheTable) {
   ModelFolders env;
   models::installBuiltInModels(env.services, env.services);
   const models::PresModelStore store(env.services, env.services);
@@ -197,7 +191,7 @@ TEST_F(BuiltInModelsTest, TellingValuesOfTheTable) {
   EXPECT_EQ(b3[2].text(TxtCasesNmCouleur), "clTeal");
 }
 
-TEST_F(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
+TEST(BuiltInModelsTest, BaseModelsComeBackAndExamplesAreWrittenOnce) {
   ModelFolders env("Frc");
   models::installBuiltInModels(env.services, env.services);
   EXPECT_EQ(LireValeurReg("EcrFichMdl"), "ok");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Services.h"
+#include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -9,11 +10,13 @@
 #include <gtest/gtest.h>
 
 // A fresh local application-data folder with the data root and the model and picture
-// folders, services in the language the test asks for, and recorded message boxes.
+// folders, empty settings (the built-in examples are written once, by a setting), services
+// in the language the test asks for, and recorded message boxes.
 class ModelFolders {
 public:
   explicit ModelFolders(const QString& langue = QStringLiteral("Eng"))
       : services(langue, QStringLiteral("ZWK"), tmp.path()) {
+    clearSettings();
     // The trash lives in the data home; without it Qt falls back on the working folder.
     QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME"));
     for (const QString& f : {services.STR_CHEM_DOSS, services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG,

@@ -8,8 +8,6 @@
 #include "ModelFixture.h"
 #include "support/PageOps.h"
 
-#include <QDir>
-
 using namespace tprespers;
 using platform::PageDocument;
 using platform::PageOp;
@@ -53,11 +51,11 @@ bool hasRectangle(const PageDocument& doc, int page, const QRect& r) {
 }
 
 // A card element in construction mode "1" with its cells and intervals given.
-struct CardSpec {
+struct CardShape {
   int left, top, length, width, cellLong, cellLarg, hd, hi, hf, vd, vi;
 };
 
-void setCard(Model& model, int n, const CardSpec& c, const QString& kind = "LT",
+void setCard(Model& model, int n, const CardShape& c, const QString& kind = "LT",
              const QString& textMode = "2") {
   Element& e = model[n];
   e.setText(IdPres, QString::number(n));
@@ -99,9 +97,9 @@ void setPicture(Model& model, int n, const QString& file, int left, int top, int
 }
 
 // 120 x 65 at (20, 30), cells 11 x 15, intervals 2/2/2 across and 4/6 down.
-constexpr CardSpec LotoCard{20, 30, 120, 65, 11, 15, 2, 2, 2, 4, 6};
+constexpr CardShape LotoCard{20, 30, 120, 65, 11, 15, 2, 2, 2, 4, 6};
 // 95 x 90 at (20, 10), cells 15 x 12, intervals 4/3/4 across and 4/2 down.
-constexpr CardSpec BingoCard{20, 10, 95, 90, 15, 12, 4, 3, 4, 4, 2};
+constexpr CardShape BingoCard{20, 10, 95, 90, 15, 12, 4, 3, 4, 4, 2};
 
 QStringList lotoLines(int count) {
   QStringList lines;
@@ -131,7 +129,6 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
   ModelFolders env;
   models::installBuiltInModels(env.services, env.services);
   const models::PresModelStore store(env.services, env.services);
-  const QString pdfs = qEnvironmentVariable("PELLANDRA_MODEL_PDFS");
   const QStringList frameRunsOn{"MdResourceBNG_5", "MdResourceB_1", "MdResourceB_3"};
   for (const models::BuiltInModel& b : models::builtInModels()) {
     SCOPED_TRACE(b.resource);
@@ -169,10 +166,6 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
     for (const PageOp& op : doc.page(0).ops)
       EXPECT_TRUE(op.left >= 0 && op.top >= 0 && op.right <= page.width() && op.bottom <= page.height())
           << op.kind << " " << op.text.toStdString();
-    if (!pdfs.isEmpty()) {
-      QDir().mkpath(pdfs);
-      platform::exportPdf(doc, pdfs + u'/' + QLatin1String(b.resource) + ".pdf");
-    }
   }
 }
 

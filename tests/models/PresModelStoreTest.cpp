@@ -139,13 +139,16 @@ TEST_F(PresModelStoreTest, LengthByteAboveCapacityIsClamped) {
   EXPECT_EQ(read[1].text(TxtComtTxCouleur), "$00FCFCFC");
 }
 
-TEST_F(PresModelStoreTest, NamesThatLeaveTheirFolderAreRefused) {
+// Names that could reach outside the folder, and names with control characters, which are
+// no file names on Windows and could pass for another name in a list.
+TEST_F(PresModelStoreTest, NamesThatLeaveTheirFolderOrHoldControlCharactersAreRefused) {
   // A file beside the data root that a crafted name would reach.
   const QString outside = env.tmp.write("secret.dat", QByteArray(25272, '\0'));
   const Model model = sampleModel("LT");
   for (const QString& name :
        {QStringLiteral("../../secret"), QStringLiteral("..\\..\\secret"), QStringLiteral("/tmp/x"),
-        QStringLiteral("C:x"), QString(), QStringLiteral("..")}) {
+        QStringLiteral("C:x"), QString(), QStringLiteral(".."), QStringLiteral("Loto\nde Noël"),
+        QStringLiteral("Tab\tname"), QStringLiteral("\x01"), QStringLiteral("Gala\x1F")}) {
     SCOPED_TRACE(name.toStdString());
     env.notices.clear();
     EXPECT_FALSE(store.CreaFichPresentation(name, model));
@@ -158,6 +161,7 @@ TEST_F(PresModelStoreTest, NamesThatLeaveTheirFolderAreRefused) {
     }
   }
   EXPECT_EQ(TempFolder::read(outside), QByteArray(25272, '\0'));
+  EXPECT_TRUE(QDir(env.loto("")).isEmpty()) << QDir(env.loto("")).entryList().join(", ").toStdString();
   env.tmp.write("outside.jpg", "x");
   EXPECT_TRUE(store.picturePath("../../outside.jpg").isEmpty());
   env.tmp.write("CorvantaPlus2B/PresentationPersImgE/Logo.JPG", "x");

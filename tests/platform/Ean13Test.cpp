@@ -9,6 +9,32 @@
 
 using namespace platform;
 
+namespace {
+
+// The EAN-13 tables as the symbology publishes them, kept apart from the encoder's own.
+const char* const kL[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
+                            "0110001", "0101111", "0111011", "0110111", "0001011"};
+const char* const kG[10] = {"0100111", "0110011", "0011011", "0100001", "0011101",
+                            "0111001", "0000101", "0010001", "0001001", "0010111"};
+const char* const kR[10] = {"1110010", "1100110", "1101100", "1000010", "1011100",
+                            "1001110", "1010000", "1000100", "1001000", "1110100"};
+// The code sets of the six left digits, by the first digit.
+const char* const kFirstDigitSets[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
+                                         "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+
+QString expectedModules(const QString& code) {
+  const auto digit = [&](int i) { return code[i].unicode() - '0'; };
+  QString out = "101";
+  for (int i = 1; i <= 6; ++i)
+    out += kFirstDigitSets[digit(0)][i - 1] == 'L' ? kL[digit(i)] : kG[digit(i)];
+  out += "01010";
+  for (int i = 7; i <= 12; ++i)
+    out += kR[digit(i)];
+  return out + "101";
+}
+
+} // namespace
+
 TEST(Ean13Test, CheckDigitsAndInvalidInput) {
   const struct {
     const char* twelve;
@@ -23,32 +49,44 @@ TEST(Ean13Test, CheckDigitsAndInvalidInput) {
   EXPECT_TRUE(ean13::complete("88888880000").isEmpty());
 }
 
-TEST(Ean13Test, ModulesHaveGuardsParityAndRejectABadCheckDigit) {
-  // 4006381333931: first digit 4 gives the parity A B A A B B.
-  const QString m = ean13::modules("4006381333931");
-  ASSERT_EQ(m.size(), 95);
-  EXPECT_EQ(m.left(3), "101");
-  EXPECT_EQ(m.mid(45, 5), "01010");
-  EXPECT_EQ(m.right(3), "101");
-  EXPECT_EQ(m.mid(3, 7), "0001101");  // 0 in set A
-  EXPECT_EQ(m.mid(10, 7), "0100111"); // 0 in set B
-  EXPECT_EQ(m.mid(50, 7), "1000010"); // 3 in set C
-  EXPECT_TRUE(ean13::modules("4006381333932").isEmpty());
+// Each first digit with each digit repeated in every place: every digit of the three code
+// sets and every first digit's choice of sets.
+TEST(Ean13Test, ModulesFollowTheCodeSetsOfEveryDigitAndFirstDigit) {
+  int compared = 0;
+  for (int first = 0; first <= 9; ++first) {
+    for (int d = 0; d <= 9; ++d) {
+      const QString code = ean13::complete(QString::number(first) + QString(11, QChar(u'0' + d)));
+      ASSERT_EQ(code.size(), 13);
+      EXPECT_EQ(ean13::modules(code), expectedModules(code)) << code.toStdString();
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 100);
+  EXPECT_EQ(ean13::modules("4006381333931"), expectedModules("4006381333931"));
+  EXPECT_TRUE(ean13::modules("4006381333932").isEmpty()) << "a wrong check digit";
+  EXPECT_TRUE(ean13::modules("400638133393").isEmpty());
 }
 
-TEST(Ean13Test, ARenderedSymbolDecodesWithABarCodeReader) {
+// A bar-code reader reads the printed symbols back, whatever their first digit.
+TEST(Ean13Test, RenderedSymbolsDecodeWithABarCodeReader) {
   const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
-  if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
-  PrinterSetup printer;
-  PageDocument doc(printer);
-  doc.beginDoc();
-  doc.canvas().ean13(mm(20), mm(20), ean13::complete("888888800000"), 40);
-  doc.endDoc();
+  ASSERT_FALSE(zbarimg.isEmpty()) << "zbarimg is missing: install zbar-tools (scripts/pellandra.sh does)";
   TempFolder folder;
-  const QString png = folder.file("code.png");
-  ASSERT_TRUE(renderPageImage(doc, 0, 300).copy(0, 0, 1000, 500).save(png));
-  QProcess reader;
-  reader.start(zbarimg, {"--quiet", "--raw", png});
-  ASSERT_TRUE(reader.waitForFinished(30000));
-  EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), "8888888000006");
+  for (const char* twelve :
+       {"888888800000", "400638133393", "978020137962", "012345678901", "123456700042", "599999999999"}) {
+    const QString code = ean13::complete(twelve);
+    SCOPED_TRACE(code.toStdString());
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    doc.beginDoc();
+    doc.canvas().ean13(mm(20), mm(20), code, 40);
+    doc.endDoc();
+    // 20 mm of quiet zone around a symbol 44 mm wide, at about five pixels a module.
+    const QString png = folder.file(code + ".png");
+    ASSERT_TRUE(renderPageImage(doc, 0, 300).copy(0, 0, 1000, 500).save(png));
+    QProcess reader;
+    reader.start(zbarimg, {"--raw", "-q", png});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), code);
+  }
 }

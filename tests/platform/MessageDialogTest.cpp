@@ -57,10 +57,6 @@ TEST(MessageDialogTest, ShowsTheSetInButtonOrderWithItsCaptions) {
     captions << b->objectName() + '=' + b->text();
   EXPECT_EQ(captions, QStringList({"Yes=&Yes", "No=&No", "Cancel=", "Help=&Help"}));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pellandra"));
-  if (const QString dir = qEnvironmentVariable("PELLANDRA_SCREENSHOT_DIR"); !dir.isEmpty()) {
-    window.show();
-    window.grab().save(dir + "/MsgDlgLng.png");
-  }
 }
 
 } // namespace

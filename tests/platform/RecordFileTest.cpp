@@ -70,6 +70,25 @@ TEST_F(RecordFileTest, CommitWritesSeveralRecordsOrNone) {
   EXPECT_EQ(TempFolder::read(file.path()), before);
 }
 
+// Index 2 of a two-record file: nothing to read, but a write there appends; one further
+// would leave a gap and is refused.
+TEST_F(RecordFileTest, IndexOnePastTheEndAppendsAndReadsNothing) {
+  QString error;
+  EXPECT_FALSE(file.read(2, &error));
+  EXPECT_FALSE(error.isEmpty());
+  const QByteArray before = TempFolder::read(file.path());
+  error.clear();
+  EXPECT_FALSE(file.write(3, lineRecord("gap"), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(TempFolder::read(file.path()), before);
+
+  ASSERT_TRUE(file.write(2, lineRecord("two")));
+  EXPECT_EQ(file.count(), 3);
+  EXPECT_EQ(file.read(2)->text(0), QStringLiteral("two"));
+  EXPECT_EQ(TempFolder::read(file.path()).left(before.size()), before);
+  EXPECT_FALSE(file.read(3));
+}
+
 TEST_F(RecordFileTest, MissingFileIsReportedNotCreatedByReaders) {
   RecordFile missing(folder.file("none.dat"), line());
   QString error;

@@ -134,7 +134,7 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   EXPECT_EQ(size("01", true), 24);
 }
 
-TEST_F(CardLayoutsTest, PrintSettingsAreReadAsThePartSaysAndBadColoursPrintBlack) {
+TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrintBlack) {
   const struct {
     const char *col, *bl, *sz;
     QColor colour;
@@ -191,7 +191,9 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   PrinterSetup printer;
   PageDocument doc(printer);
   layoutSheetsOfSix(doc, {line90(7), line90(8)}, {}, {}, context, barCode);
-  for (const PageOp& op : ops(doc, 0, PageOp::Ean13))
+  const auto samples = ops(doc, 0, PageOp::Ean13);
+  ASSERT_EQ(samples.size(), 2u);
+  for (const PageOp& op : samples)
     EXPECT_EQ(op.text, "8888888000006");
   barCode.BC_POS.clear();
   layoutFourPerPage(doc, {line90(7)}, context, barCode);

@@ -34,7 +34,7 @@ std::set<int> range(int from, int to) {
 
 } // namespace
 
-TEST(CardSelectionTest, ThePartsCases) {
+TEST(CardSelectionTest, RangesSeriesAndInvalidInputs) {
   const std::set<int> unchanged{399};
   const struct {
     const char* first;

@@ -186,13 +186,37 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
     sampleCodes += op.kind == platform::PageOp::Ean13 && op.text == platform::ean13::complete("888888800000");
   EXPECT_EQ(sampleCodes, 3);
   EXPECT_EQ(preview.Presentation[1].text(tprespers::SpeTxtComtYN), "1");
+}
 
-  services.Utils_Code_Barre_YN = QStringLiteral("N");
-  TMainForm without(services);
-  without.BarCode.BC_POS = QStringLiteral("HG");
-  without.EnvoiInfosImpressionIM("3 Cards per page", cards(1), "", "", "", "", "", "N");
-  for (const platform::PageOp& op : without.document().page(0).ops)
-    EXPECT_NE(op.kind, platform::PageOp::Ean13);
+// The main window's bar-code option decides for every layout whether cards that have a
+// corner and a game identifier carry their codes.
+TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
+  TempFolder folder;
+  ShellServices services("Eng", "ZWK", folder.path());
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
+  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  models::installBuiltInModels(services);
+  const std::pair<const char*, std::function<void(TMainForm&)>> layouts[] = {
+      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, cards(3)); }},
+      {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, cards(3), "", ""); }},
+      {"model",
+       [](TMainForm& f) { f.EnvoiInfosImpressionIM("3 Cards per page", cards(3), "", "", "", "", "", "N"); }},
+  };
+  for (const char* option : {"Y", "N"}) {
+    services.Utils_Code_Barre_YN = QLatin1String(option);
+    for (const auto& [name, layout] : layouts) {
+      SCOPED_TRACE(std::string(name) + ", option " + option);
+      TMainForm form(services);
+      form.BarCode.BC_POS = QStringLiteral("HG");
+      form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+      layout(form);
+      ASSERT_EQ(form.document().pageCount(), 1);
+      int codes = 0;
+      for (const platform::PageOp& op : form.document().page(0).ops)
+        codes += op.kind == platform::PageOp::Ean13;
+      EXPECT_EQ(codes, option == std::string("Y") ? 3 : 0);
+    }
+  }
 }
 
 // A model that is missing prints the page that says no card is visible; a short print

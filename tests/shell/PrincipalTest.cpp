@@ -6,6 +6,7 @@
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 #include "shell/WindowOpeners.h"
+#include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -17,7 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,10 +79,53 @@ public:
   }
 };
 
+// The commands that need a game, from every place that offers them, and the window each opens.
+const std::pair<const char*, const char*> kGameCommands[] = {
+    {"BtnButton2", "TfrmEchange"},
+    {"BtnHtJouer", "TfrmEchange"},
+    {"PmLancer", "TfrmEchange"},
+    {"btnBtnRpJouer", "TfrmEchange"},
+    {"btn1Frm", "TfrmEchange"},
+    {"BtnGrdJouer", "TfrmEchange"},
+    {"PmJouer", "TfrmEchange"},
+    {"PnlLienHaut4", "TfrmEchange"},
+    {"J1", "TfrmEchange"},
+    {"BtnButton3", "TfrmReedit"},
+    {"BtnHtReedition", "TfrmReedit"},
+    {"PmReeditCartes", "TfrmReedit"},
+    {"PnlLienBas2", "TfrmReedit"},
+    {"R1", "TfrmReedit"},
+    {"BtnButton7", "TfrmGestDist"},
+    {"BtnHtDistribution", "TfrmGestDist"},
+    {"PmGererDist", "TfrmGestDist"},
+    {"PnlLienBas3", "TfrmGestDist"},
+    {"G1", "TfrmGestDist"},
+    {"MenuAttribuerCarton", "TfrmGestDist"},
+    {"BtnButton6", "TfrmVDir"},
+    {"MenuVenteDirecte", "TfrmVDir"},
+    {"PmVenteDirecte", "TfrmVDir"},
+    {"PnlLienHaut3", "TfrmVDir"},
+    {"V1", "TfrmVDir"},
+    {"BtnButton9", "TfrmGstPlc"},
+    {"PmPlanches1", "TfrmGstPlc"},
+    {"PmPlanches2", "TfrmGstPlc"},
+    {"Edt_Planche_90Num", "TfrmGstPlc"},
+    {"PmPlanches", "TfrmGstPlc"},
+    {"BtnHtVisualiser", "TFrmVisual"},
+    {"Visualiserlescartes1", "TFrmVisual"},
+    {"MenuVisualCartes", "TFrmVisual"},
+    {"BtnButton5", "TfrmCreaCar"},
+    {"BtnHtCreationCartes", "TfrmCreaCar"},
+    {"PmEditCartes", "TfrmCreaCar"},
+    {"BtnCreerCartons", "TfrmCreaCar"},
+    {"PnlLienHaut2", "TfrmCreaCar"},
+    {"C1", "TfrmCreaCar"},
+};
+
 class PrincipalTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
+    clearSettings();
     QDir().mkpath(services.gamesFolder());
     QDir().mkpath(trash()); // the test's own trash, under its data folder
     EcrireValeurReg(QStringLiteral("LocaAppCart"), services.gamesFolder());
@@ -215,46 +259,7 @@ TEST_F(PrincipalTest, StandardButtonsFontFollowsTheWindowWidth) {
 
 TEST_F(PrincipalTest, WithNoGameEveryCheckedCommandShowsTheEmptyListMessage) {
   auto w = window();
-  const char* places[] = {"BtnButton2",
-                          "BtnHtJouer",
-                          "PmLancer",
-                          "btnBtnRpJouer",
-                          "btn1Frm",
-                          "BtnGrdJouer",
-                          "PmJouer",
-                          "PnlLienHaut4",
-                          "J1",
-                          "BtnButton3",
-                          "BtnHtReedition",
-                          "PmReeditCartes",
-                          "PnlLienBas2",
-                          "R1",
-                          "BtnButton7",
-                          "BtnHtDistribution",
-                          "PmGererDist",
-                          "PnlLienBas3",
-                          "G1",
-                          "BtnButton6",
-                          "MenuVenteDirecte",
-                          "PmVenteDirecte",
-                          "PnlLienHaut3",
-                          "V1",
-                          "BtnButton9",
-                          "PmPlanches1",
-                          "PmPlanches2",
-                          "Edt_Planche_90Num",
-                          "PmPlanches",
-                          "BtnHtVisualiser",
-                          "Visualiserlescartes1",
-                          "MenuVisualCartes",
-                          "BtnButton5",
-                          "BtnHtCreationCartes",
-                          "PmEditCartes",
-                          "BtnCreerCartons",
-                          "PnlLienHaut2",
-                          "C1",
-                          "MenuAttribuerCarton"};
-  for (const char* place : places) {
+  for (const auto& [place, opens] : kGameCommands) {
     notices.clear();
     activate(*w, place);
     ASSERT_EQ(notices.seen().size(), 1) << place;
@@ -268,6 +273,20 @@ TEST_F(PrincipalTest, WithNoGameEveryCheckedCommandShowsTheEmptyListMessage) {
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, "No draw in selection...");
   EXPECT_TRUE(openers.opened.isEmpty());
+}
+
+TEST_F(PrincipalTest, WithAGameEveryCheckedCommandOpensItsWindowFromEveryPlace) {
+  addGame("A.dat");
+  auto w = window();
+  for (const auto& [place, opens] : kGameCommands) {
+    openers.opened.clear();
+    activate(*w, place);
+    EXPECT_EQ(openers.opened, QStringList{opens}) << place;
+  }
+  openers.opened.clear();
+  activate(*w, "MenuCartonsHJ");
+  EXPECT_EQ(openers.opened, QStringList{"TfrmRetir"});
+  EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join(" | ").toStdString();
 }
 
 TEST_F(PrincipalTest, UncheckedCommandsOpenTheirWindowFromEveryPlace) {
@@ -404,6 +423,8 @@ TEST_F(PrincipalTest, QuitAsksFirst) {
 TEST_F(PrincipalTest, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing) {
   TempFolder program;
   qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
+  // The next test finds the real program folder again, also when this one stops early.
+  const auto restore = qScopeGuard([] { qunsetenv("PELLANDRA_PROGRAM_DIR"); });
   auto w = window();
   activate(*w, "DecAide");
   ASSERT_EQ(notices.seen().size(), 1);
@@ -418,7 +439,6 @@ TEST_F(PrincipalTest, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing) {
   EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(program.file("LotoAideZWK.chm"))});
   w->sLabelFX1Click();
   EXPECT_EQ(desktop.urls.last(), QUrl(services.STR_NM_SITE));
-  qunsetenv("PELLANDRA_PROGRAM_DIR");
 }
 
 TEST_F(PrincipalTest, RecentPanelShowsTheListAndSelectsItsGame) {
@@ -467,28 +487,6 @@ TEST_F(PrincipalTest, EveryCaptionHasItsTextInBothLanguages) {
   auto w = window();
   EXPECT_EQ(w->sPageControl1->tabText(1), "Create - manage cards");
   EXPECT_EQ(w->windowTitle(), "Pellandra");
-}
-
-} // namespace
-
-namespace {
-
-// Pictures of the ribbon pages and the recent panel, only when PELLANDRA_SHOTS names a folder.
-TEST_F(PrincipalTest, SavesPicturesWhenAsked) {
-  const QString folder = QString::fromLocal8Bit(qgetenv("PELLANDRA_SHOTS"));
-  if (folder.isEmpty()) GTEST_SKIP();
-  for (const char* name : {"Loto du club.dat", "Soirée de Noël 2024.dat"})
-    addGame(name);
-  EcrireValeurReg("ZRecent0", gamePath("Loto du club.dat"));
-  auto w = window();
-  w->resize(960, 700);
-  w->show();
-  for (int page : {2, 3}) {
-    w->sPageControl1->setCurrentIndex(page);
-    w->grab().save(QStringLiteral("%1/page%2.png").arg(folder).arg(page));
-  }
-  w->sFrameBar1->setCurrentIndex(1);
-  w->grab().save(folder + "/recent.png");
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// Saves pictures of the program's windows for a person to look at: the main window's
+// pages and recent panel, the quit question, the creation window, the manual-games
+// window and a loto entry window, and a PDF preview of every built-in model. Message
+// boxes are recorded instead of shown, so nothing waits for a click. Run it through
+// scripts/screenshots.sh, which gives it a fresh home and a display.
+//   window_shots <folder> [Eng|Frc]
+#include "app/AppWindowOpeners.h"
+#include "app/StartupInstances.h"
+#include "games/windows/CreaTir.h"
+#include "games/windows/CreaTirMan.h"
+#include "games/windows/SaisieMan.h"
+#include "models/BuiltInModels.h"
+#include "platform/windows/Application.h"
+#include "platform/MessageDialog.h"
+#include "platform/Paths.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/MsgLang.h"
+#include "shell/windows/Principal.h"
+#include "shell/Services.h"
+#include "support/RecordingNotices.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QToolBox>
+
+int main(int argc, char** argv) {
+  platform::Application app(argc, argv);
+  if (argc < 2) {
+    QTextStream(stderr) << "usage: window_shots <folder> [Eng|Frc]\n";
+    return 2;
+  }
+  const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  QDir().mkpath(folder + QStringLiteral("/models"));
+  const auto save = [&folder](QWidget& window, const QString& name) {
+    window.show();
+    QApplication::processEvents();
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    if (!window.grab().save(path)) QTextStream(stderr) << "could not write " << path << '\n';
+  };
+  const QString langue = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("Eng");
+  RecordingNotices notices;
+  InitialiseMsgLang();
+  ShellServices services(langue, QStringLiteral("ZWK"), platform::localAppDataFolder());
+  AppWindowOpeners openers(services, nullptr);
+  SystemDesktopLinks desktop;
+  TfrmMain frmMain(services, openers, desktop, programInstallers(services));
+  openers.setOwner(&frmMain);
+
+  // A manual game, so the lists are not empty and the entry window has a game to show.
+  TFrmCreaTirMan hub(services, &frmMain);
+  save(hub, QStringLiteral("manual-games"));
+  hub.EdtNomTirageManuel->setText(QStringLiteral("Loto du club"));
+  hub.Button1Click();
+  hub.ComboBox1->setCurrentIndex(hub.ComboBox1->findText(QStringLiteral("Loto du club.dat")));
+  hub.ComboBox1Change();
+  hub.showEntry = [&save](TFrmSaisieMan& entry) {
+    save(entry, QStringLiteral("manual-entry"));
+    entry.hide();
+  };
+  hub.Button2Click();
+
+  frmMain.resize(1280, 800);
+  // Page 0 is the tab that opens the main menu.
+  for (int page = 1; page < frmMain.sPageControl1->count(); ++page) {
+    frmMain.sPageControl1->setCurrentIndex(page);
+    save(frmMain, QStringLiteral("main-page%1").arg(page));
+  }
+  frmMain.sFrameBar1->setCurrentIndex(1);
+  save(frmMain, QStringLiteral("main-recent"));
+
+  notices.answer(platform::mrNo);
+  frmMain.findChild<QAbstractButton*>(QStringLiteral("BtnHtDoorOut"))->click();
+  if (!notices.seen().isEmpty() && notices.seen().last().kind == RecordingNotices::Kind::Dialog) {
+    platform::MessageDialogWindow question(notices.seen().last().dialog, &frmMain);
+    save(question, QStringLiteral("quit-question"));
+  }
+
+  TfrmCreaTir creation(services, &frmMain);
+  save(creation, QStringLiteral("creation"));
+
+  for (const models::BuiltInModel& model : models::builtInModels()) {
+    TMainForm preview(services);
+    preview.BarCode.BC_POS = QStringLiteral("BD");
+    preview.BarCode.BC_PREFIX_PPAL = QStringLiteral("8888888");
+    preview.EnvoiInfosImpressionIM(model.name(services.english()), {}, {}, {}, {}, {}, {},
+                                   QStringLiteral("Y"));
+    preview.SavePdf(folder + QStringLiteral("/models/") + QLatin1String(model.resource) +
+                    QStringLiteral(".pdf"));
+  }
+
+  for (const QString& text : notices.texts())
+    QTextStream(stdout) << "message: " << text << '\n';
+  return 0;
+}

@@ -195,7 +195,7 @@ TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
   ShellServices services("Eng", "ZWK", folder.path());
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
   QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
-  models::installBuiltInModels(services);
+  models::installBuiltInModels(services, services);
   const std::pair<const char*, std::function<void(TMainForm&)>> layouts[] = {
       {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, cards(3)); }},
       {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, cards(3), "", ""); }},

@@ -11,7 +11,7 @@
 #include "games/windows/SaisieMan.h"
 #include "models/BuiltInModels.h"
 #include "platform/windows/Application.h"
-#include "platform/MessageDialog.h"
+#include "platform/windows/MessageDialogWindow.h"
 #include "platform/Paths.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Services.h"
+#include "support/ModelFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -16,9 +17,7 @@ public:
       : services(langue, QStringLiteral("ZWK"), tmp.path()) {
     // The trash lives in the data home; without it Qt falls back on the working folder.
     QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME"));
-    for (const QString& f : {services.STR_CHEM_DOSS, services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG,
-                             services.STR_CHEM_PRES_IMG})
-      QDir().mkpath(services.fullPath(f));
+    makeModelFolders(services);
   }
   QString loto(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL) + file; }
   QString bingo(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL_BNG) + file; }

@@ -6,6 +6,7 @@
 #include "platform/PrintPreview.h"
 #include "platform/ThumbnailPreview.h"
 #include "shell/Services.h"
+#include "support/ModelFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingProgress.h"
 #include "support/TempFolder.h"
@@ -147,8 +148,7 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
 TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   TempFolder folder;
   ShellServices services("Eng", "ZWK", folder.path());
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  makeModelFolders(services);
   models::installBuiltInModels(services);
   TMainForm form(services);
   form.BarCode.BC_POS = QStringLiteral("BD");
@@ -201,8 +201,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
   RecordingNotices notices;
   TempFolder folder;
   ShellServices services("Frc", "ZWK", folder.path());
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  makeModelFolders(services);
   models::installBuiltInModels(services);
   TMainForm missing(services);
   missing.EnvoiInfosImpressionIM("Pas de modèle", cards(3), "", "", "", "", "", "N");

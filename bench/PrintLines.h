@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/CardLayouts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,4 +18,12 @@ inline QStringList gameLines(int count, const QString& lowerText = QStringLitera
                  lowerText.leftJustified(70) + QString(34, u' ');
   }
   return lines;
+}
+
+// A game's bar code at the bottom right of every card.
+inline CardBarCode gameBarCode() {
+  CardBarCode barCode;
+  barCode.BC_POS = QStringLiteral("BD");
+  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  return barCode;
 }

@@ -4,6 +4,7 @@
 #include "models/ModelInstaller.h"
 #include "models/PresModelStore.h"
 #include "platform/PageRenderer.h"
+#include "shell/SettingsStore.h"
 
 #include "ModelFixture.h"
 #include "support/CardPrintLines.h"
@@ -98,6 +99,8 @@ struct Render {
 // so they print cleanly only without card texts.
 TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
   ModelFolders env;
+  // The examples are written once per settings store, and an earlier test may have done so.
+  SupprimerValeurReg(QStringLiteral("EcrFichMdl"));
   models::installBuiltInModels(env.services);
   const models::PresModelStore store(env.services);
   const QString pdfs = qEnvironmentVariable("PELLANDRA_MODEL_PDFS");

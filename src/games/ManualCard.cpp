@@ -85,18 +85,15 @@ std::optional<Refusal> validateGrid(const ShellServices& services, Kind kind, co
   std::vector<int> blanksInRow(static_cast<std::size_t>(rows(kind)), 0);
   for (int cell = 0; cell < cells.size(); ++cell) {
     if (isFreeCentre(kind, cell)) continue;
-    const QString& text = cells[cell];
-    if (text.trimmed().isEmpty())
+    const CellCheck check = checkCell(kind, columnOf(kind, cell), cells[cell]);
+    // A bingo card says the same of an empty cell and of a cell that holds no number.
+    if (check.answer == CellCheck::Empty || check.answer == CellCheck::NotANumber) {
+      const bool empty = check.answer == CellCheck::Empty;
       return loto
-                 ? information(services, 502, 503, cell)
+                 ? information(services, empty ? 502 : 504, empty ? 503 : 505, cell)
                  : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
                                 "All boxes must be completed before adding the card.", cell);
-    const CellCheck check = checkCell(kind, columnOf(kind, cell), text);
-    if (check.answer == CellCheck::NotANumber)
-      return loto
-                 ? information(services, 504, 505, cell)
-                 : bingoRefusal(services, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                "All boxes must be completed before adding the card.", cell);
+    }
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
       Refusal refusal = columnRefusal(services, kind, columnOf(kind, cell));

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "games/GameFile.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // Card lines and print lines (`LgnImpCarte`) for the tests and benchmarks of printing.
 
@@ -19,16 +23,13 @@ inline QString printLine(const QString& cardLine, const PrintTexts& texts = {}) 
          texts.infMA.leftJustified(17) + texts.infMB.leftJustified(17);
 }
 
-// A card line: the number on five digits, then the cells column by column, `cell(row,
-// column)` on two digits, or "ZZ" where it is negative (the free centre).
+// The card line (`LgnCarte`) of `rows` x `columns` cells, `cell(row, column)` each.
 template <class Cell> QString cardLine(int number, int rows, int columns, Cell cell) {
-  QString line = QString::number(number).rightJustified(5, u'0');
+  std::vector<int> cells;
   for (int c = 0; c < columns; ++c)
-    for (int r = 0; r < rows; ++r) {
-      const int value = cell(r, c);
-      line += u',' + (value < 0 ? QStringLiteral("ZZ") : QString::number(value).rightJustified(2, u'0'));
-    }
-  return line;
+    for (int r = 0; r < rows; ++r)
+      cells.push_back(cell(r, c));
+  return gamefile::formatLgnCarte(number, cells);
 }
 
 // A 90-ball card: cell (row r, column c) holds 10c + r + 1, but row 1 of odd columns is empty.
@@ -39,8 +40,9 @@ inline QString printLine90(int number, const PrintTexts& texts = {}) {
 
 // A 75-ball card: cell (row r, column c) holds 15c + r + 1, and the centre is free.
 inline QString printLine75(int number, const PrintTexts& texts = {}) {
-  return printLine(
-      cardLine(number, 5, 5, [](int r, int c) { return r == 2 && c == 2 ? -1 : 15 * c + r + 1; }), texts);
+  return printLine(cardLine(number, 5, 5,
+                            [](int r, int c) { return r == 2 && c == 2 ? gamefile::kFree : 15 * c + r + 1; }),
+                   texts);
 }
 
 // The print lines of cards 1 to `count`.

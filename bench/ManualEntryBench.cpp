@@ -3,6 +3,7 @@
 #include "games/CreaTirExt.h"
 #include "games/ManualGame.h"
 #include "platform/AtomicFile.h"
+#include "support/ManualCards.h"
 
 #include <QTemporaryDir>
 
@@ -10,35 +11,16 @@
 
 namespace {
 
-QByteArray cellsOf(int n) {
-  // Distinct valid cards: the numbers of each row move with n.
-  QByteArray cells;
-  for (int column = 1; column <= 9; ++column)
-    for (int row = 1; row <= 3; ++row) {
-      const bool filled =
-          (row == 1 && column <= 5) || (row == 2 && column >= 5) ||
-          (row == 3 && (column == 3 || column == 4 || column == 6 || column == 7 || column == 8));
-      const int value = filled ? (column - 1) * 10 + row + (n + column) % 7 : 0;
-      if (!cells.isEmpty()) cells.append(',');
-      cells.append(QByteArray::number(value).rightJustified(2, '0'));
-    }
-  return cells;
-}
-
 void BM_AddOneCardToAFullManualGame(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("game.dat"));
   LcgRandom random;
   manual::GameImage full(creatirext::manualGameBytes(gamefile::GameType::Loto, false, "05/03/2025", random));
-  for (int n = 1; n < gamefile::kCards; ++n) {
-    platform::Record record = full.record(n);
-    record.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(n) + ',' + cellsOf(n));
-    record.setTextBytes(tcarte::EtatCarte, "E");
-    full.put(n, record);
-  }
+  for (int n = 1; n < gamefile::kCards; ++n)
+    enterCard(full, n, n, lotoCells(n % 7));
   manual::CardEntry card;
   card.number = gamefile::kCards;
-  card.cells = cellsOf(3);
+  card.cells = lotoCells(3);
   card.date = QStringLiteral("05/03/2025 20:00:00");
   for (auto _ : state) {
     state.PauseTiming();

@@ -5,9 +5,9 @@
 #include "models/PresModelStore.h"
 #include "printing/CardLayouts.h"
 #include "shell/Services.h"
+#include "support/ModelFolders.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -28,8 +28,7 @@ struct ModelWithPicture {
   tprespers::Model model;
 
   ModelWithPicture() {
-    for (const QString& f : {services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG, services.STR_CHEM_PRES_IMG})
-      QDir().mkpath(services.fullPath(f));
+    makeModelFolders(services);
     models::installBuiltInModels(services, services);
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(QColor(30, 90, 160));
@@ -50,11 +49,8 @@ struct ModelWithPicture {
 void BM_LayOutCardsThroughAModelWithAPicture(benchmark::State& state) {
   ModelWithPicture fixture;
   const QStringList lines = gameLinesWithNumber(int(state.range(0)));
-  CardBarCode barCode;
-  barCode.BC_POS = QStringLiteral("BD");
-  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-  models::RenderOptions options =
-      models::RenderOptions::from(fixture.services, fixture.services, fixture.services);
+  CardBarCode barCode = gameBarCode();
+  models::RenderOptions options = models::RenderOptions::from(fixture.services, fixture.services, fixture.services);
   int decoded = 0;
   const auto load = options.picture;
   options.picture = [&](const QString& name) {

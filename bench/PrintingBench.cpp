@@ -24,11 +24,19 @@ CardLayoutContext context() {
   return c;
 }
 
+// A game of `cards` cards laid out four to a page with their bar codes.
+struct LaidOutGame {
+  explicit LaidOutGame(int cards) {
+    CardBarCode barCode = gameBarCode();
+    layoutFourPerPage(doc, gameLines(cards), context(), barCode);
+  }
+  platform::PrinterSetup printer;
+  platform::PageDocument doc{printer};
+};
+
 void BM_LayOut10000Cards(benchmark::State& state) {
   const QStringList lines = gameLines(10000);
-  CardBarCode barCode;
-  barCode.BC_POS = QStringLiteral("BD");
-  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+  CardBarCode barCode = gameBarCode();
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
@@ -39,27 +47,17 @@ void BM_LayOut10000Cards(benchmark::State& state) {
 BENCHMARK(BM_LayOut10000Cards)->Unit(benchmark::kMillisecond);
 
 void BM_Export2500PagesToPdf(benchmark::State& state) {
-  CardBarCode barCode;
-  barCode.BC_POS = QStringLiteral("BD");
-  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-  platform::PrinterSetup printer;
-  platform::PageDocument doc(printer);
-  layoutFourPerPage(doc, gameLines(10000), context(), barCode);
+  const LaidOutGame game(10000);
   QTemporaryDir dir;
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::exportPdf(doc, dir.filePath("game.pdf")));
+    benchmark::DoNotOptimize(platform::exportPdf(game.doc, dir.filePath("game.pdf")));
 }
 BENCHMARK(BM_Export2500PagesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RenderOnePageAt150Dpi(benchmark::State& state) {
-  CardBarCode barCode;
-  barCode.BC_POS = QStringLiteral("BD");
-  barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-  platform::PrinterSetup printer;
-  platform::PageDocument doc(printer);
-  layoutFourPerPage(doc, gameLines(8), context(), barCode);
+  const LaidOutGame game(8);
   for (auto _ : state)
-    benchmark::DoNotOptimize(platform::renderPageImage(doc, 1, 150));
+    benchmark::DoNotOptimize(platform::renderPageImage(game.doc, 1, 150));
 }
 BENCHMARK(BM_RenderOnePageAt150Dpi)->Unit(benchmark::kMillisecond);
 

@@ -10,23 +10,28 @@ namespace {
 
 constexpr int kGameRecords = 11201;
 
-void BM_CommitOneRecordInAGameFile(benchmark::State& state) {
+// A game file of empty card records in a folder of its own.
+struct EmptyGame {
+  EmptyGame() {
+    file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
+  }
   QTemporaryDir dir;
-  platform::RecordFile file(dir.filePath("game.dat"), tcarte::layout());
-  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
+  platform::RecordFile file{dir.filePath("game.dat"), tcarte::layout()};
+};
+
+void BM_CommitOneRecordInAGameFile(benchmark::State& state) {
+  const EmptyGame game;
   platform::Record card(tcarte::layout());
   card.setText(tcarte::EtatCarte, u"E");
   for (auto _ : state)
-    benchmark::DoNotOptimize(file.write(42, card));
+    benchmark::DoNotOptimize(game.file.write(42, card));
 }
 BENCHMARK(BM_CommitOneRecordInAGameFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWholeGameFile(benchmark::State& state) {
-  QTemporaryDir dir;
-  platform::RecordFile file(dir.filePath("game.dat"), tcarte::layout());
-  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
+  const EmptyGame game;
   for (auto _ : state)
-    benchmark::DoNotOptimize(file.readAll());
+    benchmark::DoNotOptimize(game.file.readAll());
 }
 BENCHMARK(BM_ReadWholeGameFile)->Unit(benchmark::kMillisecond);
 

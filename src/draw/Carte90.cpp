@@ -1,21 +1,6 @@
 #include "draw/Carte90.h"
 
-#include <bit>
-
 namespace draw {
-
-void NumberMask::set(int number) {
-  if (number < 64)
-    low |= std::uint64_t{1} << number;
-  else
-    high |= std::uint64_t{1} << (number - 64);
-}
-
-bool NumberMask::test(int number) const {
-  return number < 64 ? (low >> number) & 1 : (high >> (number - 64)) & 1;
-}
-
-int NumberMask::count() const { return std::popcount(low) + std::popcount(high); }
 
 namespace {
 
@@ -35,7 +20,7 @@ Carte90 Carte90::fromLine(QStringView line) {
   for (QStringView cell : line.tokenize(u',')) {
     if (index > 27) break;
     if (index > 0)
-      if (const int value = cellNumber(cell)) card.rows[(index - 1) % 3].set(value);
+      if (const int value = cellNumber(cell)) card.rows[(index - 1) % 3].insert(value);
     ++index;
   }
   return card;

@@ -1,27 +1,19 @@
 #pragma once
 
+#include "games/NumberSet.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <array>
-#include <cstdint>
 
 // A 90-ball card line ("00012,05,00,..." : the card number, then 27 cells column by column)
-// turned into one bit mask per row, which is all the draw needs to check a card.
+// turned into the set of numbers of each row, which is all the draw needs to check a card.
 namespace draw {
-
-// Numbers 1 to 90 as bits 1 to 90 of two words.
-struct NumberMask {
-  std::uint64_t low = 0;  // bits 0-63
-  std::uint64_t high = 0; // bits 64-127
-  void set(int number);
-  bool test(int number) const;
-  int count() const;
-};
 
 struct Carte90 {
   QString number; // the first five characters of the line
-  std::array<NumberMask, 3> rows;
+  std::array<NumberSet, 3> rows;
 
   // Cells that are not two-digit numbers from 1 to 90 ("00", "VV", damaged text) hold
   // nothing; missing cells count as empty, so no line can make the draw fail.

@@ -30,7 +30,7 @@ TirageEngine::TirageEngine(const QStringList& cardLines, RandomSource random) : 
   for (std::size_t card = 0; card < cards_.size(); ++card)
     for (std::uint32_t row = 0; row < 3; ++row)
       for (int number = 1; number <= 90; ++number)
-        if (cards_[card].rows[row].test(number))
+        if (cards_[card].rows[row].contains(number))
           holders_[static_cast<std::size_t>(number)].push_back(static_cast<std::uint32_t>(card) * 4 + row);
   for (int code = 0; code < 1000; ++code)
     categoryTable_[static_cast<std::size_t>(code)] = categoryOf(code / 100, code / 10 % 10, code % 10);
@@ -41,7 +41,7 @@ TirageEngine::TirageEngine(const QStringList& cardLines, RandomSource random) : 
 QList<int> TirageEngine::drawnAscending() const {
   QList<int> numbers;
   for (int n = 1; n <= 90; ++n)
-    if (drawn_.test(n)) numbers.append(n);
+    if (drawn_.contains(n)) numbers.append(n);
   return numbers;
 }
 
@@ -58,10 +58,10 @@ Category TirageEngine::categoryOfCard(int card) const {
 }
 
 int TirageEngine::pickUndrawn() {
-  const int remaining = 90 - drawn_.count();
+  const int remaining = 90 - drawn_.size();
   int skip = std::clamp(random_(remaining), 0, remaining - 1);
   for (int n = 1; n <= 90; ++n)
-    if (!drawn_.test(n) && skip-- == 0) return n;
+    if (!drawn_.contains(n) && skip-- == 0) return n;
   return 0;
 }
 
@@ -97,7 +97,7 @@ void TirageEngine::accept(int number) {
     state.category = categoryTable_[state.rowsDrawn];
     ++counts_[state.category];
   }
-  drawn_.set(number);
+  drawn_.insert(number);
   order_.append(number);
   baselines_ = listsKept() ? counts_ : CategoryCounts{};
 }
@@ -126,7 +126,7 @@ DrawOutcome TirageEngine::drawChosen(int number) {
   outcome.number = number;
   if (number < 1 || number > 90)
     outcome.status = DrawOutcome::Invalid;
-  else if (drawn_.test(number))
+  else if (drawn_.contains(number))
     outcome.status = DrawOutcome::AlreadyDrawn;
   else
     accept(number);

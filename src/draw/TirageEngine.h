@@ -76,7 +76,7 @@ public:
   int cardCount() const { return static_cast<int>(cards_.size()); }
 
   int drawnCount() const { return static_cast<int>(order_.size()); }
-  bool isDrawn(int number) const { return number >= 1 && number <= 90 && drawn_.test(number); }
+  bool isDrawn(int number) const { return number >= 1 && number <= 90 && drawn_.contains(number); }
   QList<int> drawnAscending() const;
   const QList<int>& drawOrder() const { return order_; } // accepted numbers, in order
   int lastNumber() const { return order_.isEmpty() ? 0 : order_.last(); }
@@ -113,7 +113,7 @@ private:
   RandomSource random_;
 
   std::vector<CardState> states_;
-  NumberMask drawn_;
+  NumberSet drawn_;
   QList<int> order_;
   CategoryCounts counts_;
   CategoryCounts baselines_; // the counts after the previous accepted number

@@ -3,28 +3,10 @@
 #include "games/GameFile.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace cardgen {
-
-std::size_t CardKeyHash::operator()(const CardKey& key) const {
-  std::uint64_t h = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
-  h ^= h >> 31;
-  h *= 0xBF58476D1CE4E5B9ull;
-  return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
-CardKey keyOf(std::span<const int> cells) {
-  // Without branches: the cells of a random card make them unpredictable.
-  CardKey key;
-  for (int cell : cells) {
-    const std::uint64_t bit = (std::uint64_t{1} << (cell & 63)) & -std::uint64_t{cell > 0};
-    const std::uint64_t high = -std::uint64_t{cell >= 64};
-    key.low |= bit & ~high;
-    key.high |= bit & high;
-  }
-  return key;
-}
 
 namespace {
 
@@ -151,7 +133,7 @@ template <class Random> QByteArray lotoCard(Random& random, CardKeys& keys, int 
         column[pattern[5 + 2 * oneSeen] - 1] = 0;
       }
     }
-    if (keys.insert(keyOf(cells)).second) return lineOf(cells, number);
+    if (keys.insert(NumberSet::of(cells)).second) return lineOf(cells, number);
   }
 }
 
@@ -174,7 +156,7 @@ template <class Random> QByteArray bingoCard(Random& random, CardKeys& keys, int
         column[got++] = value;
       }
     }
-    if (keys.insert(keyOf(cells)).second) return lineOf(cells, number);
+    if (keys.insert(NumberSet::of(cells)).second) return lineOf(cells, number);
   }
 }
 
@@ -205,7 +187,7 @@ template <class Random> SheetLines generateSheet(Random& random, CardKeys* keys)
     drawDistinct(random, 1, 7, 6, cardOrder);
 
     SheetLines lines;
-    CardKey sheetKeys[6];
+    NumberSet sheetKeys[6];
     bool clash = false;
     for (int k = 0; k < 6; ++k) {
       const int firstRow = 3 * (cardOrder[k] - 1);
@@ -215,7 +197,7 @@ template <class Random> SheetLines generateSheet(Random& random, CardKeys* keys)
           cells[3 * c + r] = sheet[firstRow + r][c];
       lines[static_cast<std::size_t>(k)] = lineOf(cells);
       if (keys) {
-        sheetKeys[k] = keyOf(cells);
+        sheetKeys[k] = NumberSet::of(cells);
         clash = clash || keys->contains(sheetKeys[k]);
       }
     }

@@ -1,32 +1,20 @@
 #pragma once
 
+#include "games/NumberSet.h"
 #include "games/RandomSource.h"
 
 #include <QByteArray>
 
 #include <array>
-#include <cstdint>
-#include <span>
 #include <unordered_set>
 
 // The random cards of automatic games and the sheets of six. Within one creation run no
 // two cards carry the same set of numbers: the run keeps the key of every card it made.
 namespace cardgen {
 
-// The key of a card is its set of numbers (bit n for number n): two cards with the same
+// A card's key is its set of numbers (`NumberSet::of` its cells): two cards with the same
 // numbers clash whatever the places of their numbers and blanks.
-struct CardKey {
-  std::uint64_t low = 0;  // numbers 0-63
-  std::uint64_t high = 0; // numbers 64-127
-  friend bool operator==(const CardKey&, const CardKey&) = default;
-};
-struct CardKeyHash {
-  std::size_t operator()(const CardKey& key) const;
-};
-using CardKeys = std::unordered_set<CardKey, CardKeyHash>;
-
-// The key of a card from its cells (empty cells and the free centre are not numbers).
-CardKey keyOf(std::span<const int> cells);
+using CardKeys = std::unordered_set<NumberSet>;
 
 // A new random 90-ball card line (`LgnCarte`: the number on five digits and 27 cells),
 // whose key was not yet in `keys`; the key is added.

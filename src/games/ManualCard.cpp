@@ -85,16 +85,15 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
   std::vector<int> blanksInRow(static_cast<std::size_t>(rows(kind)), 0);
   for (int cell = 0; cell < cells.size(); ++cell) {
     if (isFreeCentre(kind, cell)) continue;
-    const QString& text = cells[cell];
-    if (text.trimmed().isEmpty())
-      return loto ? information(texts, 502, 503, cell)
-                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                 "All boxes must be completed before adding the card.", cell);
-    const CellCheck check = checkCell(kind, columnOf(kind, cell), text);
-    if (check.answer == CellCheck::NotANumber)
-      return loto ? information(texts, 504, 505, cell)
-                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                 "All boxes must be completed before adding the card.", cell);
+    const CellCheck check = checkCell(kind, columnOf(kind, cell), cells[cell]);
+    // A bingo card says the same of an empty cell and of a cell that holds no number.
+    if (check.answer == CellCheck::Empty || check.answer == CellCheck::NotANumber) {
+      const bool empty = check.answer == CellCheck::Empty;
+      return loto
+                 ? information(texts, empty ? 502 : 504, empty ? 503 : 505, cell)
+                 : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                "All boxes must be completed before adding the card.", cell);
+    }
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
       Refusal refusal = columnRefusal(texts, kind, columnOf(kind, cell));

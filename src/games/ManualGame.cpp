@@ -3,8 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Paths.h"
-
-#include <QFile>
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 
@@ -26,19 +25,12 @@ GameImage GameImage::read(const QString& path) {
     image.status_ = Status::Missing;
     return image;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::optional<QByteArray> bytes = platform::readWholeFile(path, &image.error_);
+  if (!bytes) {
     image.status_ = Status::Unreadable;
-    image.error_ = file.errorString();
     return image;
   }
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    image.status_ = Status::Unreadable;
-    image.error_ = file.errorString();
-    return image;
-  }
-  return GameImage(std::move(bytes));
+  return GameImage(std::move(*bytes));
 }
 
 GameImage::GameImage(QByteArray bytes) : bytes_(std::move(bytes)) {

@@ -1,6 +1,7 @@
 #include "platform/RecordFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 
@@ -10,19 +11,13 @@ RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::mo
 
 std::optional<qint64> RecordFile::count(QString* error) const {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return std::nullopt;
-  }
+  if (!openForReading(file, error)) return std::nullopt;
   return file.size() / layout_->size();
 }
 
 std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return std::nullopt;
-  }
+  if (!openForReading(file, error)) return std::nullopt;
   const qint64 size = layout_->size();
   if (index < 0 || (index + 1) * size > file.size() || !file.seek(index * size)) {
     if (error) *error = QStringLiteral("record %1 is beyond the end of the file").arg(index);
@@ -37,39 +32,22 @@ std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
 }
 
 std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
-    return std::nullopt;
-  }
-  const QByteArray all = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString();
-    return std::nullopt;
-  }
+  const std::optional<QByteArray> all = readWholeFile(path_, error);
+  if (!all) return std::nullopt;
   const qsizetype size = layout_->size();
   std::vector<Record> records;
-  records.reserve(static_cast<std::size_t>(all.size() / size));
-  for (qsizetype at = 0; at + size <= all.size(); at += size)
-    records.emplace_back(*layout_, all.mid(at, size));
+  records.reserve(static_cast<std::size_t>(all->size() / size));
+  for (qsizetype at = 0; at + size <= all->size(); at += size)
+    records.emplace_back(*layout_, all->mid(at, size));
   return records;
 }
 
 bool RecordFile::commit(const Changes& changes, QString* error) const {
   QByteArray content;
-  {
-    QFile file(path_);
-    if (file.exists()) {
-      if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-      }
-      content = file.readAll();
-      if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-      }
-    }
+  if (QFile::exists(path_)) {
+    std::optional<QByteArray> old = readWholeFile(path_, error);
+    if (!old) return false;
+    content = std::move(*old);
   }
   const qsizetype size = layout_->size();
   content.truncate(content.size() / size * size);

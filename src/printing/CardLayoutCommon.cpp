@@ -1,5 +1,6 @@
 #include "platform/Ean13.h"
 #include "printing/CardLayouts.h"
+#include "printing/PrintSettings.h"
 
 using platform::mm;
 
@@ -33,6 +34,20 @@ void reportProgress(const CardLayoutContext& context, int page, int pages, int p
   context.progress(context.pageText + QString::number(page) + QStringLiteral(" / ") + QString::number(pages) +
                        u'.',
                    position, maximum);
+}
+
+LgnImpCarte cardAt(const QStringList& Lst, int i, int cells) {
+  std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], cells);
+  if (!card) throw PrintLineError(i, Lst[i]);
+  return std::move(*card);
+}
+
+void startCard(platform::PageCanvas& canvas, const PrintSettings& settings) {
+  canvas.setPenColour(settings.lineColour);
+  canvas.setPenWidth(mm(0.5));
+  canvas.setFont(QStringLiteral("Arial"), canvas.style().font.points, canvas.style().font.bold);
+  if (settings.bold) canvas.setFontBold(*settings.bold);
+  canvas.setBrush(Qt::white);
 }
 
 void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& value) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct PrintSettings;
+
 // The fixed card layouts: 90-ball cards four to a portrait page, sheets of six 90-ball
 // cards six to a landscape page, and 75-ball cards six to a portrait page. They draw
 // into a page document from print lines (`LgnImpCarte`) and need no window.
@@ -65,6 +67,10 @@ inline QRect rectMm(double left, double right, double top, double bottom) {
   return QRect(platform::mm(left), platform::mm(top), platform::mm(right) - platform::mm(left),
                platform::mm(bottom) - platform::mm(top));
 }
+// The card of print line `i` (`cells` cells); PrintLineError when the line is too short.
+LgnImpCarte cardAt(const QStringList& Lst, int i, int cells);
+// A card of the print settings starts in their line colour and weight, in Arial, on white.
+void startCard(platform::PageCanvas& canvas, const PrintSettings& settings);
 // A 90-ball cell: "00" is shaded light grey, any other value is written in it.
 void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& value);
 // Pages for `cards` cards at `perPage` a page (one page for none).

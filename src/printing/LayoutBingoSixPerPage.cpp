@@ -5,8 +5,6 @@
 
 #include "shell/SettingsStore.h"
 
-using platform::mm;
-
 namespace {
 
 constexpr double kSlots[6][2] = {{-2, -24}, {99, -24}, {-2, 67.5}, {99, 67.5}, {-2, 159}, {99, 159}};
@@ -47,15 +45,10 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
       doc.newPage();
     }
     cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
-    const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 25);
-    if (!card) throw PrintLineError(i, Lst[i]);
+    const LgnImpCarte card = cardlayout::cardAt(Lst, i, 25);
     const double x = kSlots[slot][0], y = kSlots[slot][1];
 
-    canvas.setPenColour(settings.lineColour);
-    canvas.setPenWidth(mm(0.5));
-    canvas.setFont(QStringLiteral("Arial"), canvas.style().font.points, canvas.style().font.bold);
-    if (settings.bold) canvas.setFontBold(*settings.bold);
-    canvas.setBrush(Qt::white);
+    cardlayout::startCard(canvas, settings);
     const QRect frame = cardlayout::rectMm(x + 13, x + 99.5, y + 33.5, y + 123);
     canvas.rectangle(frame);
     canvas.setFont(QStringLiteral("Arial"), 22, true);
@@ -64,24 +57,24 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
       canvas.rectangle(header);
       canvas.textRect(header, letters.mid(c, 1));
     }
-    if (context.barCodes) barCode.draw(canvas, frame, card->number());
+    if (context.barCodes) barCode.draw(canvas, frame, card.number());
 
     for (int c = 0; c < 5; ++c)
       for (int r = 0; r < 5; ++r) {
         const QRect cell =
             cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + kRows[r][0], y + kRows[r][1]);
         canvas.rectangle(cell);
-        if (card->cell(r, c, 5) == QLatin1String("ZZ")) {
+        if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
           canvas.setFontSize(12);
           canvas.textRect(cardlayout::rectMm(x + 50, x + 63, y + 81, y + 86), QStringLiteral("FREE"));
         } else {
           canvas.setFontSize(settings.numberSize);
-          canvas.textRect(cell, card->cell(r, c, 5));
+          canvas.textRect(cell, card.cell(r, c, 5));
         }
       }
     // Once per card, after the cells so that the centre cell does not cover the number.
     canvas.setFontSize(10);
-    canvas.textRect(cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card->number());
+    canvas.textRect(cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card.number());
     canvas.textRect(cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
   }
   drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);

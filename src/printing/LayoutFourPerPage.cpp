@@ -50,16 +50,11 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
     const int slot = i % 4;
     if (i > 0 && slot == 0) doc.newPage();
     cardlayout::reportProgress(context, i / 4 + 1, pages, i, int(Lst.size()));
-    const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 27);
-    if (!card) throw PrintLineError(i, Lst[i]);
+    const LgnImpCarte card = cardlayout::cardAt(Lst, i, 27);
     const double y = slot * g.slotStep;
 
-    canvas.setPenColour(settings.lineColour);
-    canvas.setPenWidth(mm(0.5));
-    canvas.setFont(QStringLiteral("Arial"), canvas.style().font.points, canvas.style().font.bold);
-    if (settings.bold) canvas.setFontBold(*settings.bold);
-    canvas.setBrush(Qt::white);
-    const bool stub = card->coupon == QLatin1String("C");
+    cardlayout::startCard(canvas, settings);
+    const bool stub = card.coupon == QLatin1String("C");
 
     const QRect frame = box(11, 205, y, 6.5, g.frameBottom);
     canvas.rectangle(frame);
@@ -72,24 +67,24 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
       canvas.textRect(box(14, 50, y, 10, g.box1Bottom), context.programName);
       canvas.rectangle(box(14, 50, y, g.box2Top, 26));
       canvas.rectangle(box(25, 40, y, g.box3Top, g.box3Bottom));
-      canvas.textRect(box(25, 40, y, g.box3Top, g.box3Bottom), card->number());
-      canvas.textRect(box(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card->number());
+      canvas.textRect(box(25, 40, y, g.box3Top, g.box3Bottom), card.number());
+      canvas.textRect(box(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card.number());
       canvas.setFontSize(10);
-      canvas.textRect(box(75, 200, y, g.stubInfATop, 34), card->InfA);
-      canvas.textRect(box(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom), card->InfB);
+      canvas.textRect(box(75, 200, y, g.stubInfATop, 34), card.InfA);
+      canvas.textRect(box(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom), card.InfB);
     } else {
       canvas.setFontSize(11);
-      canvas.textRect(box(36, 50, y, g.numberTop, g.numberBottom), card->number());
-      canvas.textRect(box(55, 202, y, g.infATop, 34), card->InfA);
-      canvas.textRect(box(55, 202, y, g.infBTop, g.infBBottom), card->InfB);
+      canvas.textRect(box(36, 50, y, g.numberTop, g.numberBottom), card.number());
+      canvas.textRect(box(55, 202, y, g.infATop, 34), card.InfA);
+      canvas.textRect(box(55, 202, y, g.infBTop, g.infBBottom), card.InfB);
     }
-    if (context.barCodes) barCode.draw(canvas, frame, card->number());
+    if (context.barCodes) barCode.draw(canvas, frame, card.number());
 
     canvas.setFontSize(stub ? 24 : settings.numberSize);
     const auto& columns = stub ? kColumnsWithStub : kColumnsWithoutStub;
     for (int c = 0; c < 9; ++c)
       for (int r = 0; r < 3; ++r)
         cardlayout::drawCell(canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]),
-                             card->cell(r, c, 3));
+                             card.cell(r, c, 3));
   }
 }

@@ -32,8 +32,7 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     const int slot = i % 6;
     if (i > 0 && slot == 0) doc.newPage();
     cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
-    const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 27);
-    if (!card) throw PrintLineError(i, Lst[i]);
+    const LgnImpCarte card = cardlayout::cardAt(Lst, i, 27);
     const double x = slot % 2 ? g.secondColumn : 0, y = kSlotTops[slot / 2];
 
     canvas.setPenColour(Qt::black);
@@ -42,8 +41,8 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     canvas.setBrush(Qt::white);
     const QRect frame = cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + 14.5, y + 72);
     canvas.rectangle(frame);
-    if (context.barCodes) barCode.draw(canvas, frame, card->number());
-    canvas.textRect(cardlayout::rectMm(x + g.numberLeft, x + g.numberRight, y + 32, y + 36), card->number());
+    if (context.barCodes) barCode.draw(canvas, frame, card.number());
+    canvas.textRect(cardlayout::rectMm(x + g.numberLeft, x + g.numberRight, y + 32, y + 36), card.number());
     canvas.textRect(cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 32, y + 36), upper);
     canvas.textRect(cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 50, y + 54), lower);
 
@@ -52,7 +51,7 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
       const double left = x + g.cellsLeft + 13.8 * c;
       for (int r = 0; r < 3; ++r)
         cardlayout::drawCell(canvas, cardlayout::rectMm(left, left + 12.5, y + kRows[r][0], y + kRows[r][1]),
-                             card->cell(r, c, 3));
+                             card.cell(r, c, 3));
     }
   }
 }

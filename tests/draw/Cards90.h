@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/GameFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +23,7 @@ inline QString line(int cardNumber, const Rows& rows) {
   for (int r = 0; r < 3; ++r)
     for (int n : rows[r])
       cells[columnOf(n) * 3 + r] = n;
-  QString text = QString::number(cardNumber).rightJustified(5, u'0');
-  for (int cell : cells)
-    text += u',' + QString::number(cell).rightJustified(2, u'0');
-  return text;
+  return gamefile::formatLgnCarte(cardNumber, cells);
 }
 
 // A random well-formed card: five numbers a row, each in its column, none twice.

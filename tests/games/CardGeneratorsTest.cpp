@@ -125,9 +125,9 @@ TEST(CardGeneratorsTest, KeyIgnoresWhereNumbersAndBlanksStand) {
   std::vector<int> a(27, 0), b(27, 0);
   a[0] = 5, a[4] = 12, a[26] = 90;
   b[1] = 12, b[2] = 5, b[25] = 90;
-  EXPECT_EQ(cardgen::keyOf(a), cardgen::keyOf(b));
+  EXPECT_EQ(NumberSet::of(a), NumberSet::of(b));
   b[25] = 89;
-  EXPECT_NE(cardgen::keyOf(a), cardgen::keyOf(b));
+  EXPECT_NE(NumberSet::of(a), NumberSet::of(b));
 }
 
 // A repeated card is drawn again from the start: the script replays card A twice, then B.
@@ -171,7 +171,7 @@ TEST(CardGeneratorsTest, CollidingSheetRestarts) {
   {
     std::vector<int> moved = parsed("00001," + first[3]).cells;
     std::reverse(moved.begin(), moved.end());
-    CardKeys keys{cardgen::keyOf(moved)};
+    CardKeys keys{NumberSet::of(moved)};
     ScriptedRandom script(drawsFirst + drawsSecond);
     EXPECT_EQ(cardgen::CreaPlch(script, keys), second);
     EXPECT_TRUE(script.finished());

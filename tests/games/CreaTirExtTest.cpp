@@ -39,7 +39,7 @@ void expectDistinctCards(const std::vector<platform::Record>& records) {
   for (const platform::Record& record : records) {
     const auto card = gamefile::parseLgnCarte(record.text(tcarte::LgnCarte));
     ASSERT_TRUE(card);
-    EXPECT_TRUE(keys.insert(cardgen::keyOf(card->cells)).second) << card->number;
+    EXPECT_TRUE(keys.insert(NumberSet::of(card->cells)).second) << card->number;
   }
 }
 

@@ -87,6 +87,7 @@ TEST(ManualCardTest, GridValidation) {
       {"an empty column passes the grid check", Kind::Loto, emptyColumn, ""},
       {"valid bingo card", Kind::Bingo, bingo, ""},
       {"bingo cell empty", Kind::Bingo, with(bingo, 3, ""), "Vérifiez vos saisies."},
+      {"bingo cell not a number", Kind::Bingo, with(bingo, 3, "1x"), "Vérifiez vos saisies."},
       {"bingo number out of its column", Kind::Bingo, with(bingo, 0, "16"),
        "Vérifiez la saisie de la première colonne."},
       {"bingo number twice", Kind::Bingo, with(bingo, 1, "17"), "Vérifiez vos saisies."},

@@ -2,6 +2,7 @@
 
 #include "shell/Services.h"
 #include "support/FreshSettings.h"
+#include "support/ModelFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -19,9 +20,7 @@ public:
     clearSettings();
     // The trash lives in the data home; without it Qt falls back on the working folder.
     QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME"));
-    for (const QString& f : {services.STR_CHEM_DOSS, services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG,
-                             services.STR_CHEM_PRES_IMG})
-      QDir().mkpath(services.fullPath(f));
+    makeModelFolders(services);
   }
   QString loto(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL) + file; }
   QString bingo(const QString& file) const { return services.fullPath(services.STR_CHEM_PRES_SL_BNG) + file; }

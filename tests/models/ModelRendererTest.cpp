@@ -4,8 +4,10 @@
 #include "models/ModelInstaller.h"
 #include "models/PresModelStore.h"
 #include "platform/PageRenderer.h"
+#include "shell/SettingsStore.h"
 
 #include "ModelFixture.h"
+#include "support/CardPrintLines.h"
 #include "support/PageOps.h"
 
 using namespace tprespers;
@@ -13,31 +15,6 @@ using platform::PageDocument;
 using platform::PageOp;
 
 namespace {
-
-QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
-
-// A print line (`LgnImpCarte`) of a 90-ball card: cell (row r, column c) holds 10c + r + 1,
-// except row 1 of odd columns, which is empty.
-QString loto(int number, const QString& infA = {}, const QString& infB = {}, const QString& infMA = {},
-             const QString& infMB = {}) {
-  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
-  for (int c = 0; c < 9; ++c)
-    for (int r = 0; r < 3; ++r)
-      s += u',' + two(r == 1 && c % 2 ? 0 : 10 * c + r + 1);
-  return s + QStringLiteral("EN") + infA.leftJustified(70) + infB.leftJustified(70) +
-         infMA.leftJustified(17) + infMB.leftJustified(17);
-}
-
-// A 75-ball print line with the free centre.
-QString bingo(int number, const QString& infA = {}, const QString& infB = {}, const QString& infMA = {},
-              const QString& infMB = {}) {
-  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < 5; ++r)
-      s += u',' + (c == 2 && r == 2 ? QStringLiteral("ZZ") : two(15 * c + r + 1));
-  return s + QStringLiteral("EN") + infA.leftJustified(70) + infB.leftJustified(70) +
-         infMA.leftJustified(17) + infMB.leftJustified(17);
-}
 
 // A rectangle given in millimetres, in page units at display correction m.
 QRect mmRect(int left, int top, int right, int bottom, int m = 100) {
@@ -101,13 +78,6 @@ constexpr CardShape LotoCard{20, 30, 120, 65, 11, 15, 2, 2, 2, 4, 6};
 // 95 x 90 at (20, 10), cells 15 x 12, intervals 4/3/4 across and 4/2 down.
 constexpr CardShape BingoCard{20, 10, 95, 90, 15, 12, 4, 3, 4, 4, 2};
 
-QStringList lotoLines(int count) {
-  QStringList lines;
-  for (int i = 1; i <= count; ++i)
-    lines << loto(i);
-  return lines;
-}
-
 struct Render {
   platform::PrinterSetup printer;
   PageDocument doc{printer};
@@ -149,8 +119,8 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
     const QString a = cardTexts ? QStringLiteral("Super loto du comité des fêtes") : QString();
     const QString bb = cardTexts ? QStringLiteral("Samedi 20 h 30 - n° #") : QString();
     for (int i = 1; i <= 2 * int(extents.size()); ++i)
-      lines << (isBingo ? bingo(i, a, bb, "Salle des fêtes", "Carton #")
-                        : loto(i, a, bb, "Salle des fêtes", "Carton #"));
+      lines << (isBingo ? printLine75 : printLine90)(
+          i, {.infA = a, .infB = bb, .infMA = "Salle des fêtes", .infMB = "Carton #"});
     Render r;
     r.options = models::RenderOptions::from(env.services, env.services, env.services);
     r.options.barCode = [](platform::PageCanvas&, const QRect&, const QString&, int) {};
@@ -186,7 +156,7 @@ TEST(ModelRendererTest, LotoElementPositionsFollowTheDisplayCorrection) {
     model[1].setText(TxtCpnLgn2, "n° #");
     Render r;
     r.options.DPI_INT = m;
-    PageDocument& doc = r.print(model, {loto(3)});
+    PageDocument& doc = r.print(model, {printLine90(3)});
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.pageSize(), QSize(21000, 29700));
 
@@ -236,7 +206,7 @@ TEST(ModelRendererTest, CardNumberGoesToTheHashOrToTheNumberBox) {
   model[1].setText(TxtSpeLgn2, "Bonne chance");
   setCard(model, 2, {20, 120, 120, 65, 11, 15, 2, 2, 2, 4, 6}, "LT", "");
   Render r;
-  PageDocument& doc = r.print(model, {loto(1, "Texte A", "Texte B"), loto(2, "Texte A", "Texte B")});
+  PageDocument& doc = r.print(model, printLines(2, printLine90, {.infA = "Texte A", .infB = "Texte B"}));
   EXPECT_EQ(textOp(doc, 0, "Carton n° 00001")->rect(), mmRect(22, 50, 138, 54));
   EXPECT_EQ(textOp(doc, 0, "Bonne chance")->rect(), mmRect(22, 71, 138, 75));
   EXPECT_EQ(textOp(doc, 0, "00001"), nullptr);
@@ -259,7 +229,7 @@ TEST(ModelRendererTest, BingoCardHeadingFreeCentreAndTextFrame) {
     setCard(model, 1, BingoCard, "BNG");
     model[1].setText(TxtCasesNmPolice, "No Such Font"); // drawn in Arial
     Render r;
-    PageDocument& doc = r.print(model, {bingo(7, c.infA, c.infB)});
+    PageDocument& doc = r.print(model, {printLine75(7, {.infA = c.infA, .infB = c.infB})});
     EXPECT_EQ(doc.style(textOp(doc, 0, "B")->style).font.family, "Arial");
     EXPECT_EQ(doc.pageSize(), QSize(29700, 21000));
     const char* letters[] = {"B", "I", "N", "G", "O"};
@@ -302,7 +272,7 @@ TEST(ModelRendererTest, CardsFillTheElementsPageAfterPageWithThePicturesOnEach) 
       progress.emplace_back(text, position);
       EXPECT_EQ(maximum, count);
     };
-    PageDocument& doc = r.print(model, lotoLines(count));
+    PageDocument& doc = r.print(model, printLines(count, printLine90));
     ASSERT_EQ(doc.pageCount(), (count + 2) / 3);
     for (int p = 0; p < doc.pageCount(); ++p) {
       const auto pictures = ops(doc, p, PageOp::Picture);
@@ -340,7 +310,7 @@ TEST(ModelRendererTest, PicturesAreFittedIntoTheirRectangles) {
   setPicture(model, 4, "missing.png", 20, 100, 80, 80);
   Render r;
   r.options = models::RenderOptions::from(env.services, env.services, env.services);
-  PageDocument& doc = r.print(model, {loto(1)});
+  PageDocument& doc = r.print(model, {printLine90(1)});
   ASSERT_EQ(ops(doc, 0, PageOp::Picture).size(), 2u);
   const QImage page = platform::renderPageImage(doc, 0, 254); // 1 pixel = 0.1 mm
   const auto at = [&](double xMm, double yMm) { return page.pixelColor(int(xMm * 10), int(yMm * 10)); };
@@ -366,7 +336,7 @@ TEST(ModelRendererTest, SamplesBarCodesAndMarkers) {
     EXPECT_EQ(number, "EX000");
     EXPECT_EQ(m, 100);
   };
-  PageDocument& doc = r.print(model, lotoLines(9));
+  PageDocument& doc = r.print(model, printLines(9, printLine90));
   EXPECT_EQ(doc.pageCount(), 1);
   EXPECT_EQ(coded.size(), 4u);
   EXPECT_EQ(coded[1], mmRect(20, 80, 140, 145));
@@ -396,8 +366,8 @@ TEST(ModelRendererTest, CallerTextsAndCouponTexts) {
     SCOPED_TRACE(kind.toStdString());
     const bool isBingo = kind == QLatin1String("BNG");
     const auto line = [&](int n) {
-      return isBingo ? bingo(n, "Texte A", "Texte B", "Coupon A", "Coupon #")
-                     : loto(n, "Texte A", "Texte B", "Coupon A", "Coupon #");
+      return (isBingo ? printLine75 : printLine90)(
+          n, {.infA = "Texte A", .infB = "Texte B", .infMA = "Coupon A", .infMB = "Coupon #"});
     };
     Model model;
     setCard(model, 1, isBingo ? BingoCard : LotoCard, kind);
@@ -433,7 +403,7 @@ TEST(ModelRendererTest, SuperimposedCardsAreWarnedAbout) {
     setCard(model, 2, LotoCard);
     Render r;
     r.options.english = english;
-    PageDocument& doc = r.print(model, lotoLines(4));
+    PageDocument& doc = r.print(model, printLines(4, printLine90));
     const QString first = english ? "Attention, this new card is superimposed with the previous one."
                                   : "Attention, cette nouvelle carte est superposée avec la précédente.";
     const QString second = english ? "Modify the position (Top, left...) or put the card not visible."
@@ -457,7 +427,7 @@ TEST(ModelRendererTest, NoVisibleCardGivesOneMessagePage) {
     setPicture(model, 2, "logo.png", 10, 10, 40, 40);
     Render r;
     r.options.english = english;
-    PageDocument& doc = r.print(model, lotoLines(5));
+    PageDocument& doc = r.print(model, printLines(5, printLine90));
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.pageSize(), QSize(29700, 21000));
     const QString text = english ? "There are no visible cards for this model..."
@@ -473,7 +443,7 @@ TEST(ModelRendererTest, ShortPrintLineStopsTheJob) {
   setCard(model, 1, LotoCard);
   Render r;
   try {
-    r.print(model, {loto(1), loto(2).left(40)});
+    r.print(model, {printLine90(1), printLine90(2).left(40)});
     FAIL();
   } catch (const PrintLineError& error) {
     EXPECT_EQ(error.index, 1);

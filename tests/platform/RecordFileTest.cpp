@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,20 @@ TEST_F(RecordFileTest, MissingFileIsReportedNotCreatedByReaders) {
   EXPECT_FALSE(missing.read(0));
   EXPECT_FALSE(missing.readAll());
   EXPECT_FALSE(QFile::exists(missing.path()));
+}
+
+// A path that is there but cannot be read (a folder) fails the readers and a commit, with the reason.
+TEST_F(RecordFileTest, UnreadableFileIsReportedByReadersAndCommits) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.dat"));
+  RecordFile unreadable(folder.file("folder.dat"), line());
+  QString countError, readError, commitError;
+  EXPECT_FALSE(unreadable.count(&countError));
+  EXPECT_FALSE(unreadable.readAll(&readError));
+  EXPECT_FALSE(unreadable.write(0, lineRecord("x"), &commitError));
+  EXPECT_FALSE(countError.isEmpty());
+  EXPECT_FALSE(readError.isEmpty());
+  EXPECT_FALSE(commitError.isEmpty());
+  EXPECT_TRUE(QFileInfo(unreadable.path()).isDir());
 }
 
 TEST(AtomicFileTest, FailedWriteLeavesTheOldFileWholeAndNoTemporary) {

@@ -3,6 +3,7 @@
 
 #include "shell/SettingsStore.h"
 
+#include "support/CardPrintLines.h"
 #include "support/PageOps.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +11,6 @@
 using namespace platform;
 
 namespace {
-
-QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
-
-// A 90-ball print line: cell (row r, column c) holds 10c + r + 1, but row 1 of odd columns is empty.
-QString line90(int number, const QString& coupon = "N", const QString& infA = {}, const QString& infB = {}) {
-  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
-  for (int c = 0; c < 9; ++c)
-    for (int r = 0; r < 3; ++r)
-      s += u',' + two(r == 1 && c % 2 ? 0 : 10 * c + r + 1);
-  return s + u'E' + coupon + infA.leftJustified(70) + infB.leftJustified(70) + QString(34, u' ');
-}
-
-// A 75-ball print line with the free centre.
-QString line75(int number) {
-  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < 5; ++r)
-      s += u',' + (c == 2 && r == 2 ? QStringLiteral("ZZ") : two(15 * c + r + 1));
-  return s + QStringLiteral("EN") + QString(70 + 70 + 34, u' ');
-}
-
-QStringList lines(int count, const std::function<QString(int)>& make) {
-  QStringList out;
-  for (int i = 1; i <= count; ++i)
-    out << make(i);
-  return out;
-}
 
 QRect r(double left, double right, double top, double bottom) {
   return cardlayout::rectMm(left, right, top, bottom);
@@ -60,7 +34,7 @@ protected:
 TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, lines(5, [](int n) { return line90(n, "N", "  Super loto  ", "Salle des fêtes"); }),
+  layoutFourPerPage(doc, printLines(5, printLine90, {.infA = "  Super loto  ", .infB = "Salle des fêtes"}),
                     context, barCode);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_FALSE(doc.isOpen());
@@ -105,7 +79,8 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   PrinterSetup printer(kLetter);
   PageDocument doc(printer);
   EcrireValeurReg("PrSz", "30");
-  layoutFourPerPage(doc, {line90(1, "N"), line90(2, "C", "Upper", "Lower")}, context, barCode);
+  layoutFourPerPage(doc, {printLine90(1), printLine90(2, {.coupon = "C", .infA = "Upper", .infB = "Lower"})},
+                    context, barCode);
   ASSERT_EQ(doc.pageCount(), 1);
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   const double y = 64.5;
@@ -157,7 +132,7 @@ TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrint
   EcrireValeurReg("PrCol", "13");
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, {line90(1)}, context, barCode);
+  layoutFourPerPage(doc, {printLine90(1)}, context, barCode);
   EXPECT_EQ(doc.style(ops(doc, 0, PageOp::Rectangle)[0].style).pen, QColor(0xFF, 0, 0));
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.colour, QColor(Qt::black)) << "numbers stay black";
 }
@@ -178,7 +153,7 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     barCode.BC_POS = c.corner;
     PrinterSetup printer;
     PageDocument doc(printer);
-    layoutFourPerPage(doc, {line90(42)}, context, barCode);
+    layoutFourPerPage(doc, {printLine90(42)}, context, barCode);
     const auto codes = ops(doc, 0, PageOp::Ean13);
     ASSERT_EQ(codes.size(), 1u) << c.corner;
     EXPECT_EQ(codes[0].left, mm(c.left)) << c.corner;
@@ -190,17 +165,17 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   barCode.BC_PREFIX_PPAL = "8888888";
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutSheetsOfSix(doc, {line90(7), line90(8)}, {}, {}, context, barCode);
+  layoutSheetsOfSix(doc, {printLine90(7), printLine90(8)}, {}, {}, context, barCode);
   const auto samples = ops(doc, 0, PageOp::Ean13);
   ASSERT_EQ(samples.size(), 2u);
   for (const PageOp& op : samples)
     EXPECT_EQ(op.text, "8888888000006");
   barCode.BC_POS.clear();
-  layoutFourPerPage(doc, {line90(7)}, context, barCode);
+  layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
   EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
   barCode.BC_POS = "HG";
   context.barCodes = false;
-  layoutFourPerPage(doc, {line90(7)}, context, barCode);
+  layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
   EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
 }
 
@@ -208,7 +183,7 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
   for (bool letter : {false, true}) {
     PrinterSetup printer(letter ? QSize(21600, 27900) : kA4);
     PageDocument doc(printer);
-    layoutSheetsOfSix(doc, lines(6, [](int n) { return line90(n); }), " Bonne chance ", "", context, barCode);
+    layoutSheetsOfSix(doc, printLines(6, printLine90), " Bonne chance ", "", context, barCode);
     EXPECT_EQ(printer.orientation(), Orientation::Landscape);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_GT(doc.pageSize().width(), doc.pageSize().height());
@@ -239,7 +214,7 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
   EcrireValeurReg("PrSz", "27");
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
-  layoutBingoSixPerPage(doc, lines(8, line75), context, barCode);
+  layoutBingoSixPerPage(doc, printLines(8, printLine75), context, barCode);
   EXPECT_EQ(LireValeurReg("PrSz"), "26") << "an invalid size is stored back as 26";
   EXPECT_EQ(printer.orientation(), Orientation::Portrait);
   ASSERT_EQ(doc.pageCount(), 2);
@@ -276,7 +251,7 @@ TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {
   PrinterSetup printer;
   for (int kind = 0; kind < 3; ++kind) {
     PageDocument doc(printer);
-    const QString good = kind == 2 ? line75(1) : line90(1);
+    const QString good = kind == 2 ? printLine75(1) : printLine90(1);
     const QStringList list{good, good.left(40), good};
     try {
       if (kind == 0) layoutFourPerPage(doc, list, context, barCode);
@@ -291,10 +266,10 @@ TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {
   }
   // A style sample has only its card line: no stub, no texts.
   PageDocument doc(printer);
-  layoutFourPerPage(doc, {line90(0).left(86).replace(0, 5, "EX000")}, context, barCode);
+  layoutFourPerPage(doc, {printLine90(0).left(86).replace(0, 5, "EX000")}, context, barCode);
   EXPECT_TRUE(textOp(doc, 0, "EX000"));
   // Cells that are not two characters are refused too.
-  EXPECT_THROW(layoutFourPerPage(doc, {QString(line90(1)).replace(6, 2, "1,")}, context, barCode),
+  EXPECT_THROW(layoutFourPerPage(doc, {QString(printLine90(1)).replace(6, 2, "1,")}, context, barCode),
                PrintLineError);
 }
 
@@ -307,11 +282,11 @@ TEST_F(CardLayoutsTest, ProgressNamesThePageAndCountsCardsOrPages) {
   };
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, lines(5, [](int n) { return line90(n); }), context, barCode);
+  layoutFourPerPage(doc, printLines(5, printLine90), context, barCode);
   EXPECT_EQ(seen.first(), "Page 1 / 2.");
   EXPECT_EQ(seen.last(), "Page 2 / 2.");
   EXPECT_EQ(bars.back(), std::make_pair(4, 5));
   bars.clear();
-  layoutSheetsOfSix(doc, lines(7, [](int n) { return line90(n); }), {}, {}, context, barCode);
+  layoutSheetsOfSix(doc, printLines(7, printLine90), {}, {}, context, barCode);
   EXPECT_EQ(bars.back(), std::make_pair(2, 2));
 }

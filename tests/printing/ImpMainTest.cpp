@@ -6,6 +6,8 @@
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/ThumbnailPreview.h"
 #include "shell/Services.h"
+#include "support/CardPrintLines.h"
+#include "support/ModelFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingProgress.h"
 #include "support/TempFolder.h"
@@ -19,24 +21,6 @@
 #include <gtest/gtest.h>
 
 using platform::ZoomMode;
-
-namespace {
-
-QString line90(int number) {
-  QString s = QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
-  for (int i = 1; i <= 27; ++i)
-    s += QStringLiteral(",%1").arg(i % 3 ? i : 0, 2, 10, QLatin1Char('0'));
-  return s + QStringLiteral("EN") + QString(174, u' ');
-}
-
-QStringList cards(int count) {
-  QStringList out;
-  for (int i = 1; i <= count; ++i)
-    out << line90(i);
-  return out;
-}
-
-} // namespace
 
 TEST(ImpMainTest, ZoomIsHeldBetween30And159AndTheMenuMarksTheCurrentMode) {
   ShellServices services("Eng", "ZWK", "/tmp");
@@ -71,7 +55,7 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   TMainForm form(services);
   form.FilePopupClick();
   EXPECT_FALSE(form.FilePrint->isEnabled()) << "nothing to print";
-  form.FormCreate(nullptr, cards(9));
+  form.FormCreate(nullptr, printLines(9, printLine90));
   ASSERT_EQ(form.PageNavigator->count(), 3);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(form.PageNavigator->tabText(i), QString::number(i + 1));
@@ -96,7 +80,7 @@ TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore
   RecordingProgress progress;
   ShellServices services("Eng", "ZWK", "/tmp");
   TMainForm form(services);
-  QStringList list = cards(6);
+  QStringList list = printLines(6, printLine90);
   list[5] = list[5].left(50);
   form.FormCreate(nullptr, list);
   ASSERT_EQ(notices.seen().size(), 1);
@@ -110,12 +94,12 @@ TEST(ImpMainTest, ClosingPutsThePrinterBackToPortraitForTheNextJob) {
   ShellServices services("Eng", "ZWK", "/tmp");
   {
     TMainForm sheets(services);
-    sheets.FormCreateAA(nullptr, cards(6), {}, {});
+    sheets.FormCreateAA(nullptr, printLines(6, printLine90), {}, {});
     EXPECT_GT(sheets.document().pageSize().width(), sheets.document().pageSize().height());
     sheets.reject();
   }
   TMainForm next(services);
-  next.FormCreate(nullptr, cards(1));
+  next.FormCreate(nullptr, printLines(1, printLine90));
   EXPECT_LT(next.document().pageSize().width(), next.document().pageSize().height());
 }
 
@@ -126,7 +110,7 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   TempFolder folder;
   EXPECT_FALSE(form.SavePdf(folder.file("empty.pdf")));
   EXPECT_EQ(notices.seen().size(), 1);
-  form.FormCreate(nullptr, cards(4));
+  form.FormCreate(nullptr, printLines(4, printLine90));
   EXPECT_TRUE(form.SavePdf(folder.file("cards.pdf")));
   EXPECT_TRUE(TempFolder::read(folder.file("cards.pdf")).startsWith("%PDF"));
 
@@ -147,13 +131,12 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
 TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   TempFolder folder;
   ShellServices services("Eng", "ZWK", folder.path());
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  makeModelFolders(services);
   models::installBuiltInModels(services, services);
   TMainForm form(services);
   form.BarCode.BC_POS = QStringLiteral("BD");
   form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-  QStringList list = cards(4);
+  QStringList list = printLines(4, printLine90);
   list[0].replace(88, 10, QStringLiteral("Grand loto"));
   form.EnvoiInfosImpressionIM(" 3 Cards per page ", list, "", "", "", "", "", "N");
   ASSERT_EQ(form.document().pageCount(), 2);
@@ -193,14 +176,15 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
 TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
   TempFolder folder;
   ShellServices services("Eng", "ZWK", folder.path());
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  makeModelFolders(services);
   models::installBuiltInModels(services, services);
   const std::pair<const char*, std::function<void(TMainForm&)>> layouts[] = {
-      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, cards(3)); }},
-      {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, cards(3), "", ""); }},
+      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, printLines(3, printLine90)); }},
+      {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, printLines(3, printLine90), "", ""); }},
       {"model",
-       [](TMainForm& f) { f.EnvoiInfosImpressionIM("3 Cards per page", cards(3), "", "", "", "", "", "N"); }},
+       [](TMainForm& f) {
+         f.EnvoiInfosImpressionIM("3 Cards per page", printLines(3, printLine90), "", "", "", "", "", "N");
+       }},
   };
   for (const char* option : {"Y", "N"}) {
     services.Utils_Code_Barre_YN = QLatin1String(option);
@@ -225,11 +209,10 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
   RecordingNotices notices;
   TempFolder folder;
   ShellServices services("Frc", "ZWK", folder.path());
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES));
-  QDir().mkpath(services.fullPath(services.STR_CHEM_PRES_BNG));
+  makeModelFolders(services);
   models::installBuiltInModels(services, services);
   TMainForm missing(services);
-  missing.EnvoiInfosImpressionIM("Pas de modèle", cards(3), "", "", "", "", "", "N");
+  missing.EnvoiInfosImpressionIM("Pas de modèle", printLines(3, printLine90), "", "", "", "", "", "N");
   ASSERT_EQ(missing.document().pageCount(), 1);
   bool said = false;
   for (const platform::PageOp& op : missing.document().page(0).ops)
@@ -238,7 +221,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
 
   RecordingProgress progress;
   TMainForm form(services);
-  QStringList list = cards(5);
+  QStringList list = printLines(5, printLine90);
   list[4] = list[4].left(30);
   form.EnvoiInfosImpressionIM("3 Cartes par page", list, "", "", "", "", "", "N");
   ASSERT_EQ(notices.seen().size(), 1);

@@ -10,13 +10,13 @@
 #include "games/windows/CreaTirMan.h"
 #include "games/windows/SaisieMan.h"
 #include "models/BuiltInModels.h"
+#include "platform/Paths.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
-#include "platform/Paths.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
-#include "shell/windows/Principal.h"
 #include "shell/Services.h"
+#include "shell/windows/Principal.h"
 #include "support/RecordingNotices.h"
 
 #include <QAbstractButton>

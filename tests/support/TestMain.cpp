@@ -1,9 +1,6 @@
-// Every test program runs inside a QApplication on the offscreen platform, with
-// its own data and settings folders, so no test touches a real user's files.
+// Every test program runs inside a QApplication in a temporary home.
 #include "platform/windows/Application.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +9,7 @@
 #endif
 
 int main(int argc, char** argv) {
-  QTemporaryDir home;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-  // The folders exist, as on a real desktop (the trash, for one, needs its data folder).
-  QDir().mkpath(home.path() + "/data");
-  QDir().mkpath(home.path() + "/config");
+  TemporaryHome home;
   platform::Application app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -254,15 +254,16 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
     events.CreationListeCarte();
     return false;
   }
-  if (type == GameType::Loto) {
-    // In French under both interfaces, as the hub has always shown it.
-    if (closingMessage)
-      information(
-          QStringLiteral("La création du fichier est terminée.\nVous pouvez maintenant enregistrer vos "
-                         "cartes de jeu.\nChoisir un jeu et cliquer sur 'Compléter'"),
-          QStringLiteral("Création terminée"));
-  } else {
-    information(texts.Lgn(335) + u'\n' + texts.Lgn(336) + u'\n' + texts.Lgn(337), texts.Lgn(305));
+  // The cards are typed next, from the hub's "Complete" command: both kinds say so, in the
+  // interface language (a 75-ball game whatever the hub asked).
+  if (type == GameType::Bingo || closingMessage) {
+    const bool english = texts.english();
+    information(english ? QStringLiteral("The game file has been created.\nYou can now enter its cards.\n"
+                                         "Choose the game in the list and click 'Complete'.")
+                        : QStringLiteral("La création du fichier est terminée.\nVous pouvez maintenant "
+                                         "enregistrer vos cartes de jeu.\nChoisir un jeu et cliquer sur "
+                                         "'Compléter'"),
+                english ? QStringLiteral("Creation complete") : QStringLiteral("Création terminée"));
   }
   events.CreationListeCarte();
   if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);

@@ -145,11 +145,7 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
     if (next == state) return WriteResult::Written; // nothing to change; written as it was
     platform::Record record = image.record(number);
     record.setTextBytes(tcarte::EtatCarte, next);
-    // A card going back out of play has no holder any more.
-    if (next == "E")
-      for (const tcarte::Field holder : {tcarte::Nom, tcarte::Prenom, tcarte::Adres1, tcarte::Adres2,
-                                         tcarte::CP, tcarte::Ville, tcarte::Tel})
-        record.setTextBytes(holder, {});
+    // Only the state changes: the holder typed for the card stays with it.
     image.put(number, record);
     return WriteResult::Written;
   });
@@ -162,7 +158,34 @@ bool hasSameCard(const GameImage& image, const QByteArray& cells) {
   return false;
 }
 
-QStringList listLines(const GameImage& image, int rows) {
+namespace {
+
+QString shownLine(const GameImage& image, int r, int rows) {
+  const QByteArrayView cardLine = image.text(r, tcarte::LgnCarte);
+  QString holder = (decoded(image.text(r, tcarte::Prenom)).trimmed() + u' ' +
+                    decoded(image.text(r, tcarte::Nom)).trimmed())
+                       .trimmed();
+  QString line = decoded(cardLine.first(std::min<qsizetype>(5, cardLine.size()))) + QStringLiteral("  ") +
+                 decoded(image.text(r, tcarte::EtatCarte)) + QStringLiteral("  ");
+  if (!holder.isEmpty()) line += holder + QStringLiteral("  ");
+  line += u'>';
+  const qsizetype items = (cardLine.size() - 5) / 3;
+  for (int row = 0; row < rows; ++row) {
+    if (row > 0) line += QStringLiteral(" /");
+    for (qsizetype item = row; item < items; item += rows) {
+      const QByteArrayView cell = cardLine.sliced(6 + 3 * item, 2);
+      if (cell == "ZZ")
+        line += QStringLiteral(" *");
+      else if (cell != "00")
+        line += u' ' + decoded(cell);
+    }
+  }
+  return line;
+}
+
+} // namespace
+
+QStringList listLines(const GameImage& image, int rows, QStringList* shown) {
   QStringList lines;
   QByteArray line;
   for (int r = 0; r < image.count(); ++r) {
@@ -181,6 +204,7 @@ QStringList listLines(const GameImage& image, int rows) {
       line.append(".-");
     }
     lines.append(decoded(line));
+    if (shown) shown->append(shownLine(image, r, rows));
   }
   return lines;
 }

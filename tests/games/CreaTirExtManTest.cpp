@@ -85,13 +85,29 @@ TEST(CreaTirExtManTest, CreatesBothKindsOfEmptyManualGame) {
   }
   EXPECT_EQ(creatirext::ComptageCartesVides(loto), 11200);
 
-  // The closing box of the loto file (French under both interfaces), the bingo box, and
-  // only the loto game enters the recent games.
+  // Both kinds close with the same box, pointing to the hub's "Complete"; only the loto
+  // game enters the recent games.
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_EQ(notices.seen()[0].title, "Création terminée");
-  EXPECT_EQ(notices.seen()[1].text.section('\n', 0, 0), games.services->Lgn(335));
+  for (const RecordingNotices::Notice& box : notices.seen()) {
+    EXPECT_EQ(box.title, "Création terminée");
+    EXPECT_TRUE(box.text.endsWith("cliquer sur 'Compléter'")) << box.text.toStdString();
+  }
   EXPECT_EQ(games.created, QStringList{games.path("Soirée Lt")});
   EXPECT_EQ(games.listsRebuilt, 2);
+}
+
+TEST(CreaTirExtManTest, TheClosingBoxSpeaksTheInterfaceLanguage) {
+  ManualGamesFolder games("Eng");
+  RecordingNotices notices;
+  // The hub may ask for no box after a loto game; a bingo game always has it.
+  ASSERT_TRUE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Lt",
+                                                "Quiet", false));
+  EXPECT_TRUE(notices.seen().isEmpty());
+  ASSERT_TRUE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Bn",
+                                                "Bingo night", false));
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, "Creation complete");
+  EXPECT_TRUE(notices.seen()[0].text.endsWith("click 'Complete'.")) << notices.seen()[0].text.toStdString();
 }
 
 TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {

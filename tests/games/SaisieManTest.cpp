@@ -1,20 +1,22 @@
 // The entry of manual cards: the grid rules as tables, then the windows driven offscreen
 // over real game files, and the hub.
 #include "ManualFixtures.h"
+#include "games/ManualCard.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTirMan.h"
-#include "games/ManualCard.h"
 #include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,9 +123,16 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
   EXPECT_EQ(record.text(tcarte::Coupon), "N");
   EXPECT_EQ(record.text(tcarte::Nom), "Dupont-Lajoie d");
   EXPECT_EQ(record.text(tcarte::DispA), "AR"); // kept from the slot
-  EXPECT_EQ(manual::listLines(after, 3),
+  card.prenom = "Anne";
+  ASSERT_EQ(manual::writeSlot(path, card, false, &after), manual::WriteResult::Written);
+  QStringList shown;
+  EXPECT_EQ(manual::listLines(after, 3, &shown),
             QStringList{"00057  J  >  .01.11.21.31.41.00.00.00.00.-.00.00.00.00.42.52.62.72.82.-"
                         ".00.00.23.33.00.53.63.73.00.-"});
+  // What the organiser reads: the holder first, then only the numbers of each row.
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].toStdString(),
+            "00057  J  Anne Dupont-Lajoie d  > 01 11 21 31 41 / 42 52 62 72 82 / 23 33 53 63 73");
 
   // Refusals leave the file byte for byte as it was.
   const QByteArray before = TempFolder::read(path);
@@ -150,6 +159,7 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
   EXPECT_EQ(manual::writeSlot(games.folder.file("foreign.dat"), card, false), manual::WriteResult::NotASlot);
 
   // Loto: E and J to B, B to J or E by the put-in-play box; bingo only swaps E and B.
+  // Only the state changes: the holder stays with the card.
   struct Toggle {
     manual::BlockRules rules;
     const char* from;
@@ -166,11 +176,17 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
     SCOPED_TRACE(std::string(t.from) + "->" + t.to);
     manual::GameImage image = manual::GameImage::read(path);
     enterCard(image, 57, 57, lotoCells(), t.from);
+    platform::Record held = image.record(57);
+    held.setTextBytes(tcarte::Nom, "Martin");
+    held.setTextBytes(tcarte::Prenom, "Lea");
+    image.put(57, held);
     games.folder.write("toggle.dat", image.bytes());
     const manual::BlockResult block =
         manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
     EXPECT_EQ(block.result, manual::WriteResult::Written);
     EXPECT_EQ(after.record(57).text(tcarte::EtatCarte), t.to);
+    EXPECT_EQ(after.record(57).text(tcarte::Nom), "Martin");
+    EXPECT_EQ(after.record(57).text(tcarte::Prenom), "Lea");
   }
 
   // The append writer numbers the card by the record count.
@@ -335,6 +351,10 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   ASSERT_EQ(hub.ComboBox1->count(), 2);
   EXPECT_EQ(hub.ComboBox1->itemText(0), "a loto.dat");
   EXPECT_TRUE(hub.Button2->isVisible());
+  // A letter typed into the list chooses nothing: the bingo game stays unchosen.
+  QTest::keyClicks(hub.ComboBox1, "b");
+  EXPECT_EQ(hub.ComboBox1->currentIndex(), 0);
+  EXPECT_TRUE(hub.Button2->isVisible());
   hub.ComboBox1->setCurrentIndex(1);
   hub.ComboBox1Change();
   EXPECT_TRUE(hub.Button4->isVisible());
@@ -342,4 +362,82 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   hub.Button4->click();
   EXPECT_EQ(opened, "TFrmBmc b bingo.dat");
   EXPECT_FALSE(hub.isVisible());
+}
+
+// The cards of an earlier file, each with its holder.
+TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
+  manual::GameImage old(
+      manual::GameImage::read(games.writeEmpty("x", gamefile::GameType::Loto)).bytes().left(573));
+  const char* holders[] = {"", "Martin", "Durand", "Petit"};
+  for (int n = 1; n <= 3; ++n) {
+    enterCard(old, n, n, lotoCells(n));
+    platform::Record record = old.record(n);
+    record.setTextBytes(tcarte::Nom, holders[n]);
+    old.put(n, record);
+  }
+  const QString path =
+      games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old.bytes());
+  TfrmCreaMan window(*games.services);
+  window.Label7->setText("Vieux.dat");
+  window.show();
+  ASSERT_EQ(window.Etat_MajAN, "A");
+  const auto grid = [&] {
+    QStringList cells;
+    for (QLineEdit* edit : window.Edit)
+      cells.append(edit->text());
+    return cells;
+  };
+
+  window.ListBoxCartes->setCurrentIndex(window.ListBoxCartes->model()->index(0, 0));
+  EXPECT_EQ(grid(), rowByRow(Kind::Loto, lotoCells(1)));
+  EXPECT_EQ(window.EdtBoxNomDet->text(), "Martin");
+  // The arrow key moves to card 2: the grid and the holder follow.
+  QTest::keyClick(window.ListBoxCartes, Qt::Key_Down);
+  EXPECT_EQ(grid(), rowByRow(Kind::Loto, lotoCells(2)));
+  EXPECT_EQ(window.EdtBoxNomDet->text(), "Durand");
+
+  const QByteArray card1 = manual::GameImage::read(path).record(1).bytes();
+  window.EdtBoxNomDet->setText("Durand-Roux");
+  window.BtnModifier->click();
+  ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  const manual::GameImage after = manual::GameImage::read(path);
+  EXPECT_EQ(after.record(1).bytes(), card1);
+  EXPECT_EQ(after.record(2).text(tcarte::Nom), "Durand-Roux");
+  EXPECT_EQ(after.record(2).text(tcarte::LgnCarte), "00002," + lotoCells(2));
+}
+
+TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
+  manual::GameImage image = manual::GameImage::read(games.writeEmpty("Clavier", gamefile::GameType::Loto));
+  enterCard(image, 1, 1, lotoCells(1));
+  games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Clavier")), image.bytes());
+  EcrireValeurReg("ChkIncrtAutoYN", "Y");
+  TfrmCreaMan window(*games.services);
+  window.Label7->setText("Clavier.dat");
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  // The next free number is proposed as the window opens, ready to be confirmed.
+  EXPECT_EQ(window.MemNumBox->text(), "2");
+  EXPECT_EQ(QApplication::focusWidget(), window.MemNumBox);
+  QTest::keyClick(window.MemNumBox, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), window.Edit[0]);
+  // Cell after cell with Enter; the first digit typed lands in the first cell.
+  for (const QString& cell : rowByRow(Kind::Loto, lotoCells(5))) {
+    QTest::keyClicks(QApplication::focusWidget(), cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  window.EdtBoxNomDet->setText("Leroy");
+  window.BtnAjoutNouveau->click();
+  ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  EXPECT_EQ(manual::GameImage::read(games.path("Clavier")).record(2).text(tcarte::LgnCarte),
+            "00002," + lotoCells(5));
+  // The add is confirmed, and the next card starts from its number.
+  EXPECT_TRUE(window.LblnfosModif->isVisible());
+  EXPECT_EQ(window.LblnfosModif->text(), "Carte 2 enregistrée.");
+  EXPECT_EQ(window.MemNumBox->text(), "3");
+  EXPECT_EQ(QApplication::focusWidget(), window.MemNumBox);
+  // The list names each card's holder.
+  ASSERT_EQ(window.ListBoxCartes->model()->rowCount(), 2);
+  EXPECT_TRUE(window.ListBoxCartes->model()->index(1, 0).data().toString().startsWith("00002  E  Leroy  > "));
 }

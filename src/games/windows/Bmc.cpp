@@ -84,9 +84,9 @@ void TFrmBmc::MajCaptionNv() {
                               {BtnReprisePrenom, 564},
                               {ChkAjoutJeu, 565}};
   applyCaptions(services_, captions);
-  LblNumBox->setText(tr2("N° Carte", "Card N°"));
+  LblNumBox->setText(tr2("N° Carte", "Card number"));
   LblNom->setText(tr2("Nom", "Name"));
-  LblPrenom->setText(tr2("Prénom", "First Name"));
+  LblPrenom->setText(tr2("Prénom", "First name"));
   setWindowTitle(tr2("Créer manuellement un jeu de bingo.", "Manually create a bingo game."));
   const QString recall =
       tr2("Reprendre les dernières info saisies", "Take over the last information entered");

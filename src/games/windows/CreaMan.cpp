@@ -80,7 +80,7 @@ void TfrmCreaMan::MajCaptionNv() {
                               {RadioButton2, 568}};
   applyCaptions(services_, captions);
   setWindowTitle(tr2("Création manuelle de cartons.", "Manual creation of cards."));
-  LblNumBox->setText(tr2("N° Carte   ", "Card Number "));
+  LblNumBox->setText(tr2("N° Carte", "Card number"));
   LblNom->setText(tr2("Nom", "Name"));
   LblPrenom->setText(tr2("Prénom", "First name"));
   BtnRepriseNom->setToolTip(tr2("Reprendre le dernier nom saisi", "Take over the last name entered"));

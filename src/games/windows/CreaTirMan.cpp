@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,7 @@ void TFrmCreaTirMan::FormCreate() {
   GroupBox2 = new QGroupBox;
   ComboBox1 = new QComboBox;
   ComboBox1->setEditable(false);
+  ComboBox1->installEventFilter(this);
   LblTp = new QLabel;
   LblTp->hide();
   Button2 = new QPushButton;
@@ -144,6 +146,14 @@ void TFrmCreaTirMan::CreationListeCarteCbxMan() {
 
 QString TFrmCreaTirMan::selectedType() const {
   return gamefile::readHeader(services_.gamesFolder() + ComboBox1->currentText().trimmed()).type;
+}
+
+bool TFrmCreaTirMan::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ComboBox1 && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (!text.isEmpty() && text[0].isPrint()) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFrmCreaTirMan::ComboBox1Change() {

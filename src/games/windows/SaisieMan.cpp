@@ -22,12 +22,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using creatirext::FileStatus;
 using creatirext::NumberCheck;
 
 namespace {
 
-// The card list shows the window's lines as they are, without copying them.
+// The card list shows the lines the window keeps for the organiser, without copying them.
 class CardListModel : public QAbstractListModel {
 public:
   explicit CardListModel(const QStringList& lines, QObject* parent)
@@ -202,7 +204,8 @@ void TFrmSaisieMan::buildWindow() {
   ListBoxCartes->setUniformItemSizes(true);
   ListBoxCartes->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBoxCartes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  listModel_ = new CardListModel(ITG, this);
+  ListBoxCartes->setMinimumWidth(ListBoxCartes->fontMetrics().horizontalAdvance(QString(60, u'0')));
+  listModel_ = new CardListModel(shownLines_, this);
   ListBoxCartes->setModel(listModel_);
   auto* listLayout = new QVBoxLayout(GroupBox2);
   listLayout->addWidget(ListBoxCartes);
@@ -229,7 +232,15 @@ void TFrmSaisieMan::buildWindow() {
   connect(Button4, &QPushButton::clicked, this, &TFrmSaisieMan::Button4Click);
   connect(BtnRepriseNom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnRepriseNomClick);
   connect(BtnReprisePrenom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnReprisePrenomClick);
-  connect(ListBoxCartes, &QListView::clicked, this, &TFrmSaisieMan::ListBoxCartesClick);
+  // Whatever moves the current line (a click, the arrow keys, typing) shows its card; a
+  // click on the line already current shows it again, as the grid may have been changed.
+  connect(ListBoxCartes->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    ListBoxCartesClick();
+    currentJustChanged_ = true;
+  });
+  connect(ListBoxCartes, &QListView::clicked, this, [this] {
+    if (!std::exchange(currentJustChanged_, false)) ListBoxCartesClick();
+  });
   connect(ChkAjoutJeu, &QCheckBox::toggled, this,
           [this] { storeCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN")); });
   connect(ChkBxNumCarteAutom, &QCheckBox::toggled, this,
@@ -270,7 +281,13 @@ void TFrmSaisieMan::ActivationFrm() {
   loadCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN"));
   setMode(creatirext::EtatFichierJeuMan(services_, Label7->text()));
   LaDate = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  ChargtLBMan();
+  const manual::GameImage image = manual::GameImage::read(path());
+  refreshList(image);
+  if (Etat_MajAN == QLatin1String("N") && MemNumBox->isEnabled() && ChkBxNumCarteAutom->isChecked() &&
+      image.ok()) {
+    proposeNextNumber(image);
+    focusNumberBox();
+  }
 }
 
 void TFrmSaisieMan::setMode(FileStatus status) {
@@ -330,17 +347,36 @@ bool TFrmSaisieMan::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-// Enter moves on; then only backspace, the digits and , . % ' pass.
+// Enter moves on (from the card number straight to the grid's first cell); then only
+// backspace, the digits and , . % ' pass.
 void TFrmSaisieMan::numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop) {
   edit->setMaxLength(limit);
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    focusNextChild();
     drop = true;
+    if (edit == MemNumBox)
+      focusFirstCell();
+    else
+      focusNextChild();
     return;
   }
   const QString text = key->text();
   if (text.isEmpty() || key->key() == Qt::Key_Backspace || !text[0].isPrint()) return;
   drop = !(text[0].isDigit() || QStringLiteral(",.%'").contains(text[0]));
+}
+
+void TFrmSaisieMan::focusFirstCell() {
+  for (QLineEdit* cell : Edit)
+    if (cell->isEnabled() && !cell->isHidden()) {
+      cell->setFocus(Qt::OtherFocusReason);
+      cell->selectAll();
+      return;
+    }
+}
+
+void TFrmSaisieMan::focusNumberBox() {
+  if (!MemNumBox->isEnabled()) return focusFirstCell();
+  MemNumBox->setFocus(Qt::OtherFocusReason);
+  MemNumBox->selectAll();
 }
 
 void TFrmSaisieMan::MemNumBoxKeyUp() {
@@ -568,9 +604,11 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
     proposeNextNumber(after);
   } else {
     MemNumBox->clear();
-    MemNumBox->setFocus();
     runNumberCheck(QString());
   }
+  // The next card is typed at once: the focus goes back to where it starts.
+  focusNumberBox();
+  flashNotice(tr2("Carte %1 enregistrée.", "Card %1 stored.").arg(card.number));
 }
 
 void TFrmSaisieMan::proposeNextNumber(const manual::GameImage& image) {
@@ -613,7 +651,8 @@ int TFrmSaisieMan::selectedNumber() const {
 
 void TFrmSaisieMan::BtnModifierClick() {
   if (const auto refusal = manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
-  const int number = selectedNumber();
+  // The grid shows one card: the modification goes to that card's own slot.
+  const int number = shownCard_ > 0 ? shownCard_ : -1;
   if (number < 0) {
     platform::notices().messageBox(services_.Lgn(520) + u'\n' + services_.Lgn(521), services_.Lgn(522),
                                    platform::NoticeIcon::Information);
@@ -643,7 +682,10 @@ void TFrmSaisieMan::BtnBlocDeblocClick() {
   flashModified();
 }
 
-void TFrmSaisieMan::flashModified() {
+void TFrmSaisieMan::flashModified() { flashNotice(services_.LgnC(560)); }
+
+void TFrmSaisieMan::flashNotice(const QString& text) {
+  LblnfosModif->setText(text);
   LblnfosModif->show();
   QTimer::singleShot(1300, LblnfosModif, &QWidget::hide);
 }
@@ -670,6 +712,7 @@ void TFrmSaisieMan::ListBoxCartesClick() {
   runNumberCheck(MemNumBox->text());
   AnnulRemiseZeroYN = QStringLiteral("N");
   ModifParChgtEdtNumCrt(number);
+  shownCard_ = number;
 }
 
 void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
@@ -691,6 +734,7 @@ void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
 }
 
 void TFrmSaisieMan::Remiseazero() {
+  shownCard_ = -1;
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
   // A reset of empty boxes (the number check after an add runs one) must not forget the
@@ -703,20 +747,22 @@ void TFrmSaisieMan::Remiseazero() {
   EdtBoxPrenomDet->clear();
 }
 
-void TFrmSaisieMan::BlocEnabledEdits() {
-  for (QLineEdit* edit : Edit)
-    edit->setEnabled(false);
-}
+void TFrmSaisieMan::BlocEnabledEdits() { enableGrid(false); }
 
-void TFrmSaisieMan::DeBlocEnabledEdits() {
+void TFrmSaisieMan::DeBlocEnabledEdits() { enableGrid(true); }
+
+// The example fills the grid only where a card can be typed.
+void TFrmSaisieMan::enableGrid(bool enabled) {
   for (QLineEdit* edit : Edit)
-    edit->setEnabled(true);
+    edit->setEnabled(enabled);
+  Button4->setEnabled(enabled);
 }
 
 void TFrmSaisieMan::ChargtLBMan() { refreshList(manual::GameImage::read(path())); }
 
 void TFrmSaisieMan::refreshList(const manual::GameImage& image) {
-  ITG = image.ok() ? manual::listLines(image, manual::rows(kind_)) : QStringList();
+  shownLines_.clear();
+  ITG = image.ok() ? manual::listLines(image, manual::rows(kind_), &shownLines_) : QStringList();
   static_cast<CardListModel*>(listModel_)->reload();
 }
 

@@ -118,8 +118,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   QString tr2(const char* french, const char* english) const;
   void refuse(const manual::Refusal& refusal);
-  // Shows `LblnfosModif` for 1300 ms, without blocking the window.
+  // Shows `LblnfosModif` for 1300 ms, without blocking the window: its caption after a
+  // modification, `text` otherwise.
   void flashModified();
+  void flashNotice(const QString& text);
 
   ShellServices& services_;
   QGridLayout* gridLayout_;  // the cells from its row 1; row 0 is free for column headings
@@ -142,9 +144,15 @@ private:
   void refreshList(const manual::GameImage& image);
   void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop);
   void storeCheck(QCheckBox* box, const QString& setting);
+  void enableGrid(bool enabled);
+  void focusFirstCell();
+  void focusNumberBox();
   void loadCheck(QCheckBox* box, const QString& setting);
 
   manual::Kind kind_;
   QAbstractListModel* listModel_;
   bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
+  QStringList shownLines_;      // the card list as the organiser reads it, a line per `ITG` line
+  int shownCard_ = -1;          // the card of the list shown in the grid, -1 when none
+  bool currentJustChanged_ = false;
 };

@@ -87,6 +87,8 @@ void TirageController::automaticTurn() {
     turnDue_ = true; // a number started before the automation is still being announced
     return;
   }
+  // The turn of the last number says so before drawing it, so the window can show it in time.
+  if (engine_.drawnCount() == 89) setAutoState(AutoState::Done);
   run(engine_.drawRandom());
   if (!stepRunning_ && autoState_ == AutoState::Running && !timer_.isActive()) scheduleTurn();
 }

@@ -24,7 +24,8 @@ enum class DrawSource {
 enum class AutoState {
   Off,
   Running, // waiting for the next turn, or in a turn
-  Done     // every number is out; the manual controls stay off until the operator stops it
+  Done     // the last number is drawn (said as its turn starts); the manual controls stay off
+           // until the operator stops it
 };
 
 // The typed number: a whole number from 1 to 90 ("7", "07"), else nullopt.

@@ -25,7 +25,7 @@ struct RenderOptions {
   bool sample = false; // `ApercDemoYN` "Y": one sample card per card element, the lines unused
   int DPI_INT = 100;   // display correction in per cent
   bool english = true; // the language of the renderer's own messages
-  QString pageText;    // UI text 417, "Creating page no. "
+  QString pageText;    // UI text 417, "Creation of page n° "
 
   // Print path only: draws the bar code of card `number` at its corner of `card` (page
   // units, display correction `m`). Empty when bar codes are off.

@@ -92,17 +92,20 @@ TEST(TirageControllerTest, AutomaticDrawWaitsItsIntervalAfterEachAnnouncement) {
   EXPECT_EQ(f.controller.requestRandom().refusal, Refusal::None);
 }
 
-TEST(TirageControllerTest, AutomaticDrawEndsDoneWithEveryNumberOut) {
+TEST(TirageControllerTest, AutomaticDrawSaysDoneBeforeDrawingTheLastNumber) {
   Fixture f;
   for (int n = 1; n <= 88; ++n)
     f.engine.drawChosen(n);
-  std::vector<AutoState> states;
-  f.controller.autoStateChanged = [&](AutoState s) { states.push_back(s); };
+  std::vector<std::pair<AutoState, int>> states; // with the numbers out at the change
+  f.controller.autoStateChanged = [&](AutoState s) { states.emplace_back(s, f.engine.drawnCount()); };
   ASSERT_EQ(f.controller.startAutomatic(1000, 0), TirageController::AutoStart::Started);
   f.timer.advance(1000);
   f.timer.advance(1000);
   EXPECT_EQ(f.engine.drawnCount(), 90);
-  EXPECT_EQ(states, (std::vector<AutoState>{AutoState::Running, AutoState::Done}));
+  EXPECT_EQ(states,
+            (std::vector<std::pair<AutoState, int>>{{AutoState::Running, 88}, {AutoState::Done, 89}}));
+  f.timer.advance(60000);
+  EXPECT_EQ(f.controller.autoState(), AutoState::Done);
   EXPECT_EQ(f.controller.requestRandom().refusal, Refusal::Automatic); // until stopped
   f.controller.stopAutomatic();
   EXPECT_EQ(f.controller.startAutomatic(1000, 0), TirageController::AutoStart::AllDrawn);

@@ -289,7 +289,7 @@ TEST(ModelRendererTest, CardsFillTheElementsPageAfterPageWithThePicturesOnEach) 
     }
     ASSERT_EQ(progress.size(), std::size_t(count));
     EXPECT_EQ(progress[4],
-              std::make_pair(QStringLiteral("Creating page no. 2 / %1.").arg(doc.pageCount()), 4));
+              std::make_pair(QStringLiteral("Creation of page n° 2 / %1.").arg(doc.pageCount()), 4));
   }
 }
 

@@ -2,8 +2,10 @@
 #include "platform/TextFormats.h"
 #include "printing/windows/CardSelectionInputs.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,4 +123,27 @@ TEST(CardSelectionInputsTest, KeyReleasesApplyTheInputsAndTheFilterDropsOtherCha
     selected << item->text();
   selected.sort();
   EXPECT_EQ(selected, QStringList({"00003", "00012", "00015", "00020", "00021"}));
+}
+
+TEST(CardSelectionInputsTest, EnterMovesToTheNextControlThatTakesTheFocus) {
+  QWidget window;
+  auto* first = new QLineEdit(&window);
+  new QLabel(QStringLiteral("ending number"), &window);
+  (new QPushButton(QStringLiteral("Off"), &window))->setEnabled(false);
+  auto* last = new QLineEdit(&window);
+  auto* series = new QLineEdit(&window);
+  new QLabel(QStringLiteral("Range List"), &window);
+  auto* list = new QListWidget(&window);
+  new CardSelectionInputs(first, last, series, list);
+  const struct {
+    QLineEdit* from;
+    Qt::Key key;
+    QWidget* to;
+  } cases[] = {{first, Qt::Key_Return, last}, {series, Qt::Key_Enter, list}};
+  for (const auto& c : cases) {
+    c.from->setFocus();
+    QTest::keyClick(c.from, c.key);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.focusWidget(), c.to);
+  }
 }

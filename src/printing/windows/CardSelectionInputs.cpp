@@ -15,13 +15,24 @@ CardSelectionInputs::CardSelectionInputs(QLineEdit* first, QLineEdit* last, QLin
     input->installEventFilter(this);
 }
 
+namespace {
+
+// The next control after `from` in the tab order that takes the focus from the keyboard.
+QWidget* nextFocusable(QWidget* from) {
+  for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window())) return w;
+  return nullptr;
+}
+
+} // namespace
+
 bool CardSelectionInputs::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       // Posted, so the focus moves after the key is handled.
       QTimer::singleShot(0, static_cast<QWidget*>(watched), [w = static_cast<QWidget*>(watched)] {
-        if (QWidget* next = w->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);
+        if (QWidget* next = nextFocusable(w)) next->setFocus(Qt::TabFocusReason);
       });
       return true;
     }

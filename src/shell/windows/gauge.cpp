@@ -7,6 +7,10 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kPaintMs = 40; // the least time between two paintings during a job
+} // namespace
+
 Tfrmgauge::Tfrmgauge(const InterfaceTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -46,12 +50,22 @@ void Tfrmgauge::begin(int maximum) {
   ProgressBar1->setValue(0);
   show();
   raise();
+  // The job holds the event loop, so the window system's word that the window is on
+  // screen would only arrive after it: until then Qt paints nothing. The window is
+  // mapped by show(), so it may paint itself at once.
+  setAttribute(Qt::WA_Mapped);
+  repaint();
+  sincePaint_.start();
 }
 
 void Tfrmgauge::step(const QString& text, int position) {
   Label1->setText(text);
   ProgressBar1->setValue(position);
-  if (isVisible()) repaint();
+  // Jobs step once per card: painting each step would cost more than the job.
+  if (isVisible() && sincePaint_.hasExpired(kPaintMs)) {
+    repaint();
+    sincePaint_.restart();
+  }
 }
 
 void Tfrmgauge::end() { hide(); }

@@ -3,6 +3,7 @@
 #include "platform/Progress.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class InterfaceTexts;
 class QLabel;
@@ -20,7 +21,8 @@ public:
   QProgressBar* ProgressBar1; // 0 to its maximum (100 unless a job sets another), "N%"
 
   void begin(int maximum) override;
-  // The text, then the position, painted at once (no event loop runs).
+  // The text, then the position, painted at once (jobs hold the event loop), at most
+  // every few hundredths of a second.
   void step(const QString& text, int position) override;
   void end() override;
 
@@ -31,4 +33,5 @@ protected:
 
 private:
   const InterfaceTexts& texts_;
+  QElapsedTimer sincePaint_;
 };

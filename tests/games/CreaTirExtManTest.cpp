@@ -272,8 +272,7 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
   ManualGamesFolder games;
   RecordingNotices notices;
   const QByteArray old = earlierLayout(57);
-  const QString path =
-      games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old);
+  const QString path = games.write("Vieux", old);
   ASSERT_TRUE(
       creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services, "Vieux.dat"));
 
@@ -325,8 +324,7 @@ TEST(CreaTirExtManTest, AFailedUpdateIsReportedAndRolledBack) {
     SCOPED_TRACE(c.what);
     ManualGamesFolder games;
     RecordingNotices notices;
-    const QString path =
-        games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), c.old);
+    const QString path = games.write("Vieux", c.old);
     ASSERT_EQ(creatirext::EtatFichierJeuMan(*games.services, "Vieux"), FileStatus::MajP);
     bool updated = true;
     {

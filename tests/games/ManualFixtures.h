@@ -21,11 +21,24 @@ struct ManualGamesFolder {
   }
   QString path(const QString& name) const { return creatirext::manualGamePath(*services, name); }
 
+  // A game's bytes written straight to disk under its name.
+  QString write(const QString& name, const QByteArray& bytes) const {
+    return folder.write(QDir(folder.path()).relativeFilePath(path(name)), bytes);
+  }
   // An empty manual game written straight to disk.
   QString writeEmpty(const QString& name, gamefile::GameType type) const {
     LcgRandom random;
-    return folder.write(QDir(folder.path()).relativeFilePath(path(name)),
-                        creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
+    return write(name, creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
+  }
+  // A loto game of the earlier format: its header, then cards 1 to `cards` in their records.
+  manual::GameImage earlierLoto(int cards) const {
+    LcgRandom random;
+    manual::GameImage image(
+        creatirext::manualGameBytes(gamefile::GameType::Loto, false, QStringLiteral("05/03/2025"), random)
+            .left(573));
+    for (int n = 1; n <= cards; ++n)
+      enterCard(image, n, n, lotoCells(n));
+    return image;
   }
 
   TempFolder folder;

@@ -303,12 +303,8 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
 }
 
 TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
-  manual::GameImage old(
-      manual::GameImage::read(games.writeEmpty("x", gamefile::GameType::Loto)).bytes().left(573));
-  for (int n = 1; n <= 4; ++n)
-    enterCard(old, n, n, lotoCells(n));
-  const QString path =
-      games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old.bytes());
+  const manual::GameImage old = games.earlierLoto(4);
+  const QString path = games.write("Vieux", old.bytes());
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Vieux.dat");
   window.show();
@@ -366,17 +362,14 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
 
 // The cards of an earlier file, each with its holder.
 TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
-  manual::GameImage old(
-      manual::GameImage::read(games.writeEmpty("x", gamefile::GameType::Loto)).bytes().left(573));
+  manual::GameImage old = games.earlierLoto(3);
   const char* holders[] = {"", "Martin", "Durand", "Petit"};
   for (int n = 1; n <= 3; ++n) {
-    enterCard(old, n, n, lotoCells(n));
     platform::Record record = old.record(n);
     record.setTextBytes(tcarte::Nom, holders[n]);
     old.put(n, record);
   }
-  const QString path =
-      games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old.bytes());
+  const QString path = games.write("Vieux", old.bytes());
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Vieux.dat");
   window.show();
@@ -409,7 +402,7 @@ TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
 TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
   manual::GameImage image = manual::GameImage::read(games.writeEmpty("Clavier", gamefile::GameType::Loto));
   enterCard(image, 1, 1, lotoCells(1));
-  games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Clavier")), image.bytes());
+  games.write("Clavier", image.bytes());
   EcrireValeurReg("ChkIncrtAutoYN", "Y");
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Clavier.dat");

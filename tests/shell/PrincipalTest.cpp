@@ -18,14 +18,17 @@
 #include <QFont>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -589,6 +592,19 @@ TEST_F(PrincipalTest, SavesPicturesWhenAsked) {
   }
   w->sFrameBar1->setCurrentIndex(1);
   w->grab().save(folder + "/recent.png");
+  // The user guide of both languages as a plain page renders it.
+  for (const QString& langue : {QStringLiteral("Eng"), QStringLiteral("Frc")}) {
+    const ShellServices in(langue, "ZWK", data.path());
+    ASSERT_TRUE(guide::install(in, in));
+    QTextDocument page;
+    page.setHtml(QString::fromUtf8(TempFolder::read(guide::path(in, in))));
+    page.setTextWidth(820);
+    QImage picture(page.size().toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page.drawContents(&painter);
+    picture.save(QStringLiteral("%1/guide-%2.png").arg(folder, langue));
+  }
 }
 
 } // namespace

@@ -3,15 +3,29 @@
 #include "platform/Paths.h"
 #include "shell/DataPaths.h"
 #include "shell/FirstRunBases.h"
+#include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
+
+#include <QDir>
 
 #include <functional>
 
 std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, const DataPaths& s) {
-  const QString cartes = QStringLiteral("Impossible de créer le repertoire des cartes");
+  // The messages come in the interface language; the English ones name what failed.
+  const auto message = [english = texts.english()](const char* french, const char* inEnglish) {
+    return english ? QString::fromLatin1(inEnglish) : QString::fromUtf8(french);
+  };
+  const QString cartes =
+      message("Impossible de créer le repertoire des cartes", "Unable to create the cards folder");
+  const QString presentation = message("Impossible de créer le repertoire des cartes",
+                                       "Unable to create the card presentation folders");
   // Without a local application-data folder there is nowhere to create them: never
   // fall back on a folder relative to the current one.
-  if (s.GetSpecialFolderPath(28).isEmpty()) return cartes;
+  const QString base = s.GetSpecialFolderPath(28);
+  if (base.isEmpty()) return cartes;
+  // A new account may not have its application-data folder yet (~/.local/share on
+  // Linux): it is made with its parents, the data folders below it one at a time.
+  if (!QDir().mkpath(base)) return cartes;
 
   const auto withSoundBase = [&texts, &s] {
     CreationBddFichiersSon(texts, s, s.NOM_FIC_BDD_SON);
@@ -28,20 +42,38 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   } steps[] = {
       {s.STR_CHEM_DOSS, cartes, {}},
       {s.STR_CHEM_CART, cartes, {}},
-      {s.STR_CHEM_ADRESSES, QStringLiteral("Impossible de créer le repertoire des adresses"), {}},
-      {s.STR_CHEM_RESULT, QStringLiteral("Impossible de créer le repertoire des Resultats"), {}},
-      {s.STR_CHEM_TMBLA_MD, QStringLiteral("Impossible de créer le repertoire des TombolaMd"), {}},
-      {s.STR_CHEM_TMBLA_BDD, QStringLiteral("Impossible de créer le repertoire des TombolaBdd"), {}},
-      {s.STR_CHEM_AFFCH_BDD, QStringLiteral("Impossible de créer le repertoire des AfficheBdd"), {}},
-      {s.STR_CHEM_PRES_IMG, cartes, {}},
-      {s.STR_CHEM_PRES, cartes, {}},
-      {s.STR_CHEM_PRES_IMG_BNG, cartes, {}},
-      {s.STR_CHEM_PRES_BNG, cartes, {}},
-      {s.STR_CHEM_DOSS, QStringLiteral("Impossible de créer le repertoire des Bdd "), {}},
+      {s.STR_CHEM_ADRESSES,
+       message("Impossible de créer le repertoire des adresses", "Unable to create the addresses folder"),
+       {}},
+      {s.STR_CHEM_RESULT,
+       message("Impossible de créer le repertoire des Resultats", "Unable to create the results folder"),
+       {}},
+      {s.STR_CHEM_TMBLA_MD,
+       message("Impossible de créer le repertoire des TombolaMd",
+               "Unable to create the raffle models folder"),
+       {}},
+      {s.STR_CHEM_TMBLA_BDD,
+       message("Impossible de créer le repertoire des TombolaBdd",
+               "Unable to create the raffle bases folder"),
+       {}},
+      {s.STR_CHEM_AFFCH_BDD,
+       message("Impossible de créer le repertoire des AfficheBdd", "Unable to create the posters folder"),
+       {}},
+      {s.STR_CHEM_PRES_IMG, presentation, {}},
+      {s.STR_CHEM_PRES, presentation, {}},
+      {s.STR_CHEM_PRES_IMG_BNG, presentation, {}},
+      {s.STR_CHEM_PRES_BNG, presentation, {}},
+      {s.STR_CHEM_DOSS,
+       message("Impossible de créer le repertoire des Bdd ", "Unable to create the bases folder"),
+       {}},
       {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL,
-       QStringLiteral("Impossible de créer le repertoire des Bdd Presentation"), withSoundBase},
+       message("Impossible de créer le repertoire des Bdd Presentation",
+               "Unable to create the sounds folder"),
+       withSoundBase},
       {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL,
-       QStringLiteral("Impossible de créer le repertoire des AfficheBdd"), withSkinBase},
+       message("Impossible de créer le repertoire des AfficheBdd",
+               "Unable to create the screen themes folder"),
+       withSkinBase},
   };
   for (const auto& step : steps) {
     const QString path = s.fullPath(step.folder);

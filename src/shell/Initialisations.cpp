@@ -9,6 +9,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/SharedOptions.h"
 #include "shell/StartupSettings.h"
+#include "shell/UserGuide.h"
 
 QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   const bool exists = platform::folderExists(paths.fullPath(paths.ANC_CHEM_VYQ)) ||
@@ -31,6 +32,8 @@ StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths
 
   state.folderError = CreationDossiersDonnees(texts, paths);
   if (state.folderError) return state;
+  // A guide that cannot be written is reported when the organiser asks for it.
+  guide::install(texts, paths);
 
   const QString sampleGame = paths.gamesFolder() + texts.DemoName + QStringLiteral(".dat");
   if (DemanderInstallationJeuDemo(texts.VERSION_VYQ_ZWK) && !platform::fileExists(sampleGame))

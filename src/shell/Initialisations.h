@@ -36,7 +36,7 @@ struct StartupState {
 QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 
 // The main window's creation handler, without the window: options and their defaults,
-// the data folders with their first-run bases, the sample game once per edition, the
+// the data folders with their first-run bases, the user guide, the sample game once per edition, the
 // current game's position and the built-in models, in the program's order. `screen` is
 // the screen's size, for the draw window's sizes of the first run.
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,

@@ -17,6 +17,8 @@ int DpiPercent(int dpi) {
   }
 }
 
+int DesktopDpi(double logicalDpi, double devicePixelRatio) { return qRound(logicalDpi * devicePixelRatio); }
+
 std::optional<CommandLayout> LireAffBtnStdMen() {
   const QString value = LireValeurReg(kLayout);
   if (value.isEmpty()) {

@@ -11,6 +11,9 @@
 
 // Percentage of a screen's DPI: 120 -> 125, 144 -> 150, 192 -> 200, anything else 100.
 int DpiPercent(int dpi);
+// The desktop's DPI: a scaled desktop reports 96 logical DPI and its scale as the device
+// pixel ratio (150 %: 96 x 1.5 = 144); an unscaled one reports its DPI with a ratio of 1.
+int DesktopDpi(double logicalDpi, double devicePixelRatio);
 
 // The three layouts of the central area (setting AffBtnStdMen "S", "M", "I").
 enum class CommandLayout { Standard, Menus, Intermediate };

@@ -76,7 +76,7 @@ WordFields WordFields::of(bool english, const QString& edition) {
   f.Mp5 = english ? QStringLiteral("Cards") : QStringLiteral("Cartes");
   f.Mp6 = english ? QStringLiteral("cards") : QStringLiteral("cartes");
   f.Mp7 = english ? QStringLiteral("CARDS") : QStringLiteral("CARTES");
-  f.MpHH = english ? QStringLiteral("Pellandra_ENG.chm") : QStringLiteral("Pellandra.chm");
+  f.MpHH = english ? QStringLiteral("Pellandra_ENG.html") : QStringLiteral("Pellandra.html");
   return f;
 }
 

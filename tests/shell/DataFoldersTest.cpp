@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -56,19 +57,34 @@ TEST_F(DataFoldersTest, LaterStartRecreatesOnlyWhatIsMissing) {
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
-TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessage) {
-  ASSERT_TRUE(QDir().mkpath(root()));
-  appData.write("CorvantaPlus2B/Resultats", "a file where the folder should be");
-  EXPECT_EQ(CreationDossiersDonnees(services, services),
-            QStringLiteral("Impossible de créer le repertoire des Resultats"));
-  EXPECT_TRUE(QDir(root() + "/Adresses").exists());
-  EXPECT_FALSE(QDir(root() + "/TombolaMd").exists());
-  EXPECT_FALSE(ValeurRegRenseignee("LocaAppCart"));
+TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessageInTheInterfaceLanguage) {
+  const std::pair<const char*, QString> cases[] = {
+      {"Eng", QStringLiteral("Unable to create the results folder")},
+      {"Frc", QStringLiteral("Impossible de créer le repertoire des Resultats")}};
+  for (const auto& [langue, expected] : cases) {
+    const TempFolder data;
+    const ShellServices in(langue, "ZWK", data.path());
+    ASSERT_TRUE(QDir().mkpath(data.file("CorvantaPlus2B")));
+    data.write("CorvantaPlus2B/Resultats", "a file where the folder should be");
+    EXPECT_EQ(CreationDossiersDonnees(in, in), expected);
+    EXPECT_TRUE(QDir(data.file("CorvantaPlus2B/Adresses")).exists());
+    EXPECT_FALSE(QDir(data.file("CorvantaPlus2B/TombolaMd")).exists());
+    EXPECT_FALSE(ValeurRegRenseignee("LocaAppCart"));
+  }
+}
+
+TEST_F(DataFoldersTest, FreshAccountGetsItsApplicationDataFolderWithItsParents) {
+  // A new user whose ~/.local/share does not exist yet.
+  const QString share = appData.file("home/.local/share");
+  const ShellServices fresh("Eng", "ZWK", share);
+  EXPECT_EQ(CreationDossiersDonnees(fresh, fresh), std::nullopt);
+  EXPECT_TRUE(QDir(share + "/CorvantaPlus2B/Cartes").exists());
+  EXPECT_TRUE(QFile::exists(share + "/CorvantaPlus2B/SonsBdd/BdFichSon.dat"));
+  EXPECT_EQ(LireValeurReg("LocaAppCart"), share + "/CorvantaPlus2B/Cartes");
 }
 
 TEST_F(DataFoldersTest, UnknownApplicationDataFolderIsAFailureNotARelativePath) {
   const ShellServices nowhere("Eng", "ZWK", "");
-  EXPECT_EQ(CreationDossiersDonnees(nowhere, nowhere),
-            QStringLiteral("Impossible de créer le repertoire des cartes"));
+  EXPECT_EQ(CreationDossiersDonnees(nowhere, nowhere), QStringLiteral("Unable to create the cards folder"));
   EXPECT_FALSE(QDir("CorvantaPlus2B").exists());
 }

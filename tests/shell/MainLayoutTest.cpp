@@ -11,6 +11,16 @@ TEST(MainLayoutTest, DpiPercentMapsTheThreeKnownScales) {
     EXPECT_EQ(DpiPercent(dpi), percent) << dpi;
 }
 
+TEST(MainLayoutTest, DesktopDpiTakesTheScaleOfTheDesktop) {
+  struct Case {
+    double logical, ratio;
+    int percent;
+  };
+  const Case cases[] = {{96, 1.5, 150}, {144, 1.0, 150}, {96, 1.25, 125}, {96, 2.0, 200}, {96, 1.0, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DpiPercent(DesktopDpi(c.logical, c.ratio)), c.percent) << c.logical << " x " << c.ratio;
+}
+
 TEST(MainLayoutTest, StandardButtonsFontSwitchesAroundAWidthOf1000) {
   EXPECT_EQ(StandardButtonsFontPoints(999), 8);
   EXPECT_EQ(StandardButtonsFontPoints(1000), std::nullopt);

@@ -3,6 +3,8 @@
 
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/UserGuide.h"
+#include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 #include "shell/WindowOpeners.h"
@@ -12,16 +14,23 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFont>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -73,9 +82,10 @@ private:
 class RecordingDesktop : public DesktopLinks {
 public:
   QList<QUrl> urls;
+  bool browser = true; // false: nothing on the desktop can open a page
   bool openUrl(const QUrl& url) override {
     urls.append(url);
-    return true;
+    return browser;
   }
 };
 
@@ -380,7 +390,7 @@ TEST_F(PrincipalTest, DeleteAnsweredNoKeepsTheFileAndStillRebuildsTheLists) {
   activate(*w, "btn2Frm");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(431));
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(431) + "\nA.dat"); // names the game it deletes
   EXPECT_EQ(notices.seen()[0].title, "Pellandra");
   EXPECT_TRUE(QFile::exists(gamePath("A.dat")));
   EXPECT_EQ(w->LBX1, (QStringList{"A.dat", "B.dat", "C.dat"}));
@@ -397,6 +407,30 @@ TEST_F(PrincipalTest, DeleteAnsweredYesMovesTheGameToTheTrash) {
   EXPECT_FALSE(QFile::exists(gamePath("B.dat")));
   EXPECT_TRUE(QFile::exists(trash() + "/files/B.dat"));
   EXPECT_EQ(w->LBX1, QStringList{"A.dat"});
+  // The window no longer names the game that went.
+  EXPECT_EQ(w->lblJeuSelection->text(), services.LgnC(190));
+  EXPECT_EQ(LireValeurReg("ClicLB"), "-1");
+}
+
+TEST_F(PrincipalTest, AGameJustCreatedBecomesTheCurrentGame) {
+  for (const char* name : {"A.dat", "C.dat"})
+    addGame(name);
+  auto w = window();
+  clickGame(*w, 1);
+  addGame("B.dat");
+  services.CreationListeCarte(); // what a creation window calls
+  EXPECT_EQ(w->CpFrame->ListBox1->currentRow(), 1);
+  EXPECT_EQ(w->LBX1ItemIndex, 1);
+  EXPECT_EQ(LireValeurReg("ClicLB"), "1");
+  EXPECT_EQ(w->lblJeuSelection->text(), "B.dat");
+  EXPECT_EQ(w->findChild<QLabel*>("StatusJeu")->text(), "Game : B.dat");
+
+  // A rebuild that adds nothing keeps the game shown current, at its new place.
+  QFile::remove(gamePath("A.dat"));
+  services.CreationListeCarte();
+  EXPECT_EQ(w->CpFrame->ListBox1->currentRow(), 0);
+  EXPECT_EQ(LireValeurReg("ClicLB"), "0");
+  EXPECT_EQ(w->lblJeuSelection->text(), "B.dat");
 }
 
 TEST_F(PrincipalTest, DeleteOfAGameRemovedOutsideSaysItIsMissing) {
@@ -420,24 +454,40 @@ TEST_F(PrincipalTest, QuitAsksFirst) {
   EXPECT_EQ(notices.seen()[0].text, "Do you want to quit the application?");
 }
 
-TEST_F(PrincipalTest, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing) {
-  TempFolder program;
-  qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
-  // The next test finds the real program folder again, also when this one stops early.
-  const auto restore = qScopeGuard([] { qunsetenv("PELLANDRA_PROGRAM_DIR"); });
+TEST_F(PrincipalTest, EveryHelpCommandOpensTheGuideOfTheLanguage) {
+  for (const QString& langue : {QStringLiteral("Eng"), QStringLiteral("Frc")}) {
+    desktop.urls.clear();
+    auto w = window(langue);
+    const ShellServices& in = langue == services.Langue ? services : *frenchServices;
+    const QString guide = guide::path(in, in);
+    QFile::remove(guide); // gone since the start: written again
+    for (const char* place : {"DecAide", "MenuAideMn"})
+      activate(*w, place);
+    EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join(" | ").toStdString();
+    EXPECT_EQ(desktop.urls, QList<QUrl>(2, QUrl::fromLocalFile(guide)));
+    const QString page = QString::fromUtf8(TempFolder::read(guide));
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(page.contains(langue == "Eng" ? "User guide" : "Guide d'utilisation"));
+  }
+}
+
+TEST_F(PrincipalTest, WithoutABrowserTheGuideAndTheWebsiteSaySo) {
+  desktop.browser = false;
   auto w = window();
   activate(*w, "DecAide");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, "Failed to open help file...");
-  EXPECT_EQ(notices.seen()[0].text, "Help file : Pellandra_ENG.chm\nis not in the application folder");
-  EXPECT_TRUE(desktop.urls.isEmpty());
-
-  program.write("LotoAideZWK.chm", "help");
-  notices.clear();
-  activate(*w, "MenuAideMn");
-  EXPECT_TRUE(notices.seen().isEmpty());
-  EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(program.file("LotoAideZWK.chm"))});
-  w->sLabelFX1Click();
+  EXPECT_TRUE(notices.seen()[0].text.startsWith("Help file : Pellandra_ENG.html\n"));
+  EXPECT_TRUE(notices.seen()[0].text.endsWith(QDir::toNativeSeparators(guide::path(services, services))));
+  for (const char* place : {"BtnSiteWeb", "sLabelFX1"}) {
+    notices.clear();
+    if (QLatin1String(place) == QLatin1String("BtnSiteWeb"))
+      activate(*w, place);
+    else
+      w->findChild<QLabel*>(place)->linkActivated(services.STR_NM_SITE);
+    ASSERT_EQ(notices.seen().size(), 1) << place;
+    EXPECT_TRUE(notices.seen()[0].text.contains(services.STR_NM_SITE)) << place;
+  }
   EXPECT_EQ(desktop.urls.last(), QUrl(services.STR_NM_SITE));
 }
 
@@ -469,6 +519,59 @@ TEST_F(PrincipalTest, RecentPanelShowsTheListAndSelectsItsGame) {
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, "Delete recent list?");
   EXPECT_FALSE(ValeurRegRenseignee("ZRecent0"));
+}
+
+TEST_F(PrincipalTest, OpeningASectionOrShowingAgainKeepsTheSelectedGame) {
+  for (const char* name : {"A.dat", "B.dat"})
+    addGame(name);
+  auto w = window();
+  w->show();
+  clickGame(*w, 1);
+  w->sFrameBar1->setCurrentIndex(1);
+  w->sFrameBar1->setCurrentIndex(0);
+  w->hide();
+  w->show();
+  EXPECT_EQ(w->lblJeuSelection->text(), "B.dat");
+  EXPECT_EQ(w->findChild<QLabel*>("StatusJeu")->text(), "Game : B.dat");
+  EXPECT_EQ(w->CpFrame->ListBox1->currentRow(), 1);
+}
+
+TEST_F(PrincipalTest, EditionVyqRemovesItsExtrasWithTheirHeadingAndGroup) {
+  ShellServices vyq("Eng", "VYQ", data.path());
+  TfrmMain w(vyq, openers, desktop);
+  for (const char* name :
+       {"MenuVisualisation", "MenuVisualCartes", "MenuMessEcran", "MenuImprAffiche", "MenuTombola"})
+    EXPECT_FALSE(w.findChild<QAction*>(name)->isVisible()) << name;
+  EXPECT_FALSE(w.findChild<QGroupBox*>("GrpTombola")->isEnabled());
+  EXPECT_TRUE(w.findChild<QGroupBox*>("GrpAutres")->isEnabled());
+  auto zwk = window();
+  EXPECT_TRUE(zwk->findChild<QAction*>("MenuVisualisation")->isVisible());
+  EXPECT_TRUE(zwk->findChild<QGroupBox*>("GrpTombola")->isEnabled());
+}
+
+TEST_F(PrincipalTest, ScreenFontIsAppliedKeptAndShownAtTheNextStart) {
+  // The application's font is shared by every test: put back as it was.
+  struct RestoreFont {
+    QFont font = QApplication::font();
+    ~RestoreFont() { QApplication::setFont(font); }
+  } restore;
+  auto w = window();
+  const QString family = w->CbxPoliceEcran->itemText(w->CbxPoliceEcran->count() - 1);
+  ASSERT_NE(family, QApplication::font().family());
+  w->CbxPoliceEcran->setCurrentIndex(w->CbxPoliceEcran->count() - 1);
+  w->SpnTaillePolice->setValue(13);
+  QCoreApplication::processEvents(); // the windows take the application's font from a posted event
+  EXPECT_EQ(QApplication::font().family(), family);
+  EXPECT_EQ(QApplication::font().pointSize(), 13);
+  EXPECT_EQ(w->findChild<QAbstractButton*>("sButton2")->font().pointSize(), 13);
+  EXPECT_EQ(LireValeurReg("PoliceEcran"), family);
+  EXPECT_EQ(LireValeurReg("PoliceEcranTaille"), "13");
+
+  QApplication::setFont(restore.font); // a new run starts from the desktop's font
+  auto next = window();
+  EXPECT_EQ(QApplication::font().family(), family);
+  EXPECT_EQ(next->SpnTaillePolice->value(), 13);
+  EXPECT_EQ(next->CbxPoliceEcran->currentFont().family(), family);
 }
 
 TEST_F(PrincipalTest, EveryCaptionHasItsTextInBothLanguages) {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Frc", "ZWK", T::Lgn, 4, "Exporter- importer Tirages (sauvegarde jeux)", nullptr},
         LookupCase{"Eng", "ZWK", T::Lgn, 155, "Pellandra - Cards preview", nullptr},
         LookupCase{"Eng", "ZWK", T::Lgn, 417, "Creation of page n° ", nullptr},
-        LookupCase{"Eng", "ZWK", T::Lgn, 432, "Help file : Pellandra_ENG.chm", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 432, "Help file : Pellandra_ENG.html", nullptr},
         LookupCase{"Eng", "ZWK", T::Lgn, 488, "Progress", nullptr},
         // Empty in both languages: no message.
         LookupCase{"Eng", "ZWK", T::Lgn, 646, "", nullptr},

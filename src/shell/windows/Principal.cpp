@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "shell/MainLayout.h"
 #include "shell/MsgLang.h"
+#include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBox>
@@ -60,6 +63,7 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   MajCaption();
   MajCaptionNv();
   AppliqueDemarrage(state);
+  AppliquePoliceEcran();
   // A data folder that could not be created ended the start-up before it listed the
   // games; the window still opens, its list saying what is missing.
   if (state.folderError) {
@@ -77,15 +81,17 @@ void TfrmMain::AppliqueDemarrage(const StartupState& state) {
        {std::pair{"ChckBxEffetsEcran", state.animCPEcran}, std::pair{"ChckBxEffetsSon", state.animCPLcSon}})
     if (value) findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(*value);
   RecupBtn->setVisible(state.recupBtnVisible);
-  // Edition "VYQ" offers neither the card viewer, the screen message, the posters nor the raffle.
+  // Edition "VYQ" offers neither the card viewer, the screen message, the posters nor the
+  // raffle: their places go, with the menu heading over the viewer and the message and the
+  // standard layout's raffle group.
   const bool shown = !state.editionHidesExtras;
   for (const char* name : {"BtnHtVisualiser", "BtnHtMessageEcr"})
-    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setVisible(shown);
+    control<QWidget>(name)->setVisible(shown);
   for (const char* name :
-       {"MenuImprAffiche", "MenuTombola", "MenuSeparVisualMess", "MenuVisualCartes", "MenuMessEcran"})
-    if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setVisible(shown);
-  for (const char* name : {"BtnButton8", "BtnButton1", "sGroupBox1"})
-    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setEnabled(shown);
+       {"MenuImprAffiche", "MenuTombola", "MenuVisualisation", "MenuVisualCartes", "MenuMessEcran"})
+    control<QAction>(name)->setVisible(shown);
+  for (const char* name : {"BtnButton8", "BtnButton1", "GrpTombola"})
+    control<QWidget>(name)->setEnabled(shown);
 }
 
 TfrmMain::~TfrmMain() {
@@ -114,7 +120,8 @@ void TfrmMain::creerPanneauJeux() {
   connect(CpFrame->G1, &QAction::triggered, this, [this] { Button6Click(); });
   connect(CpFrame->R1, &QAction::triggered, this, [this] { Button5Click(); });
   connect(CpFrame->J1, &QAction::triggered, this, [this] { Button8Click(); });
-  MajCaptionNv();
+  MajCaptionNv(CpFrame);
+  legendesPanneauJeux();
   AppliqueBarreCdeGauche();
 }
 
@@ -122,7 +129,9 @@ void TfrmMain::CreationListeCarte() {
   sFrameBar1->setCurrentIndex(0);
   creerPanneauJeux();
   QListWidget* list = CpFrame->ListBox1;
-  if (!LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty()) {
+  const QStringList before = LBX1;
+  const bool folderKnown = !LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty();
+  if (folderKnown) {
     LBX1 = platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat"));
     list->clear();
     list->addItems(LBX1);
@@ -132,6 +141,38 @@ void TfrmMain::CreationListeCarte() {
     list->addItem(LBX1.constLast());
   }
   LBX1ItemIndex = -1;
+  // The start-up's list has no selection; later rebuilds follow what the organiser did.
+  if (listeConstruite_ && folderKnown) jeuCourantApresReconstruction(before);
+  listeConstruite_ = true;
+}
+
+void TfrmMain::jeuCourantApresReconstruction(const QStringList& before) {
+  // A game that appeared (just created, renamed or taken over) becomes the current game;
+  // otherwise the game shown stays current at its new place, and a game that has gone
+  // (deleted) leaves no game selected, so the label, the list and ClicLB always agree.
+  QStringList added;
+  for (const QString& name : LBX1)
+    if (!before.contains(name)) added.append(name);
+  const int position =
+      added.size() == 1 ? LBX1.indexOf(added.constFirst()) : LBX1.indexOf(lblJeuSelection->text());
+  if (position >= 0) {
+    selectionneJeu(position);
+    return;
+  }
+  if (!LBX1.contains(lblJeuSelection->text()) && lblJeuSelection->text() != services_.LgnC(190)) {
+    EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
+    lblJeuSelection->setText(services_.LgnC(190));
+    control<QLabel>("StatusJeu")->clear();
+  }
+}
+
+void TfrmMain::selectionneJeu(int position) {
+  EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(position));
+  LBX1ItemIndex = position;
+  lblJeuSelection->setText(LBX1.value(position));
+  // The side list shows the same game, so its delete and rename act on what is shown.
+  if (CpFrame->ListBox1->currentRow() != position) CpFrame->ListBox1->setCurrentRow(position);
+  control<QLabel>("StatusJeu")->setText(services_.LgnC(52) + QStringLiteral(" : ") + LBX1.value(position));
 }
 
 void TfrmMain::ListBox1Click() {
@@ -140,11 +181,7 @@ void TfrmMain::ListBox1Click() {
     EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
     return;
   }
-  EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(row));
-  LBX1ItemIndex = row;
-  lblJeuSelection->setText(LBX1.value(row));
-  findChild<QLabel*>(QStringLiteral("StatusJeu"))
-      ->setText(services_.LgnC(52) + QStringLiteral(" : ") + LBX1.value(row));
+  selectionneJeu(row);
 }
 
 // ---------------------------------------------------------------- recent games
@@ -182,7 +219,8 @@ void TfrmMain::creerPanneauRecents() {
   CpFrame2->show();
   connect(CpFrame2, &TBarPanel_AppStyle::slotClicked, this, [this](int slot) { SpBtnZlblClick(slot); });
   connect(CpFrame2->SpBtnRemZero, &QPushButton::clicked, this, [this] { SpBtnRemZeroClick(); });
-  MajCaptionNv();
+  CpFrame2->SpBtnRemZero->setText(services_.english() ? QStringLiteral("Erase List")
+                                                      : QStringLiteral("Effacer la liste"));
   FichRecentsCreationNvFic(QString());
 }
 
@@ -193,16 +231,8 @@ void TfrmMain::sFrameBar1Changed(int section) {
 void TfrmMain::SpBtnZlblClick(int slot) {
   if (LBX1.isEmpty() || !CpFrame2) return;
   const QString hint = CpFrame2->SpBtnZlbl[slot]->toolTip();
-  for (int p = 0; p < LBX1.size(); ++p) {
-    if (LBX1[p] != hint) continue;
-    LBX1ItemIndex = p;
-    EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(p));
-    lblJeuSelection->setText(hint);
-    // The side list shows the same game, so its delete and rename act on what is shown.
-    CpFrame->ListBox1->setCurrentRow(p);
-    findChild<QLabel*>(QStringLiteral("StatusJeu"))
-        ->setText(services_.LgnC(52) + QStringLiteral(" : ") + hint);
-  }
+  for (int p = 0; p < LBX1.size(); ++p)
+    if (LBX1[p] == hint) selectionneJeu(p);
 }
 
 void TfrmMain::SpBtnRemZeroClick() {
@@ -221,10 +251,10 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
-  // 1. Display correction from the screen (there is no registry value to read here).
+  // 1. Display correction from the desktop's scale (there is no registry value to read here).
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) {
-    services_.DPI_INT = DpiPercent(qRound(screen->logicalDotsPerInchY()));
+    services_.DPI_INT = DpiPercent(DesktopDpi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()));
     EdtCorrectifDpi->setEnabled(true);
   } else {
     services_.DPI_INT = 100;
@@ -246,7 +276,7 @@ void TfrmMain::FormShow() {
   spnlPanelCentreHt->setVisible(haut);
   // 6.
   FormResize();
-  MajCaptionNv();
+  legendesPanneauJeux();
 }
 
 void TfrmMain::AppliqueAffBtnStdMen() {
@@ -340,6 +370,23 @@ void TfrmMain::BtnChangerDpiRectClick() {
   bool whole = false;
   const int value = EdtCorrectifDpi->text().trimmed().toInt(&whole);
   services_.DPI_INT = whole ? value : 100;
+}
+
+void TfrmMain::AppliquePoliceEcran() {
+  if (const std::optional<QFont> stored = LirePoliceEcran()) QApplication::setFont(*stored);
+  const QFont inUse = QApplication::font();
+  const QSignalBlocker family(CbxPoliceEcran);
+  const QSignalBlocker size(SpnTaillePolice);
+  CbxPoliceEcran->setCurrentFont(inUse);
+  SpnTaillePolice->setValue(inUse.pointSize() > 0 ? inUse.pointSize() : 9);
+}
+
+void TfrmMain::PoliceEcranChange() {
+  QFont font = QApplication::font();
+  font.setFamily(CbxPoliceEcran->currentFont().family());
+  font.setPointSize(SpnTaillePolice->value());
+  QApplication::setFont(font);
+  EcrirePoliceEcran(font);
 }
 
 void TfrmMain::RadioCodeBrActifYesClick() {

@@ -15,12 +15,14 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QCommandLinkButton;
+class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QToolBox;
@@ -65,12 +67,15 @@ public:
   void FormResize();
   void PnlContOuvResize();
   void MajCaption();
-  void MajCaptionNv();
+  // The LgnC captions of the controls in `within`, or of the whole window.
+  void MajCaptionNv(QWidget* within = nullptr);
   // Applies what the start-up found: options, takeover button, the edition's hidden commands.
   void AppliqueDemarrage(const StartupState& state);
   // Applies BarreCdeGauche to the game-list panel's command strip.
   void AppliqueBarreCdeGauche();
   void AppliqueAffBtnStdMen();
+  // The stored screen font, if any, on every window; the Display tab shows the font in use.
+  void AppliquePoliceEcran();
 
   // --- Commands (Part of the main window's menus, buttons and links) ---
   void sButton1Click();            // new automatic game
@@ -109,6 +114,8 @@ public:
   void ChkBxCdeGaucheClick();
   void ChkBxCdeHautClick();
   void BtnChangerDpiRectClick();
+  // The screen font: the family or size chosen becomes the font of every window and is kept.
+  void PoliceEcranChange();
   void RadioCodeBrActifYesClick();
   void RadioCodeBrActifNoClick();
   void BtnAideBcClick();
@@ -131,6 +138,8 @@ public:
   QCheckBox *ChkBxCdeGauche, *ChkBxCdeHaut;
   QLineEdit* EdtCorrectifDpi;
   QLabel* LblDpiRecommande;
+  QFontComboBox* CbxPoliceEcran;
+  QSpinBox* SpnTaillePolice;
   std::array<QToolButton*, 3> sTitleBarItems;
   QMenu *pm1, *PopupMenu1, *PopupMenu2, *pmBt1, *pmBt2, *pmBt3, *pmBt4;
   int Haut_Fixe_LiensEcrPal = 0;
@@ -141,6 +150,12 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The control called `name`: every name the window looks up is one of its own.
+  template <class T> T* control(const char* name) const {
+    T* found = findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT_X(found, "TfrmMain::control", name);
+    return found;
+  }
   // How a command treats an error that escapes the window it opened.
   enum class OnError { Ignore, Report, StandardBox };
   void run(OnError onError, const std::function<void()>& open);
@@ -148,10 +163,15 @@ private:
   bool listeVide();
   bool listeLateraleVide();
   void messageListeVide();
-  void ouvrirAide(const QString& fileName);
+  void ouvrirAide(); // opens the user guide, or says why it cannot
   void afficheRecents(const recent::Slots& slots);
   void sFrameBar1Changed(int section);
   void creerPanneauJeux();
+  void legendesPanneauJeux(); // the hints of the game-list panel's three buttons
+  // Makes the game at `position` of the list the current game: ClicLB, both lists, the
+  // label and the status bar.
+  void selectionneJeu(int position);
+  void jeuCourantApresReconstruction(const QStringList& before);
   void creerPanneauRecents();
   void choisirDisposition(int layout);
 
@@ -172,6 +192,7 @@ private:
   WindowOpeners& openers_;
   DesktopLinks& desktop_;
   recent::Slots slots_;
+  bool listeConstruite_ = false;  // the start-up has built the game list
   int lastPage_ = 1;              // the ribbon page shown before the "Menu" tab was clicked
   QWidget* PnlBlocOuv_ = nullptr; // the block of four columns of the intermediate layout
   QList<QAbstractButton*> standardButtons_;

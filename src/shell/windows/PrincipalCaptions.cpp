@@ -8,6 +8,7 @@
 #include "shell/windows/UnitBarPanel_Visible.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,7 +21,7 @@ struct NamedCaption {
   CaptionPart part;
 };
 
-// LgnC 52-200 and 1419-1427, in id order.
+// LgnC 52-200 and 1419-1428, in id order.
 constexpr NamedCaption kCaptions[] = {
     {52, "lblJeuCaption", CaptionPart::Text},
     {53, "TabMenu", CaptionPart::Tab},
@@ -175,6 +176,7 @@ constexpr NamedCaption kCaptions[] = {
     {1425, "sFrameBarItem0", CaptionPart::Section},
     {1426, "sFrameBarItem1", CaptionPart::Section},
     {1427, "LblDpiRetenir", CaptionPart::Text},
+    {1428, "LblPoliceEcran", CaptionPart::Text},
 };
 
 } // namespace
@@ -187,31 +189,28 @@ void TfrmMain::MajCaption() {
       {findChild<QAction*>(QStringLiteral("irageManuel1")), 283, CaptionPart::Text, Texts::Table::Lgn},
       {findChild<QLabel*>(QStringLiteral("LblNoteAccueil")), 600, CaptionPart::Text, Texts::Table::Lgn}};
   applyCaptions(services_, captions);
+  // The screen font has no caption of its own in the tables.
+  control<QGroupBox>("GrpPoliceEcran")
+      ->setTitle(services_.english() ? QStringLiteral("Screen font") : QStringLiteral("Police d'écran"));
 }
 
-void TfrmMain::MajCaptionNv() {
-  // The side-bar panels are made when their section first opens: until then their
-  // controls are not found and keep no caption.
+void TfrmMain::MajCaptionNv(QWidget* within) {
+  // Captions are put once on each control: at construction for the window, when a
+  // side-bar panel is made for the panel alone, so that nothing the organiser chose or
+  // the window shows since (the selected game, the recent slots) goes back to its caption.
+  const QWidget* scope = within ? within : this;
   std::vector<Caption> captions;
   captions.reserve(std::size(kCaptions));
   for (const NamedCaption& caption : kCaptions)
-    captions.push_back({findChild<QObject*>(QString::fromLatin1(caption.object)), caption.id, caption.part});
+    captions.push_back(
+        {scope->findChild<QObject*>(QString::fromLatin1(caption.object)), caption.id, caption.part});
   applyCaptions(services_, captions);
-  if (CpFrame) {
-    const bool english = services_.english();
-    CpFrame->btn1Frm->setToolTip(english ? QStringLiteral("Play - Launch a draw")
-                                         : QStringLiteral("Jouer - Lancer un tirage"));
-    CpFrame->btn2Frm->setToolTip(english ? QStringLiteral("Delete game")
-                                         : QStringLiteral("Supprimer le jeu"));
-    CpFrame->btn3Frm->setToolTip(english ? QStringLiteral("Rename game") : QStringLiteral("Renommer le jeu"));
-  }
-  if (CpFrame2) {
-    CpFrame2->SpBtnRemZero->setText(services_.english() ? QStringLiteral("Erase List")
-                                                        : QStringLiteral("Effacer la liste"));
-    // The slot buttons keep the recent list's captions.
-    CpFrame2->EquivalenceRecentMaj(slots_);
-  }
-  // The hidden slot labels take the list's captions again.
-  for (int n = 0; n < recent::kSlots; ++n)
-    if (!slots_[n].caption.isEmpty()) Zlbl[n]->setText(slots_[n].caption);
+}
+
+void TfrmMain::legendesPanneauJeux() {
+  const bool english = services_.english();
+  CpFrame->btn1Frm->setToolTip(english ? QStringLiteral("Play - Launch a draw")
+                                       : QStringLiteral("Jouer - Lancer un tirage"));
+  CpFrame->btn2Frm->setToolTip(english ? QStringLiteral("Delete game") : QStringLiteral("Supprimer le jeu"));
+  CpFrame->btn3Frm->setToolTip(english ? QStringLiteral("Rename game") : QStringLiteral("Renommer le jeu"));
 }

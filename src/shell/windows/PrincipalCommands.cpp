@@ -7,6 +7,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/UserGuide.h"
 #include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
@@ -16,9 +17,12 @@
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QCursor>
+#include <QDir>
+#include <QFontComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -207,7 +211,8 @@ void TfrmMain::btnBtnRpSupprClick() {
   const QString name = selected->text();
   const QString path = services_.gamesFolder() + name;
   if (!name.contains(u'/') && platform::fileExists(path)) {
-    if (MsgDlgLng(services_.Lgn(0), services_.Lgn(431), MsgDlgType::mtCustom,
+    // The question names the game, so the organiser sees which one goes.
+    if (MsgDlgLng(services_.Lgn(0), services_.Lgn(431) + u'\n' + name, MsgDlgType::mtCustom,
                   {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
       platform::DeleteFileToRecycleBin(path);
   } else {
@@ -229,22 +234,28 @@ void TfrmMain::BtnHtDoorOutClick() {
 
 void TfrmMain::MenuQuitterProgrammeClick() { QCoreApplication::quit(); }
 
-void TfrmMain::ouvrirAide(const QString& fileName) {
-  const QString path = platform::programFolder() + u'/' + fileName;
-  // A missing file is reported here: some desktops answer "opened" for any path.
-  if (platform::fileExists(path) && desktop_.openUrl(QUrl::fromLocalFile(path))) return;
-  platform::notices().messageBox(services_.Lgn(432) + u'\n' + services_.Lgn(433), services_.Lgn(434),
-                                 NoticeIcon::Information, NoticeButtons::Ok);
+void TfrmMain::ouvrirAide() {
+  // Written again when it has gone since the start.
+  const QString path = guide::path(services_, services_);
+  if (guide::install(services_, services_) && desktop_.openUrl(QUrl::fromLocalFile(path))) return;
+  platform::notices().messageBox(services_.Lgn(432) + u'\n' + services_.Lgn(433) + u'\n' +
+                                     QDir::toNativeSeparators(path),
+                                 services_.Lgn(434), NoticeIcon::Information, NoticeButtons::Ok);
 }
 
-void TfrmMain::DecAideClick() { ouvrirAide(services_.MpHH); }
+// Both help commands open the guide: it covers the edition too.
+void TfrmMain::DecAideClick() { ouvrirAide(); }
+void TfrmMain::MenuAideMnClick() { ouvrirAide(); }
 
-void TfrmMain::MenuAideMnClick() {
-  ouvrirAide(services_.VERSION_VYQ_ZWK == QLatin1String("VYQ") ? QStringLiteral("LotoAideJQZ.chm")
-                                                               : QStringLiteral("LotoAideZWK.chm"));
+void TfrmMain::sLabelFX1Click() {
+  if (desktop_.openUrl(QUrl(webAddress()))) return;
+  const QString text =
+      services_.english()
+          ? QStringLiteral("No web browser could open the website. Its address is:")
+          : QStringLiteral("Aucun navigateur n'a pu ouvrir le site internet. Son adresse est :");
+  platform::notices().messageBox(text + u'\n' + webAddress(), services_.Lgn(302), NoticeIcon::Information,
+                                 NoticeButtons::Ok);
 }
-
-void TfrmMain::sLabelFX1Click() { desktop_.openUrl(QUrl(webAddress())); }
 
 // ---------------------------------------------------------------- wiring
 
@@ -303,6 +314,8 @@ void TfrmMain::connectCommands() {
   wire({"RadioCodeBrActifYes"}, &TfrmMain::RadioCodeBrActifYesClick);
   wire({"RadioCodeBrActifNo"}, &TfrmMain::RadioCodeBrActifNoClick);
   wire({"BtnAideBc"}, &TfrmMain::BtnAideBcClick);
+  connect(CbxPoliceEcran, &QFontComboBox::currentFontChanged, this, [this] { PoliceEcranChange(); });
+  connect(SpnTaillePolice, &QSpinBox::valueChanged, this, [this] { PoliceEcranChange(); });
   for (const auto& [box, setting] : {std::pair{"ChckBxEffetsEcran", "StrRegAnimCPEcran"},
                                      std::pair{"ChckBxEffetsSon", "StrRegAnimCPLcSon"}}) {
     auto* check = findChild<QCheckBox*>(QString::fromLatin1(box));

@@ -1,6 +1,7 @@
 // The main window's widgets: title strip, ribbon, side bar, central area and status bar.
 #include "shell/windows/Principal.h"
 
+#include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
@@ -8,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCommandLinkButton>
+#include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -219,6 +222,16 @@ QWidget* TfrmMain::buildRibbon() {
   co->addWidget(EdtCorrectifDpi, 1, 1);
   co->addWidget(named(new QPushButton(correctifs), "BtnChangerDpiRect"), 1, 2);
   affRow->addWidget(correctifs);
+  auto* police = ribbonGroup("GrpPoliceEcran");
+  auto* po = new QGridLayout(police);
+  CbxPoliceEcran = named(new QFontComboBox(police), "CbxPoliceEcran");
+  CbxPoliceEcran->setMaximumWidth(190);
+  SpnTaillePolice = named(new QSpinBox(police), "SpnTaillePolice");
+  SpnTaillePolice->setRange(kPoliceEcranMin, kPoliceEcranMax);
+  po->addWidget(named(new QLabel(police), "LblPoliceEcran"), 0, 0, 1, 2);
+  po->addWidget(CbxPoliceEcran, 1, 0);
+  po->addWidget(SpnTaillePolice, 1, 1);
+  affRow->addWidget(police);
   auto* perso = ribbonGroup("GrpPersonnalisation");
   auto* pe = new QHBoxLayout(perso);
   pe->setContentsMargins(4, 0, 4, 0);

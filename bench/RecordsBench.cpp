@@ -13,16 +13,16 @@ constexpr int kGameRecords = 11201;
 // A game file of empty card records in a folder of its own.
 struct EmptyGame {
   EmptyGame() {
-    file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
+    file.create(std::vector<platform::Record>(kGameRecords, platform::Record(games::tcarte::layout())));
   }
   QTemporaryDir dir;
-  platform::RecordFile file{dir.filePath("game.dat"), tcarte::layout()};
+  platform::RecordFile file{dir.filePath("game.dat"), games::tcarte::layout()};
 };
 
 void BM_CommitOneRecordInAGameFile(benchmark::State& state) {
   const EmptyGame game;
-  platform::Record card(tcarte::layout());
-  card.setText(tcarte::EtatCarte, u"E");
+  platform::Record card(games::tcarte::layout());
+  card.setText(games::tcarte::EtatCarte, u"E");
   for (auto _ : state)
     benchmark::DoNotOptimize(game.file.write(42, card));
 }

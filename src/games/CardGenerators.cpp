@@ -6,13 +6,13 @@
 #include <span>
 #include <vector>
 
-namespace cardgen {
+namespace games::cardgen {
 
 namespace {
 
-using gamefile::kBingoCells;
-using gamefile::kFree;
-using gamefile::kLotoCells;
+using games::gamefile::kBingoCells;
+using games::gamefile::kFree;
+using games::gamefile::kLotoCells;
 
 // Column c (0-8) of a 90-ball card or sheet holds numbers in [kLow[c], kLow[c + 1]).
 constexpr int kLow[10] = {1, 10, 20, 30, 40, 50, 60, 70, 80, 91};
@@ -232,4 +232,4 @@ SheetLines GenerePlancheLoto(RandomSource& random) {
   return withSource(random, [&](auto& source) { return generateSheet(source, nullptr); });
 }
 
-} // namespace cardgen
+} // namespace games::cardgen

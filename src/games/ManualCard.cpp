@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace manual {
+namespace games::manual {
 
 namespace {
 
@@ -89,10 +89,9 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
     // A bingo card says the same of an empty cell and of a cell that holds no number.
     if (check.answer == CellCheck::Empty || check.answer == CellCheck::NotANumber) {
       const bool empty = check.answer == CellCheck::Empty;
-      return loto
-                 ? information(texts, empty ? 502 : 504, empty ? 503 : 505, cell)
-                 : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                "All boxes must be completed before adding the card.", cell);
+      return loto ? information(texts, empty ? 502 : 504, empty ? 503 : 505, cell)
+                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
+                                 "All boxes must be completed before adding the card.", cell);
     }
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
@@ -163,4 +162,4 @@ QStringList exampleCells(Kind kind) {
       .split(u',');
 }
 
-} // namespace manual
+} // namespace games::manual

@@ -26,14 +26,14 @@ StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths
   state.animCPLcSon = LireAnimCPLcSon();
 
   state.recupBtnVisible = ExisteCheminAncienAppliYN(paths) == QLatin1String("Y");
-  if (!state.recupBtnVisible) recent::FichRecentsSuppListeEtPremOuv();
+  if (!state.recupBtnVisible) shell::recent::FichRecentsSuppListeEtPremOuv();
 
   if (!LireSecondOuv()) EcrireTaillesPremiereOuverture(screen);
 
   state.folderError = CreationDossiersDonnees(texts, paths);
   if (state.folderError) return state;
   // A guide that cannot be written is reported when the organiser asks for it.
-  guide::install(texts, paths);
+  shell::guide::install(texts, paths);
 
   const QString sampleGame = paths.gamesFolder() + texts.DemoName + QStringLiteral(".dat");
   if (DemanderInstallationJeuDemo(texts.VERSION_VYQ_ZWK) && !platform::fileExists(sampleGame))

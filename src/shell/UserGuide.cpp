@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace guide {
+namespace shell::guide {
 
 QString path(const InterfaceTexts& texts, const DataPaths& paths) {
   return paths.fullPath(paths.STR_CHEM_SLSH) + QStringLiteral("Aide/") + texts.MpHH;
@@ -26,4 +26,4 @@ bool install(const InterfaceTexts& texts, const DataPaths& paths) {
   return QDir().mkpath(QFileInfo(target).path()) && platform::replaceFile(target, content);
 }
 
-} // namespace guide
+} // namespace shell::guide

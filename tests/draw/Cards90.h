@@ -23,7 +23,7 @@ inline QString line(int cardNumber, const Rows& rows) {
   for (int r = 0; r < 3; ++r)
     for (int n : rows[r])
       cells[columnOf(n) * 3 + r] = n;
-  return gamefile::formatLgnCarte(cardNumber, cells);
+  return games::gamefile::formatLgnCarte(cardNumber, cells);
 }
 
 // A random well-formed card: five numbers a row, each in its column, none twice.

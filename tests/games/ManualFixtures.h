@@ -19,23 +19,23 @@ struct ManualGamesFolder {
     services->FichRecentsCreationNvFic = [this](const QString& path) { created.append(path); };
     services->FichRecentsRenommage = [this](const QString& path) { renamed.append(path); };
   }
-  QString path(const QString& name) const { return creatirext::manualGamePath(*services, name); }
+  QString path(const QString& name) const { return games::creatirext::manualGamePath(*services, name); }
 
   // A game's bytes written straight to disk under its name.
   QString write(const QString& name, const QByteArray& bytes) const {
     return folder.write(QDir(folder.path()).relativeFilePath(path(name)), bytes);
   }
   // An empty manual game written straight to disk.
-  QString writeEmpty(const QString& name, gamefile::GameType type) const {
+  QString writeEmpty(const QString& name, games::gamefile::GameType type) const {
     LcgRandom random;
-    return write(name, creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
+    return write(name, games::creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
   }
   // A loto game of the earlier format: its header, then cards 1 to `cards` in their records.
-  manual::GameImage earlierLoto(int cards) const {
+  games::manual::GameImage earlierLoto(int cards) const {
     LcgRandom random;
-    manual::GameImage image(
-        creatirext::manualGameBytes(gamefile::GameType::Loto, false, QStringLiteral("05/03/2025"), random)
-            .left(573));
+    games::manual::GameImage image(games::creatirext::manualGameBytes(games::gamefile::GameType::Loto, false,
+                                                                      QStringLiteral("05/03/2025"), random)
+                                       .left(573));
     for (int n = 1; n <= cards; ++n)
       enterCard(image, n, n, lotoCells(n));
     return image;

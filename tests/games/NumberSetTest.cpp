@@ -17,7 +17,7 @@ TEST(NumberSetTest, CellsGiveTheSetOfTheirNumbers) {
   for (int n = 0; n < 128; ++n)
     EXPECT_EQ(added.contains(n), std::ranges::count(numbers, n) == 1) << n;
 
-  const std::vector<int> cells{0, 90, gamefile::kFree, 1, 64, 0, 63, 9, 75, 9};
+  const std::vector<int> cells{0, 90, games::gamefile::kFree, 1, 64, 0, 63, 9, 75, 9};
   EXPECT_EQ(NumberSet::of(cells), added);
-  EXPECT_EQ(NumberSet::of(std::vector<int>{0, gamefile::kFree}), NumberSet{});
+  EXPECT_EQ(NumberSet::of(std::vector<int>{0, games::gamefile::kFree}), NumberSet{});
 }

@@ -20,12 +20,12 @@
 
 #include <gtest/gtest.h>
 
-using manual::Kind;
+using games::manual::Kind;
 
 namespace {
 
 QStringList rowByRow(Kind kind, const QByteArray& fileCells) {
-  return manual::windowCells(kind, "00001," + QString::fromLatin1(fileCells));
+  return games::manual::windowCells(kind, "00001," + QString::fromLatin1(fileCells));
 }
 
 } // namespace
@@ -35,10 +35,10 @@ TEST(ManualCardTest, CellNormalisationAndColumnRanges) {
     Kind kind;
     int column;
     QString typed;
-    manual::CellCheck::Answer answer;
+    games::manual::CellCheck::Answer answer;
     QString text;
   };
-  using A = manual::CellCheck;
+  using A = games::manual::CellCheck;
   const Case cases[] = {
       {Kind::Loto, 1, " ", A::Empty, ""},       {Kind::Loto, 1, "0", A::Ok, "00"},
       {Kind::Loto, 1, "00", A::Ok, "00"},       {Kind::Loto, 1, "5", A::Ok, "05"},
@@ -51,7 +51,7 @@ TEST(ManualCardTest, CellNormalisationAndColumnRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 col %2 '%3'").arg(int(c.kind)).arg(c.column).arg(c.typed).toStdString());
-    const manual::CellCheck check = manual::checkCell(c.kind, c.column, c.typed);
+    const games::manual::CellCheck check = games::manual::checkCell(c.kind, c.column, c.typed);
     EXPECT_EQ(check.answer, c.answer);
     EXPECT_EQ(check.text, c.text);
   }
@@ -96,37 +96,37 @@ TEST(ManualCardTest, GridValidation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto refusal = manual::validateGrid(s, c.kind, c.cells);
+    const auto refusal = games::manual::validateGrid(s, c.kind, c.cells);
     EXPECT_EQ(refusal ? refusal->text.section('\n', 0, 0) : QString(), c.first);
   }
-  EXPECT_EQ(manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
-  EXPECT_FALSE(manual::checkEmptyColumns(s, loto));
+  EXPECT_EQ(games::manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
+  EXPECT_FALSE(games::manual::checkEmptyColumns(s, loto));
   // Row by row in the window, column by column in the file, and back.
-  EXPECT_EQ(manual::fileCells(Kind::Loto, loto), lotoCells());
-  EXPECT_EQ(manual::fileCells(Kind::Bingo, bingo), bingoCells());
+  EXPECT_EQ(games::manual::fileCells(Kind::Loto, loto), lotoCells());
+  EXPECT_EQ(games::manual::fileCells(Kind::Bingo, bingo), bingoCells());
 }
 
 TEST(ManualGameTest, WritersAndBlockToggle) {
   ManualGamesFolder games;
-  const QString path = games.writeEmpty("loto", gamefile::GameType::Loto);
-  manual::CardEntry card;
+  const QString path = games.writeEmpty("loto", games::gamefile::GameType::Loto);
+  games::manual::CardEntry card;
   card.number = 57;
   card.cells = lotoCells();
   card.inPlay = true;
   card.nom = "Dupont-Lajoie de la Roche";
   card.date = "05/03/2025 20:15:00";
-  manual::GameImage after;
-  ASSERT_EQ(manual::writeSlot(path, card, true, &after), manual::WriteResult::Written);
+  games::manual::GameImage after;
+  ASSERT_EQ(games::manual::writeSlot(path, card, true, &after), games::manual::WriteResult::Written);
   const platform::Record record = after.record(57);
-  EXPECT_EQ(record.text(tcarte::LgnCarte), "00057," + lotoCells());
-  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
-  EXPECT_EQ(record.text(tcarte::Coupon), "N");
-  EXPECT_EQ(record.text(tcarte::Nom), "Dupont-Lajoie d");
-  EXPECT_EQ(record.text(tcarte::DispA), "AR"); // kept from the slot
+  EXPECT_EQ(record.text(games::tcarte::LgnCarte), "00057," + lotoCells());
+  EXPECT_EQ(record.text(games::tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(games::tcarte::Coupon), "N");
+  EXPECT_EQ(record.text(games::tcarte::Nom), "Dupont-Lajoie d");
+  EXPECT_EQ(record.text(games::tcarte::DispA), "AR"); // kept from the slot
   card.prenom = "Anne";
-  ASSERT_EQ(manual::writeSlot(path, card, false, &after), manual::WriteResult::Written);
+  ASSERT_EQ(games::manual::writeSlot(path, card, false, &after), games::manual::WriteResult::Written);
   QStringList shown;
-  EXPECT_EQ(manual::listLines(after, 3, &shown),
+  EXPECT_EQ(games::manual::listLines(after, 3, &shown),
             QStringList{"00057  J  >  .01.11.21.31.41.00.00.00.00.-.00.00.00.00.42.52.62.72.82.-"
                         ".00.00.23.33.00.53.63.73.00.-"});
   // What the organiser reads: the holder first, then only the numbers of each row.
@@ -140,61 +140,63 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
     const char* what;
     int number;
     bool add;
-    manual::WriteResult result;
+    games::manual::WriteResult result;
   };
-  manual::GameImage foreign = manual::GameImage::read(path);
+  games::manual::GameImage foreign = games::manual::GameImage::read(path);
   enterCard(foreign, 60, 61, lotoCells());
   games.folder.write("foreign.dat", foreign.bytes());
   const Case cases[] = {
-      {"add over an entered card", 57, true, manual::WriteResult::SlotUsed},
-      {"no such record", 11201, false, manual::WriteResult::BeyondFile},
+      {"add over an entered card", 57, true, games::manual::WriteResult::SlotUsed},
+      {"no such record", 11201, false, games::manual::WriteResult::BeyondFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     card.number = c.number;
-    EXPECT_EQ(manual::writeSlot(path, card, c.add), c.result);
+    EXPECT_EQ(games::manual::writeSlot(path, card, c.add), c.result);
     EXPECT_EQ(TempFolder::read(path), before);
   }
   card.number = 60;
-  EXPECT_EQ(manual::writeSlot(games.folder.file("foreign.dat"), card, false), manual::WriteResult::NotASlot);
+  EXPECT_EQ(games::manual::writeSlot(games.folder.file("foreign.dat"), card, false),
+            games::manual::WriteResult::NotASlot);
 
   // Loto: E and J to B, B to J or E by the put-in-play box; bingo only swaps E and B.
   // Only the state changes: the holder stays with the card.
   struct Toggle {
-    manual::BlockRules rules;
+    games::manual::BlockRules rules;
     const char* from;
     bool inPlay;
     const char* to;
   };
   const Toggle toggles[] = {
-      {manual::BlockRules::Loto, "E", false, "B"}, {manual::BlockRules::Loto, "J", false, "B"},
-      {manual::BlockRules::Loto, "B", true, "J"},  {manual::BlockRules::Loto, "B", false, "E"},
-      {manual::BlockRules::Bingo, "J", true, "J"}, {manual::BlockRules::Bingo, "B", true, "E"},
-      {manual::BlockRules::Loto, "Z", true, "Z"},
+      {games::manual::BlockRules::Loto, "E", false, "B"}, {games::manual::BlockRules::Loto, "J", false, "B"},
+      {games::manual::BlockRules::Loto, "B", true, "J"},  {games::manual::BlockRules::Loto, "B", false, "E"},
+      {games::manual::BlockRules::Bingo, "J", true, "J"}, {games::manual::BlockRules::Bingo, "B", true, "E"},
+      {games::manual::BlockRules::Loto, "Z", true, "Z"},
   };
   for (const Toggle& t : toggles) {
     SCOPED_TRACE(std::string(t.from) + "->" + t.to);
-    manual::GameImage image = manual::GameImage::read(path);
+    games::manual::GameImage image = games::manual::GameImage::read(path);
     enterCard(image, 57, 57, lotoCells(), t.from);
     platform::Record held = image.record(57);
-    held.setTextBytes(tcarte::Nom, "Martin");
-    held.setTextBytes(tcarte::Prenom, "Lea");
+    held.setTextBytes(games::tcarte::Nom, "Martin");
+    held.setTextBytes(games::tcarte::Prenom, "Lea");
     image.put(57, held);
     games.folder.write("toggle.dat", image.bytes());
-    const manual::BlockResult block =
-        manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
-    EXPECT_EQ(block.result, manual::WriteResult::Written);
-    EXPECT_EQ(after.record(57).text(tcarte::EtatCarte), t.to);
-    EXPECT_EQ(after.record(57).text(tcarte::Nom), "Martin");
-    EXPECT_EQ(after.record(57).text(tcarte::Prenom), "Lea");
+    const games::manual::BlockResult block =
+        games::manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
+    EXPECT_EQ(block.result, games::manual::WriteResult::Written);
+    EXPECT_EQ(after.record(57).text(games::tcarte::EtatCarte), t.to);
+    EXPECT_EQ(after.record(57).text(games::tcarte::Nom), "Martin");
+    EXPECT_EQ(after.record(57).text(games::tcarte::Prenom), "Lea");
   }
 
   // The append writer numbers the card by the record count.
-  games.folder.write("short.dat", manual::GameImage::read(path).bytes().left(573 * 5));
+  games.folder.write("short.dat", games::manual::GameImage::read(path).bytes().left(573 * 5));
   card.number = 0;
-  ASSERT_EQ(manual::appendCard(games.folder.file("short.dat"), card, &after), manual::WriteResult::Written);
+  ASSERT_EQ(games::manual::appendCard(games.folder.file("short.dat"), card, &after),
+            games::manual::WriteResult::Written);
   EXPECT_EQ(card.number, 5);
-  EXPECT_EQ(after.record(5).text(tcarte::Num), "5");
+  EXPECT_EQ(after.record(5).text(games::tcarte::Num), "5");
 }
 
 namespace {
@@ -207,7 +209,7 @@ protected:
   }
   void typeCells(TFrmSaisieMan& window, const QStringList& cells) {
     for (std::size_t i = 0; i < window.Edit.size(); ++i)
-      if (!manual::isFreeCentre(window.kind(), int(i))) window.Edit[i]->setText(cells[int(i)]);
+      if (!games::manual::isFreeCentre(window.kind(), int(i))) window.Edit[i]->setText(cells[int(i)]);
   }
   void typeNumber(TFrmSaisieMan& window, int number) {
     window.MemNumBox->setText(QString::number(number));
@@ -220,7 +222,7 @@ protected:
 } // namespace
 
 TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
-  const QString path = games.writeEmpty("Loto du 12", gamefile::GameType::Loto);
+  const QString path = games.writeEmpty("Loto du 12", games::gamefile::GameType::Loto);
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Loto du 12.dat");
   window.show();
@@ -234,15 +236,16 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
 
-  const auto card = gamefile::parseLgnCarte(manual::GameImage::read(path).record(7).text(tcarte::LgnCarte));
+  const auto card = games::gamefile::parseLgnCarte(
+      games::manual::GameImage::read(path).record(7).text(games::tcarte::LgnCarte));
   ASSERT_TRUE(card);
   EXPECT_EQ(card->number, 7);
   EXPECT_EQ(std::count_if(card->cells.begin(), card->cells.end(), [](int c) { return c > 0; }), 15);
   for (int column = 0; column < 9; ++column)
     for (int row = 0; row < 3; ++row)
-      EXPECT_TRUE(
-          manual::columnRange(Kind::Loto, column + 1).holds(card->cells[std::size_t(column * 3 + row)]));
-  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "E");
+      EXPECT_TRUE(games::manual::columnRange(Kind::Loto, column + 1)
+                      .holds(card->cells[std::size_t(column * 3 + row)]));
+  EXPECT_EQ(games::manual::GameImage::read(path).record(7).text(games::tcarte::EtatCarte), "E");
   EXPECT_EQ(window.ITG.size(), 1);
   // The grid was reset and the next number proposed.
   EXPECT_EQ(window.Edit[0]->text(), "");
@@ -266,12 +269,12 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   EXPECT_FALSE(window.BtnAjoutNouveau->isVisible());
   EXPECT_EQ(window.EdtBoxNomDet->text(), "Martin");
   window.BtnBlocDebloc->click();
-  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "B");
+  EXPECT_EQ(games::manual::GameImage::read(path).record(7).text(games::tcarte::EtatCarte), "B");
   EXPECT_TRUE(window.ITG[0].startsWith("00007  B"));
 }
 
 TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
-  const QString path = games.writeEmpty("Bingo", gamefile::GameType::Bingo);
+  const QString path = games.writeEmpty("Bingo", games::gamefile::GameType::Bingo);
   TFrmBmc window(*games.services);
   window.Label7->setText("Bingo.dat");
   window.show();
@@ -282,11 +285,11 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
   window.Memo3Exit();
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
-  const platform::Record record = manual::GameImage::read(path).record(3);
-  EXPECT_EQ(record.text(tcarte::LgnCarte),
+  const platform::Record record = games::manual::GameImage::read(path).record(3);
+  EXPECT_EQ(record.text(games::tcarte::LgnCarte),
             "00003,14,03,11,08,05,27,19,20,16,28,34,32,ZZ,43,44,55,46,58,54,50,67,75,66,68,70");
-  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
-  EXPECT_EQ(record.text(tcarte::InfMA), "Coupon de vingt c");
+  EXPECT_EQ(record.text(games::tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(games::tcarte::InfMA), "Coupon de vingt c");
 
   // A number out of its column when the cell is left, then the same number twice on add.
   typeNumber(window, 4);
@@ -303,7 +306,7 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
 }
 
 TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
-  const manual::GameImage old = games.earlierLoto(4);
+  const games::manual::GameImage old = games.earlierLoto(4);
   const QString path = games.write("Vieux", old.bytes());
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Vieux.dat");
@@ -314,12 +317,12 @@ TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
   typeCells(window, rowByRow(Kind::Loto, lotoCells(6)));
   window.BtnAjoutNouveau->click();
   EXPECT_EQ(window.MemNumBox->text(), "5");
-  EXPECT_EQ(manual::GameImage::read(path).count(), 6);
+  EXPECT_EQ(games::manual::GameImage::read(path).count(), 6);
 
   notices.answer(platform::mrYes);
   window.BtnMiseAJourTirageClick();
   EXPECT_EQ(window.Etat_MajAN, "N");
-  EXPECT_EQ(manual::GameImage::read(path).count(), 11201);
+  EXPECT_EQ(games::manual::GameImage::read(path).count(), 11201);
   EXPECT_TRUE(notices.seen().last().text.contains("ANCIEN_Vieux.dat"));
   EXPECT_EQ(window.ITG.size(), 5);
 }
@@ -337,12 +340,12 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   hub.Button4Click();
   EXPECT_EQ(notices.seen().last().text, "Merci de créer un jeu manuel...");
 
-  games.writeEmpty("b bingo", gamefile::GameType::Bingo);
-  games.writeEmpty("a loto", gamefile::GameType::Loto);
+  games.writeEmpty("b bingo", games::gamefile::GameType::Bingo);
+  games.writeEmpty("a loto", games::gamefile::GameType::Loto);
   QFile::copy(games.path("a loto"), games.services->gamesFolder() + "CAPS.DAT");
   LcgRandom random;
-  ASSERT_TRUE(
-      creatirext::createAutoGame(games.path("auto"), gamefile::GameType::Loto, false, "01/01/2025", random));
+  ASSERT_TRUE(games::creatirext::createAutoGame(games.path("auto"), games::gamefile::GameType::Loto, false,
+                                                "01/01/2025", random));
   hub.InitialFrm();
   ASSERT_EQ(hub.ComboBox1->count(), 2);
   EXPECT_EQ(hub.ComboBox1->itemText(0), "a loto.dat");
@@ -362,11 +365,11 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
 
 // The cards of an earlier file, each with its holder.
 TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
-  manual::GameImage old = games.earlierLoto(3);
+  games::manual::GameImage old = games.earlierLoto(3);
   const char* holders[] = {"", "Martin", "Durand", "Petit"};
   for (int n = 1; n <= 3; ++n) {
     platform::Record record = old.record(n);
-    record.setTextBytes(tcarte::Nom, holders[n]);
+    record.setTextBytes(games::tcarte::Nom, holders[n]);
     old.put(n, record);
   }
   const QString path = games.write("Vieux", old.bytes());
@@ -389,18 +392,19 @@ TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
   EXPECT_EQ(grid(), rowByRow(Kind::Loto, lotoCells(2)));
   EXPECT_EQ(window.EdtBoxNomDet->text(), "Durand");
 
-  const QByteArray card1 = manual::GameImage::read(path).record(1).bytes();
+  const QByteArray card1 = games::manual::GameImage::read(path).record(1).bytes();
   window.EdtBoxNomDet->setText("Durand-Roux");
   window.BtnModifier->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
-  const manual::GameImage after = manual::GameImage::read(path);
+  const games::manual::GameImage after = games::manual::GameImage::read(path);
   EXPECT_EQ(after.record(1).bytes(), card1);
-  EXPECT_EQ(after.record(2).text(tcarte::Nom), "Durand-Roux");
-  EXPECT_EQ(after.record(2).text(tcarte::LgnCarte), "00002," + lotoCells(2));
+  EXPECT_EQ(after.record(2).text(games::tcarte::Nom), "Durand-Roux");
+  EXPECT_EQ(after.record(2).text(games::tcarte::LgnCarte), "00002," + lotoCells(2));
 }
 
 TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
-  manual::GameImage image = manual::GameImage::read(games.writeEmpty("Clavier", gamefile::GameType::Loto));
+  games::manual::GameImage image =
+      games::manual::GameImage::read(games.writeEmpty("Clavier", games::gamefile::GameType::Loto));
   enterCard(image, 1, 1, lotoCells(1));
   games.write("Clavier", image.bytes());
   EcrireValeurReg("ChkIncrtAutoYN", "Y");
@@ -423,7 +427,7 @@ TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
   window.EdtBoxNomDet->setText("Leroy");
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
-  EXPECT_EQ(manual::GameImage::read(games.path("Clavier")).record(2).text(tcarte::LgnCarte),
+  EXPECT_EQ(games::manual::GameImage::read(games.path("Clavier")).record(2).text(games::tcarte::LgnCarte),
             "00002," + lotoCells(5));
   // The add is confirmed, and the next card starts from its number.
   EXPECT_TRUE(window.LblnfosModif->isVisible());

@@ -10,7 +10,7 @@
 #include "support/CardPrintLines.h"
 #include "support/PageOps.h"
 
-using namespace tprespers;
+using namespace models::tprespers;
 using platform::PageDocument;
 using platform::PageOp;
 

@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 
 QRect r(double left, double right, double top, double bottom) {
-  return cardlayout::rectMm(left, right, top, bottom);
+  return printing::cardlayout::rectMm(left, right, top, bottom);
 }
 
 class CardLayoutsTest : public ::testing::Test {

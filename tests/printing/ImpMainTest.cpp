@@ -168,7 +168,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   for (const platform::PageOp& op : preview.document().page(0).ops)
     sampleCodes += op.kind == platform::PageOp::Ean13 && op.text == platform::ean13::complete("888888800000");
   EXPECT_EQ(sampleCodes, 3);
-  EXPECT_EQ(preview.Presentation[1].text(tprespers::SpeTxtComtYN), "1");
+  EXPECT_EQ(preview.Presentation[1].text(models::tprespers::SpeTxtComtYN), "1");
 }
 
 // The main window's bar-code option decides for every layout whether cards that have a

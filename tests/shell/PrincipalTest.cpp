@@ -7,7 +7,6 @@
 #include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
-#include "shell/WindowOpeners.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
@@ -459,7 +458,7 @@ TEST_F(PrincipalTest, EveryHelpCommandOpensTheGuideOfTheLanguage) {
     desktop.urls.clear();
     auto w = window(langue);
     const ShellServices& in = langue == services.Langue ? services : *frenchServices;
-    const QString guide = guide::path(in, in);
+    const QString guide = shell::guide::path(in, in);
     QFile::remove(guide); // gone since the start: written again
     for (const char* place : {"DecAide", "MenuAideMn"})
       activate(*w, place);
@@ -478,7 +477,8 @@ TEST_F(PrincipalTest, WithoutABrowserTheGuideAndTheWebsiteSaySo) {
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, "Failed to open help file...");
   EXPECT_TRUE(notices.seen()[0].text.startsWith("Help file : Pellandra_ENG.html\n"));
-  EXPECT_TRUE(notices.seen()[0].text.endsWith(QDir::toNativeSeparators(guide::path(services, services))));
+  EXPECT_TRUE(
+      notices.seen()[0].text.endsWith(QDir::toNativeSeparators(shell::guide::path(services, services))));
   for (const char* place : {"BtnSiteWeb", "sLabelFX1"}) {
     notices.clear();
     if (QLatin1String(place) == QLatin1String("BtnSiteWeb"))

@@ -29,7 +29,7 @@ template <class Cell> QString cardLine(int number, int rows, int columns, Cell c
   for (int c = 0; c < columns; ++c)
     for (int r = 0; r < rows; ++r)
       cells.push_back(cell(r, c));
-  return gamefile::formatLgnCarte(number, cells);
+  return games::gamefile::formatLgnCarte(number, cells);
 }
 
 // A 90-ball card: cell (row r, column c) holds 10c + r + 1, but row 1 of odd columns is empty.
@@ -40,9 +40,10 @@ inline QString printLine90(int number, const PrintTexts& texts = {}) {
 
 // A 75-ball card: cell (row r, column c) holds 15c + r + 1, and the centre is free.
 inline QString printLine75(int number, const PrintTexts& texts = {}) {
-  return printLine(cardLine(number, 5, 5,
-                            [](int r, int c) { return r == 2 && c == 2 ? gamefile::kFree : 15 * c + r + 1; }),
-                   texts);
+  return printLine(
+      cardLine(number, 5, 5,
+               [](int r, int c) { return r == 2 && c == 2 ? games::gamefile::kFree : 15 * c + r + 1; }),
+      texts);
 }
 
 // The print lines of cards 1 to `count`.

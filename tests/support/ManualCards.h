@@ -8,12 +8,12 @@
 // Cards of manual games for the tests and benchmarks: valid cells, and cards entered.
 
 // Card `number` entered into record `index` of an image, in `state`.
-inline void enterCard(manual::GameImage& image, int index, int number, const QByteArray& cells,
+inline void enterCard(games::manual::GameImage& image, int index, int number, const QByteArray& cells,
                       const char* state = "E") {
-  platform::Record record(tcarte::layout());
-  record.setTextBytes(tcarte::Num, QByteArray::number(number));
-  record.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(number) + ',' + cells);
-  record.setTextBytes(tcarte::EtatCarte, state);
+  platform::Record record(games::tcarte::layout());
+  record.setTextBytes(games::tcarte::Num, QByteArray::number(number));
+  record.setTextBytes(games::tcarte::LgnCarte, games::manual::fiveDigits(number) + ',' + cells);
+  record.setTextBytes(games::tcarte::EtatCarte, state);
   image.put(index, record);
 }
 

@@ -54,7 +54,7 @@ public:
   QLabel* lblJeuSelection;
 
   // --- Recent games: the ten slots, hidden, and the panel that shows them ---
-  std::array<QLabel*, recent::kSlots> Zlbl;
+  std::array<QLabel*, shell::recent::kSlots> Zlbl;
   void FichRecentsCreationNvFic(const QString& path);
   void FichRecentsRenommage(const QString& path);
   void FichRecentsSuppListeEtPremOuv();
@@ -164,7 +164,7 @@ private:
   bool listeLateraleVide();
   void messageListeVide();
   void ouvrirAide(); // opens the user guide, or says why it cannot
-  void afficheRecents(const recent::Slots& slots);
+  void afficheRecents(const shell::recent::Slots& slots);
   void sFrameBar1Changed(int section);
   void creerPanneauJeux();
   void legendesPanneauJeux(); // the hints of the game-list panel's three buttons
@@ -191,7 +191,7 @@ private:
   ShellServices& services_;
   WindowOpeners& openers_;
   DesktopLinks& desktop_;
-  recent::Slots slots_;
+  shell::recent::Slots slots_;
   bool listeConstruite_ = false;  // the start-up has built the game list
   int lastPage_ = 1;              // the ribbon page shown before the "Menu" tab was clicked
   QWidget* PnlBlocOuv_ = nullptr; // the block of four columns of the intermediate layout

@@ -236,8 +236,8 @@ void TfrmMain::MenuQuitterProgrammeClick() { QCoreApplication::quit(); }
 
 void TfrmMain::ouvrirAide() {
   // Written again when it has gone since the start.
-  const QString path = guide::path(services_, services_);
-  if (guide::install(services_, services_) && desktop_.openUrl(QUrl::fromLocalFile(path))) return;
+  const QString path = shell::guide::path(services_, services_);
+  if (shell::guide::install(services_, services_) && desktop_.openUrl(QUrl::fromLocalFile(path))) return;
   platform::notices().messageBox(services_.Lgn(432) + u'\n' + services_.Lgn(433) + u'\n' +
                                      QDir::toNativeSeparators(path),
                                  services_.Lgn(434), NoticeIcon::Information, NoticeButtons::Ok);

@@ -1,6 +1,6 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, and a PDF preview of every built-in model. Message
+// window and a loto entry window, the user guide, and a PDF preview of every built-in model. Message
 // boxes are recorded instead of shown, so nothing waits for a click. Run it through
 // scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
@@ -16,14 +16,19 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "shell/UserGuide.h"
 #include "shell/windows/Principal.h"
 #include "support/RecordingNotices.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QToolBox>
 
@@ -90,6 +95,20 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Y"));
     preview.SavePdf(folder + QStringLiteral("/models/") + QLatin1String(model.resource) +
                     QStringLiteral(".pdf"));
+  }
+
+  // The user guide as a plain page renders it.
+  if (shell::guide::install(services, services)) {
+    QFile page(shell::guide::path(services, services));
+    page.open(QIODevice::ReadOnly);
+    QTextDocument guide;
+    guide.setHtml(QString::fromUtf8(page.readAll()));
+    guide.setTextWidth(820);
+    QImage picture(guide.size().toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    guide.drawContents(&painter);
+    picture.save(folder + QStringLiteral("/guide.png"));
   }
 
   for (const QString& text : notices.texts())

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace platform {
 
 RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::move(path)), layout_(&layout) {}
@@ -55,18 +57,15 @@ std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
   return records;
 }
 
-bool RecordFile::commit(const Changes& changes, QString* error) const {
+bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
   QByteArray content;
   {
     QFile file(path_);
     if (file.exists()) {
-      if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-      }
-      content = file.readAll();
+      errno = 0;
+      if (file.open(QIODevice::ReadOnly)) content = file.readAll();
       if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
+        if (failure) *failure = failureOf(file, errno);
         return false;
       }
     }
@@ -77,8 +76,9 @@ bool RecordFile::commit(const Changes& changes, QString* error) const {
     Q_ASSERT(&record.layout() == layout_);
     const qint64 records = content.size() / size;
     if (index < 0 || index > records) {
-      if (error)
-        *error = QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records);
+      if (failure)
+        *failure = {0, QFileDevice::WriteError,
+                    QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
       return false;
     }
     if (index == records)
@@ -86,24 +86,26 @@ bool RecordFile::commit(const Changes& changes, QString* error) const {
     else
       content.replace(index * size, size, record.bytes());
   }
-  return replaceFile(path_, content, error);
+  return replaceFile(path_, content, failure);
 }
 
-bool RecordFile::write(qint64 index, const Record& record, QString* error) const {
-  return commit(Changes{{index, record}}, error);
+bool RecordFile::write(qint64 index, const Record& record, FileFailure* failure) const {
+  return commit(Changes{{index, record}}, failure);
 }
 
-bool RecordFile::append(const Record& record, QString* error) const {
-  const auto records = QFile::exists(path_) ? count(error) : std::optional<qint64>(0);
-  return records && write(*records, record, error);
+bool RecordFile::append(const Record& record, FileFailure* failure) const {
+  // commit() reads the current records itself: the new one goes after the last whole one.
+  QFile file(path_);
+  const qint64 records = file.exists() ? file.size() / layout_->size() : 0;
+  return write(records, record, failure);
 }
 
-bool RecordFile::create(const std::vector<Record>& records, QString* error) const {
+bool RecordFile::create(const std::vector<Record>& records, FileFailure* failure) const {
   QByteArray content;
   content.reserve(static_cast<qsizetype>(records.size()) * layout_->size());
   for (const Record& record : records)
     content.append(record.bytes());
-  return replaceFile(path_, content, error);
+  return replaceFile(path_, content, failure);
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 // The entry of manual cards: the grid rules as tables, then the windows driven offscreen
 // over real game files, and the hub.
 #include "ManualFixtures.h"
+#include "games/ManualCard.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTirMan.h"
-#include "games/ManualCard.h"
 #include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using manual::Kind;
 
@@ -251,6 +254,18 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   window.BtnBlocDebloc->click();
   EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "B");
   EXPECT_TRUE(window.ITG[0].startsWith("00007  B"));
+
+  // A full disk: the card stays as it was and the box ends with the cause.
+  notices.clear();
+  const QByteArray blocked = TempFolder::read(path);
+  {
+    const InjectedWriteFailure full(ENOSPC);
+    window.BtnBlocDebloc->click();
+  }
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].text, games.services->Lgn(517) + '\n' + games.services->Lgn(518) +
+                                        QStringLiteral("\nCause : le disque est plein."));
+  EXPECT_EQ(TempFolder::read(path), blocked);
 }
 
 TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {

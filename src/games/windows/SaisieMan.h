@@ -134,7 +134,8 @@ private:
   void applyNumberCheck(const creatirext::NumberCheck& check);
   bool numberBoxForAction();
   bool writeCard(int number);
-  bool reportWrite(manual::WriteResult result, int number);
+  // A failed write ends with its cause.
+  bool reportWrite(manual::WriteResult result, int number, const platform::FileFailure& failure);
   QStringList cells() const;
   manual::CardEntry entry(int number, bool append) const;
   int selectedNumber() const;

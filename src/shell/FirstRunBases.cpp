@@ -10,7 +10,7 @@
 
 using platform::FieldKind;
 
-namespace tfichson {
+namespace shell::tfichson {
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout kLayout(QStringLiteral("TFichSon"),
                                               {{"Numero", 0, FieldKind::Int32},
@@ -27,9 +27,9 @@ const platform::RecordLayout& layout() {
                                                {"Reserve4", 12, FieldKind::Filler}});
   return kLayout;
 }
-} // namespace tfichson
+} // namespace shell::tfichson
 
-namespace tfichpres {
+namespace shell::tfichpres {
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout kLayout(QStringLiteral("TFichPres"),
                                               {{"Numero", 0, FieldKind::Int32},
@@ -48,7 +48,7 @@ const platform::RecordLayout& layout() {
                                                {"Reserve3", 29, FieldKind::Filler}});
   return kLayout;
 }
-} // namespace tfichpres
+} // namespace shell::tfichpres
 
 namespace {
 
@@ -77,12 +77,13 @@ bool writeBase(const InterfaceTexts& texts, const DataPaths& s, const QString& f
 } // namespace
 
 bool CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& s) {
-  return writeBase(texts, s, s.STR_DOSS_SON_SSL, s.NOM_FIC_BDD_SON, tfichson::layout(), tfichson::NomUtils,
-                   QStringLiteral("HELLO"), tfichson::NomFichier, QStringLiteral("NMFICHIER"));
+  return writeBase(texts, s, s.STR_DOSS_SON_SSL, s.NOM_FIC_BDD_SON, shell::tfichson::layout(),
+                   shell::tfichson::NomUtils, QStringLiteral("HELLO"), shell::tfichson::NomFichier,
+                   QStringLiteral("NMFICHIER"));
 }
 
 bool CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& s) {
-  return writeBase(texts, s, s.STR_DOSS_PRES_SSL, s.NOM_FIC_BDD_PRES, tfichpres::layout(),
-                   tfichpres::NomLgnUtil, QStringLiteral("BONJOUR"), tfichpres::NomSkin,
+  return writeBase(texts, s, s.STR_DOSS_PRES_SSL, s.NOM_FIC_BDD_PRES, shell::tfichpres::layout(),
+                   shell::tfichpres::NomLgnUtil, QStringLiteral("BONJOUR"), shell::tfichpres::NomSkin,
                    QStringLiteral("GDPLUS"));
 }

@@ -10,7 +10,7 @@ class InterfaceTexts;
 // The sound base (BdFichSon.dat, 300-byte TFichSon records) and the skin base
 // (BdFichPres.dat, 144-byte TFichPres records), each made of one starter record at the
 // first start. Nothing else in the program reads them; they are kept for the data layout.
-namespace tfichson {
+namespace shell::tfichson {
 enum Field {
   Numero,
   NomUtils,
@@ -26,9 +26,9 @@ enum Field {
   Reserve4
 };
 const platform::RecordLayout& layout();
-} // namespace tfichson
+} // namespace shell::tfichson
 
-namespace tfichpres {
+namespace shell::tfichpres {
 enum Field {
   Numero,
   NomLgnUtil,
@@ -46,7 +46,7 @@ enum Field {
   Reserve3
 };
 const platform::RecordLayout& layout();
-} // namespace tfichpres
+} // namespace shell::tfichpres
 
 // Writes the base again, whole with its starter record in one atomic replacement, when it
 // is missing or its size is no whole number of records (a first start that met a full

@@ -39,8 +39,8 @@ LcgRandom seeded(int version) {
   return LcgRandom([version] { return std::uint64_t(1000 + version); });
 }
 
-manual::CardEntry card(int version) {
-  manual::CardEntry entry;
+games::manual::CardEntry card(int version) {
+  games::manual::CardEntry entry;
   entry.number = kCard;
   QByteArray cells;
   for (int cell = 0; cell < 27; ++cell)
@@ -55,9 +55,10 @@ manual::CardEntry card(int version) {
 // The game the card moves play on: record 1 holds card 1, in play or out of it.
 void writeMovesGame(const QString& path) {
   LcgRandom random = seeded(7);
-  manual::GameImage image(creatirext::manualGameBytes(gamefile::GameType::Loto, true, kDate, random));
+  games::manual::GameImage image(
+      games::creatirext::manualGameBytes(games::gamefile::GameType::Loto, true, kDate, random));
   platform::Record first = image.record(1);
-  first.setText(tcarte::EtatCarte, QStringLiteral("J"));
+  first.setText(games::tcarte::EtatCarte, QStringLiteral("J"));
   image.put(1, first);
   image.save(path);
 }
@@ -88,10 +89,10 @@ void prepare(const QString& operation, const QString& folder) {
   CreationDossiersDonnees(s, s);
   if (operation.startsWith(u"manual")) {
     LcgRandom random = seeded(0);
-    platform::replaceFile(pristinePath(folder),
-                          creatirext::manualGameBytes(gamefile::GameType::Loto, true, kDate, random));
+    platform::replaceFile(pristinePath(folder), games::creatirext::manualGameBytes(
+                                                    games::gamefile::GameType::Loto, true, kDate, random));
     QFile::copy(pristinePath(folder), gamePath(folder));
-    if (operation == u"manual-update") manual::writeSlot(gamePath(folder), card(0), true);
+    if (operation == u"manual-update") games::manual::writeSlot(gamePath(folder), card(0), true);
   } else if (operation == u"moves") {
     writeMovesGame(gamePath(folder));
   }
@@ -101,26 +102,28 @@ bool run(const QString& operation, const QString& folder, int version) {
   const ShellServices& s = services(folder);
   if (operation == u"auto") {
     LcgRandom random = seeded(version);
-    return creatirext::createAutoGame(gamePath(folder), gamefile::GameType::Loto, true, kDate, random);
+    return games::creatirext::createAutoGame(gamePath(folder), games::gamefile::GameType::Loto, true, kDate,
+                                             random);
   }
   if (operation == u"manual-add") {
     if (version) {
       // A helper started on the added card finds its slot taken: nothing to add then.
-      const auto result = manual::writeSlot(gamePath(folder), card(1), true);
-      return result == manual::WriteResult::Written || result == manual::WriteResult::SlotUsed;
+      const auto result = games::manual::writeSlot(gamePath(folder), card(1), true);
+      return result == games::manual::WriteResult::Written || result == games::manual::WriteResult::SlotUsed;
     }
     // Back to the free slot, for the next add.
-    manual::GameImage image = manual::GameImage::read(gamePath(folder));
-    image.put(kCard, manual::GameImage::read(pristinePath(folder)).record(kCard));
+    games::manual::GameImage image = games::manual::GameImage::read(gamePath(folder));
+    image.put(kCard, games::manual::GameImage::read(pristinePath(folder)).record(kCard));
     return image.save(gamePath(folder));
   }
   if (operation == u"manual-update")
-    return manual::writeSlot(gamePath(folder), card(version), false) == manual::WriteResult::Written;
+    return games::manual::writeSlot(gamePath(folder), card(version), false) ==
+           games::manual::WriteResult::Written;
   if (operation == u"model") {
-    tprespers::Model model;
+    models::tprespers::Model model;
     model.STR_GLB_CHEM_LT_BNG = QStringLiteral("LT");
-    for (int n = 1; n <= tprespers::ElementCount; ++n)
-      model[n].setNumber(tprespers::CarteLeftDmr, n + 100 * version);
+    for (int n = 1; n <= models::tprespers::ElementCount; ++n)
+      model[n].setNumber(models::tprespers::CarteLeftDmr, n + 100 * version);
     return models::PresModelStore(s, s).CreaFichPresentation(QStringLiteral("Kill"), model);
   }
   if (operation == u"moves") {

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-using namespace tprespers;
+using namespace models::tprespers;
 using models::PresModelStore;
 using models::ReadResult;
 

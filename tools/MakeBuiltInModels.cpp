@@ -269,10 +269,10 @@ int main(int argc, char** argv) {
     std::vector<platform::Record> records;
     for (int place = 0; place < RecordCount; ++place)
       records.push_back(GenerePresentationRetourModele(model, place));
-    QString error;
+    platform::FileFailure failure;
     const QString path = folder + u'/' + QLatin1String(s.resource) + QLatin1String(".dat");
-    if (!platform::RecordFile(path, layout()).create(records, &error)) {
-      std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+    if (!platform::RecordFile(path, layout()).create(records, &failure)) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure.detail));
       return 1;
     }
   }

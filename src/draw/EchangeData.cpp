@@ -127,8 +127,13 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
       record.setText(games::tcarte::EtatCarte, out ? u"E" : u"J");
       changes.emplace(static_cast<qint64>(index), record);
     }
-    if (!records || (!changes.empty() && !file.commit(changes))) {
+    if (!records) {
       if (error) *error = unreadable();
+      return MoveStatus::Failed;
+    }
+    platform::FileFailure failure;
+    if (!changes.empty() && !file.commit(changes, &failure)) {
+      if (error) *error = joinLines(unreadable(), platform::causeLine(failure, texts_.english()));
       return MoveStatus::Failed;
     }
   }

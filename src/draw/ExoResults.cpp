@@ -92,9 +92,9 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
   for (const QString& line : lines)
     content += platform::cp1252::encode(line) + "\r\n";
   const QString path = folder + resultFileName(texts, gamePath, when);
-  QString reason;
-  if (!platform::replaceFile(path, content, &reason)) {
-    if (error) *error = texts.Lgn(462) + u'\n' + reason;
+  platform::FileFailure failure;
+  if (!platform::replaceFile(path, content, &failure)) {
+    if (error) *error = texts.Lgn(462) + u'\n' + platform::causeLine(failure, texts.english());
     return std::nullopt;
   }
   return path;

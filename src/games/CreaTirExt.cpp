@@ -12,7 +12,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QIODevice>
 
 #include <charconv>
 #include <cstring>
@@ -36,18 +35,34 @@ NewGameName checkNewGameName(const DataPaths& paths, const QString& typed) {
   const bool used = std::any_of(games.begin(), games.end(), [&](const QString& game) {
     return game.compare(fileName, Qt::CaseInsensitive) == 0;
   });
-  result.check = used || platform::fileExists(result.path) ? NameCheck::NameUsed : NameCheck::Ok;
+  if (used || platform::fileExists(result.path)) {
+    result.check = NameCheck::NameUsed;
+  } else if (const auto failure = platform::foreseenWriteFailure(result.path)) {
+    result.check = NameCheck::CannotWrite;
+    result.failure = *failure;
+  } else {
+    result.check = NameCheck::Ok;
+  }
   return result;
 }
 
-QString nameRefusal(const InterfaceTexts& texts, NameCheck check) {
-  switch (check) {
-  case NameCheck::Ok: break;
-  case NameCheck::EmptyName: return texts.Lgn(330);
-  case NameCheck::NoGamesFolder: return texts.Lgn(313) + u'\n' + texts.Lgn(312);
-  case NameCheck::NameUsed: return texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333);
+bool refuseNewGame(const InterfaceTexts& texts, const NewGameName& target) {
+  QString refusal;
+  switch (target.check) {
+  case NameCheck::Ok: return false;
+  case NameCheck::EmptyName: refusal = texts.Lgn(330); break;
+  case NameCheck::NoGamesFolder: refusal = texts.Lgn(313) + u'\n' + texts.Lgn(312); break;
+  case NameCheck::NameUsed: refusal = texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333); break;
+  case NameCheck::CannotWrite: showCreationFailure(texts, target.failure); return true;
   }
-  return {};
+  platform::notices().messageBox(refusal, texts.Lgn(302), platform::NoticeIcon::Information);
+  return true;
+}
+
+void showCreationFailure(const InterfaceTexts& texts, const platform::FileFailure& failure) {
+  platform::notices().messageBox(texts.Lgn(338) + u'\n' + texts.Lgn(327) + u'\n' +
+                                     platform::causeLine(failure, texts.english()),
+                                 texts.Lgn(319), platform::NoticeIcon::Error);
 }
 
 QString headerCapacity(GameType type, bool english) {
@@ -135,17 +150,16 @@ void AutoGame::buildSheet() {
   }
 }
 
-bool AutoGame::save(const QString& path, QString* error) const {
+bool AutoGame::save(const QString& path, platform::FileFailure* failure) const {
   Q_ASSERT(done());
-  return platform::replaceFile(
-      path, [this](QIODevice& out) { return out.write(bytes_) == bytes_.size(); }, error);
+  return platform::replaceFile(path, bytes_, failure);
 }
 
 bool createAutoGame(const QString& path, GameType type, bool english, const QString& date,
-                    RandomSource& random, QString* error) {
+                    RandomSource& random, platform::FileFailure* failure) {
   AutoGame game(type, english, date, random);
   game.build(game.totalRecords());
-  return game.save(path, error);
+  return game.save(path, failure);
 }
 
 // ---- Manual games ----
@@ -177,11 +191,6 @@ QByteArray emptyLine(int number, GameType type) {
 
 void information(const QString& text, const QString& title) {
   platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
-}
-
-void ioError(const InterfaceTexts& texts) {
-  platform::notices().messageBox(texts.Lgn(338) + u'\n' + texts.Lgn(327), texts.Lgn(319),
-                                 platform::NoticeIcon::Error);
 }
 
 } // namespace
@@ -237,11 +246,9 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   else
     return false;
   const NewGameName target = checkNewGameName(paths, baseNameMan(name));
-  if (const QString refusal = nameRefusal(texts, target.check); !refusal.isEmpty()) {
-    information(refusal, texts.Lgn(302));
-    return false;
-  }
+  if (refuseNewGame(texts, target)) return false;
   bool written = false;
+  platform::FileFailure failure;
   {
     platform::ProgressJob gauge(games::gamefile::kCards);
     gauge.step(QStringLiteral("Début - Création du tirage"), 0);
@@ -250,10 +257,10 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
     gauge.step(QStringLiteral("Préparation en cours..."), games::gamefile::kCards);
     if (type == GameType::Loto)
       gauge.step(QStringLiteral("Fin - Création du tirage"), games::gamefile::kCards);
-    written = platform::replaceFile(target.path, bytes);
+    written = platform::replaceFile(target.path, bytes, &failure);
   }
   if (!written) {
-    ioError(texts);
+    showCreationFailure(texts, failure);
     events.CreationListeCarte();
     return false;
   }
@@ -383,18 +390,12 @@ bool RenommageAncienFichier(const InterfaceTexts& texts, const DataPaths& paths,
                             const QString& name) {
   const QString oldPath = manualGamePath(paths, name);
   const NewGameName target = checkNewGameName(paths, ancienName(name));
-  if (target.check == NameCheck::NoGamesFolder) {
-    information(nameRefusal(texts, target.check), texts.Lgn(302));
-    return false;
-  }
+  if (target.check == NameCheck::NoGamesFolder && refuseNewGame(texts, target)) return false;
   if (!platform::fileExists(oldPath)) {
     platform::notices().showMessage(QStringLiteral("Fichier à renommer inexistant."));
     return false;
   }
-  if (target.check != NameCheck::Ok) {
-    information(nameRefusal(texts, target.check), texts.Lgn(302));
-    return false;
-  }
+  if (refuseNewGame(texts, target)) return false;
   if (!QFile::rename(oldPath, target.path)) return false;
   events.CreationListeCarte();
   events.FichRecentsRenommage(target.path);
@@ -416,20 +417,21 @@ bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, c
     information(QStringLiteral("Fichier absent.\nFichier de lecture."), QStringLiteral("Remarque..."));
     return false;
   }
-  if (!CopieEnrAncienFichier(newPath, oldPath)) {
-    ioError(texts);
+  platform::FileFailure failure;
+  if (!CopieEnrAncienFichier(newPath, oldPath, &failure)) {
+    showCreationFailure(texts, failure);
     return false;
   }
   return true;
 }
 
-bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error) {
+bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, platform::FileFailure* failure) {
   const games::manual::GameImage old = games::manual::GameImage::read(oldPath);
   games::manual::GameImage target = games::manual::GameImage::read(newPath);
   for (const games::manual::GameImage* image :
        {&old, static_cast<const games::manual::GameImage*>(&target)}) {
     if (!image->ok()) {
-      if (error) *error = image->error().isEmpty() ? QStringLiteral("file missing") : image->error();
+      if (failure) *failure = image->failure();
       return false;
     }
   }
@@ -438,7 +440,7 @@ bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QStri
     if (r == 0) record.setTextBytes(games::tcarte::DispA, "AR");
     target.put(r, record);
   }
-  return target.save(newPath, error);
+  return target.save(newPath, failure);
 }
 
 bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,

@@ -3,6 +3,7 @@
 #include "games/CardGenerators.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
+#include "platform/FileFailure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,17 +21,23 @@ class GameImage;
 // one atomic replacement: a failure never leaves a partial game behind.
 namespace games::creatirext {
 
-// Why a typed name cannot become a new game.
-enum class NameCheck { Ok, EmptyName, NoGamesFolder, NameUsed };
+// Why a typed name cannot become a new game. CannotWrite: the file could not be written
+// (a name too long for the disk, a folder in the way, a games folder that takes no file),
+// known before the game is built.
+enum class NameCheck { Ok, EmptyName, NoGamesFolder, NameUsed, CannotWrite };
 struct NewGameName {
   NameCheck check = NameCheck::EmptyName;
-  QString name; // the typed name without leading and trailing blanks
-  QString path; // the game file it gives
+  QString name;                  // the typed name without leading and trailing blanks
+  QString path;                  // the game file it gives
+  platform::FileFailure failure; // why, for CannotWrite
 };
 // The games folder keeps one game per name without regard to case, as on Windows.
 NewGameName checkNewGameName(const DataPaths& paths, const QString& typed);
-// The refusal a check gives (title Lgn 302), empty for Ok.
-QString nameRefusal(const InterfaceTexts& texts, NameCheck check);
+// Shows why the name cannot become a new game: an information box (title Lgn 302), or
+// for CannotWrite the error box of a failed creation. True when the name was refused.
+bool refuseNewGame(const InterfaceTexts& texts, const NewGameName& target);
+// The error box of a game file that could not be written, its cause on the last line.
+void showCreationFailure(const InterfaceTexts& texts, const platform::FileFailure& failure);
 
 // The header's capacity (`Ville`): a French 90-ball game counts its sheet records too.
 QString headerCapacity(games::gamefile::GameType type, bool english);
@@ -52,7 +59,7 @@ public:
   // answers done().
   bool build(int records);
   // Writes the built game to `path`, replacing nothing on failure. Call when done().
-  bool save(const QString& path, QString* error = nullptr) const;
+  bool save(const QString& path, platform::FileFailure* failure = nullptr) const;
   const QByteArray& bytes() const { return bytes_; }
 
 private:
@@ -73,7 +80,7 @@ private:
 
 // The whole creation in one call.
 bool createAutoGame(const QString& path, games::gamefile::GameType type, bool english, const QString& date,
-                    RandomSource& random, QString* error = nullptr);
+                    RandomSource& random, platform::FileFailure* failure = nullptr);
 
 // Manual games: the organiser types the cards of existing paper cards into a file of
 // empty numbered slots ("Z"). The engine creates that file, tells its status, proposes
@@ -153,7 +160,8 @@ bool RenommageAncienFichier(const InterfaceTexts& texts, const DataPaths& paths,
 bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, const QString& name);
 // Every record of the old file to the same place of the new one (the header marked "AR"),
 // written in one replacement of the new file.
-bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error = nullptr);
+bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath,
+                           platform::FileFailure* failure = nullptr);
 // The three steps in order. When the creation or the copy fails, the new file goes and
 // the old file takes its name back: the game is as it was before the update.
 bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,

@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
 
+#include <cerrno>
+
 #include <algorithm>
 
 namespace games::manual {
@@ -23,9 +25,10 @@ GameImage GameImage::read(const QString& path) {
   GameImage image;
   if (!platform::fileExists(path)) {
     image.status_ = Status::Missing;
+    image.failure_ = {ENOENT, QFileDevice::OpenError, QStringLiteral("file missing")};
     return image;
   }
-  std::optional<QByteArray> bytes = platform::readWholeFile(path, &image.error_);
+  std::optional<QByteArray> bytes = platform::readWholeFile(path, &image.failure_);
   if (!bytes) {
     image.status_ = Status::Unreadable;
     return image;
@@ -59,8 +62,8 @@ void GameImage::put(int index, const platform::Record& record) {
   }
 }
 
-bool GameImage::save(const QString& path, QString* error) const {
-  return platform::replaceFile(path, bytes_, error);
+bool GameImage::save(const QString& path, platform::FileFailure* failure) const {
+  return platform::replaceFile(path, bytes_, failure);
 }
 
 bool GameImage::hasHeader() const { return count_ > 0 && isHeader(0) && text(0, games::tcarte::Num) == "0"; }
@@ -90,15 +93,15 @@ void fill(platform::Record& record, const CardEntry& card) {
 
 // Reads the file, applies `change` and writes it back when the change says so.
 template <typename Change>
-WriteResult change(const QString& path, GameImage* after, QString* error, Change&& apply) {
+WriteResult change(const QString& path, GameImage* after, platform::FileFailure* failure, Change&& apply) {
   GameImage image = GameImage::read(path);
   if (!image.ok()) {
-    if (error) *error = image.error();
+    if (failure) *failure = image.failure();
     return WriteResult::Unreadable;
   }
   const WriteResult result = apply(image);
   if (result != WriteResult::Written) return result;
-  if (!image.save(path, error)) return WriteResult::WriteFailed;
+  if (!image.save(path, failure)) return WriteResult::WriteFailed;
   if (after) *after = std::move(image);
   return WriteResult::Written;
 }
@@ -106,8 +109,8 @@ WriteResult change(const QString& path, GameImage* after, QString* error, Change
 } // namespace
 
 WriteResult writeSlot(const QString& path, const CardEntry& card, bool add, GameImage* after,
-                      QString* error) {
-  return change(path, after, error, [&](GameImage& image) {
+                      platform::FileFailure* failure) {
+  return change(path, after, failure, [&](GameImage& image) {
     if (card.number < 1 || card.number >= image.count()) return WriteResult::BeyondFile;
     if (!image.isSlotOf(card.number, card.number)) return WriteResult::NotASlot;
     if (add && !image.isFree(card.number)) return WriteResult::SlotUsed;
@@ -118,8 +121,9 @@ WriteResult writeSlot(const QString& path, const CardEntry& card, bool add, Game
   });
 }
 
-WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after, QString* error) {
-  return change(path, after, error, [&](GameImage& image) {
+WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after,
+                       platform::FileFailure* failure) {
+  return change(path, after, failure, [&](GameImage& image) {
     if (image.count() > kMaxCardNumber) return WriteResult::NumberTooBig;
     card.number = image.count();
     platform::Record record(games::tcarte::layout());
@@ -131,9 +135,9 @@ WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after, Q
 }
 
 BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool inPlay, GameImage* after,
-                        QString* error) {
+                        platform::FileFailure* failure) {
   BlockResult block;
-  block.result = change(path, after, error, [&](GameImage& image) {
+  block.result = change(path, after, failure, [&](GameImage& image) {
     if (number < 1 || number >= image.count()) return WriteResult::BeyondFile;
     if (!image.isSlotOf(number, number)) return WriteResult::NotASlot;
     const QByteArray state = image.text(number, games::tcarte::EtatCarte).toByteArray();

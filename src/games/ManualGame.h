@@ -2,6 +2,7 @@
 
 #include "games/GameFile.h"
 #include "games/TCarte.h"
+#include "platform/FileFailure.h"
 #include "platform/Record.h"
 
 #include <QByteArray>
@@ -31,7 +32,7 @@ public:
   explicit GameImage(QByteArray bytes);
 
   Status status() const { return status_; }
-  const QString& error() const { return error_; }
+  const platform::FileFailure& failure() const { return failure_; }
   bool ok() const { return status_ == Status::Ok; }
   int count() const { return count_; }
   const QByteArray& bytes() const { return bytes_; }
@@ -41,7 +42,7 @@ public:
   platform::Record record(int index) const;
   // Replaces record `index`, or appends it when `index` is the count.
   void put(int index, const platform::Record& record);
-  bool save(const QString& path, QString* error = nullptr) const;
+  bool save(const QString& path, platform::FileFailure* failure = nullptr) const;
 
   // Record 0 reads as a header: its line begins "00000" and its number reads 0.
   bool hasHeader() const;
@@ -52,7 +53,7 @@ public:
 
 private:
   Status status_ = Status::Ok;
-  QString error_;
+  platform::FileFailure failure_;
   QByteArray bytes_;
   int count_ = 0;
 };
@@ -80,11 +81,11 @@ enum class WriteResult {
 // The slot writer: card n into record n, keeping the fields the entry does not own.
 // `add` refuses a slot that already holds an entered card.
 WriteResult writeSlot(const QString& path, const CardEntry& card, bool add, GameImage* after = nullptr,
-                      QString* error = nullptr);
+                      platform::FileFailure* failure = nullptr);
 // The append writer: a new record after the last one, numbered by the record count.
 // `card.number` is ignored and set to the number given.
 WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after = nullptr,
-                       QString* error = nullptr);
+                       platform::FileFailure* failure = nullptr);
 
 // Blocking and unblocking card n. The loto entry puts "E" and "J" cards to "B" and a
 // blocked card back to "J" or "E" by `inPlay`; the bingo entry only swaps "E" and "B".
@@ -94,7 +95,7 @@ struct BlockResult {
   QString state; // the card's state afterwards
 };
 BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool inPlay,
-                        GameImage* after = nullptr, QString* error = nullptr);
+                        GameImage* after = nullptr, platform::FileFailure* failure = nullptr);
 
 // A record whose line ends with these cells: the card exists already in the game.
 bool hasSameCard(const GameImage& image, const QByteArray& cells);

@@ -129,9 +129,10 @@ bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& m
   records.reserve(RecordCount);
   for (int place = 0; place < RecordCount; ++place)
     records.push_back(GenerePresentationRetourModele(model, place));
-  QString error;
-  if (platform::RecordFile(path, layout()).create(records, &error)) return true;
-  platform::notices().messageBox(texts_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' + error,
+  platform::FileFailure failure;
+  if (platform::RecordFile(path, layout()).create(records, &failure)) return true;
+  platform::notices().messageBox(texts_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' +
+                                     platform::causeLine(failure, texts_.english()),
                                  texts_.Lgn(TxtInformation), platform::NoticeIcon::Error);
   return false;
 }

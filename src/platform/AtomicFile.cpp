@@ -1,35 +1,76 @@
 #include "platform/AtomicFile.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace platform {
 
-bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent, QString* error) {
+namespace {
+
+int injectedError = 0;
+
+// Temporaries of `path` left by a replacement killed between writing and renaming.
+void removeLeftovers(const QString& path) {
+  const QFileInfo target(path);
+  const QRegularExpression leftover(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+  const QDir folder = target.absoluteDir();
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (leftover.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+}
+
+bool fail(FileFailure* failure, FileFailure what) {
+  if (failure) *failure = std::move(what);
+  return false;
+}
+
+} // namespace
+
+void failReplacementsWith(int systemError) { injectedError = systemError; }
+
+bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failure) {
+  // What the system can refuse before anything is written has a clearer cause than what
+  // QSaveFile reports (it loses errno for a folder in the way, for one).
+  if (auto foreseen = foreseenWriteFailure(path)) return fail(failure, std::move(*foreseen));
+  removeLeftovers(path);
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  if (!writeContent(file)) {
-    if (error)
-      *error =
-          file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("writing was abandoned");
+  // Unbuffered: a write that fails must fail here, where errno tells why; a buffered
+  // QSaveFile flushes in commit() and reports success over a truncated file.
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));
+  if (injectedError) {
     file.cancelWriting();
-    return false;
+    return fail(failure, {injectedError, QFileDevice::WriteError, QStringLiteral("injected failure")});
   }
-  // commit() flushes, syncs to disk and renames; it fails if any write failed before.
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
+  for (qsizetype written = 0; written < content.size();) {
+    errno = 0;
+    const qint64 n = file.write(content.data() + written, content.size() - written);
+    if (n <= 0) {
+      const FileFailure what = failureOf(file, errno);
+      file.cancelWriting();
+      return fail(failure, what);
+    }
+    written += n;
   }
+  // commit() syncs to disk and renames over the old file.
+  errno = 0;
+  if (!file.commit()) return fail(failure, failureOf(file, errno));
   return true;
 }
 
-bool replaceFile(const QString& path, QByteArrayView content, QString* error) {
-  return replaceFile(
-      path, [content](QIODevice& out) { return out.write(content.data(), content.size()) == content.size(); },
-      error);
+bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
+                 FileFailure* failure) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!writeContent(buffer))
+    return fail(failure, {0, QFileDevice::WriteError, QStringLiteral("writing was abandoned")});
+  return replaceFile(path, QByteArrayView(buffer.data()), failure);
 }
 
 } // namespace platform

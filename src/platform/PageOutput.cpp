@@ -12,7 +12,8 @@ bool exportPdf(const PageDocument& document, const QString& path, QString* error
     if (error) *error = QStringLiteral("The document has no page.");
     return false;
   }
-  return replaceFile(
+  FileFailure failure;
+  const bool written = replaceFile(
       path,
       [&](QIODevice& file) {
         QPdfWriter writer(&file);
@@ -20,7 +21,9 @@ bool exportPdf(const PageDocument& document, const QString& path, QString* error
         writer.setResolution(600);
         return paintPages(document, writer, 0, document.pageCount());
       },
-      error);
+      &failure);
+  if (!written && error) *error = failure.detail;
+  return written;
 }
 
 } // namespace platform

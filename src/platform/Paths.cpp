@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -26,7 +28,13 @@ bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
-bool createFolder(const QString& path) { return folderExists(path) || QDir().mkdir(path); }
+bool createFolder(const QString& path, FileFailure* failure) {
+  if (folderExists(path)) return true;
+  errno = 0;
+  if (QDir().mkdir(path)) return true;
+  if (failure) *failure = {errno, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno))};
+  return false;
+}
 
 bool fileNameLess(const QString& a, const QString& b) {
   const int c = QString::compare(a, b, Qt::CaseInsensitive);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileFailure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ QString programFolder();
 bool fileExists(const QString& path);   // an existing regular file, never a folder
 bool folderExists(const QString& path); // an existing folder
 // Creates one folder whose parent must already exist; true when it exists afterwards.
-bool createFolder(const QString& path);
+bool createFolder(const QString& path, FileFailure* failure = nullptr);
 
 // The order of every file listing: by name without regard to case, ties by exact name.
 bool fileNameLess(const QString& a, const QString& b);

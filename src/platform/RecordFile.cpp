@@ -5,19 +5,31 @@
 
 #include <QFile>
 
+
 namespace platform {
+namespace {
+
+// Opens the file for reading, with the system's words in `error` when it cannot.
+bool openWithReason(QFile& file, QString* error) {
+  FileFailure failure;
+  if (openForReading(file, &failure)) return true;
+  if (error) *error = failure.detail;
+  return false;
+}
+
+} // namespace
 
 RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::move(path)), layout_(&layout) {}
 
 std::optional<qint64> RecordFile::count(QString* error) const {
   QFile file(path_);
-  if (!openForReading(file, error)) return std::nullopt;
+  if (!openWithReason(file, error)) return std::nullopt;
   return file.size() / layout_->size();
 }
 
 std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
   QFile file(path_);
-  if (!openForReading(file, error)) return std::nullopt;
+  if (!openWithReason(file, error)) return std::nullopt;
   const qint64 size = layout_->size();
   if (index < 0 || (index + 1) * size > file.size() || !file.seek(index * size)) {
     if (error) *error = QStringLiteral("record %1 is beyond the end of the file").arg(index);
@@ -32,8 +44,12 @@ std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
 }
 
 std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
-  const std::optional<QByteArray> all = readWholeFile(path_, error);
-  if (!all) return std::nullopt;
+  FileFailure failure;
+  const std::optional<QByteArray> all = readWholeFile(path_, &failure);
+  if (!all) {
+    if (error) *error = failure.detail;
+    return std::nullopt;
+  }
   const qsizetype size = layout_->size();
   std::vector<Record> records;
   records.reserve(static_cast<std::size_t>(all->size() / size));
@@ -42,10 +58,10 @@ std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
   return records;
 }
 
-bool RecordFile::commit(const Changes& changes, QString* error) const {
+bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
   QByteArray content;
   if (QFile::exists(path_)) {
-    std::optional<QByteArray> old = readWholeFile(path_, error);
+    std::optional<QByteArray> old = readWholeFile(path_, failure);
     if (!old) return false;
     content = std::move(*old);
   }
@@ -55,8 +71,9 @@ bool RecordFile::commit(const Changes& changes, QString* error) const {
     Q_ASSERT(&record.layout() == layout_);
     const qint64 records = content.size() / size;
     if (index < 0 || index > records) {
-      if (error)
-        *error = QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records);
+      if (failure)
+        *failure = {0, QFileDevice::WriteError,
+                    QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
       return false;
     }
     if (index == records)
@@ -64,24 +81,26 @@ bool RecordFile::commit(const Changes& changes, QString* error) const {
     else
       content.replace(index * size, size, record.bytes());
   }
-  return replaceFile(path_, content, error);
+  return replaceFile(path_, content, failure);
 }
 
-bool RecordFile::write(qint64 index, const Record& record, QString* error) const {
-  return commit(Changes{{index, record}}, error);
+bool RecordFile::write(qint64 index, const Record& record, FileFailure* failure) const {
+  return commit(Changes{{index, record}}, failure);
 }
 
-bool RecordFile::append(const Record& record, QString* error) const {
-  const auto records = QFile::exists(path_) ? count(error) : std::optional<qint64>(0);
-  return records && write(*records, record, error);
+bool RecordFile::append(const Record& record, FileFailure* failure) const {
+  // commit() reads the current records itself: the new one goes after the last whole one.
+  QFile file(path_);
+  const qint64 records = file.exists() ? file.size() / layout_->size() : 0;
+  return write(records, record, failure);
 }
 
-bool RecordFile::create(const std::vector<Record>& records, QString* error) const {
+bool RecordFile::create(const std::vector<Record>& records, FileFailure* failure) const {
   QByteArray content;
   content.reserve(static_cast<qsizetype>(records.size()) * layout_->size());
   for (const Record& record : records)
     content.append(record.bytes());
-  return replaceFile(path_, content, error);
+  return replaceFile(path_, content, failure);
 }
 
 } // namespace platform

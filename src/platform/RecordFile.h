@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileFailure.h"
 #include "platform/Record.h"
 
 #include <QString>
@@ -31,12 +32,12 @@ public:
   // Several records written together, in one replacement of the file. A key equal to
   // the current count (or the next one after it) appends; a key beyond that is refused.
   using Changes = std::map<qint64, Record>;
-  bool commit(const Changes& changes, QString* error = nullptr) const;
-  bool write(qint64 index, const Record& record, QString* error = nullptr) const;
-  bool append(const Record& record, QString* error = nullptr) const;
+  bool commit(const Changes& changes, FileFailure* failure = nullptr) const;
+  bool write(qint64 index, const Record& record, FileFailure* failure = nullptr) const;
+  bool append(const Record& record, FileFailure* failure = nullptr) const;
 
   // Creates or replaces the whole file with these records.
-  bool create(const std::vector<Record>& records, QString* error = nullptr) const;
+  bool create(const std::vector<Record>& records, FileFailure* failure = nullptr) const;
 
 private:
   QString path_;

@@ -2,20 +2,24 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace platform {
 
-bool openForReading(QFile& file, QString* error) {
+bool openForReading(QFile& file, FileFailure* failure) {
+  errno = 0;
   if (file.open(QIODevice::ReadOnly)) return true;
-  if (error) *error = file.errorString();
+  if (failure) *failure = failureOf(file, errno);
   return false;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
+std::optional<QByteArray> readWholeFile(const QString& path, FileFailure* failure) {
   QFile file(path);
-  if (!openForReading(file, error)) return std::nullopt;
+  if (!openForReading(file, failure)) return std::nullopt;
+  errno = 0;
   QByteArray content = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString();
+    if (failure) *failure = failureOf(file, errno);
     return std::nullopt;
   }
   return content;

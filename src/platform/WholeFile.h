@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/FileFailure.h"
+
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 
 class QFile;
 
-// Reading files, with the reason of a failure for the caller's message.
+// Reading files, with the cause of a failure for the caller's message.
 namespace platform {
 
-// Opens `file` for reading; false, with the reason in `error` when given, when it cannot.
-bool openForReading(QFile& file, QString* error = nullptr);
+// Opens `file` for reading; false, with the cause in `failure` when given, when it cannot.
+bool openForReading(QFile& file, FileFailure* failure = nullptr);
 // The whole content of the file at `path`, or nothing when it cannot be opened or read.
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
+std::optional<QByteArray> readWholeFile(const QString& path, FileFailure* failure = nullptr);
 
 } // namespace platform

@@ -8,11 +8,10 @@
 
 #include <QDir>
 
-#include <functional>
-
 std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, const DataPaths& s) {
   // The messages come in the interface language; the English ones name what failed.
-  const auto message = [english = texts.english()](const char* french, const char* inEnglish) {
+  const bool english = texts.english();
+  const auto message = [english](const char* french, const char* inEnglish) {
     return english ? QString::fromLatin1(inEnglish) : QString::fromUtf8(french);
   };
   const QString cartes =
@@ -27,60 +26,43 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   // Linux): it is made with its parents, the data folders below it one at a time.
   if (!QDir().mkpath(base)) return cartes;
 
-  const auto withSoundBase = [&texts, &s] {
-    CreationBddFichiersSon(texts, s, s.NOM_FIC_BDD_SON);
-    EcrtFichSon(s, QStringLiteral("HELLO"), QStringLiteral("NMFICHIER"));
-  };
-  const auto withSkinBase = [&texts, &s] {
-    CreationBddPresentation(texts, s, s.NOM_FIC_BDD_PRES);
-    EcrtFichPres(s, QStringLiteral("BONJOUR"), QStringLiteral("GDPLUS"));
-  };
   const struct {
     QString folder;
     QString message;
-    std::function<void()> thenCreate;
   } steps[] = {
-      {s.STR_CHEM_DOSS, cartes, {}},
-      {s.STR_CHEM_CART, cartes, {}},
+      {s.STR_CHEM_DOSS, cartes},
+      {s.STR_CHEM_CART, cartes},
       {s.STR_CHEM_ADRESSES,
-       message("Impossible de créer le repertoire des adresses", "Unable to create the addresses folder"),
-       {}},
+       message("Impossible de créer le repertoire des adresses", "Unable to create the addresses folder")},
       {s.STR_CHEM_RESULT,
-       message("Impossible de créer le repertoire des Resultats", "Unable to create the results folder"),
-       {}},
-      {s.STR_CHEM_TMBLA_MD,
-       message("Impossible de créer le repertoire des TombolaMd",
-               "Unable to create the raffle models folder"),
-       {}},
-      {s.STR_CHEM_TMBLA_BDD,
-       message("Impossible de créer le repertoire des TombolaBdd",
-               "Unable to create the raffle bases folder"),
-       {}},
+       message("Impossible de créer le repertoire des Resultats", "Unable to create the results folder")},
+      {s.STR_CHEM_TMBLA_MD, message("Impossible de créer le repertoire des TombolaMd",
+                                    "Unable to create the raffle models folder")},
+      {s.STR_CHEM_TMBLA_BDD, message("Impossible de créer le repertoire des TombolaBdd",
+                                     "Unable to create the raffle bases folder")},
       {s.STR_CHEM_AFFCH_BDD,
-       message("Impossible de créer le repertoire des AfficheBdd", "Unable to create the posters folder"),
-       {}},
-      {s.STR_CHEM_PRES_IMG, presentation, {}},
-      {s.STR_CHEM_PRES, presentation, {}},
-      {s.STR_CHEM_PRES_IMG_BNG, presentation, {}},
-      {s.STR_CHEM_PRES_BNG, presentation, {}},
+       message("Impossible de créer le repertoire des AfficheBdd", "Unable to create the posters folder")},
+      {s.STR_CHEM_PRES_IMG, presentation},
+      {s.STR_CHEM_PRES, presentation},
+      {s.STR_CHEM_PRES_IMG_BNG, presentation},
+      {s.STR_CHEM_PRES_BNG, presentation},
       {s.STR_CHEM_DOSS,
-       message("Impossible de créer le repertoire des Bdd ", "Unable to create the bases folder"),
-       {}},
+       message("Impossible de créer le repertoire des Bdd ", "Unable to create the bases folder")},
       {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL,
-       message("Impossible de créer le repertoire des Bdd Presentation",
-               "Unable to create the sounds folder"),
-       withSoundBase},
+       message("Impossible de créer le repertoire des Bdd Presentation", "Unable to create the sounds folder")},
       {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL,
        message("Impossible de créer le repertoire des AfficheBdd",
-               "Unable to create the screen themes folder"),
-       withSkinBase},
+               "Unable to create the screen themes folder")},
   };
   for (const auto& step : steps) {
-    const QString path = s.fullPath(step.folder);
-    if (platform::folderExists(path)) continue;
-    if (!platform::createFolder(path)) return step.message;
-    if (step.thenCreate) step.thenCreate();
+    platform::FileFailure failure;
+    if (!platform::createFolder(s.fullPath(step.folder), &failure))
+      return step.message + u'\n' + platform::causeLine(failure, english);
   }
+  // At every start: a base that a full disk left empty or missing is written again. Its
+  // failure is shown and the start goes on; nothing else reads the bases.
+  CreationBddFichiersSon(texts, s);
+  CreationBddPresentation(texts, s);
   EcrireValeurReg(QStringLiteral("LocaAppCart"), s.fullPath(s.STR_CHEM_CART));
   EcrireValeurReg(QStringLiteral("LocaAppResult"), s.fullPath(s.STR_CHEM_RESULT));
   EcrireValeurReg(QStringLiteral("LocaAppAdress"), s.fullPath(s.STR_CHEM_ADRESSES));

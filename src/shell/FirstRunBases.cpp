@@ -1,11 +1,12 @@
 #include "shell/FirstRunBases.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/Notices.h"
-#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using platform::FieldKind;
 
@@ -51,54 +52,38 @@ const platform::RecordLayout& layout() {
 
 namespace {
 
-QString baseFolder(const DataPaths& s, const QString& folder) { return s.fullPath(s.STR_CHEM_SLSH + folder); }
-
-void information(const InterfaceTexts& texts, const QString& text) {
-  platform::notices().messageBox(text, texts.Lgn(302), platform::NoticeIcon::Information);
+bool needsWriting(const QString& path, const platform::RecordLayout& layout) {
+  const QFileInfo base(path);
+  return !base.isFile() || base.size() == 0 || base.size() % layout.size() != 0;
 }
 
-void createBase(const InterfaceTexts& texts, const DataPaths& paths, const QString& folder,
-                const QString& name) {
-  const QString cleaned = platform::TraiteNomFic(name.trimmed());
-  if (cleaned.isEmpty()) return information(texts, texts.Lgn(388));
-  if (!platform::folderExists(baseFolder(paths, folder)))
-    return information(texts, texts.Lgn(389) + '\n' + texts.Lgn(312));
-  const QString path = baseFolder(paths, folder) + '/' + cleaned + QStringLiteral(".dat");
-  if (platform::fileExists(path)) return information(texts, texts.Lgn(390) + '\n' + texts.Lgn(312));
-  platform::replaceFile(path, QByteArrayView()); // errors of the creation are ignored
-}
-
-void appendStarter(const QString& path, const platform::RecordLayout& layout, int first, const QString& a,
-                   int second, const QString& b) {
-  const platform::RecordFile file(path, layout);
-  if (!platform::fileExists(path)) return;
-  const auto count = file.count();
-  if (!count) return;
+bool writeBase(const InterfaceTexts& texts, const DataPaths& s, const QString& folder, const QString& name,
+               const platform::RecordLayout& layout, int first, const QString& a, int second,
+               const QString& b) {
+  const QString path = s.fullPath(s.STR_CHEM_SLSH + folder) + '/' + name + QStringLiteral(".dat");
+  if (!needsWriting(path, layout)) return true;
   platform::Record record(layout);
-  record.setInteger(0, static_cast<qint32>(*count));
+  record.setInteger(0, 0);
   record.setText(first, a);
   record.setText(second, b);
-  file.append(record);
+  platform::FileFailure failure;
+  if (platform::RecordFile(path, layout).create({record}, &failure)) return true;
+  platform::notices().messageBox(texts.Lgn(338) + u'\n' + QDir::toNativeSeparators(path) + u'\n' +
+                                     platform::causeLine(failure, texts.english()),
+                                 texts.Lgn(319), platform::NoticeIcon::Error);
+  return false;
 }
 
 } // namespace
 
-void CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich) {
-  createBase(texts, paths, paths.STR_DOSS_SON_SSL, NmFich);
+bool CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& s) {
+  return writeBase(texts, s, s.STR_DOSS_SON_SSL, s.NOM_FIC_BDD_SON, shell::tfichson::layout(),
+                   shell::tfichson::NomUtils, QStringLiteral("HELLO"), shell::tfichson::NomFichier,
+                   QStringLiteral("NMFICHIER"));
 }
 
-void CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich) {
-  createBase(texts, paths, paths.STR_DOSS_PRES_SSL, NmFich);
-}
-
-void EcrtFichSon(const DataPaths& s, const QString& NomUtils, const QString& NomFichier) {
-  appendStarter(baseFolder(s, s.STR_DOSS_SON_SSL) + '/' + s.NOM_FIC_BDD_SON + QStringLiteral(".dat"),
-                shell::tfichson::layout(), shell::tfichson::NomUtils, NomUtils, shell::tfichson::NomFichier,
-                NomFichier);
-}
-
-void EcrtFichPres(const DataPaths& s, const QString& NomLgnUtil, const QString& NomSkin) {
-  appendStarter(baseFolder(s, s.STR_DOSS_PRES_SSL) + '/' + s.NOM_FIC_BDD_PRES + QStringLiteral(".dat"),
-                shell::tfichpres::layout(), shell::tfichpres::NomLgnUtil, NomLgnUtil,
-                shell::tfichpres::NomSkin, NomSkin);
+bool CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& s) {
+  return writeBase(texts, s, s.STR_DOSS_PRES_SSL, s.NOM_FIC_BDD_PRES, shell::tfichpres::layout(),
+                   shell::tfichpres::NomLgnUtil, QStringLiteral("BONJOUR"), shell::tfichpres::NomSkin,
+                   QStringLiteral("GDPLUS"));
 }

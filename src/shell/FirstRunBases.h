@@ -8,7 +8,7 @@ class DataPaths;
 class InterfaceTexts;
 
 // The sound base (BdFichSon.dat, 300-byte TFichSon records) and the skin base
-// (BdFichPres.dat, 144-byte TFichPres records), created with one starter record at the
+// (BdFichPres.dat, 144-byte TFichPres records), each made of one starter record at the
 // first start. Nothing else in the program reads them; they are kept for the data layout.
 namespace shell::tfichson {
 enum Field {
@@ -48,10 +48,8 @@ enum Field {
 const platform::RecordLayout& layout();
 } // namespace shell::tfichpres
 
-// Creates the empty base `NmFich` (".dat" added) in its folder below the data root;
-// an empty name, a missing folder or an existing file is told in an information box.
-void CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich);
-void CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths, const QString& NmFich);
-// Append one record to an existing base; the record number is the count before it.
-void EcrtFichSon(const DataPaths& paths, const QString& NomUtils, const QString& NomFichier);
-void EcrtFichPres(const DataPaths& paths, const QString& NomLgnUtil, const QString& NomSkin);
+// Writes the base again, whole with its starter record in one atomic replacement, when it
+// is missing or its size is no whole number of records (a first start that met a full
+// disk left it empty). A failed write is shown with its cause; answers false then.
+bool CreationBddFichiersSon(const InterfaceTexts& texts, const DataPaths& paths);
+bool CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths);

@@ -20,6 +20,7 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,
                              GameListEvents& events, QSize screen, const StartupInstallers& installers) {
   StartupState state;
+  LibererVerrouRegMort();
   state.Utils_Code_Barre_YN = LireUtilsCodeBarreYN();
   options.Utils_Code_Barre_YN = state.Utils_Code_Barre_YN.value_or(QString());
   state.animCPEcran = LireAnimCPEcran();

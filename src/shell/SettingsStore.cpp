@@ -2,6 +2,8 @@
 
 #include "platform/Notices.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <optional>
@@ -61,6 +63,11 @@ void SupprimerValeurReg(const QString& name) {
   store.remove(name);
   store.sync();
   if (store.status() != QSettings::NoError) reportError(kDeleteError);
+}
+
+void LibererVerrouRegMort() {
+  const QString lock = openStore().fileName() + QStringLiteral(".lock");
+  if (QFileInfo(lock).isFile() && QFileInfo(lock).size() == 0) QFile::remove(lock);
 }
 
 void EcrireSecondOuv() { EcrireValeurReg(kSecondOuv, QStringLiteral("Oui")); }

@@ -15,6 +15,10 @@ QString LireValeurReg(const QString& name);
 bool ValeurRegRenseignee(const QString& name);
 // Deletes the value; nothing happens when it does not exist.
 void SupprimerValeurReg(const QString& name);
+// Removes the empty lock file of the settings file that a program killed while taking the
+// lock leaves: Qt waits 30 seconds before it takes such a lock as stale, on every write.
+// A lock that names its owner is left to Qt, which frees it once the owner is gone.
+void LibererVerrouRegMort();
 // The first-run flag: "Oui" once the first start has created the data folders.
 void EcrireSecondOuv();
 bool LireSecondOuv();

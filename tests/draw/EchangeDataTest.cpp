@@ -4,12 +4,14 @@
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 using draw::EchangeData;
@@ -134,6 +136,22 @@ TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
   EXPECT_EQ(error,
             "Cards must be included in a game to start a party.\nTo Play, after creating new game, you "
             "must distribute or include cards into this game .");
+}
+
+TEST(EchangeDataTest, AFailedPermanentMoveChangesNothingAndTellsItsCause) {
+  Game game;
+  EchangeData data(game.services, game.services);
+  ASSERT_TRUE(data.load("Loto.dat", nullptr));
+  const QByteArray before = TempFolder::read(game.file().path());
+  QString error;
+  {
+    const InjectedWriteFailure refused(EACCES);
+    EXPECT_EQ(data.moveOut({"00001"}, MoveMode::Permanent, &error), Status::Failed);
+  }
+  EXPECT_EQ(error, game.services.Lgn(313) + '\n' + game.services.Lgn(312) +
+                       "\nCause: writing in this folder is not allowed.");
+  EXPECT_EQ(TempFolder::read(game.file().path()), before);
+  EXPECT_EQ(data.inPlay(), (QStringList{"00001", "00004"}));
 }
 
 TEST(EchangeDataTest, SettingsChooseTheModeTheGameAndTheStageName) {

@@ -88,6 +88,11 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
       draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error)); // same second
   EXPECT_EQ(TempFolder::read(*path), QByteArray("Called\r\n"));
 
+  // A game name that makes the list's name too long for the disk: said so.
+  EXPECT_FALSE(
+      draw::writeResultList(services, services, QString(230, u'n') + ".dat", {"Called"}, kWhen, &error));
+  EXPECT_EQ(error, services.Lgn(462) + "\nCause: the name is too long for the disk.");
+
   const ShellServices french("Frc", "ZWK", folder.path());
   EXPECT_EQ(draw::resultFileName(french, "Loto.dat", kWhen), "Loto.dat Date sam 9 mars 2024 21-05-07.txt");
 

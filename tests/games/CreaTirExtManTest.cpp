@@ -4,7 +4,9 @@
 #include "ManualFixtures.h"
 #include "games/CardGenerators.h"
 #include "support/RecordingNotices.h"
+#include "support/RecordingProgress.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -140,7 +142,37 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
   }
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
+  EXPECT_EQ(notices.seen()[0].text, games.services->Lgn(338) + '\n' + games.services->Lgn(327) +
+                                        QStringLiteral("\nCause : le disque est plein."));
   EXPECT_FALSE(QFile::exists(games.path("Plein")));
+}
+
+// What the disk will refuse is told before the game is built, with the box of a failed
+// creation and its cause.
+TEST(CreaTirExtManTest, CreationRefusesBeforeBuildingWhatTheDiskWouldRefuse) {
+  ManualGamesFolder games("Eng");
+  ASSERT_TRUE(QDir().mkpath(games.services->gamesFolder() + "Dossier.dat"));
+  const struct {
+    QString name;
+    const char* cause;
+  } cases[] = {
+      {QString(250, u'n'), "Cause: the name is too long for the disk."},
+      {QStringLiteral("Dossier"), "Cause: a folder of that name is in the way."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    RecordingNotices notices;
+    RecordingProgress progress;
+    EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
+                                                          "Lt", c.name, true));
+    EXPECT_EQ(progress.begun, 0);
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
+    EXPECT_EQ(notices.seen()[0].text,
+              games.services->Lgn(338) + '\n' + games.services->Lgn(327) + '\n' + c.cause);
+  }
+  EXPECT_EQ(QDir(games.services->gamesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"Dossier.dat"});
 }
 
 TEST(CreaTirExtManTest, StatusOfManualFiles) {

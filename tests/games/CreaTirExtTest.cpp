@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 using games::creatirext::NameCheck;
@@ -18,9 +20,9 @@ const QString kDate = QStringLiteral("05/03/2025");
 
 std::vector<platform::Record> createAndRead(const QString& path, GameType type, bool english) {
   LcgRandom random;
-  QString error;
-  EXPECT_TRUE(games::creatirext::createAutoGame(path, type, english, kDate, random, &error))
-      << error.toStdString();
+  platform::FileFailure failure;
+  EXPECT_TRUE(games::creatirext::createAutoGame(path, type, english, kDate, random, &failure))
+      << failure.detail.toStdString();
   return platform::RecordFile(path, games::tcarte::layout())
       .readAll()
       .value_or(std::vector<platform::Record>{});
@@ -138,13 +140,13 @@ TEST(CreaTirExtTest, BingoGameHoldsHeaderAndTenThousandCards) {
 TEST(CreaTirExtTest, WriteFailureLeavesNoPartialGame) {
   TempFolder folder;
   LcgRandom random;
-  QString error;
+  platform::FileFailure failure;
   {
     FileSizeLimit limit(573 * 5000 + 100);
     EXPECT_FALSE(games::creatirext::createAutoGame(folder.file("full.dat"), GameType::Loto, false, kDate,
-                                                   random, &error));
+                                                   random, &failure));
   }
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(failure.systemError, EFBIG);
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
   folder.write("kept.dat", "old game");
@@ -179,9 +181,15 @@ TEST(CreaTirExtTest, NewGameNamesAreCheckedInOrder) {
       {"12/05", NameCheck::NameUsed},          // the cleaned name is what counts
       {"12:06", NameCheck::Ok},
       {"Loto de juin", NameCheck::Ok},
+      {"Dossier", NameCheck::CannotWrite}, // a folder "Dossier.dat" is in the way
   };
+  ASSERT_TRUE(QDir().mkpath(services.gamesFolder() + "Dossier.dat"));
   for (const auto& c : cases)
     EXPECT_EQ(check(c.typed).check, c.expected) << c.typed;
+  const games::creatirext::NewGameName tooLong =
+      games::creatirext::checkNewGameName(services, QString(249, u'n'));
+  EXPECT_EQ(tooLong.check, NameCheck::CannotWrite);
+  EXPECT_EQ(tooLong.failure.systemError, ENAMETOOLONG);
 
   const games::creatirext::NewGameName ok = check("  Loto de juin/2 ");
   EXPECT_EQ(ok.name, QStringLiteral("Loto de juin/2"));

@@ -141,6 +141,17 @@ TEST_F(CreaTirTest, RefusedNamesLeaveTheWindowOpen) {
   }
   EXPECT_EQ(TempFolder::read(services->gamesFolder() + "Loto.dat"), QByteArray("older game"));
 
+  // A file the disk would refuse (a folder stands in its place): told before any card is built.
+  ASSERT_TRUE(QDir().mkpath(services->gamesFolder() + "Dossier.dat"));
+  notices.clear();
+  start(QStringLiteral("Dossier"));
+  EXPECT_FALSE(window->writing());
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, services->Lgn(319));
+  EXPECT_EQ(notices.seen()[0].text, services->Lgn(338) + '\n' + services->Lgn(327) +
+                                        QStringLiteral("\nCause: a folder of that name is in the way."));
+  EXPECT_EQ(games(), QStringList{"Loto.dat"});
+
   QDir(services->gamesFolder()).removeRecursively();
   notices.clear();
   start(QStringLiteral("Loto"));
@@ -160,7 +171,8 @@ TEST_F(CreaTirTest, FailedWriteReportsAnErrorAndLeavesNoFile) {
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, services->Lgn(319));
   EXPECT_EQ(notices.seen()[0].icon, platform::NoticeIcon::Error);
-  EXPECT_EQ(notices.seen()[0].text, services->Lgn(338) + '\n' + services->Lgn(327));
+  EXPECT_EQ(notices.seen()[0].text, services->Lgn(338) + '\n' + services->Lgn(327) +
+                                        QStringLiteral("\nCause : le disque est plein."));
   EXPECT_TRUE(games().isEmpty());
   EXPECT_EQ(listsRebuilt, 1);
   EXPECT_TRUE(recents.isEmpty());

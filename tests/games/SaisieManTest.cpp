@@ -7,6 +7,7 @@
 #include "games/windows/CreaTirMan.h"
 #include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using games::manual::Kind;
 
@@ -271,6 +274,18 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   window.BtnBlocDebloc->click();
   EXPECT_EQ(games::manual::GameImage::read(path).record(7).text(games::tcarte::EtatCarte), "B");
   EXPECT_TRUE(window.ITG[0].startsWith("00007  B"));
+
+  // A full disk: the card stays as it was and the box ends with the cause.
+  notices.clear();
+  const QByteArray blocked = TempFolder::read(path);
+  {
+    const InjectedWriteFailure full(ENOSPC);
+    window.BtnBlocDebloc->click();
+  }
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].text, games.services->Lgn(517) + '\n' + games.services->Lgn(518) +
+                                        QStringLiteral("\nCause : le disque est plein."));
+  EXPECT_EQ(TempFolder::read(path), blocked);
 }
 
 TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {

@@ -10,6 +10,8 @@
 #include "support/CardPrintLines.h"
 #include "support/PageOps.h"
 
+#include <QDir>
+
 using namespace models::tprespers;
 using platform::PageDocument;
 using platform::PageOp;

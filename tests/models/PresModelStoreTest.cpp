@@ -4,6 +4,7 @@
 #include "models/BuiltInModels.h"
 #include "platform/RecordFile.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace models::tprespers;
@@ -55,6 +56,14 @@ TEST_F(PresModelStoreTest, WrittenModelReadsBackWithAPlaceholderRecordZero) {
   for (int f = 1; f < FieldCount; ++f)
     EXPECT_EQ(zero->text(f), isNumber(Field(f)) ? "0" : "") << layout().field(f).name.toStdString();
   EXPECT_TRUE(env.notices.seen().isEmpty());
+}
+
+TEST_F(PresModelStoreTest, AModelThatCannotBeSavedTellsItsCause) {
+  ASSERT_TRUE(QDir().mkpath(env.loto("Dossier.dat")));
+  EXPECT_FALSE(store.CreaFichPresentation("Dossier", sampleModel("LT")));
+  ASSERT_EQ(env.notices.seen().size(), 1);
+  EXPECT_EQ(env.notices.seen()[0].text,
+            env.services.Lgn(964).arg("Dossier") + "\nCause: a folder of that name is in the way.");
 }
 
 TEST_F(PresModelStoreTest, BingoFolderWinsAndNamesIgnoreCase) {

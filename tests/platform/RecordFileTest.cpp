@@ -65,9 +65,9 @@ TEST_F(RecordFileTest, CommitWritesSeveralRecordsOrNone) {
   ASSERT_TRUE(file.commit({{1, lineRecord("ONE")}, {2, lineRecord("two")}, {3, lineRecord("three")}}));
   EXPECT_EQ(file.count(), 4);
   const QByteArray before = TempFolder::read(file.path());
-  QString error;
-  EXPECT_FALSE(file.commit({{0, lineRecord("x")}, {9, lineRecord("gap")}}, &error));
-  EXPECT_FALSE(error.isEmpty());
+  platform::FileFailure failure;
+  EXPECT_FALSE(file.commit({{0, lineRecord("x")}, {9, lineRecord("gap")}}, &failure));
+  EXPECT_FALSE(failure.detail.isEmpty());
   EXPECT_EQ(TempFolder::read(file.path()), before);
 }
 
@@ -117,16 +117,16 @@ TEST_F(RecordFileTest, UnreadableFileIsReportedByReadersAndCommits) {
 TEST(AtomicFileTest, FailedWriteLeavesTheOldFileWholeAndNoTemporary) {
   TempFolder folder;
   const QString path = folder.write("game.dat", "old content");
-  QString error;
+  platform::FileFailure failure;
   const bool ok = platform::replaceFile(
       path,
       [](QIODevice& out) {
         out.write("half of the new");
         return false; // the writer fails midway
       },
-      &error);
+      &failure);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(failure.detail.isEmpty());
   EXPECT_EQ(TempFolder::read(path), QByteArray("old content"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.dat"});
 }
@@ -136,7 +136,7 @@ TEST(AtomicFileTest, ReplacesWholeFileAndReportsAnImpossiblePath) {
   const QString path = folder.write("game.dat", "old content");
   EXPECT_TRUE(platform::replaceFile(path, QByteArrayView("new")));
   EXPECT_EQ(TempFolder::read(path), QByteArray("new"));
-  QString error;
-  EXPECT_FALSE(platform::replaceFile(folder.file("no/such/folder.dat"), QByteArrayView("x"), &error));
-  EXPECT_FALSE(error.isEmpty());
+  platform::FileFailure failure;
+  EXPECT_FALSE(platform::replaceFile(folder.file("no/such/folder.dat"), QByteArrayView("x"), &failure));
+  EXPECT_EQ(failure.systemError, ENOENT);
 }

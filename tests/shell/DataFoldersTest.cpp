@@ -2,12 +2,15 @@
 #include "shell/FirstRunBases.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -57,17 +60,27 @@ TEST_F(DataFoldersTest, LaterStartRecreatesOnlyWhatIsMissing) {
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
-TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessageInTheInterfaceLanguage) {
-  const std::pair<const char*, QString> cases[] = {
-      {"Eng", QStringLiteral("Unable to create the results folder")},
-      {"Frc", QStringLiteral("Impossible de créer le repertoire des Resultats")}};
-  for (const auto& [langue, expected] : cases) {
-    const TempFolder data;
-    const ShellServices in(langue, "ZWK", data.path());
+// A file where a folder goes stops the step with the folder's message in the interface
+// language, its cause on the last line.
+TEST_F(DataFoldersTest, FolderThatCannotBeCreatedStopsWithItsMessage) {
+  const struct {
+    const char* langue;
+    const char* folder;
+    const char* message;
+  } cases[] = {
+      {"Eng", "Cartes", "Unable to create the cards folder\nCause: a file of that name is in the way."},
+      {"Frc", "Cartes",
+       "Impossible de créer le repertoire des cartes\nCause : un fichier de ce nom occupe la place."},
+      {"Eng", "Resultats", "Unable to create the results folder\nCause: a file of that name is in the way."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder data;
+    const ShellServices language(c.langue, "ZWK", data.path());
     ASSERT_TRUE(QDir().mkpath(data.file("CorvantaPlus2B")));
-    data.write("CorvantaPlus2B/Resultats", "a file where the folder should be");
-    EXPECT_EQ(CreationDossiersDonnees(in, in), expected);
-    EXPECT_TRUE(QDir(data.file("CorvantaPlus2B/Adresses")).exists());
+    data.write(QStringLiteral("CorvantaPlus2B/") + c.folder, "a file where the folder should be");
+    EXPECT_EQ(CreationDossiersDonnees(language, language), QString::fromUtf8(c.message));
+    EXPECT_EQ(QDir(data.file("CorvantaPlus2B/Adresses")).exists(), QByteArray(c.folder) == "Resultats");
     EXPECT_FALSE(QDir(data.file("CorvantaPlus2B/TombolaMd")).exists());
     EXPECT_FALSE(ValeurRegRenseignee("LocaAppCart"));
   }
@@ -87,4 +100,39 @@ TEST_F(DataFoldersTest, UnknownApplicationDataFolderIsAFailureNotARelativePath) 
   const ShellServices nowhere("Eng", "ZWK", "");
   EXPECT_EQ(CreationDossiersDonnees(nowhere, nowhere), QStringLiteral("Unable to create the cards folder"));
   EXPECT_FALSE(QDir("CorvantaPlus2B").exists());
+}
+
+// A first start on a full disk: the bases are not written, the failure is shown with its
+// cause, and the next start writes them whole; a base left at the wrong size is written again.
+TEST_F(DataFoldersTest, BasesAFullDiskRefusedAreWrittenAtTheNextStart) {
+  const QString son = root() + "/SonsBdd/BdFichSon.dat";
+  const QString pres = root() + "/PresBdd/BdFichPres.dat";
+  {
+    const InjectedWriteFailure full(ENOSPC);
+    EXPECT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
+  }
+  EXPECT_FALSE(QFile::exists(son));
+  EXPECT_FALSE(QFile::exists(pres));
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_EQ(notices.seen()[0].text, services.Lgn(338) + '\n' + son + "\nCause: the disk is full.");
+  EXPECT_EQ(notices.seen()[0].title, services.Lgn(319));
+  EXPECT_EQ(notices.seen()[0].icon, platform::NoticeIcon::Error);
+  EXPECT_TRUE(notices.seen()[1].text.contains(pres));
+
+  notices.clear();
+  ASSERT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
+  const QByteArray written = TempFolder::read(son);
+  EXPECT_EQ(written.size(), 300);
+  EXPECT_EQ(TempFolder::read(pres).size(), 144);
+
+  // Empty, or cut inside a record: written again. A whole base is left alone.
+  for (const QByteArray& damaged : {QByteArray(), written.left(120), written + written.left(1)}) {
+    appData.write("CorvantaPlus2B/SonsBdd/BdFichSon.dat", damaged);
+    ASSERT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
+    EXPECT_EQ(TempFolder::read(son), written);
+  }
+  appData.write("CorvantaPlus2B/SonsBdd/BdFichSon.dat", written + written);
+  ASSERT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
+  EXPECT_EQ(TempFolder::read(son).size(), 600);
+  EXPECT_TRUE(notices.seen().isEmpty());
 }

@@ -82,7 +82,8 @@ TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsT
   ASSERT_TRUE(QDir().mkpath(root()));
   appData.write("CorvantaPlus2B/Cartes", "a file, not a folder");
   const StartupState state = start();
-  EXPECT_EQ(state.folderError, QStringLiteral("Unable to create the cards folder"));
+  EXPECT_EQ(state.folderError,
+            QStringLiteral("Unable to create the cards folder\nCause: a file of that name is in the way."));
   EXPECT_TRUE(state.recupBtnVisible);
   EXPECT_TRUE(calls.isEmpty());
   EXPECT_FALSE(ValeurRegRenseignee("ClicLB"));

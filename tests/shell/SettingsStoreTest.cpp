@@ -1,6 +1,7 @@
 #include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -61,4 +62,22 @@ TEST_F(SettingsStoreTest, ValueOfAnotherTypeIsAReadErrorShownInFrench) {
   EXPECT_EQ(notices.seen()[0].text,
             QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre."));
   notices.clear();
+}
+
+// A program killed while taking the settings lock leaves it empty: cleared, so the next
+// write does not wait for Qt to call it stale. A lock naming its owner is Qt's to judge.
+TEST_F(SettingsStoreTest, EmptyLockOfAKilledProgramIsCleared) {
+  EcrireValeurReg("Nom", "valeur");
+  const QString lock =
+      QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").fileName() +
+      ".lock";
+  for (const QByteArray& content : {QByteArray(), QByteArray("4242\nprogram\nhost\n")}) {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    LibererVerrouRegMort();
+    EXPECT_EQ(QFile::exists(lock), !content.isEmpty());
+    QFile::remove(lock);
+  }
 }

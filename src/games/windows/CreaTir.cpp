@@ -164,11 +164,7 @@ void TfrmCreaTir::CreationJeuBingo() { startCreation(GameType::Bingo); }
 void TfrmCreaTir::startCreation(GameType type) {
   const games::creatirext::NewGameName target =
       games::creatirext::checkNewGameName(services_, EdtNomTirage->text());
-  const QString refusal = games::creatirext::nameRefusal(services_, target.check);
-  if (!refusal.isEmpty()) {
-    platform::notices().messageBox(refusal, services_.Lgn(302), platform::NoticeIcon::Information);
-    return;
-  }
+  if (games::creatirext::refuseNewGame(services_, target)) return;
 
   path_ = target.path;
   game_ = std::make_unique<games::creatirext::AutoGame>(type, services_.english(),
@@ -202,7 +198,9 @@ void TfrmCreaTir::buildSlice() {
     return;
   }
   showProgress();
-  endCreation(game_->save(path_));
+  platform::FileFailure failure;
+  const bool saved = game_->save(path_, &failure);
+  endCreation(saved, failure);
 }
 
 // Cards count up to 10,000, then the sheets of six of a loto game up to 200.
@@ -217,7 +215,7 @@ void TfrmCreaTir::showProgress() {
   sinceProgress_.restart();
 }
 
-void TfrmCreaTir::endCreation(bool succeeded) {
+void TfrmCreaTir::endCreation(bool succeeded, const platform::FileFailure& failure) {
   const bool loto = game_->type() == GameType::Loto;
   game_.reset();
   if (succeeded)
@@ -225,8 +223,7 @@ void TfrmCreaTir::endCreation(bool succeeded) {
                                        services_.Lgn(337),
                                    services_.Lgn(305), platform::NoticeIcon::Information);
   else
-    platform::notices().messageBox(services_.Lgn(338) + u'\n' + services_.Lgn(327), services_.Lgn(319),
-                                   platform::NoticeIcon::Error);
+    games::creatirext::showCreationFailure(services_, failure);
   GbxCreation->show();
   GbxGauge->hide();
   if (loto)

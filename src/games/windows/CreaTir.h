@@ -62,7 +62,7 @@ private:
   void startCreation(games::gamefile::GameType type);
   void buildSlice();
   void showProgress();
-  void endCreation(bool succeeded);
+  void endCreation(bool succeeded, const platform::FileFailure& failure);
 
   ShellServices& services_;
   RandomSource& random_;

@@ -550,7 +550,8 @@ games::manual::CardEntry TFrmSaisieMan::entry(int number, bool append) const {
 }
 
 // Says why a card was not stored; true when it was.
-bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number) {
+bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number,
+                                const platform::FileFailure& failure) {
   using games::manual::WriteResult;
   QString text;
   switch (result) {
@@ -560,18 +561,21 @@ bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number) {
   case WriteResult::BeyondFile: text = services_.Lgn(937).arg(number); break;
   case WriteResult::NumberTooBig: text = services_.Lgn(932); break;
   case WriteResult::Unreadable:
-  case WriteResult::WriteFailed:
+  case WriteResult::WriteFailed: {
+    const QString cause = platform::causeLine(failure, services_.english());
     if (kind_ == games::manual::Kind::Loto)
-      platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518), services_.Lgn(519),
-                                     platform::NoticeIcon::Error);
+      platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518) + u'\n' + cause,
+                                     services_.Lgn(519), platform::NoticeIcon::Error);
     else
       platform::notices().messageBox(
           tr2("Erreur durant le processus", "Error during process") + u'\n' +
               tr2("Vérifiez la situation du programme (son dossier d'execution et les connexions de votre "
                   "pc).",
-                  "Check the status of the program (its execution folder and the connections of your pc)."),
+                  "Check the status of the program (its execution folder and the connections of your pc).") +
+              u'\n' + cause,
           tr2("Erreur...", "Error..."), platform::NoticeIcon::Error);
     return false;
+  }
   }
   platform::notices().messageBox(text, services_.Lgn(302), platform::NoticeIcon::Warning);
   return false;
@@ -592,10 +596,12 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
     return;
 
   games::manual::GameImage after;
+  platform::FileFailure failure;
   games::manual::CardEntry card = entry(numbered ? MemNumBox->text().trimmed().toInt() : 0, !numbered);
-  const games::manual::WriteResult result = numbered ? games::manual::writeSlot(path(), card, true, &after)
-                                                     : games::manual::appendCard(path(), card, &after);
-  if (!reportWrite(result, card.number)) return;
+  const games::manual::WriteResult result =
+      numbered ? games::manual::writeSlot(path(), card, true, &after, &failure)
+               : games::manual::appendCard(path(), card, &after, &failure);
+  if (!reportWrite(result, card.number, failure)) return;
 
   if (!(same && kind_ == games::manual::Kind::Bingo)) Remiseazero();
   refreshList(after);
@@ -630,7 +636,9 @@ void TFrmSaisieMan::proposeNextNumber(const games::manual::GameImage& image) {
 bool TFrmSaisieMan::writeCard(int number) {
   games::manual::GameImage after;
   const games::manual::CardEntry card = entry(number, false);
-  if (!reportWrite(games::manual::writeSlot(path(), card, false, &after), number)) return false;
+  platform::FileFailure failure;
+  if (!reportWrite(games::manual::writeSlot(path(), card, false, &after, &failure), number, failure))
+    return false;
   refreshList(after);
   return true;
 }
@@ -676,11 +684,12 @@ void TFrmSaisieMan::BtnBlocDeblocClick() {
     return;
   }
   games::manual::GameImage after;
+  platform::FileFailure failure;
   const games::manual::BlockResult block = games::manual::toggleBlock(
       path(), number,
       kind_ == games::manual::Kind::Loto ? games::manual::BlockRules::Loto : games::manual::BlockRules::Bingo,
-      ChkAjoutJeu->isChecked(), &after);
-  if (!reportWrite(block.result, number)) return;
+      ChkAjoutJeu->isChecked(), &after, &failure);
+  if (!reportWrite(block.result, number, failure)) return;
   refreshList(after);
   flashModified();
 }

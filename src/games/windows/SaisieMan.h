@@ -136,7 +136,8 @@ private:
   void applyNumberCheck(const games::creatirext::NumberCheck& check);
   bool numberBoxForAction();
   bool writeCard(int number);
-  bool reportWrite(games::manual::WriteResult result, int number);
+  // A failed write ends with its cause.
+  bool reportWrite(games::manual::WriteResult result, int number, const platform::FileFailure& failure);
   QStringList cells() const;
   games::manual::CardEntry entry(int number, bool append) const;
   int selectedNumber() const;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Why a file could not be read or written, as the system told it: kept so that the
+// message the organiser sees can end with the cause instead of a bare "I/O error".
+struct FileFailure {
+  int systemError = 0; // errno of the call that failed; 0 when the system gave none
+  QFileDevice::FileError fileError = QFileDevice::NoError;
+  QString detail; // the system's or Qt's own words, untranslated
+};
+
+// What a device or file that failed tells, with errno read right after the failing call.
+FileFailure failureOf(const QFileDevice& device, int systemError);
+
+// The cause as the last line of a message, in the interface language ("Cause: the disk
+// is full.").
+QString causeLine(const FileFailure& failure, bool english);
+
+// A failure a new file at `path` would meet, known before anything is written: a name
+// too long for the file system (its temporary name counted), a folder standing where the
+// file goes, a missing folder, a folder that cannot be written (permission or read-only
+// disk). Nothing when none of these is seen.
+std::optional<FileFailure> foreseenWriteFailure(const QString& path);
+
+} // namespace platform

@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-
 namespace platform {
 namespace {
 

@@ -48,11 +48,10 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
       {s.STR_CHEM_PRES_BNG, presentation},
       {s.STR_CHEM_DOSS,
        message("Impossible de créer le repertoire des Bdd ", "Unable to create the bases folder")},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL,
-       message("Impossible de créer le repertoire des Bdd Presentation", "Unable to create the sounds folder")},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL,
-       message("Impossible de créer le repertoire des AfficheBdd",
-               "Unable to create the screen themes folder")},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL, message("Impossible de créer le repertoire des Bdd Presentation",
+                                                     "Unable to create the sounds folder")},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL, message("Impossible de créer le repertoire des AfficheBdd",
+                                                      "Unable to create the screen themes folder")},
   };
   for (const auto& step : steps) {
     platform::FileFailure failure;

@@ -78,9 +78,9 @@ TEST_F(RecordFileTest, IndexOnePastTheEndAppendsAndReadsNothing) {
   EXPECT_FALSE(file.read(2, &error));
   EXPECT_FALSE(error.isEmpty());
   const QByteArray before = TempFolder::read(file.path());
-  error.clear();
-  EXPECT_FALSE(file.write(3, lineRecord("gap"), &error));
-  EXPECT_FALSE(error.isEmpty());
+  platform::FileFailure gap;
+  EXPECT_FALSE(file.write(3, lineRecord("gap"), &gap));
+  EXPECT_FALSE(gap.detail.isEmpty());
   EXPECT_EQ(TempFolder::read(file.path()), before);
 
   ASSERT_TRUE(file.write(2, lineRecord("two")));
@@ -104,13 +104,14 @@ TEST_F(RecordFileTest, MissingFileIsReportedNotCreatedByReaders) {
 TEST_F(RecordFileTest, UnreadableFileIsReportedByReadersAndCommits) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder.dat"));
   RecordFile unreadable(folder.file("folder.dat"), line());
-  QString countError, readError, commitError;
+  QString countError, readError;
+  platform::FileFailure commitFailure;
   EXPECT_FALSE(unreadable.count(&countError));
   EXPECT_FALSE(unreadable.readAll(&readError));
-  EXPECT_FALSE(unreadable.write(0, lineRecord("x"), &commitError));
+  EXPECT_FALSE(unreadable.write(0, lineRecord("x"), &commitFailure));
   EXPECT_FALSE(countError.isEmpty());
   EXPECT_FALSE(readError.isEmpty());
-  EXPECT_FALSE(commitError.isEmpty());
+  EXPECT_FALSE(commitFailure.detail.isEmpty());
   EXPECT_TRUE(QFileInfo(unreadable.path()).isDir());
 }
 

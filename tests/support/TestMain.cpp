@@ -1,5 +1,6 @@
 // Every test program runs inside a QApplication on the offscreen platform, with
 // its own data and settings folders, so no test touches a real user's files.
+#include "platform/Pictures.h"
 #include "platform/windows/Application.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(home.path() + "/data");
   QDir().mkpath(home.path() + "/config");
   platform::Application app(argc, argv);
+  platform::setPictureHelper({QStringLiteral(PELLANDRA_PICTURE_HELPER), 2});
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,27 +1,41 @@
-// pellandra-picture: decodes one picture with FreeImage for the program (see PictureHelper.h).
-// FreeImage crashes, loops and allocates gigabytes on some damaged files; here that only ends
-// this process, which the program takes as a refusal.
-#include "platform/PictureHelper.h"
+// pellandra-picture: decodes one picture for the program (see PictureHelper.h). FreeImage
+// crashes, loops and allocates gigabytes on some damaged files, and Qt PDF keeps memory for
+// each damaged PDF; here that only ends or dies with this process, which the program takes
+// as a refusal.
+#include "platform/PictureHelperDecoders.h"
 
-#include <FreeImage.h>
-
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+
+namespace platform::picturehelper {
+
+int writePicture(const char* output, const Header& header,
+                 const std::function<const void*(std::uint32_t)>& row) {
+  std::FILE* out = std::fopen(output, "wb");
+  if (!out) return Failed;
+  bool written = std::fwrite(&header, sizeof header, 1, out) == 1;
+  for (std::uint32_t y = 0; written && y < header.height; ++y)
+    written = std::fwrite(row(y), 4, header.width, out) == header.width;
+  return std::fclose(out) == 0 && written ? Decoded : Failed;
+}
+
+} // namespace platform::picturehelper
 
 namespace {
 
 using namespace platform::picturehelper;
 
-static_assert(std::endian::native == std::endian::little,
-              "FreeImage's 32-bit rows match QImage::Format_ARGB32 on little-endian machines only");
+bool isPdf(const char* input) {
+  char head[4] = {};
+  std::FILE* in = std::fopen(input, "rb");
+  if (!in) return false;
+  const bool pdf = std::fread(head, 1, 4, in) == 4 && std::memcmp(head, "%PDF", 4) == 0;
+  std::fclose(in);
+  return pdf;
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PELLANDRA_ASAN 1
@@ -46,84 +60,6 @@ void limitThisProcess(int cpuSeconds) {
   limit(RLIMIT_FSIZE, sizeof(Header) + 4 * static_cast<rlim_t>(MaxPixels));
 }
 
-struct Unload {
-  void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
-};
-using Bitmap = std::unique_ptr<FIBITMAP, Unload>;
-
-bool tooLarge(const FIBITMAP* bitmap) {
-  return std::uint64_t(FreeImage_GetWidth(const_cast<FIBITMAP*>(bitmap))) *
-             FreeImage_GetHeight(const_cast<FIBITMAP*>(bitmap)) >
-         std::uint64_t(MaxPixels);
-}
-
-// The picture's bytes, mapped. Plugins that read on past the end of a damaged file loop
-// through FreeImage's reads: from memory each costs a function call, not a system call,
-// so most of those loops end long before the time limit.
-struct Mapped {
-  void* bytes = MAP_FAILED;
-  std::size_t size = 0;
-  ~Mapped() {
-    if (bytes != MAP_FAILED) munmap(bytes, size);
-  }
-};
-
-bool map(const char* input, Mapped& mapped) {
-  const int fd = open(input, O_RDONLY);
-  if (fd < 0) return false;
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    mapped.size = static_cast<std::size_t>(info.st_size);
-    mapped.bytes = mmap(nullptr, mapped.size, PROT_READ, MAP_PRIVATE, fd, 0);
-  }
-  close(fd);
-  return mapped.bytes != MAP_FAILED;
-}
-
-struct CloseMemory {
-  void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
-};
-
-int decode(const char* input, const char* output) {
-  FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char*) {});
-  Mapped mapped;
-  if (!map(input, mapped)) return Unreadable;
-  const std::unique_ptr<FIMEMORY, CloseMemory> memory(
-      FreeImage_OpenMemory(static_cast<BYTE*>(mapped.bytes), static_cast<DWORD>(mapped.size)));
-  if (!memory) return Unreadable;
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
-  if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(input);
-  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return Unreadable;
-  const auto load = [&](int flags) {
-    FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
-    return Bitmap(FreeImage_LoadFromMemory(format, memory.get(), flags));
-  };
-
-  // The size first, from the header where the format's plugin can stop there.
-  Bitmap bitmap = load(FIF_LOAD_NOPIXELS);
-  if (!bitmap) return Unreadable;
-  if (tooLarge(bitmap.get())) return TooLarge;
-  if (!FreeImage_HasPixels(bitmap.get())) bitmap = load(0);
-  if (!bitmap || !FreeImage_HasPixels(bitmap.get()) || tooLarge(bitmap.get())) return Unreadable;
-  const Bitmap rgba(FreeImage_ConvertTo32Bits(bitmap.get()));
-  bitmap.reset();
-  if (!rgba) return Unreadable;
-
-  Header header;
-  header.width = FreeImage_GetWidth(rgba.get());
-  header.height = FreeImage_GetHeight(rgba.get());
-  header.dotsPerMeterX = FreeImage_GetDotsPerMeterX(rgba.get());
-  header.dotsPerMeterY = FreeImage_GetDotsPerMeterY(rgba.get());
-  std::FILE* out = std::fopen(output, "wb");
-  if (!out) return Failed;
-  bool written = std::fwrite(&header, sizeof header, 1, out) == 1;
-  // FreeImage keeps its rows bottom-up.
-  for (std::uint32_t y = header.height; written && y-- > 0;)
-    written = std::fwrite(FreeImage_GetScanLine(rgba.get(), static_cast<int>(y)), 4, header.width, out) ==
-              header.width;
-  return std::fclose(out) == 0 && written ? Decoded : Failed;
-}
-
 } // namespace
 
 #ifdef PELLANDRA_ASAN
@@ -140,5 +76,5 @@ int main(int argc, char** argv) {
     return Failed;
   }
   limitThisProcess(cpuSeconds);
-  return decode(argv[1], argv[2]);
+  return isPdf(argv[1]) ? renderPdf(argv[1], argv[2]) : decodeWithFreeImage(argv[1], argv[2]);
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPdfDocument>
 #include <QProcess>
 #include <QTemporaryFile>
 
@@ -93,20 +92,6 @@ Picture loadJpeg(QByteArrayView bytes) {
   jpeg_destroy_decompress(&info);
   const PictureStatus result = status;
   return result == PictureStatus::Loaded ? loaded(image) : Picture{result, {}};
-}
-
-Picture loadPdf(const QString& path) {
-  QPdfDocument document;
-  if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-    return {PictureStatus::Unreadable, {}};
-  const QSizeF points = document.pagePointSize(0);
-  const QSize pixels = (points * PdfPictureDpi / 72.0).toSize();
-  if (pixels.isEmpty()) return {PictureStatus::Unreadable, {}};
-  if (tooLarge(pixels.width(), pixels.height())) return {PictureStatus::TooLarge, {}};
-  QImage image = document.render(0, pixels);
-  image.setDotsPerMeterX(qRound(PdfPictureDpi / 0.0254));
-  image.setDotsPerMeterY(qRound(PdfPictureDpi / 0.0254));
-  return loaded(std::move(image));
 }
 
 // Qt's own readers, for the formats they read; the allocation limit stops a reader whose
@@ -207,7 +192,6 @@ Picture loadPicture(const QString& path) {
     return bytes ? loadJpeg(QByteArrayView(bytes, file.size())) : Picture{PictureStatus::Unreadable, {}};
   }
   file.close();
-  if (head.startsWith("%PDF")) return loadPdf(path);
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   const QByteArray format = reader.format();

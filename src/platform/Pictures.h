@@ -7,16 +7,15 @@
 
 // Pictures placed on printed pages, from files that may come from anywhere and be damaged
 // in any way: none may crash, hang or exhaust the program. JPEG goes through libjpeg, the
-// first page of a PDF through Qt PDF, the formats Qt reads itself through its readers under
-// an allocation limit, and every other format of the picture library (TIFF, TGA, PSD...)
-// through FreeImage in the helper process, whose crash or time-out is a refusal. A
+// formats Qt reads itself through its readers under an allocation limit, and the first page
+// of a PDF (through Qt PDF) and every other format of the picture library (TIFF, TGA,
+// PSD...) through FreeImage in the helper process, whose crash or time-out is a refusal. A
 // picture's size is read from its header first, so a huge picture is refused before any
 // memory is spent on its pixels.
 namespace platform {
 
 constexpr qint64 MaxPicturePixels = picturehelper::MaxPixels;
-// A PDF page is drawn at this resolution.
-constexpr int PdfPictureDpi = 200;
+constexpr int PdfPictureDpi = picturehelper::PdfDpi;
 
 enum class PictureStatus { Loaded, Missing, Unreadable, TooLarge };
 

@@ -4,11 +4,14 @@
 #   scripts/pellandra.sh test    install what is missing, build, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
-# The build folder (build/) is reused between runs.
+#   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer (build-asan/) and run every test
+# The build folders are reused between runs.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PELLANDRA_BUILD_DIR:-$here/build}"
+asan_build="${PELLANDRA_ASAN_BUILD_DIR:-$here/build-asan}"
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -87,8 +90,24 @@ case "${1:-run}" in
       if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
     done
     ;;
+  sanitize)
+    install_missing
+    build="$asan_build"
+    configure_and_build -DPELLANDRA_BUILD_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    isolated_env
+    export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+    cd "$build"
+    for program in tests/*/*_tests; do
+      "$program" --gtest_shuffle --gtest_brief=1 >"$program.sanitized.log" 2>&1 ||
+        { cat "$program.sanitized.log"; echo "Failed under the sanitizers: $program" >&2; exit 1; }
+    done
+    echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."
+    ;;
   *)
-    echo "usage: $0 run|test|build|bench" >&2
+    echo "usage: $0 run|test|build|bench|sanitize" >&2
     exit 2
     ;;
 esac

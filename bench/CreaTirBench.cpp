@@ -10,33 +10,33 @@
 
 namespace {
 
-constexpr int kLotoBytes = gamefile::kLotoRecords * 573;
-constexpr int kBingoBytes = gamefile::kBingoRecords * 573;
+constexpr int kLotoBytes = games::gamefile::kLotoRecords * 573;
+constexpr int kBingoBytes = games::gamefile::kBingoRecords * 573;
 
 // 10,001 cards (the header's included) and 200 sheets, unique by their keys, no I/O.
 void BM_GenerateLotoGame(benchmark::State& state) {
   LcgRandom random;
   for (auto _ : state) {
-    cardgen::CardKeys keys;
-    keys.reserve(gamefile::kLotoRecords);
-    for (int number = 0; number <= gamefile::kCards; ++number)
-      benchmark::DoNotOptimize(cardgen::LignLo(random, keys, number));
-    for (int sheet = 0; sheet < gamefile::kSheets; ++sheet)
-      benchmark::DoNotOptimize(cardgen::CreaPlch(random, keys));
+    games::cardgen::CardKeys keys;
+    keys.reserve(games::gamefile::kLotoRecords);
+    for (int number = 0; number <= games::gamefile::kCards; ++number)
+      benchmark::DoNotOptimize(games::cardgen::LignLo(random, keys, number));
+    for (int sheet = 0; sheet < games::gamefile::kSheets; ++sheet)
+      benchmark::DoNotOptimize(games::cardgen::CreaPlch(random, keys));
   }
 }
 BENCHMARK(BM_GenerateLotoGame)->Unit(benchmark::kMillisecond);
 
-void createAuto(benchmark::State& state, gamefile::GameType type) {
+void createAuto(benchmark::State& state, games::gamefile::GameType type) {
   QTemporaryDir dir;
   LcgRandom random;
   const QString path = dir.filePath(QStringLiteral("game.dat"));
   for (auto _ : state)
-    if (!creatirext::createAutoGame(path, type, false, QStringLiteral("05/03/2025"), random))
+    if (!games::creatirext::createAutoGame(path, type, false, QStringLiteral("05/03/2025"), random))
       state.SkipWithError("creation failed");
 }
-void BM_CreateAutoLoto(benchmark::State& state) { createAuto(state, gamefile::GameType::Loto); }
-void BM_CreateAutoBingo(benchmark::State& state) { createAuto(state, gamefile::GameType::Bingo); }
+void BM_CreateAutoLoto(benchmark::State& state) { createAuto(state, games::gamefile::GameType::Loto); }
+void BM_CreateAutoBingo(benchmark::State& state) { createAuto(state, games::gamefile::GameType::Bingo); }
 BENCHMARK(BM_CreateAutoLoto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateAutoBingo)->Unit(benchmark::kMillisecond);
 

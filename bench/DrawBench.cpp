@@ -82,16 +82,16 @@ void BM_LoadPreparation(benchmark::State& state) {
   const ShellServices services("Eng", "ZWK", dir.path());
   QDir().mkpath(services.gamesFolder());
   std::vector<platform::Record> records;
-  platform::Record header(tcarte::layout());
-  header.setText(tcarte::LgnCarte, u"00000");
+  platform::Record header(games::tcarte::layout());
+  header.setText(games::tcarte::LgnCarte, u"00000");
   records.push_back(header);
   for (int i = 1; i <= kCardsInPlay; ++i) {
-    platform::Record card(tcarte::layout());
-    card.setText(tcarte::LgnCarte, fullGame()[i - 1]);
-    card.setText(tcarte::EtatCarte, i % 3 ? u"J" : u"E");
+    platform::Record card(games::tcarte::layout());
+    card.setText(games::tcarte::LgnCarte, fullGame()[i - 1]);
+    card.setText(games::tcarte::EtatCarte, i % 3 ? u"J" : u"E");
     records.push_back(card);
   }
-  platform::RecordFile(services.gamesFolder() + "Loto.dat", tcarte::layout()).create(records);
+  platform::RecordFile(services.gamesFolder() + "Loto.dat", games::tcarte::layout()).create(records);
   draw::EchangeData data(services, services);
   for (auto _ : state)
     benchmark::DoNotOptimize(data.load("Loto.dat", nullptr));

@@ -29,28 +29,29 @@ void BM_AddOneCardToAFullManualGame(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("game.dat"));
   LcgRandom random;
-  manual::GameImage full(creatirext::manualGameBytes(gamefile::GameType::Loto, false, "05/03/2025", random));
-  for (int n = 1; n < gamefile::kCards; ++n) {
+  games::manual::GameImage full(
+      games::creatirext::manualGameBytes(games::gamefile::GameType::Loto, false, "05/03/2025", random));
+  for (int n = 1; n < games::gamefile::kCards; ++n) {
     platform::Record record = full.record(n);
-    record.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(n) + ',' + cellsOf(n));
-    record.setTextBytes(tcarte::EtatCarte, "E");
+    record.setTextBytes(games::tcarte::LgnCarte, games::manual::fiveDigits(n) + ',' + cellsOf(n));
+    record.setTextBytes(games::tcarte::EtatCarte, "E");
     full.put(n, record);
   }
-  manual::CardEntry card;
-  card.number = gamefile::kCards;
+  games::manual::CardEntry card;
+  card.number = games::gamefile::kCards;
   card.cells = cellsOf(3);
   card.date = QStringLiteral("05/03/2025 20:00:00");
   for (auto _ : state) {
     state.PauseTiming();
     if (!full.save(path)) state.SkipWithError("setup failed");
     state.ResumeTiming();
-    const manual::GameImage before = manual::GameImage::read(path);
-    benchmark::DoNotOptimize(manual::hasSameCard(before, card.cells));
-    manual::GameImage after;
-    if (manual::writeSlot(path, card, true, &after) != manual::WriteResult::Written)
+    const games::manual::GameImage before = games::manual::GameImage::read(path);
+    benchmark::DoNotOptimize(games::manual::hasSameCard(before, card.cells));
+    games::manual::GameImage after;
+    if (games::manual::writeSlot(path, card, true, &after) != games::manual::WriteResult::Written)
       state.SkipWithError("write");
-    benchmark::DoNotOptimize(manual::listLines(after, 3));
-    benchmark::DoNotOptimize(creatirext::ProchainNumCarteMan(after));
+    benchmark::DoNotOptimize(games::manual::listLines(after, 3));
+    benchmark::DoNotOptimize(games::creatirext::ProchainNumCarteMan(after));
   }
 }
 BENCHMARK(BM_AddOneCardToAFullManualGame)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ QStringList gameLinesWithNumber(int count) {
 struct ModelWithPicture {
   QTemporaryDir home;
   ShellServices services{QStringLiteral("Eng"), QStringLiteral("ZWK"), home.path()};
-  tprespers::Model model;
+  models::tprespers::Model model;
 
   ModelWithPicture() {
     for (const QString& f : {services.STR_CHEM_PRES, services.STR_CHEM_PRES_BNG, services.STR_CHEM_PRES_IMG})
@@ -35,15 +35,15 @@ struct ModelWithPicture {
     picture.fill(QColor(30, 90, 160));
     picture.save(services.fullPath(services.STR_CHEM_PRES_IMG_SL) + "logo.jpg");
     models::PresModelStore(services, services).LectFichPresentation("3 Cards per page.dat", model);
-    tprespers::Element& e = model[4];
-    e.setText(tprespers::CarteOuImageCI, "I");
-    e.setText(tprespers::CarteOuImageVisibleYNI, "Y");
-    e.setText(tprespers::ValidePourImpressYN, "Y");
-    e.setText(tprespers::NomFichierImage, "logo.jpg");
-    e.setNumber(tprespers::ImageLeftDmr, 80);
-    e.setNumber(tprespers::ImageTopDmr, 5);
-    e.setNumber(tprespers::ImageLong, 50);
-    e.setNumber(tprespers::ImageLarg, 25);
+    models::tprespers::Element& e = model[4];
+    e.setText(models::tprespers::CarteOuImageCI, "I");
+    e.setText(models::tprespers::CarteOuImageVisibleYNI, "Y");
+    e.setText(models::tprespers::ValidePourImpressYN, "Y");
+    e.setText(models::tprespers::NomFichierImage, "logo.jpg");
+    e.setNumber(models::tprespers::ImageLeftDmr, 80);
+    e.setNumber(models::tprespers::ImageTopDmr, 5);
+    e.setNumber(models::tprespers::ImageLong, 50);
+    e.setNumber(models::tprespers::ImageLarg, 25);
   }
 };
 

@@ -12,10 +12,10 @@ constexpr int kGameRecords = 11201;
 
 void BM_CommitOneRecordInAGameFile(benchmark::State& state) {
   QTemporaryDir dir;
-  platform::RecordFile file(dir.filePath("game.dat"), tcarte::layout());
-  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
-  platform::Record card(tcarte::layout());
-  card.setText(tcarte::EtatCarte, u"E");
+  platform::RecordFile file(dir.filePath("game.dat"), games::tcarte::layout());
+  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(games::tcarte::layout())));
+  platform::Record card(games::tcarte::layout());
+  card.setText(games::tcarte::EtatCarte, u"E");
   for (auto _ : state)
     benchmark::DoNotOptimize(file.write(42, card));
 }
@@ -23,8 +23,8 @@ BENCHMARK(BM_CommitOneRecordInAGameFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWholeGameFile(benchmark::State& state) {
   QTemporaryDir dir;
-  platform::RecordFile file(dir.filePath("game.dat"), tcarte::layout());
-  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(tcarte::layout())));
+  platform::RecordFile file(dir.filePath("game.dat"), games::tcarte::layout());
+  file.create(std::vector<platform::Record>(kGameRecords, platform::Record(games::tcarte::layout())));
   for (auto _ : state)
     benchmark::DoNotOptimize(file.readAll());
 }

@@ -35,22 +35,22 @@ QString written(const QString& name, QByteArrayView input) {
 
 QString text(QByteArrayView input) { return platform::cp1252::decode(input.data(), input.size()); }
 
-bool gameFile(QByteArrayView input) { return gamefile::readHeader(written("game.dat", input)).ok(); }
+bool gameFile(QByteArrayView input) { return games::gamefile::readHeader(written("game.dat", input)).ok(); }
 
 bool manualGame(QByteArrayView input) {
-  const manual::GameImage image = manual::GameImage::read(written("manual.dat", input));
+  const games::manual::GameImage image = games::manual::GameImage::read(written("manual.dat", input));
   if (!image.ok() || !image.hasHeader()) return false;
   for (int number = 1; number < image.count(); ++number)
-    manual::readCard(image, number);
-  manual::listLines(image, 3);
-  manual::listLines(image, 5);
+    games::manual::readCard(image, number);
+  games::manual::listLines(image, 3);
+  games::manual::listLines(image, 5);
   return true;
 }
 
 bool printLine(QByteArrayView input) {
   const QString line = text(input);
-  const bool loto = LgnImpCarte::parse(line, gamefile::kLotoCells).has_value();
-  return LgnImpCarte::parse(line, gamefile::kBingoCells).has_value() || loto;
+  const bool loto = LgnImpCarte::parse(line, games::gamefile::kLotoCells).has_value();
+  return LgnImpCarte::parse(line, games::gamefile::kBingoCells).has_value() || loto;
 }
 
 // Three lines: the first number, the last number and the series.
@@ -77,17 +77,17 @@ bool modelFile(QByteArrayView input) {
   QFile file(paths.fullPath(paths.STR_CHEM_PRES_SL) + QStringLiteral("Fuzz.dat"));
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(input.data(), input.size());
   file.close();
-  tprespers::Model model;
+  models::tprespers::Model model;
   return models::PresModelStore(texts, paths).LectFichPresentation(QStringLiteral("Fuzz.dat"), model) ==
          models::ReadResult::Read;
 }
 
 bool patternFile(QByteArrayView input) {
   const QString path = written("LstPtrn.dat", input);
-  const auto choices = tmasque::choices(path);
+  const auto choices = draw::tmasque::choices(path);
   for (int id = 0; id < 4; ++id) {
-    tmasque::patternName(path, id);
-    tmasque::patternSquares(path, id);
+    draw::tmasque::patternName(path, id);
+    draw::tmasque::patternSquares(path, id);
   }
   return choices.has_value();
 }

@@ -47,7 +47,7 @@
 #include <functional>
 #include <vector>
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 namespace {
 
@@ -198,12 +198,13 @@ std::vector<ModelPlan> plans() {
                    m[1].setNumber(TxtCasesNmTaille, 28);
                    each(m, 2, [](Element& e) { e.setText(FondClrCasesNumer, "$00C8F0FF"); }); // light yellow
                  }});
-  ModelPlan single{"MdResourceL_4", "LT", true, {{7, 22, 0, 0, QString(), 24, 45, 9, 6, 4, 12}}, [](Model& m) {
-                m[1].setNumber(TxtCasesNmTaille, 48);
-                m[1].setNumber(TxtComtTxTaille, 18);
-                m[1].setNumber(TraitsCarteTaille, 10);
-                m[1].setNumber(TraitsCasesTaille, 8);
-              }};
+  ModelPlan single{
+      "MdResourceL_4", "LT", true, {{7, 22, 0, 0, QString(), 24, 45, 9, 6, 4, 12}}, [](Model& m) {
+        m[1].setNumber(TxtCasesNmTaille, 48);
+        m[1].setNumber(TxtComtTxTaille, 18);
+        m[1].setNumber(TraitsCarteTaille, 10);
+        m[1].setNumber(TraitsCasesTaille, 8);
+      }};
   single.mode = '2';
   all.push_back(single);
   std::vector<Card> small;
@@ -211,11 +212,11 @@ std::vector<ModelPlan> plans() {
     for (int left : {11, 115})
       small.push_back({left, top, 0, 0, small.size() < 14 ? "N" : "", 7, 5, 2, 2, 2, 5});
   ModelPlan sixteen{"MdResourceL_5", "LT", false, small, [](Model& m) {
-                 each(m, 16, [](Element& e) {
-                   e.setNumber(TxtCasesNmTaille, 10);
-                   e.setNumber(TxtComtTxTaille, 6);
-                 });
-               }};
+                      each(m, 16, [](Element& e) {
+                        e.setNumber(TxtCasesNmTaille, 10);
+                        e.setNumber(TxtComtTxTaille, 6);
+                      });
+                    }};
   sixteen.mode = '2';
   all.push_back(sixteen);
 

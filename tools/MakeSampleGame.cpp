@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   }
   const bool english = QByteArray(argv[1]) == "Eng";
   QFile out(QString::fromLocal8Bit(argv[2]));
-  if (!out.open(QIODevice::WriteOnly) || out.write(qCompress(samplegame::build(english), 9)) < 0) {
+  if (!out.open(QIODevice::WriteOnly) || out.write(qCompress(games::samplegame::build(english), 9)) < 0) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }

@@ -108,7 +108,7 @@ QString stageInfos(int stage, bool english) {
 }
 
 StartupInstallers programInstallers(ShellServices& services) {
-  return {.installSampleGame = [](const QString& path) { samplegame::install(path); },
+  return {.installSampleGame = [](const QString& path) { games::samplegame::install(path); },
           .installModels =
               [&services] {
                 models::installBuiltInModels(services, services);

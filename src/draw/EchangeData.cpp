@@ -18,11 +18,11 @@ QString joinLines(const QString& a, const QString& b) { return a + u'\n' + b; }
 
 // The card a record holds when its line begins with the five-digit number `card`.
 bool holdsCard(const platform::Record& record, QByteArrayView card) {
-  return record.textBytes(tcarte::LgnCarte).startsWith(card);
+  return record.textBytes(games::tcarte::LgnCarte).startsWith(card);
 }
 
 bool isHeader(const platform::Record& record) {
-  return gamefile::isHeaderLine(record.text(tcarte::LgnCarte));
+  return games::gamefile::isHeaderLine(record.text(games::tcarte::LgnCarte));
 }
 
 } // namespace
@@ -63,22 +63,22 @@ bool EchangeData::load(const QString& gameFileName, QString* error) {
     if (error) *error = texts_.Lgn(348);
     return false;
   }
-  const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();
+  const auto records = platform::RecordFile(gamePath_, games::tcarte::layout()).readAll();
   if (!records || records->empty() || !isHeader(records->front())) {
     if (error) *error = joinLines(texts_.Lgn(358), texts_.Lgn(312));
     return false;
   }
   const platform::Record& header = records->front();
-  bingo_ = header.text(tcarte::DispC).trimmed() == u"US";
+  bingo_ = header.text(games::tcarte::DispC).trimmed() == u"US";
   // The scanner recognises the game by its identifier, drawn now when it has none.
   barcodeId_ = CreationEnregistrementCodeBarre(paths_, gameFileName).trimmed();
   for (const platform::Record& record : *records) {
     if (isHeader(record)) continue;
-    const QByteArrayView state = record.textBytes(tcarte::EtatCarte);
+    const QByteArrayView state = record.textBytes(games::tcarte::EtatCarte);
     if (state != "E" && state != "J") continue;
-    const QString card =
-        QString::fromLatin1(record.textBytes(tcarte::LgnCarte)
-                                .first(std::min<qsizetype>(5, record.textBytes(tcarte::LgnCarte).size())));
+    const QString card = QString::fromLatin1(
+        record.textBytes(games::tcarte::LgnCarte)
+            .first(std::min<qsizetype>(5, record.textBytes(games::tcarte::LgnCarte).size())));
     (state == "J" ? inPlay_ : outOfPlay_).append(card);
   }
   return true;
@@ -113,7 +113,7 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
   MoveStatus status = MoveStatus::NoMove;
   if (mode == MoveMode::Permanent) {
     // Every record changes in one write, so a failure leaves the file and the lists as they were.
-    const platform::RecordFile file(gamePath_, tcarte::layout());
+    const platform::RecordFile file(gamePath_, games::tcarte::layout());
     const auto records = file.readAll();
     platform::RecordFile::Changes changes;
     for (const QString& card : work) {
@@ -121,10 +121,10 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
       if (!records || index == 0 || index >= records->size()) continue;
       platform::Record record = (*records)[index];
       if (!holdsCard(record, card.toLatin1())) continue;
-      for (int field : {tcarte::Nom, tcarte::Prenom, tcarte::Adres1, tcarte::Adres2, tcarte::CP,
-                        tcarte::Ville, tcarte::Tel})
+      for (int field : {games::tcarte::Nom, games::tcarte::Prenom, games::tcarte::Adres1,
+                        games::tcarte::Adres2, games::tcarte::CP, games::tcarte::Ville, games::tcarte::Tel})
         record.setText(field, {});
-      record.setText(tcarte::EtatCarte, out ? u"E" : u"J");
+      record.setText(games::tcarte::EtatCarte, out ? u"E" : u"J");
       changes.emplace(static_cast<qint64>(index), record);
     }
     if (!records || (!changes.empty() && !file.commit(changes))) {
@@ -149,7 +149,7 @@ std::optional<QStringList> EchangeData::handOver(QString* error) const {
     if (error) *error = joinLines(texts_.Lgn(340), texts_.Lgn(341));
     return std::nullopt;
   }
-  const auto records = platform::RecordFile(gamePath_, tcarte::layout()).readAll();
+  const auto records = platform::RecordFile(gamePath_, games::tcarte::layout()).readAll();
   if (!records) {
     if (error) *error = unreadable();
     return std::nullopt;
@@ -160,7 +160,7 @@ std::optional<QStringList> EchangeData::handOver(QString* error) const {
     const auto index = static_cast<std::size_t>(card.toLongLong());
     if (index == 0 || index >= records->size()) continue;
     const platform::Record& record = (*records)[index];
-    if (holdsCard(record, card.toLatin1())) lines.append(record.text(tcarte::LgnCarte));
+    if (holdsCard(record, card.toLatin1())) lines.append(record.text(games::tcarte::LgnCarte));
   }
   return lines;
 }

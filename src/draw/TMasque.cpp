@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tmasque {
+namespace draw::tmasque {
 
 const platform::RecordLayout& layout() {
   using platform::FieldKind;
@@ -52,4 +52,4 @@ QString lastWithId(const QString& patternFile, int id, int field) {
 QString patternName(const QString& patternFile, int id) { return lastWithId(patternFile, id, Nom); }
 QString patternSquares(const QString& patternFile, int id) { return lastWithId(patternFile, id, Pattern); }
 
-} // namespace tmasque
+} // namespace draw::tmasque

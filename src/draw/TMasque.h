@@ -9,7 +9,7 @@
 
 // The winning-pattern file "LstPtrn.dat" of the Masques folder: 248-byte records, one per
 // pattern ever added; a deleted pattern keeps its record with its hidden flag set.
-namespace tmasque {
+namespace draw::tmasque {
 
 enum Field { ID, Code, Nom, Desc, Pattern, PatternB, Hide, Hide2, SpareA, SpareB, Tail };
 
@@ -29,4 +29,4 @@ std::optional<QList<Choice>> choices(const QString& patternFile);
 QString patternName(const QString& patternFile, int id);
 QString patternSquares(const QString& patternFile, int id);
 
-} // namespace tmasque
+} // namespace draw::tmasque

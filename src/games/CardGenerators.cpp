@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace cardgen {
+namespace games::cardgen {
 
 std::size_t CardKeyHash::operator()(const CardKey& key) const {
   std::uint64_t h = key.low * 0x9E3779B97F4A7C15ull ^ (key.high + 0x632BE59BD9B4E019ull);
@@ -28,9 +28,9 @@ CardKey keyOf(std::span<const int> cells) {
 
 namespace {
 
-using gamefile::kBingoCells;
-using gamefile::kFree;
-using gamefile::kLotoCells;
+using games::gamefile::kBingoCells;
+using games::gamefile::kFree;
+using games::gamefile::kLotoCells;
 
 // Column c (0-8) of a 90-ball card or sheet holds numbers in [kLow[c], kLow[c + 1]).
 constexpr int kLow[10] = {1, 10, 20, 30, 40, 50, 60, 70, 80, 91};
@@ -250,4 +250,4 @@ SheetLines GenerePlancheLoto(RandomSource& random) {
   return withSource(random, [&](auto& source) { return generateSheet(source, nullptr); });
 }
 
-} // namespace cardgen
+} // namespace games::cardgen

@@ -11,7 +11,7 @@
 
 // The random cards of automatic games and the sheets of six. Within one creation run no
 // two cards carry the same set of numbers: the run keeps the key of every card it made.
-namespace cardgen {
+namespace games::cardgen {
 
 // The key of a card is its set of numbers (bit n for number n): two cards with the same
 // numbers clash whatever the places of their numbers and blanks.
@@ -42,4 +42,4 @@ SheetLines CreaPlch(RandomSource& random, CardKeys& keys);
 // A sheet with no uniqueness test, for the sheet records of manual games.
 SheetLines GenerePlancheLoto(RandomSource& random);
 
-} // namespace cardgen
+} // namespace games::cardgen

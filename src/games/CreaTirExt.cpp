@@ -17,15 +17,15 @@
 #include <charconv>
 #include <cstring>
 
-namespace creatirext {
+namespace games::creatirext {
 
-using gamefile::GameType;
+using games::gamefile::GameType;
 
 NewGameName checkNewGameName(const DataPaths& paths, const QString& typed) {
   NewGameName result;
   result.name = typed.trimmed();
   if (result.name.isEmpty()) return result;
-  result.path = gamefile::gamePath(paths, result.name);
+  result.path = games::gamefile::gamePath(paths, result.name);
   const QString folder = paths.gamesFolder();
   if (!platform::folderExists(folder)) {
     result.check = NameCheck::NoGamesFolder;
@@ -51,27 +51,28 @@ QString nameRefusal(const InterfaceTexts& texts, NameCheck check) {
 }
 
 QString headerCapacity(GameType type, bool english) {
-  const int capacity =
-      type == GameType::Loto && !english ? gamefile::kCards + 6 * gamefile::kSheets : gamefile::kCards;
+  const int capacity = type == GameType::Loto && !english
+                           ? games::gamefile::kCards + 6 * games::gamefile::kSheets
+                           : games::gamefile::kCards;
   return QString::number(capacity);
 }
 
 AutoGame::AutoGame(GameType type, bool english, QString date, RandomSource& random)
     : type_(type), capacity_(headerCapacity(type, english)), date_(date.toLatin1()), random_(&random),
-      total_(type == GameType::Loto ? gamefile::kLotoRecords : gamefile::kBingoRecords) {
-  card_.setTextBytes(tcarte::EtatCarte, "D");
-  card_.setTextBytes(tcarte::Coupon, "S");
-  card_.setTextBytes(tcarte::DispA, "AR");
-  card_.setTextBytes(tcarte::Edit, date_);
-  sheetRecord_.setTextBytes(tcarte::EtatCarte, "D");
-  sheetRecord_.setTextBytes(tcarte::Coupon, "S");
+      total_(type == GameType::Loto ? games::gamefile::kLotoRecords : games::gamefile::kBingoRecords) {
+  card_.setTextBytes(games::tcarte::EtatCarte, "D");
+  card_.setTextBytes(games::tcarte::Coupon, "S");
+  card_.setTextBytes(games::tcarte::DispA, "AR");
+  card_.setTextBytes(games::tcarte::Edit, date_);
+  sheetRecord_.setTextBytes(games::tcarte::EtatCarte, "D");
+  sheetRecord_.setTextBytes(games::tcarte::Coupon, "S");
   keys_.reserve(static_cast<std::size_t>(total_));
-  bytes_.reserve(static_cast<qsizetype>(total_) * tcarte::layout().size());
+  bytes_.reserve(static_cast<qsizetype>(total_) * games::tcarte::layout().size());
 }
 
 bool AutoGame::build(int records) {
   for (const int goal = std::min(built_ + records, total_); built_ < goal;) {
-    if (built_ < gamefile::kFirstSheetRecord)
+    if (built_ < games::gamefile::kFirstSheetRecord)
       buildCard();
     else
       buildSheet();
@@ -99,14 +100,15 @@ QByteArrayView decimal(char (&buffer)[12], int value, int width = 1) {
 void AutoGame::buildCard() {
   const int r = built_;
   char number[12];
-  card_.setTextBytes(tcarte::Num, decimal(number, r));
-  card_.setTextBytes(tcarte::LgnCarte, type_ == GameType::Loto ? cardgen::LignLo(*random_, keys_, r)
-                                                               : cardgen::LignLoBB(*random_, keys_, r));
+  card_.setTextBytes(games::tcarte::Num, decimal(number, r));
+  card_.setTextBytes(games::tcarte::LgnCarte, type_ == GameType::Loto
+                                                  ? games::cardgen::LignLo(*random_, keys_, r)
+                                                  : games::cardgen::LignLoBB(*random_, keys_, r));
   if (r == 0) {
     platform::Record header = card_;
-    header.setText(tcarte::Ville, capacity_);
-    header.setTextBytes(tcarte::Tel, "A");
-    if (type_ == GameType::Bingo) header.setTextBytes(tcarte::DispC, "US");
+    header.setText(games::tcarte::Ville, capacity_);
+    header.setTextBytes(games::tcarte::Tel, "A");
+    if (type_ == GameType::Bingo) header.setTextBytes(games::tcarte::DispC, "US");
     bytes_.append(header.bytes());
   } else {
     bytes_.append(card_.bytes());
@@ -116,18 +118,18 @@ void AutoGame::buildCard() {
 
 // The six records of the next sheet of six, with its number on three digits.
 void AutoGame::buildSheet() {
-  const cardgen::SheetLines lines = cardgen::CreaPlch(*random_, keys_);
+  const games::cardgen::SheetLines lines = games::cardgen::CreaPlch(*random_, keys_);
   char sheet[12];
-  sheetRecord_.setTextBytes(tcarte::DispC, decimal(sheet, sheetsBuilt() + 1, 3));
+  sheetRecord_.setTextBytes(games::tcarte::DispC, decimal(sheet, sheetsBuilt() + 1, 3));
   for (const QByteArray& cells : lines) {
     const int r = built_;
     char number[12];
-    sheetRecord_.setTextBytes(tcarte::Num, decimal(number, r));
-    char line[5 + 1 + 3 * gamefile::kLotoCells];
+    sheetRecord_.setTextBytes(games::tcarte::Num, decimal(number, r));
+    char line[5 + 1 + 3 * games::gamefile::kLotoCells];
     std::memcpy(line, decimal(number, r, 5).data(), 5);
     line[5] = ',';
     std::memcpy(line + 6, cells.constData(), static_cast<std::size_t>(cells.size()));
-    sheetRecord_.setTextBytes(tcarte::LgnCarte, QByteArrayView(line, 6 + cells.size()));
+    sheetRecord_.setTextBytes(games::tcarte::LgnCarte, QByteArrayView(line, 6 + cells.size()));
     bytes_.append(sheetRecord_.bytes());
     ++built_;
   }
@@ -155,7 +157,7 @@ QString baseNameMan(const QString& name) {
 }
 
 QString manualGamePath(const DataPaths& paths, const QString& name) {
-  return gamefile::gamePath(paths, baseNameMan(name));
+  return games::gamefile::gamePath(paths, baseNameMan(name));
 }
 
 QString ancienName(const QString& name) { return QStringLiteral("ANCIEN_") + baseNameMan(name); }
@@ -166,8 +168,8 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
 // An empty slot: its number on five digits and empty cells ("ZZ" in a bingo centre).
 QByteArray emptyLine(int number, GameType type) {
-  QByteArray line = manual::fiveDigits(number);
-  const int cells = type == GameType::Loto ? gamefile::kLotoCells : gamefile::kBingoCells;
+  QByteArray line = games::manual::fiveDigits(number);
+  const int cells = type == GameType::Loto ? games::gamefile::kLotoCells : games::gamefile::kBingoCells;
   for (int cell = 0; cell < cells; ++cell)
     line.append(type == GameType::Bingo && cell == 12 ? ",ZZ" : ",00");
   return line;
@@ -185,22 +187,22 @@ void ioError(const InterfaceTexts& texts) {
 } // namespace
 
 QByteArray manualGameBytes(GameType type, bool english, const QString& date, RandomSource& random) {
-  const int total = type == GameType::Loto ? gamefile::kLotoRecords : gamefile::kBingoRecords;
+  const int total = type == GameType::Loto ? games::gamefile::kLotoRecords : games::gamefile::kBingoRecords;
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(total) * tcarte::layout().size());
-  platform::Record slot(tcarte::layout());
-  slot.setTextBytes(tcarte::EtatCarte, "Z");
-  slot.setTextBytes(tcarte::Coupon, "S");
-  slot.setTextBytes(tcarte::DispA, "AR");
-  slot.setText(tcarte::Edit, date);
-  for (int r = 0; r <= gamefile::kCards; ++r) {
-    slot.setTextBytes(tcarte::Num, QByteArray::number(r));
-    slot.setTextBytes(tcarte::LgnCarte, emptyLine(r, type));
+  bytes.reserve(static_cast<qsizetype>(total) * games::tcarte::layout().size());
+  platform::Record slot(games::tcarte::layout());
+  slot.setTextBytes(games::tcarte::EtatCarte, "Z");
+  slot.setTextBytes(games::tcarte::Coupon, "S");
+  slot.setTextBytes(games::tcarte::DispA, "AR");
+  slot.setText(games::tcarte::Edit, date);
+  for (int r = 0; r <= games::gamefile::kCards; ++r) {
+    slot.setTextBytes(games::tcarte::Num, QByteArray::number(r));
+    slot.setTextBytes(games::tcarte::LgnCarte, emptyLine(r, type));
     if (r == 0) {
       platform::Record header = slot;
-      header.setText(tcarte::Ville, headerCapacity(type, english));
-      header.setTextBytes(tcarte::Tel, "M");
-      if (type == GameType::Bingo) header.setTextBytes(tcarte::DispC, "US");
+      header.setText(games::tcarte::Ville, headerCapacity(type, english));
+      header.setTextBytes(games::tcarte::Tel, "M");
+      if (type == GameType::Bingo) header.setTextBytes(games::tcarte::DispC, "US");
       bytes.append(header.bytes());
     } else {
       bytes.append(slot.bytes());
@@ -208,16 +210,16 @@ QByteArray manualGameBytes(GameType type, bool english, const QString& date, Ran
   }
   if (type == GameType::Bingo) return bytes;
   // Real sheets of six, waiting as free slots like the cards.
-  platform::Record sheet(tcarte::layout());
-  sheet.setTextBytes(tcarte::EtatCarte, "Z");
-  sheet.setTextBytes(tcarte::Coupon, "S");
-  for (int s = 1; s <= gamefile::kSheets; ++s) {
-    const cardgen::SheetLines lines = cardgen::GenerePlancheLoto(random);
-    sheet.setTextBytes(tcarte::DispC, QByteArray::number(s).rightJustified(3, '0'));
+  platform::Record sheet(games::tcarte::layout());
+  sheet.setTextBytes(games::tcarte::EtatCarte, "Z");
+  sheet.setTextBytes(games::tcarte::Coupon, "S");
+  for (int s = 1; s <= games::gamefile::kSheets; ++s) {
+    const games::cardgen::SheetLines lines = games::cardgen::GenerePlancheLoto(random);
+    sheet.setTextBytes(games::tcarte::DispC, QByteArray::number(s).rightJustified(3, '0'));
     for (const QByteArray& cells : lines) {
-      const int r = static_cast<int>(bytes.size() / tcarte::layout().size());
-      sheet.setTextBytes(tcarte::Num, QByteArray::number(r));
-      sheet.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(r) + ',' + cells);
+      const int r = static_cast<int>(bytes.size() / games::tcarte::layout().size());
+      sheet.setTextBytes(games::tcarte::Num, QByteArray::number(r));
+      sheet.setTextBytes(games::tcarte::LgnCarte, games::manual::fiveDigits(r) + ',' + cells);
       bytes.append(sheet.bytes());
     }
   }
@@ -241,12 +243,13 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   }
   bool written = false;
   {
-    platform::ProgressJob gauge(gamefile::kCards);
+    platform::ProgressJob gauge(games::gamefile::kCards);
     gauge.step(QStringLiteral("Début - Création du tirage"), 0);
     const QByteArray bytes =
         manualGameBytes(type, texts.english(), QDate::currentDate().toString(kDateFormat), random);
-    gauge.step(QStringLiteral("Préparation en cours..."), gamefile::kCards);
-    if (type == GameType::Loto) gauge.step(QStringLiteral("Fin - Création du tirage"), gamefile::kCards);
+    gauge.step(QStringLiteral("Préparation en cours..."), games::gamefile::kCards);
+    if (type == GameType::Loto)
+      gauge.step(QStringLiteral("Fin - Création du tirage"), games::gamefile::kCards);
     written = platform::replaceFile(target.path, bytes);
   }
   if (!written) {
@@ -269,7 +272,7 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   return true;
 }
 
-int ComptageCartesVides(const manual::GameImage& image) {
+int ComptageCartesVides(const games::manual::GameImage& image) {
   if (!image.ok()) return -1;
   int free = 0;
   for (int r = 0; r < image.count(); ++r)
@@ -278,10 +281,10 @@ int ComptageCartesVides(const manual::GameImage& image) {
 }
 
 int ComptageCartesVides(const DataPaths& paths, const QString& name) {
-  return ComptageCartesVides(manual::GameImage::read(manualGamePath(paths, name)));
+  return ComptageCartesVides(games::manual::GameImage::read(manualGamePath(paths, name)));
 }
 
-int ComptageCartesNum(const manual::GameImage& image) {
+int ComptageCartesNum(const games::manual::GameImage& image) {
   int cards = 0;
   for (int r = 0; r < image.count(); ++r)
     if (!image.isHeader(r)) ++cards;
@@ -289,18 +292,18 @@ int ComptageCartesNum(const manual::GameImage& image) {
 }
 
 int ComptageCartesNum(const DataPaths& paths, const QString& name) {
-  return ComptageCartesNum(manual::GameImage::read(manualGamePath(paths, name)));
+  return ComptageCartesNum(games::manual::GameImage::read(manualGamePath(paths, name)));
 }
 
-FileStatus EtatFichierJeuMan(const manual::GameImage& image) {
+FileStatus EtatFichierJeuMan(const games::manual::GameImage& image) {
   if (!image.ok() || !image.hasHeader()) return FileStatus::Err;
   if (ComptageCartesVides(image) >= 10) return FileStatus::Nouv;
-  if (ComptageCartesNum(image) >= gamefile::kCards) return FileStatus::MajN;
+  if (ComptageCartesNum(image) >= games::gamefile::kCards) return FileStatus::MajN;
   return FileStatus::MajP;
 }
 
 FileStatus EtatFichierJeuMan(const DataPaths& paths, const QString& name) {
-  return EtatFichierJeuMan(manual::GameImage::read(manualGamePath(paths, name)));
+  return EtatFichierJeuMan(games::manual::GameImage::read(manualGamePath(paths, name)));
 }
 
 namespace {
@@ -318,27 +321,27 @@ std::optional<int> leadingNumber(QByteArrayView line) {
 
 } // namespace
 
-NextNumber ProchainNumCarteMan(const manual::GameImage& image) {
+NextNumber ProchainNumCarteMan(const games::manual::GameImage& image) {
   NextNumber next;
   int largest = 0;
   for (int r = 0; r < image.count(); ++r) {
     if (image.isFree(r)) continue;
-    const auto number = leadingNumber(image.text(r, tcarte::LgnCarte));
+    const auto number = leadingNumber(image.text(r, games::tcarte::LgnCarte));
     if (!number) {
       next.badRecord = r;
       return next;
     }
     largest = std::max(largest, *number);
   }
-  if (largest < manual::kMaxCardNumber) next.number = largest + 1;
+  if (largest < games::manual::kMaxCardNumber) next.number = largest + 1;
   return next;
 }
 
 NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name) {
-  return ProchainNumCarteMan(manual::GameImage::read(manualGamePath(paths, name)));
+  return ProchainNumCarteMan(games::manual::GameImage::read(manualGamePath(paths, name)));
 }
 
-NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const manual::GameImage& image,
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::GameImage& image,
                             const QString& typed) {
   NumberCheck check;
   const bool english = texts.english();
@@ -372,7 +375,7 @@ NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const manual::GameImage
 
 NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
                             const QString& typed) {
-  return EtatNumCarteMan(texts, manual::GameImage::read(manualGamePath(paths, name)), typed);
+  return EtatNumCarteMan(texts, games::manual::GameImage::read(manualGamePath(paths, name)), typed);
 }
 
 bool RenommageAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, GameListEvents& events,
@@ -420,9 +423,10 @@ bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, c
 }
 
 bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QString* error) {
-  const manual::GameImage old = manual::GameImage::read(oldPath);
-  manual::GameImage target = manual::GameImage::read(newPath);
-  for (const manual::GameImage* image : {&old, static_cast<const manual::GameImage*>(&target)}) {
+  const games::manual::GameImage old = games::manual::GameImage::read(oldPath);
+  games::manual::GameImage target = games::manual::GameImage::read(newPath);
+  for (const games::manual::GameImage* image :
+       {&old, static_cast<const games::manual::GameImage*>(&target)}) {
     if (!image->ok()) {
       if (error) *error = image->error().isEmpty() ? QStringLiteral("file missing") : image->error();
       return false;
@@ -430,7 +434,7 @@ bool CopieEnrAncienFichier(const QString& newPath, const QString& oldPath, QStri
   }
   for (int r = 0; r < old.count(); ++r) {
     platform::Record record = old.record(r);
-    if (r == 0) record.setTextBytes(tcarte::DispA, "AR");
+    if (r == 0) record.setTextBytes(games::tcarte::DispA, "AR");
     target.put(r, record);
   }
   return target.save(newPath, error);
@@ -451,4 +455,4 @@ bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths,
   return false;
 }
 
-} // namespace creatirext
+} // namespace games::creatirext

@@ -10,7 +10,7 @@
 class DataPaths;
 struct GameListEvents;
 class InterfaceTexts;
-namespace manual {
+namespace games::manual {
 class GameImage;
 }
 
@@ -18,7 +18,7 @@ class GameImage;
 // 10,000 cards and, for 90 balls, 200 sheets of six). The file is built in memory, a
 // slice at a time so a window can show progress between slices, and then written in
 // one atomic replacement: a failure never leaves a partial game behind.
-namespace creatirext {
+namespace games::creatirext {
 
 // Why a typed name cannot become a new game.
 enum class NameCheck { Ok, EmptyName, NoGamesFolder, NameUsed };
@@ -33,20 +33,20 @@ NewGameName checkNewGameName(const DataPaths& paths, const QString& typed);
 QString nameRefusal(const InterfaceTexts& texts, NameCheck check);
 
 // The header's capacity (`Ville`): a French 90-ball game counts its sheet records too.
-QString headerCapacity(gamefile::GameType type, bool english);
+QString headerCapacity(games::gamefile::GameType type, bool english);
 
 class AutoGame {
 public:
   // `date` is the creation date as the game stores it ("dd/mm/yyyy").
-  AutoGame(gamefile::GameType type, bool english, QString date, RandomSource& random);
+  AutoGame(games::gamefile::GameType type, bool english, QString date, RandomSource& random);
 
-  gamefile::GameType type() const { return type_; }
+  games::gamefile::GameType type() const { return type_; }
   int totalRecords() const { return total_; }
   int builtRecords() const { return built_; }
   bool done() const { return built_ == total_; }
   // Cards built so far (1 to 10000, the header not counted) and whole sheets built.
-  int cardsBuilt() const { return std::min(std::max(built_ - 1, 0), gamefile::kCards); }
-  int sheetsBuilt() const { return std::max(built_ - gamefile::kFirstSheetRecord, 0) / 6; }
+  int cardsBuilt() const { return std::min(std::max(built_ - 1, 0), games::gamefile::kCards); }
+  int sheetsBuilt() const { return std::max(built_ - games::gamefile::kFirstSheetRecord, 0) / 6; }
 
   // Builds at least `records` more records (a sheet's six together) or up to the end;
   // answers done().
@@ -59,20 +59,20 @@ private:
   void buildCard();
   void buildSheet();
 
-  gamefile::GameType type_;
+  games::gamefile::GameType type_;
   QString capacity_;
   QByteArray date_;
   RandomSource* random_;
-  cardgen::CardKeys keys_;
-  platform::Record card_{tcarte::layout()};
-  platform::Record sheetRecord_{tcarte::layout()};
+  games::cardgen::CardKeys keys_;
+  platform::Record card_{games::tcarte::layout()};
+  platform::Record sheetRecord_{games::tcarte::layout()};
   QByteArray bytes_;
   int total_;
   int built_ = 0;
 };
 
 // The whole creation in one call.
-bool createAutoGame(const QString& path, gamefile::GameType type, bool english, const QString& date,
+bool createAutoGame(const QString& path, games::gamefile::GameType type, bool english, const QString& date,
                     RandomSource& random, QString* error = nullptr);
 
 // Manual games: the organiser types the cards of existing paper cards into a file of
@@ -88,7 +88,8 @@ QString manualGamePath(const DataPaths& paths, const QString& name);
 
 // The empty manual file: header, 10,000 slots and, for 90 balls, 200 real sheets of six
 // in state "Z".
-QByteArray manualGameBytes(gamefile::GameType type, bool english, const QString& date, RandomSource& random);
+QByteArray manualGameBytes(games::gamefile::GameType type, bool english, const QString& date,
+                           RandomSource& random);
 
 // Creates the manual game of kind "Lt" or "Bn" (any other kind does nothing) with its
 // checks and messages; `closingMessage` asks for the closing box of a 90-ball game.
@@ -98,10 +99,10 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
                            RandomSource& random = systemRandom());
 
 // Free slots ("Z" records other than the header); -1 when the file cannot be read.
-int ComptageCartesVides(const manual::GameImage& image);
+int ComptageCartesVides(const games::manual::GameImage& image);
 int ComptageCartesVides(const DataPaths& paths, const QString& name);
 // Card records (every record but the header); 0 when there is no file.
-int ComptageCartesNum(const manual::GameImage& image);
+int ComptageCartesNum(const games::manual::GameImage& image);
 int ComptageCartesNum(const DataPaths& paths, const QString& name);
 
 enum class FileStatus {
@@ -110,7 +111,7 @@ enum class FileStatus {
   MajP, // earlier layout: cards are appended and the update is offered
   Err,  // missing, unreadable, or no header in record 0
 };
-FileStatus EtatFichierJeuMan(const manual::GameImage& image);
+FileStatus EtatFichierJeuMan(const games::manual::GameImage& image);
 FileStatus EtatFichierJeuMan(const DataPaths& paths, const QString& name);
 
 // 1 + the largest number among the cards not in state "Z". A card whose line carries
@@ -121,7 +122,7 @@ struct NextNumber {
   int badRecord = -1;
   bool ok() const { return number > 0; }
 };
-NextNumber ProchainNumCarteMan(const manual::GameImage& image);
+NextNumber ProchainNumCarteMan(const games::manual::GameImage& image);
 NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name);
 
 // A typed card number against the file.
@@ -138,7 +139,7 @@ struct NumberCheck {
   int number = 0;
   QString phrase; // what the information line shows after the number
 };
-NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const manual::GameImage& image,
+NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::GameImage& image,
                             const QString& typed);
 NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
                             const QString& typed);
@@ -160,4 +161,4 @@ bool MiseAJourAncienFichier(const InterfaceTexts& texts, const DataPaths& paths,
 // "ANCIEN_" + the name, as the update renames a file.
 QString ancienName(const QString& name);
 
-} // namespace creatirext
+} // namespace games::creatirext

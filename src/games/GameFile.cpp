@@ -5,7 +5,7 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 
-namespace gamefile {
+namespace games::gamefile {
 
 QString gamePath(const DataPaths& paths, const QString& gameName) {
   return paths.gamesFolder() + platform::TraiteNomFic(gameName) + QStringLiteral(".dat");
@@ -59,7 +59,7 @@ QString formatLgnCarte(int number, std::span<const int> cells) {
 GameHeader readHeader(const QString& path) {
   GameHeader header;
   if (!platform::fileExists(path)) return header;
-  const platform::RecordFile file(path, tcarte::layout());
+  const platform::RecordFile file(path, games::tcarte::layout());
   const auto records = file.count(&header.error);
   if (!records) {
     header.status = GameHeader::Unreadable;
@@ -76,17 +76,17 @@ GameHeader readHeader(const QString& path) {
   }
   // A header's line begins "00000" and its number reads 0; a foreign file gives neither.
   bool numeric = false;
-  const int number = record->text(tcarte::Num).toInt(&numeric);
-  if (!isHeaderLine(record->text(tcarte::LgnCarte)) || !numeric || number != 0) {
+  const int number = record->text(games::tcarte::Num).toInt(&numeric);
+  if (!isHeaderLine(record->text(games::tcarte::LgnCarte)) || !numeric || number != 0) {
     header.status = GameHeader::NotAHeader;
     return header;
   }
   header.status = GameHeader::Ok;
-  header.type = record->text(tcarte::DispC);
-  header.kind = record->text(tcarte::Tel);
-  header.capacity = record->text(tcarte::Ville);
-  header.barcodeId = record->text(tcarte::InfMB);
+  header.type = record->text(games::tcarte::DispC);
+  header.kind = record->text(games::tcarte::Tel);
+  header.capacity = record->text(games::tcarte::Ville);
+  header.barcodeId = record->text(games::tcarte::InfMB);
   return header;
 }
 
-} // namespace gamefile
+} // namespace games::gamefile

@@ -12,7 +12,7 @@ class DataPaths;
 // The game file: record n holds card n, record 0 the header, and a 90-ball game keeps
 // its 200 sheets of six in records 10001 to 11200. Every reader and writer of games
 // takes its numbers and look-ups from here.
-namespace gamefile {
+namespace games::gamefile {
 
 enum class GameType { Loto, Bingo }; // 90 balls, 75 balls
 
@@ -57,4 +57,4 @@ struct GameHeader {
 };
 GameHeader readHeader(const QString& path);
 
-} // namespace gamefile
+} // namespace games::gamefile

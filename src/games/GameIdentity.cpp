@@ -27,11 +27,11 @@ RandomSource& identityRandom() {
 }
 
 QString RechercheTypeTir(const DataPaths& paths, const QString& NmFl) {
-  return gamefile::readHeader(pathOf(paths, NmFl)).type;
+  return games::gamefile::readHeader(pathOf(paths, NmFl)).type;
 }
 
 QString RechercheCodeBarre(const DataPaths& paths, const QString& NmFl) {
-  return gamefile::readHeader(pathOf(paths, NmFl)).barcodeId;
+  return games::gamefile::readHeader(pathOf(paths, NmFl)).barcodeId;
 }
 
 QString RandomIdCarte(RandomSource& random) {
@@ -41,11 +41,11 @@ QString RandomIdCarte(RandomSource& random) {
 
 void CreaEnrgCodeBarre(const DataPaths& paths, const QString& NomFich, RandomSource& random) {
   const QString path = pathOf(paths, NomFich);
-  if (!gamefile::readHeader(path).ok()) return;
-  const platform::RecordFile file(path, tcarte::layout());
+  if (!games::gamefile::readHeader(path).ok()) return;
+  const platform::RecordFile file(path, games::tcarte::layout());
   std::optional<platform::Record> header = file.read(0);
   if (!header) return;
-  header->setText(tcarte::InfMB, RandomIdCarte(random).trimmed().leftJustified(17, u' ', true));
+  header->setText(games::tcarte::InfMB, RandomIdCarte(random).trimmed().leftJustified(17, u' ', true));
   file.write(0, *header); // a failure leaves the game without identifier; the next request tries again
 }
 

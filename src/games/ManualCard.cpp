@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace manual {
+namespace games::manual {
 
 namespace {
 
@@ -164,4 +164,4 @@ QStringList exampleCells(Kind kind) {
       .split(u',');
 }
 
-} // namespace manual
+} // namespace games::manual

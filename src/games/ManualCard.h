@@ -11,7 +11,7 @@ class InterfaceTexts;
 // The rules of the grid a card is typed into: a loto card of nine columns by three rows,
 // or a bingo card of five by five with its free centre. The entry windows hold their
 // cells row by row (`Edit1` top left); the game file stores them column by column.
-namespace manual {
+namespace games::manual {
 
 enum class Kind { Loto, Bingo };
 
@@ -66,4 +66,4 @@ QStringList windowCells(Kind kind, const QString& line);
 // The example card of the window's example button, row by row.
 QStringList exampleCells(Kind kind);
 
-} // namespace manual
+} // namespace games::manual

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-namespace manual {
+namespace games::manual {
 
 namespace {
 
-const int kRecordSize = tcarte::layout().size();
+const int kRecordSize = games::tcarte::layout().size();
 
 QString decoded(QByteArrayView bytes) { return platform::cp1252::decode(bytes.data(), bytes.size()); }
 
@@ -46,14 +46,14 @@ GameImage::GameImage(QByteArray bytes) : bytes_(std::move(bytes)) {
   bytes_.truncate(static_cast<qsizetype>(count_) * kRecordSize);
 }
 
-QByteArrayView GameImage::text(int record, tcarte::Field field) const {
-  const platform::Field& f = tcarte::layout().field(field);
+QByteArrayView GameImage::text(int record, games::tcarte::Field field) const {
+  const platform::Field& f = games::tcarte::layout().field(field);
   const char* at = bytes_.constData() + static_cast<qsizetype>(record) * kRecordSize + f.offset;
   return QByteArrayView(at + 1, std::min<int>(static_cast<unsigned char>(at[0]), f.capacity));
 }
 
 platform::Record GameImage::record(int index) const {
-  return platform::Record(tcarte::layout(),
+  return platform::Record(games::tcarte::layout(),
                           bytes_.mid(static_cast<qsizetype>(index) * kRecordSize, kRecordSize));
 }
 
@@ -71,28 +71,29 @@ bool GameImage::save(const QString& path, QString* error) const {
   return platform::replaceFile(path, bytes_, error);
 }
 
-bool GameImage::hasHeader() const { return count_ > 0 && isHeader(0) && text(0, tcarte::Num) == "0"; }
+bool GameImage::hasHeader() const { return count_ > 0 && isHeader(0) && text(0, games::tcarte::Num) == "0"; }
 
 bool GameImage::isSlotOf(int index, int number) const {
-  return text(index, tcarte::LgnCarte).startsWith(fiveDigits(number));
+  return text(index, games::tcarte::LgnCarte).startsWith(fiveDigits(number));
 }
 
 namespace {
 
 // The fields an entry owns, set on `record`.
 void fill(platform::Record& record, const CardEntry& card) {
-  record.setTextBytes(tcarte::LgnCarte, fiveDigits(card.number) + ',' + card.cells);
-  record.setTextBytes(tcarte::EtatCarte, card.inPlay ? "J" : "E");
-  record.setTextBytes(tcarte::Coupon, "N");
-  record.setText(tcarte::InfA, card.infA);
-  record.setText(tcarte::InfB, card.infB);
-  record.setText(tcarte::InfMA, card.infMA);
-  record.setText(tcarte::InfMB, card.infMB);
-  record.setText(tcarte::Nom, card.nom);
-  record.setText(tcarte::Prenom, card.prenom);
-  for (const tcarte::Field holder : {tcarte::Adres1, tcarte::Adres2, tcarte::CP, tcarte::Ville, tcarte::Tel})
+  record.setTextBytes(games::tcarte::LgnCarte, fiveDigits(card.number) + ',' + card.cells);
+  record.setTextBytes(games::tcarte::EtatCarte, card.inPlay ? "J" : "E");
+  record.setTextBytes(games::tcarte::Coupon, "N");
+  record.setText(games::tcarte::InfA, card.infA);
+  record.setText(games::tcarte::InfB, card.infB);
+  record.setText(games::tcarte::InfMA, card.infMA);
+  record.setText(games::tcarte::InfMB, card.infMB);
+  record.setText(games::tcarte::Nom, card.nom);
+  record.setText(games::tcarte::Prenom, card.prenom);
+  for (const games::tcarte::Field holder : {games::tcarte::Adres1, games::tcarte::Adres2, games::tcarte::CP,
+                                            games::tcarte::Ville, games::tcarte::Tel})
     record.setTextBytes(holder, {});
-  record.setText(tcarte::Edit, card.date);
+  record.setText(games::tcarte::Edit, card.date);
 }
 
 // Reads the file, applies `change` and writes it back when the change says so.
@@ -129,8 +130,8 @@ WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after, Q
   return change(path, after, error, [&](GameImage& image) {
     if (image.count() > kMaxCardNumber) return WriteResult::NumberTooBig;
     card.number = image.count();
-    platform::Record record(tcarte::layout());
-    record.setTextBytes(tcarte::Num, QByteArray::number(card.number));
+    platform::Record record(games::tcarte::layout());
+    record.setTextBytes(games::tcarte::Num, QByteArray::number(card.number));
     fill(record, card);
     image.put(card.number, record);
     return WriteResult::Written;
@@ -143,7 +144,7 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
   block.result = change(path, after, error, [&](GameImage& image) {
     if (number < 1 || number >= image.count()) return WriteResult::BeyondFile;
     if (!image.isSlotOf(number, number)) return WriteResult::NotASlot;
-    const QByteArray state = image.text(number, tcarte::EtatCarte).toByteArray();
+    const QByteArray state = image.text(number, games::tcarte::EtatCarte).toByteArray();
     QByteArray next = state;
     if (state == "E" || (state == "J" && rules == BlockRules::Loto))
       next = "B";
@@ -152,11 +153,12 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
     block.state = QString::fromLatin1(next);
     if (next == state) return WriteResult::Written; // nothing to change; written as it was
     platform::Record record = image.record(number);
-    record.setTextBytes(tcarte::EtatCarte, next);
+    record.setTextBytes(games::tcarte::EtatCarte, next);
     // A card going back out of play has no holder any more.
     if (next == "E")
-      for (const tcarte::Field holder : {tcarte::Nom, tcarte::Prenom, tcarte::Adres1, tcarte::Adres2,
-                                         tcarte::CP, tcarte::Ville, tcarte::Tel})
+      for (const games::tcarte::Field holder :
+           {games::tcarte::Nom, games::tcarte::Prenom, games::tcarte::Adres1, games::tcarte::Adres2,
+            games::tcarte::CP, games::tcarte::Ville, games::tcarte::Tel})
         record.setTextBytes(holder, {});
     image.put(number, record);
     return WriteResult::Written;
@@ -166,7 +168,7 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
 
 bool hasSameCard(const GameImage& image, const QByteArray& cells) {
   for (int r = 0; r < image.count(); ++r)
-    if (image.text(r, tcarte::LgnCarte).endsWith(cells)) return true;
+    if (image.text(r, games::tcarte::LgnCarte).endsWith(cells)) return true;
   return false;
 }
 
@@ -174,9 +176,9 @@ QStringList listLines(const GameImage& image, int rows) {
   QStringList lines;
   QByteArray line;
   for (int r = 0; r < image.count(); ++r) {
-    const QByteArrayView state = image.text(r, tcarte::EtatCarte);
+    const QByteArrayView state = image.text(r, games::tcarte::EtatCarte);
     if (state != "E" && state != "B" && state != "J") continue;
-    const QByteArrayView cardLine = image.text(r, tcarte::LgnCarte);
+    const QByteArrayView cardLine = image.text(r, games::tcarte::LgnCarte);
     if (cardLine.startsWith("00000")) continue;
     line.clear();
     line.append(cardLine.first(std::min<qsizetype>(5, cardLine.size())));
@@ -197,15 +199,15 @@ StoredCard readCard(const GameImage& image, int number) {
   StoredCard card;
   if (number < 1 || number >= image.count() || !image.isSlotOf(number, number)) return card;
   card.found = true;
-  card.line = decoded(image.text(number, tcarte::LgnCarte));
-  card.state = decoded(image.text(number, tcarte::EtatCarte));
-  card.infA = decoded(image.text(number, tcarte::InfA));
-  card.infB = decoded(image.text(number, tcarte::InfB));
-  card.infMA = decoded(image.text(number, tcarte::InfMA));
-  card.infMB = decoded(image.text(number, tcarte::InfMB));
-  card.nom = decoded(image.text(number, tcarte::Nom));
-  card.prenom = decoded(image.text(number, tcarte::Prenom));
+  card.line = decoded(image.text(number, games::tcarte::LgnCarte));
+  card.state = decoded(image.text(number, games::tcarte::EtatCarte));
+  card.infA = decoded(image.text(number, games::tcarte::InfA));
+  card.infB = decoded(image.text(number, games::tcarte::InfB));
+  card.infMA = decoded(image.text(number, games::tcarte::InfMA));
+  card.infMB = decoded(image.text(number, games::tcarte::InfMB));
+  card.nom = decoded(image.text(number, games::tcarte::Nom));
+  card.prenom = decoded(image.text(number, games::tcarte::Prenom));
   return card;
 }
 
-} // namespace manual
+} // namespace games::manual

@@ -13,7 +13,7 @@
 // A manual game file as the entry windows work on it: read whole, changed in memory and
 // written back in one atomic replacement, so that a failed add, modification or block
 // leaves the file as it was. The writers only ever touch the slot of their own card.
-namespace manual {
+namespace games::manual {
 
 // The largest number a card line can carry on its five digits.
 constexpr int kMaxCardNumber = 99999;
@@ -37,7 +37,7 @@ public:
   const QByteArray& bytes() const { return bytes_; }
 
   // The stored bytes of a field's text, its length byte clamped to the capacity.
-  QByteArrayView text(int record, tcarte::Field field) const;
+  QByteArrayView text(int record, games::tcarte::Field field) const;
   platform::Record record(int index) const;
   // Replaces record `index`, or appends it when `index` is the count.
   void put(int index, const platform::Record& record);
@@ -45,10 +45,10 @@ public:
 
   // Record 0 reads as a header: its line begins "00000" and its number reads 0.
   bool hasHeader() const;
-  bool isHeader(int index) const { return text(index, tcarte::LgnCarte).startsWith("00000"); }
+  bool isHeader(int index) const { return text(index, games::tcarte::LgnCarte).startsWith("00000"); }
   // Record `index` is the slot of card `number`: its line begins with that number.
   bool isSlotOf(int index, int number) const;
-  bool isFree(int index) const { return text(index, tcarte::EtatCarte) == "Z"; }
+  bool isFree(int index) const { return text(index, games::tcarte::EtatCarte) == "Z"; }
 
 private:
   Status status_ = Status::Ok;
@@ -110,4 +110,4 @@ struct StoredCard {
 };
 StoredCard readCard(const GameImage& image, int number);
 
-} // namespace manual
+} // namespace games::manual

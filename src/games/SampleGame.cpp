@@ -3,7 +3,7 @@
 #include "games/CreaTirExt.h"
 #include "games/RandomSource.h"
 
-namespace samplegame {
+namespace games::samplegame {
 namespace {
 
 constexpr int kInPlay = 400; // cards 1 to 400 are in play, 401 to 500 edited
@@ -28,33 +28,34 @@ Texts textsFor(bool english) {
 QByteArray build(bool english) {
   // A fixed clock makes the generator's reseeds, and so the game, the same at every build.
   LcgRandom random([] { return std::uint64_t{20261212}; });
-  creatirext::AutoGame game(gamefile::GameType::Loto, true, QStringLiteral("01/12/2026"), random);
-  game.build(gamefile::kLotoRecords);
+  games::creatirext::AutoGame game(games::gamefile::GameType::Loto, true, QStringLiteral("01/12/2026"),
+                                   random);
+  game.build(games::gamefile::kLotoRecords);
   QByteArray bytes = game.bytes();
 
   const Texts texts = textsFor(english);
-  const int size = tcarte::layout().size();
+  const int size = games::tcarte::layout().size();
   auto at = [&](int index) {
-    return platform::Record(tcarte::layout(), bytes.mid(qsizetype(index) * size, size));
+    return platform::Record(games::tcarte::layout(), bytes.mid(qsizetype(index) * size, size));
   };
   auto put = [&](int index, const platform::Record& record) {
     bytes.replace(qsizetype(index) * size, size, record.bytes());
   };
   platform::Record header = at(0);
-  header.setText(tcarte::InfMB, texts.identifier.leftJustified(17));
+  header.setText(games::tcarte::InfMB, texts.identifier.leftJustified(17));
   put(0, header);
   for (int card = 1; card <= kEdited; ++card) {
     platform::Record record = at(card);
-    record.setText(tcarte::EtatCarte, card <= kInPlay ? u"J" : u"E");
-    record.setText(tcarte::Coupon, u"N");
-    record.setText(tcarte::InfA, texts.cardA.leftJustified(70, u' ', true));
-    record.setText(tcarte::InfB, texts.cardB.leftJustified(70, u' ', true));
-    record.setText(tcarte::InfMA, texts.couponA.leftJustified(17, u' ', true));
-    record.setText(tcarte::InfMB, texts.couponB.leftJustified(17, u' ', true));
-    record.setText(tcarte::Edit, u"01/12/2026 19:30:00");
+    record.setText(games::tcarte::EtatCarte, card <= kInPlay ? u"J" : u"E");
+    record.setText(games::tcarte::Coupon, u"N");
+    record.setText(games::tcarte::InfA, texts.cardA.leftJustified(70, u' ', true));
+    record.setText(games::tcarte::InfB, texts.cardB.leftJustified(70, u' ', true));
+    record.setText(games::tcarte::InfMA, texts.couponA.leftJustified(17, u' ', true));
+    record.setText(games::tcarte::InfMB, texts.couponB.leftJustified(17, u' ', true));
+    record.setText(games::tcarte::Edit, u"01/12/2026 19:30:00");
     put(card, record);
   }
   return bytes;
 }
 
-} // namespace samplegame
+} // namespace games::samplegame

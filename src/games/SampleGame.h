@@ -7,7 +7,7 @@
 // game where cards 1 to 400 are in play and 401 to 500 edited, with the texts of a club's
 // loto evening. It is generated at build time (tools/MakeSampleGame.cpp) with a fixed
 // seed and carried compressed as the resource Rs_Dmo_Loto.
-namespace samplegame {
+namespace games::samplegame {
 
 // The whole game file, the same at every build for a language.
 QByteArray build(bool english);
@@ -16,4 +16,4 @@ QByteArray build(bool english);
 // setting must not wipe a game the organiser has used). False when nothing was written.
 bool install(const QString& path);
 
-} // namespace samplegame
+} // namespace games::samplegame

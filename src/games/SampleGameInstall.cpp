@@ -7,15 +7,15 @@
 
 #include <QFile>
 
-namespace samplegame {
+namespace games::samplegame {
 
 bool install(const QString& path) {
   if (platform::fileExists(path)) return false;
   QFile resource(QStringLiteral(":/games/Rs_Dmo_Loto"));
   if (!resource.open(QIODevice::ReadOnly)) return false;
   const QByteArray game = qUncompress(resource.readAll());
-  if (game.size() != qsizetype(gamefile::kLotoRecords) * tcarte::layout().size()) return false;
+  if (game.size() != qsizetype(games::gamefile::kLotoRecords) * games::tcarte::layout().size()) return false;
   return platform::replaceFile(path, game);
 }
 
-} // namespace samplegame
+} // namespace games::samplegame

@@ -1,6 +1,6 @@
 #include "games/TCarte.h"
 
-namespace tcarte {
+namespace games::tcarte {
 
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout kLayout(
@@ -13,4 +13,4 @@ const platform::RecordLayout& layout() {
   return kLayout;
 }
 
-} // namespace tcarte
+} // namespace games::tcarte

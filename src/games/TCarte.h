@@ -3,7 +3,7 @@
 #include "platform/Record.h"
 
 // The game-file record: one card, or the header in record 0 (573 bytes, 28 text fields).
-namespace tcarte {
+namespace games::tcarte {
 
 enum Field {
   Pos,
@@ -38,4 +38,4 @@ enum Field {
 
 const platform::RecordLayout& layout();
 
-} // namespace tcarte
+} // namespace games::tcarte

@@ -2,7 +2,7 @@
 
 namespace models {
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 namespace {
 // Shares of the card (per cent) given to the cells and to the inner intervals, and the

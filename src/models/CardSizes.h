@@ -11,8 +11,8 @@ namespace models {
 qint32 roundHalfEven(qint64 num, qint64 den);
 
 // Mode "1": cells and intervals from CarteLong and CarteLarg.
-void deriveCardFirst(tprespers::Element& element, bool bingo);
+void deriveCardFirst(models::tprespers::Element& element, bool bingo);
 // Mode "2": CarteLongB and CarteLargB from the cells and intervals.
-void deriveCellsFirst(tprespers::Element& element, bool bingo);
+void deriveCellsFirst(models::tprespers::Element& element, bool bingo);
 
 } // namespace models

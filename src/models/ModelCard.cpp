@@ -6,7 +6,7 @@
 
 namespace models {
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 namespace {
 

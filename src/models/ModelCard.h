@@ -29,13 +29,13 @@ struct CardJob {
   int cardElements = 0;
 };
 
-ElementLook elementLook(const tprespers::Element& element, const CardJob& job);
+ElementLook elementLook(const models::tprespers::Element& element, const CardJob& job);
 
 // One card on element `e`. `previous` is the geometry of element e - 1 when that element
 // is a card element of the job: the same card rectangle gets the overlap warning.
-void drawCard(platform::PageCanvas& canvas, tprespers::Element& element, int e, const ElementGeometry& g,
-              const ElementLook& look, const ElementGeometry* previous, const LgnImpCarte& card,
-              const CardJob& job);
+void drawCard(platform::PageCanvas& canvas, models::tprespers::Element& element, int e,
+              const ElementGeometry& g, const ElementLook& look, const ElementGeometry* previous,
+              const LgnImpCarte& card, const CardJob& job);
 
 // The label of an element in its marker rectangle, on the editor's preview.
 void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker, const CardJob& job);

@@ -2,7 +2,7 @@
 
 namespace models {
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 QString chooseText(const QString& ValOrigine, const QString& ValSiModif, bool trim) {
   if (!trim) return ValSiModif.isEmpty() ? ValOrigine : ValSiModif;

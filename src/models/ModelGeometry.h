@@ -21,7 +21,7 @@ struct MmRect {
 // The model's choice, or the caller's when given; the print path trims both (`Lct...`).
 QString chooseText(const QString& ValOrigine, const QString& ValSiModif, bool trim);
 // The coupon of an element is on when the chosen switch is neither "N" nor empty.
-bool couponOn(const tprespers::Element& element, const QString& CpnYN, bool trim);
+bool couponOn(const models::tprespers::Element& element, const QString& CpnYN, bool trim);
 
 struct ElementGeometry {
   int columns = 9, rows = 3; // loto 9 x 3; bingo 5 x 6, the first row holding "BINGO"
@@ -41,7 +41,7 @@ struct ElementGeometry {
 };
 
 // The geometry of card element `element` from the fields of its construction mode.
-ElementGeometry elementGeometry(const tprespers::Element& element, bool bingo, const QString& CpnYN,
+ElementGeometry elementGeometry(const models::tprespers::Element& element, bool bingo, const QString& CpnYN,
                                 bool trim);
 
 } // namespace models

@@ -44,13 +44,13 @@ struct RenderOptions {
 // through `model`, beginning and ending the document. Caller card texts force the text
 // mode of every card element to "1" in `model`, as the print window's arrays keep it.
 // Throws PrintLineError at a line too short for its card; the cards before it stay laid out.
-void LancementImpressionLMI(platform::PageDocument& doc, tprespers::Model& model, const QStringList& Quoi,
-                            const RenderOptions& options);
+void LancementImpressionLMI(platform::PageDocument& doc, models::tprespers::Model& model,
+                            const QStringList& Quoi, const RenderOptions& options);
 
 // `LancementImpressionL`, the editor's twin: one sample card on each card element, no bar
 // code, the caller's choices untrimmed, and the element labels as markers when `markers`.
-void LancementImpressionL(platform::PageDocument& doc, tprespers::Model& model, const RenderOptions& options,
-                          bool markers);
+void LancementImpressionL(platform::PageDocument& doc, models::tprespers::Model& model,
+                          const RenderOptions& options, bool markers);
 
 // Font size correction of the display correction: +1 point at 125, +2 at 150, +3 at 200.
 int CorrectifDpiPolice(int DPI_INT);

@@ -10,7 +10,7 @@
 
 namespace models {
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 namespace {
 // Interface texts of the model store (resources/texts/AABPresCart.tsv).

@@ -28,12 +28,12 @@ public:
   // Reads `NomFich` (the model's file name with ".dat"), from the bingo folder when it is
   // there, else from the loto folder, and sets STR_GLB_CHEM_LT_BNG. A missing file leaves
   // `model` as it was; so does a damaged, short or foreign file, after a message.
-  ReadResult LectFichPresentation(const QString& NomFich, tprespers::Model& model) const;
+  ReadResult LectFichPresentation(const QString& NomFich, models::tprespers::Model& model) const;
 
   // Writes the 36 records of `model` as `NomFich` (without ".dat") into the folder that
   // model.STR_GLB_CHEM_LT_BNG names, replacing the file as a whole. Base-model names are
   // refused. False, after a message, when nothing was written.
-  bool CreaFichPresentation(const QString& NomFich, const tprespers::Model& model) const;
+  bool CreaFichPresentation(const QString& NomFich, const models::tprespers::Model& model) const;
 
   // Moves model `NomFich` (without ".dat") of folder `kind` to the trash; base models are
   // refused. False, after a message, when nothing was removed.

@@ -1,6 +1,6 @@
 #include "models/TPresPers.h"
 
-namespace tprespers {
+namespace models::tprespers {
 
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout l(QStringLiteral("TPresPers"), {{"IdPres", 3},
@@ -105,4 +105,4 @@ platform::Record GenerePresentationRetourModele(const Model& model, int place) {
   return record;
 }
 
-} // namespace tprespers
+} // namespace models::tprespers

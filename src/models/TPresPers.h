@@ -9,7 +9,7 @@
 // The presentation-model record: one element of a model (702 bytes, 81 text fields).
 // Every field is text on disk; the 36 "number" fields hold a signed integer as decimal
 // text and are kept as integers in memory.
-namespace tprespers {
+namespace models::tprespers {
 
 enum Field {
   IdPres,
@@ -134,4 +134,4 @@ struct Model {
 // are cut. Record 0 holds "0" in IdPres and in every number field, and no text.
 platform::Record GenerePresentationRetourModele(const Model& model, int place);
 
-} // namespace tprespers
+} // namespace models::tprespers

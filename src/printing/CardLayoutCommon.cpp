@@ -22,7 +22,7 @@ void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QS
   if (!digits.isEmpty()) canvas.ean13(Bc_Left + Bc_Decal_Left, Bc_Top + Bc_Decal_Top, digits, mm(0.4));
 }
 
-namespace cardlayout {
+namespace printing::cardlayout {
 
 bool isLetter(int width, int height) {
   return (width == 21590 && height == 27940) || (width == 21600 && height == 27900);
@@ -45,4 +45,4 @@ void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& va
 
 int pageCount(int cards, int perPage) { return std::max(1, (cards + perPage - 1) / perPage); }
 
-} // namespace cardlayout
+} // namespace printing::cardlayout

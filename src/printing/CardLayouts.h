@@ -48,7 +48,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode);
 
 // Shared by the layouts.
-namespace cardlayout {
+namespace printing::cardlayout {
 
 // Ends the document however the layout ends.
 struct DocumentGuard {
@@ -70,4 +70,4 @@ void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& va
 // Pages for `cards` cards at `perPage` a page (one page for none).
 int pageCount(int cards, int perPage);
 
-} // namespace cardlayout
+} // namespace printing::cardlayout

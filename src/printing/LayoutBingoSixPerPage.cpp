@@ -17,7 +17,7 @@ constexpr double kRows[5][2] = {{51, 63.5}, {65.5, 78}, {80, 92.5}, {94.5, 107},
 void drawPageFooter(platform::PageCanvas& canvas, const CardLayoutContext& context, int cardsOnPage) {
   const double y = kSlots[cardsOnPage == 6 ? 5 : cardsOnPage][1];
   canvas.setFontSize(12);
-  canvas.textRect(cardlayout::rectMm(18, 193, y + 124, y + 131), context.siteText);
+  canvas.textRect(printing::cardlayout::rectMm(18, 193, y + 124, y + 131), context.siteText);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
   } finish{doc};
   const PrintSettings settings = PrintSettings::read();
   if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
-  const int pages = cardlayout::pageCount(int(Lst.size()), 6);
+  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString letters = QStringLiteral("BINGO");
 
@@ -46,7 +46,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
       drawPageFooter(canvas, context, 6);
       doc.newPage();
     }
-    cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
+    printing::cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
     const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 25);
     if (!card) throw PrintLineError(i, Lst[i]);
     const double x = kSlots[slot][0], y = kSlots[slot][1];
@@ -56,11 +56,12 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
     canvas.setFont(QStringLiteral("Arial"), canvas.style().font.points, canvas.style().font.bold);
     if (settings.bold) canvas.setFontBold(*settings.bold);
     canvas.setBrush(Qt::white);
-    const QRect frame = cardlayout::rectMm(x + 13, x + 99.5, y + 33.5, y + 123);
+    const QRect frame = printing::cardlayout::rectMm(x + 13, x + 99.5, y + 33.5, y + 123);
     canvas.rectangle(frame);
     canvas.setFont(QStringLiteral("Arial"), 22, true);
     for (int c = 0; c < 5; ++c) {
-      const QRect header = cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + 36.5, y + 49.5);
+      const QRect header =
+          printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + 36.5, y + 49.5);
       canvas.rectangle(header);
       canvas.textRect(header, letters.mid(c, 1));
     }
@@ -68,12 +69,13 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
 
     for (int c = 0; c < 5; ++c)
       for (int r = 0; r < 5; ++r) {
-        const QRect cell =
-            cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + kRows[r][0], y + kRows[r][1]);
+        const QRect cell = printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1],
+                                                        y + kRows[r][0], y + kRows[r][1]);
         canvas.rectangle(cell);
         if (card->cell(r, c, 5) == QLatin1String("ZZ")) {
           canvas.setFontSize(12);
-          canvas.textRect(cardlayout::rectMm(x + 50, x + 63, y + 81, y + 86), QStringLiteral("FREE"));
+          canvas.textRect(printing::cardlayout::rectMm(x + 50, x + 63, y + 81, y + 86),
+                          QStringLiteral("FREE"));
         } else {
           canvas.setFontSize(settings.numberSize);
           canvas.textRect(cell, card->cell(r, c, 5));
@@ -81,8 +83,8 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
       }
     // Once per card, after the cells so that the centre cell does not cover the number.
     canvas.setFontSize(10);
-    canvas.textRect(cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card->number());
-    canvas.textRect(cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
+    canvas.textRect(printing::cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card->number());
+    canvas.textRect(printing::cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
   }
   drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);
 }

@@ -30,7 +30,7 @@ constexpr double kColumnsWithoutStub[9][2] = {{16, 33},     {37, 54},     {58, 7
                                               {142, 159.5}, {163, 180.5}, {184, 201.5}};
 
 QRect box(double left, double right, double y, double top, double bottom) {
-  return cardlayout::rectMm(left, right, y + top, y + bottom);
+  return printing::cardlayout::rectMm(left, right, y + top, y + bottom);
 }
 
 } // namespace
@@ -38,18 +38,18 @@ QRect box(double left, double right, double y, double top, double bottom) {
 void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
                        CardBarCode& barCode) {
   doc.beginDoc();
-  cardlayout::DocumentGuard guard{doc};
+  printing::cardlayout::DocumentGuard guard{doc};
   const QSize paper = doc.pageSize();
-  const FourPerPage& g = cardlayout::isLetter(paper.width(), paper.height()) ? kLetter : kA4;
+  const FourPerPage& g = printing::cardlayout::isLetter(paper.width(), paper.height()) ? kLetter : kA4;
   // Read once per document: nothing changes them while a layout runs.
   const PrintSettings settings = PrintSettings::read();
-  const int pages = cardlayout::pageCount(int(Lst.size()), 4);
+  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 4);
   platform::PageCanvas& canvas = doc.canvas();
 
   for (int i = 0; i < Lst.size(); ++i) {
     const int slot = i % 4;
     if (i > 0 && slot == 0) doc.newPage();
-    cardlayout::reportProgress(context, i / 4 + 1, pages, i, int(Lst.size()));
+    printing::cardlayout::reportProgress(context, i / 4 + 1, pages, i, int(Lst.size()));
     const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 27);
     if (!card) throw PrintLineError(i, Lst[i]);
     const double y = slot * g.slotStep;
@@ -89,7 +89,7 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
     const auto& columns = stub ? kColumnsWithStub : kColumnsWithoutStub;
     for (int c = 0; c < 9; ++c)
       for (int r = 0; r < 3; ++r)
-        cardlayout::drawCell(canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]),
-                             card->cell(r, c, 3));
+        printing::cardlayout::drawCell(
+            canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]), card->cell(r, c, 3));
   }
 }

@@ -21,17 +21,17 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
   doc.printer().setOrientation(platform::Orientation::Landscape);
   doc.setOrientation(platform::Orientation::Landscape);
   doc.beginDoc();
-  cardlayout::DocumentGuard guard{doc};
+  printing::cardlayout::DocumentGuard guard{doc};
   const QSize paper = doc.pageSize();
-  const SheetGeometry& g = cardlayout::isLetter(paper.height(), paper.width()) ? kLetter : kA4;
-  const int pages = cardlayout::pageCount(int(Lst.size()), 6);
+  const SheetGeometry& g = printing::cardlayout::isLetter(paper.height(), paper.width()) ? kLetter : kA4;
+  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString upper = CmtA.trimmed(), lower = CmtB.trimmed();
 
   for (int i = 0; i < Lst.size(); ++i) {
     const int slot = i % 6;
     if (i > 0 && slot == 0) doc.newPage();
-    cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
+    printing::cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
     const std::optional<LgnImpCarte> card = LgnImpCarte::parse(Lst[i], 27);
     if (!card) throw PrintLineError(i, Lst[i]);
     const double x = slot % 2 ? g.secondColumn : 0, y = kSlotTops[slot / 2];
@@ -40,19 +40,23 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     canvas.setPenWidth(mm(0.5));
     canvas.setFont(QStringLiteral("Arial"), 8, false);
     canvas.setBrush(Qt::white);
-    const QRect frame = cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + 14.5, y + 72);
+    const QRect frame = printing::cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + 14.5, y + 72);
     canvas.rectangle(frame);
     if (context.barCodes) barCode.draw(canvas, frame, card->number());
-    canvas.textRect(cardlayout::rectMm(x + g.numberLeft, x + g.numberRight, y + 32, y + 36), card->number());
-    canvas.textRect(cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 32, y + 36), upper);
-    canvas.textRect(cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 50, y + 54), lower);
+    canvas.textRect(printing::cardlayout::rectMm(x + g.numberLeft, x + g.numberRight, y + 32, y + 36),
+                    card->number());
+    canvas.textRect(printing::cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 32, y + 36),
+                    upper);
+    canvas.textRect(printing::cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 50, y + 54),
+                    lower);
 
     canvas.setFontSize(22);
     for (int c = 0; c < 9; ++c) {
       const double left = x + g.cellsLeft + 13.8 * c;
       for (int r = 0; r < 3; ++r)
-        cardlayout::drawCell(canvas, cardlayout::rectMm(left, left + 12.5, y + kRows[r][0], y + kRows[r][1]),
-                             card->cell(r, c, 3));
+        printing::cardlayout::drawCell(
+            canvas, printing::cardlayout::rectMm(left, left + 12.5, y + kRows[r][0], y + kRows[r][1]),
+            card->cell(r, c, 3));
     }
   }
 }

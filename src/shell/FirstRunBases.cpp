@@ -9,7 +9,7 @@
 
 using platform::FieldKind;
 
-namespace tfichson {
+namespace shell::tfichson {
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout kLayout(QStringLiteral("TFichSon"),
                                               {{"Numero", 0, FieldKind::Int32},
@@ -26,9 +26,9 @@ const platform::RecordLayout& layout() {
                                                {"Reserve4", 12, FieldKind::Filler}});
   return kLayout;
 }
-} // namespace tfichson
+} // namespace shell::tfichson
 
-namespace tfichpres {
+namespace shell::tfichpres {
 const platform::RecordLayout& layout() {
   static const platform::RecordLayout kLayout(QStringLiteral("TFichPres"),
                                               {{"Numero", 0, FieldKind::Int32},
@@ -47,7 +47,7 @@ const platform::RecordLayout& layout() {
                                                {"Reserve3", 29, FieldKind::Filler}});
   return kLayout;
 }
-} // namespace tfichpres
+} // namespace shell::tfichpres
 
 namespace {
 
@@ -93,10 +93,12 @@ void CreationBddPresentation(const InterfaceTexts& texts, const DataPaths& paths
 
 void EcrtFichSon(const DataPaths& s, const QString& NomUtils, const QString& NomFichier) {
   appendStarter(baseFolder(s, s.STR_DOSS_SON_SSL) + '/' + s.NOM_FIC_BDD_SON + QStringLiteral(".dat"),
-                tfichson::layout(), tfichson::NomUtils, NomUtils, tfichson::NomFichier, NomFichier);
+                shell::tfichson::layout(), shell::tfichson::NomUtils, NomUtils, shell::tfichson::NomFichier,
+                NomFichier);
 }
 
 void EcrtFichPres(const DataPaths& s, const QString& NomLgnUtil, const QString& NomSkin) {
   appendStarter(baseFolder(s, s.STR_DOSS_PRES_SSL) + '/' + s.NOM_FIC_BDD_PRES + QStringLiteral(".dat"),
-                tfichpres::layout(), tfichpres::NomLgnUtil, NomLgnUtil, tfichpres::NomSkin, NomSkin);
+                shell::tfichpres::layout(), shell::tfichpres::NomLgnUtil, NomLgnUtil,
+                shell::tfichpres::NomSkin, NomSkin);
 }

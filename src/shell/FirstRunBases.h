@@ -10,7 +10,7 @@ class InterfaceTexts;
 // The sound base (BdFichSon.dat, 300-byte TFichSon records) and the skin base
 // (BdFichPres.dat, 144-byte TFichPres records), created with one starter record at the
 // first start. Nothing else in the program reads them; they are kept for the data layout.
-namespace tfichson {
+namespace shell::tfichson {
 enum Field {
   Numero,
   NomUtils,
@@ -26,9 +26,9 @@ enum Field {
   Reserve4
 };
 const platform::RecordLayout& layout();
-} // namespace tfichson
+} // namespace shell::tfichson
 
-namespace tfichpres {
+namespace shell::tfichpres {
 enum Field {
   Numero,
   NomLgnUtil,
@@ -46,7 +46,7 @@ enum Field {
   Reserve3
 };
 const platform::RecordLayout& layout();
-} // namespace tfichpres
+} // namespace shell::tfichpres
 
 // Creates the empty base `NmFich` (".dat" added) in its folder below the data root;
 // an empty name, a missing folder or an existing file is told in an information box.

@@ -6,6 +6,6 @@ GameListEvents::GameListEvents() { reset(); }
 
 void GameListEvents::reset() {
   CreationListeCarte = [] {};
-  FichRecentsCreationNvFic = [](const QString& path) { recent::FichRecentsCreationNvFic(path); };
-  FichRecentsRenommage = [](const QString& path) { recent::FichRecentsRenommage(path); };
+  FichRecentsCreationNvFic = [](const QString& path) { shell::recent::FichRecentsCreationNvFic(path); };
+  FichRecentsRenommage = [](const QString& path) { shell::recent::FichRecentsRenommage(path); };
 }

@@ -25,7 +25,7 @@ StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths
   state.animCPLcSon = LireAnimCPLcSon();
 
   state.recupBtnVisible = ExisteCheminAncienAppliYN(paths) == QLatin1String("Y");
-  if (!state.recupBtnVisible) recent::FichRecentsSuppListeEtPremOuv();
+  if (!state.recupBtnVisible) shell::recent::FichRecentsSuppListeEtPremOuv();
 
   if (!LireSecondOuv()) EcrireTaillesPremiereOuverture(screen);
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace recent {
+namespace shell::recent {
 namespace {
 
 QString settingName(int n) { return QStringLiteral("ZRecent%1").arg(n); }
@@ -106,4 +106,4 @@ void DemandeSuppressionRaccRecent() {
     if (ValeurRegRenseignee(settingName(n))) SupprimerValeurReg(settingName(n));
 }
 
-} // namespace recent
+} // namespace shell::recent

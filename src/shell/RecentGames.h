@@ -7,7 +7,7 @@
 // The ten most recently created, renamed or taken-over games, newest first, kept in the
 // settings ZRecent0 to ZRecent9 as full paths ("..." for an empty slot). Each operation
 // writes the whole list and answers the slots as the panel shows them.
-namespace recent {
+namespace shell::recent {
 
 constexpr int kSlots = 10;
 inline const QString kEmpty = QStringLiteral("...");
@@ -32,4 +32,4 @@ Slots FichRecentsSuppListeEtPremOuv();
 // Deletes the ten settings: the list counts as never started again.
 void DemandeSuppressionRaccRecent();
 
-} // namespace recent
+} // namespace shell::recent

@@ -23,25 +23,25 @@ struct Game {
   explicit Game(const QString& states = "JEDJEB", const QString& type = {}) {
     QDir().mkpath(services.gamesFolder());
     std::vector<platform::Record> records;
-    platform::Record header(tcarte::layout());
-    header.setText(tcarte::Num, u"0");
-    header.setText(tcarte::LgnCarte, u"00000,00");
-    header.setText(tcarte::DispC, type);
-    header.setText(tcarte::InfMB, u"1234567          ");
+    platform::Record header(games::tcarte::layout());
+    header.setText(games::tcarte::Num, u"0");
+    header.setText(games::tcarte::LgnCarte, u"00000,00");
+    header.setText(games::tcarte::DispC, type);
+    header.setText(games::tcarte::InfMB, u"1234567          ");
     records.push_back(header);
     std::mt19937 random(9);
     for (int i = 1; i <= states.size(); ++i) {
-      platform::Record card(tcarte::layout());
-      card.setText(tcarte::LgnCarte, cards90::randomLine(i, random));
-      card.setText(tcarte::EtatCarte, states.mid(i - 1, 1));
-      card.setText(tcarte::Nom, u"Martin");
-      card.setText(tcarte::Ville, u"Lyon");
-      card.setText(tcarte::InfA, u"Soirée");
+      platform::Record card(games::tcarte::layout());
+      card.setText(games::tcarte::LgnCarte, cards90::randomLine(i, random));
+      card.setText(games::tcarte::EtatCarte, states.mid(i - 1, 1));
+      card.setText(games::tcarte::Nom, u"Martin");
+      card.setText(games::tcarte::Ville, u"Lyon");
+      card.setText(games::tcarte::InfA, u"Soirée");
       records.push_back(card);
     }
     file().create(records);
   }
-  platform::RecordFile file() const { return {services.gamesFolder() + "Loto.dat", tcarte::layout()}; }
+  platform::RecordFile file() const { return {services.gamesFolder() + "Loto.dat", games::tcarte::layout()}; }
   platform::Record record(int index) const { return *file().read(index); }
 
   TempFolder folder;
@@ -62,11 +62,12 @@ TEST(EchangeDataTest, LoadsTheCardsInAndOutOfPlayAndHandsOverTheirLines) {
 
   // A record that no longer holds its card is not handed over.
   platform::Record moved = game.record(4);
-  moved.setText(tcarte::LgnCarte, QStringLiteral("00009") + moved.text(tcarte::LgnCarte).mid(5));
+  moved.setText(games::tcarte::LgnCarte,
+                QStringLiteral("00009") + moved.text(games::tcarte::LgnCarte).mid(5));
   game.file().write(4, moved);
   const auto lines = data.handOver(&error);
   ASSERT_TRUE(lines);
-  EXPECT_EQ(*lines, QStringList{game.record(1).text(tcarte::LgnCarte)});
+  EXPECT_EQ(*lines, QStringList{game.record(1).text(games::tcarte::LgnCarte)});
 }
 
 TEST(EchangeDataTest, MissingOrForeignGameFilesAreRefusedWithAMessage) {
@@ -118,12 +119,12 @@ TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
   EXPECT_EQ(data.inPlay(), QStringList{"00002"});
   for (int i : {1, 4, 2}) {
     const platform::Record r = game.record(i);
-    EXPECT_EQ(r.text(tcarte::EtatCarte), i == 2 ? "J" : "E");
-    EXPECT_EQ(r.text(tcarte::Nom), "");
-    EXPECT_EQ(r.text(tcarte::Ville), "");
-    EXPECT_EQ(r.text(tcarte::InfA), "Soirée"); // the rest of the record stays
+    EXPECT_EQ(r.text(games::tcarte::EtatCarte), i == 2 ? "J" : "E");
+    EXPECT_EQ(r.text(games::tcarte::Nom), "");
+    EXPECT_EQ(r.text(games::tcarte::Ville), "");
+    EXPECT_EQ(r.text(games::tcarte::InfA), "Soirée"); // the rest of the record stays
   }
-  EXPECT_EQ(game.record(6).text(tcarte::Nom), "Martin");
+  EXPECT_EQ(game.record(6).text(games::tcarte::Nom), "Martin");
   EchangeData again(game.services, game.services);
   again.load("Loto.dat", nullptr);
   EXPECT_EQ(again.inPlay(), QStringList{"00002"});
@@ -161,29 +162,29 @@ TEST(EchangeDataTest, PatternListsOfferVisiblePatternsByName) {
   const QString path = folder.file("LstPtrn.dat");
   std::vector<platform::Record> records;
   const auto add = [&](const char* name, const char* squares, bool hidden) {
-    platform::Record r(tmasque::layout());
-    r.setInteger(tmasque::ID, static_cast<int>(records.size()));
-    r.setText(tmasque::Nom, QString::fromUtf8(name));
-    r.setText(tmasque::Pattern, QString::fromLatin1(squares));
+    platform::Record r(draw::tmasque::layout());
+    r.setInteger(draw::tmasque::ID, static_cast<int>(records.size()));
+    r.setText(draw::tmasque::Nom, QString::fromUtf8(name));
+    r.setText(draw::tmasque::Pattern, QString::fromLatin1(squares));
     QByteArray bytes = r.bytes();
-    bytes[tmasque::layout().field(tmasque::Hide).offset] = hidden ? 1 : 0;
-    records.emplace_back(tmasque::layout(), bytes);
+    bytes[draw::tmasque::layout().field(draw::tmasque::Hide).offset] = hidden ? 1 : 0;
+    records.emplace_back(draw::tmasque::layout(), bytes);
   };
   add("Croix", "B,W", false);
   add("Ancien", "W,W", true);
   add("angles", "B,B", false);
-  ASSERT_EQ(tmasque::layout().size(), 248);
-  ASSERT_TRUE(platform::RecordFile(path, tmasque::layout()).create(records));
+  ASSERT_EQ(draw::tmasque::layout().size(), 248);
+  ASSERT_TRUE(platform::RecordFile(path, draw::tmasque::layout()).create(records));
 
-  const auto choices = tmasque::choices(path);
+  const auto choices = draw::tmasque::choices(path);
   ASSERT_TRUE(choices);
   QStringList names;
   for (const auto& c : *choices)
     names.append(c.name);
   EXPECT_EQ(names, (QStringList{"(Vide)", "angles", "Croix"}));
   EXPECT_EQ(choices->at(1).id, 2);
-  EXPECT_EQ(tmasque::patternName(path, 2), "angles");
-  EXPECT_EQ(tmasque::patternSquares(path, 0), "B,W");
-  EXPECT_EQ(tmasque::patternName(path, 7), "");
-  EXPECT_FALSE(tmasque::choices(folder.file("absent.dat")));
+  EXPECT_EQ(draw::tmasque::patternName(path, 2), "angles");
+  EXPECT_EQ(draw::tmasque::patternSquares(path, 0), "B,W");
+  EXPECT_EQ(draw::tmasque::patternName(path, 7), "");
+  EXPECT_FALSE(draw::tmasque::choices(folder.file("absent.dat")));
 }

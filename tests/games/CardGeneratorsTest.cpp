@@ -6,15 +6,15 @@
 
 #include <set>
 
-using cardgen::CardKeys;
-using gamefile::CardLine;
+using games::cardgen::CardKeys;
+using games::gamefile::CardLine;
 
 namespace {
 
 constexpr int kLow[10] = {1, 10, 20, 30, 40, 50, 60, 70, 80, 91};
 
 CardLine parsed(const QByteArray& line) {
-  const auto card = gamefile::parseLgnCarte(QString::fromLatin1(line));
+  const auto card = games::gamefile::parseLgnCarte(QString::fromLatin1(line));
   EXPECT_TRUE(card) << line.constData();
   return card.value_or(CardLine{});
 }
@@ -57,7 +57,7 @@ TEST(CardGeneratorsTest, LotoCardsHaveFiveNumbersPerRowAndSixColumnsOfTwo) {
     LcgRandom random = seeded(seed);
     CardKeys keys;
     for (int number = 1; number <= 500; ++number) {
-      const QByteArray line = cardgen::LignLo(random, keys, number);
+      const QByteArray line = games::cardgen::LignLo(random, keys, number);
       ASSERT_EQ(line.size(), 86);
       const CardLine card = parsed(line);
       EXPECT_EQ(card.number, number);
@@ -73,8 +73,8 @@ TEST(CardGeneratorsTest, SheetsCoverOneToNinetyOnceWithValidCards) {
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {
     LcgRandom random = seeded(seed);
     CardKeys keys;
-    const cardgen::SheetLines lines =
-        seed % 2 ? cardgen::CreaPlch(random, keys) : cardgen::GenerePlancheLoto(random);
+    const games::cardgen::SheetLines lines =
+        seed % 2 ? games::cardgen::CreaPlch(random, keys) : games::cardgen::GenerePlancheLoto(random);
     EXPECT_EQ(keys.size(), seed % 2 ? 6u : 0u);
     std::multiset<int> numbers;
     for (const QByteArray& cells : lines) {
@@ -98,11 +98,11 @@ TEST(CardGeneratorsTest, BingoCardsHaveAFreeCentreAndTwentyFourNumbers) {
     CardKeys keys;
     bool sawFifteen = false;
     for (int number = 1; number <= 500; ++number) {
-      const QByteArray line = cardgen::LignLoBB(random, keys, number);
+      const QByteArray line = games::cardgen::LignLoBB(random, keys, number);
       ASSERT_EQ(line.size(), 80);
       const CardLine card = parsed(line);
       ASSERT_EQ(card.cells.size(), 25u);
-      EXPECT_EQ(card.cells[12], gamefile::kFree);
+      EXPECT_EQ(card.cells[12], games::gamefile::kFree);
       std::set<int> numbers;
       for (int i = 0; i < 25; ++i) {
         if (i == 12) continue;
@@ -125,15 +125,15 @@ TEST(CardGeneratorsTest, KeyIgnoresWhereNumbersAndBlanksStand) {
   std::vector<int> a(27, 0), b(27, 0);
   a[0] = 5, a[4] = 12, a[26] = 90;
   b[1] = 12, b[2] = 5, b[25] = 90;
-  EXPECT_EQ(cardgen::keyOf(a), cardgen::keyOf(b));
+  EXPECT_EQ(games::cardgen::keyOf(a), games::cardgen::keyOf(b));
   b[25] = 89;
-  EXPECT_NE(cardgen::keyOf(a), cardgen::keyOf(b));
+  EXPECT_NE(games::cardgen::keyOf(a), games::cardgen::keyOf(b));
 }
 
 // A repeated card is drawn again from the start: the script replays card A twice, then B.
 TEST(CardGeneratorsTest, RepeatedCardIsRedrawn) {
   using Generator = QByteArray (*)(RandomSource&, CardKeys&, int);
-  for (Generator generate : {&cardgen::LignLo, &cardgen::LignLoBB}) {
+  for (Generator generate : {&games::cardgen::LignLo, &games::cardgen::LignLoBB}) {
     RecordingRandom recorder(17);
     CardKeys scratch;
     const QByteArray a = generate(recorder, scratch, 1);
@@ -155,32 +155,32 @@ TEST(CardGeneratorsTest, RepeatedCardIsRedrawn) {
 TEST(CardGeneratorsTest, CollidingSheetRestarts) {
   RecordingRandom recorder(99);
   CardKeys scratch;
-  const cardgen::SheetLines first = cardgen::CreaPlch(recorder, scratch);
+  const games::cardgen::SheetLines first = games::cardgen::CreaPlch(recorder, scratch);
   const std::vector<int> drawsFirst = recorder.take();
-  const cardgen::SheetLines second = cardgen::CreaPlch(recorder, scratch);
+  const games::cardgen::SheetLines second = games::cardgen::CreaPlch(recorder, scratch);
   const std::vector<int> drawsSecond = recorder.take();
 
   {
     ScriptedRandom script(drawsFirst + drawsFirst + drawsSecond);
     CardKeys keys;
-    EXPECT_EQ(cardgen::CreaPlch(script, keys), first);
-    EXPECT_EQ(cardgen::CreaPlch(script, keys), second);
+    EXPECT_EQ(games::cardgen::CreaPlch(script, keys), first);
+    EXPECT_EQ(games::cardgen::CreaPlch(script, keys), second);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(keys.size(), 12u);
   }
   {
     std::vector<int> moved = parsed("00001," + first[3]).cells;
     std::reverse(moved.begin(), moved.end());
-    CardKeys keys{cardgen::keyOf(moved)};
+    CardKeys keys{games::cardgen::keyOf(moved)};
     ScriptedRandom script(drawsFirst + drawsSecond);
-    EXPECT_EQ(cardgen::CreaPlch(script, keys), second);
+    EXPECT_EQ(games::cardgen::CreaPlch(script, keys), second);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(keys.size(), 7u);
   }
   {
     // Manual games take the sheet as it comes.
     ScriptedRandom script(drawsFirst);
-    EXPECT_EQ(cardgen::GenerePlancheLoto(script), first);
+    EXPECT_EQ(games::cardgen::GenerePlancheLoto(script), first);
   }
 }
 

@@ -11,23 +11,23 @@
 
 #include <set>
 
-using creatirext::FileStatus;
-using creatirext::NumberCheck;
-using gamefile::GameType;
+using games::creatirext::FileStatus;
+using games::creatirext::NumberCheck;
+using games::gamefile::GameType;
 
 namespace {
 
-manual::GameImage imageOf(const QString& path) { return manual::GameImage::read(path); }
+games::manual::GameImage imageOf(const QString& path) { return games::manual::GameImage::read(path); }
 
 // A file of the earlier layout: a manual header, then `cards` cards one after another.
 QByteArray earlierLayout(int cards) {
-  manual::GameImage image;
-  platform::Record header(tcarte::layout());
-  header.setTextBytes(tcarte::Num, "0");
-  header.setTextBytes(tcarte::LgnCarte, "00000" + QByteArray(",00").repeated(27));
-  header.setTextBytes(tcarte::EtatCarte, "Z");
-  header.setTextBytes(tcarte::Tel, "M");
-  header.setTextBytes(tcarte::DispA, "XY");
+  games::manual::GameImage image;
+  platform::Record header(games::tcarte::layout());
+  header.setTextBytes(games::tcarte::Num, "0");
+  header.setTextBytes(games::tcarte::LgnCarte, "00000" + QByteArray(",00").repeated(27));
+  header.setTextBytes(games::tcarte::EtatCarte, "Z");
+  header.setTextBytes(games::tcarte::Tel, "M");
+  header.setTextBytes(games::tcarte::DispA, "XY");
   image.put(0, header);
   for (int n = 1; n <= cards; ++n)
     enterCard(image, n, n, lotoCells(n % 7));
@@ -43,38 +43,39 @@ TEST(CreaTirExtManTest, CreatesBothKindsOfEmptyManualGame) {
        {std::tuple{"Lt", GameType::Loto, 11201}, {"Bn", GameType::Bingo, 10001}}) {
     SCOPED_TRACE(kind);
     const QString name = QStringLiteral(" Soirée %1.DAT ").arg(kind);
-    ASSERT_TRUE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, kind,
-                                                  name, true));
-    const manual::GameImage image = imageOf(games.path(name));
+    ASSERT_TRUE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
+                                                         kind, name, true));
+    const games::manual::GameImage image = imageOf(games.path(name));
     ASSERT_EQ(image.count(), records);
     EXPECT_TRUE(QFile::exists(games.services->gamesFolder() + "Soirée " + kind + ".dat"));
 
     const platform::Record header = image.record(0);
-    EXPECT_EQ(header.text(tcarte::Tel), "M");
-    EXPECT_EQ(header.text(tcarte::EtatCarte), "Z");
-    EXPECT_EQ(header.text(tcarte::Ville), type == GameType::Loto ? "11200" : "10000");
-    EXPECT_EQ(header.text(tcarte::DispC), type == GameType::Bingo ? "US" : "");
+    EXPECT_EQ(header.text(games::tcarte::Tel), "M");
+    EXPECT_EQ(header.text(games::tcarte::EtatCarte), "Z");
+    EXPECT_EQ(header.text(games::tcarte::Ville), type == GameType::Loto ? "11200" : "10000");
+    EXPECT_EQ(header.text(games::tcarte::DispC), type == GameType::Bingo ? "US" : "");
     const platform::Record slot = image.record(57);
-    EXPECT_EQ(slot.text(tcarte::Num), "57");
-    EXPECT_EQ(slot.text(tcarte::LgnCarte), type == GameType::Loto ? "00057" + QString(",00").repeated(27)
-                                                                  : "00057" + QString(",00").repeated(12) +
-                                                                        ",ZZ" + QString(",00").repeated(12));
-    EXPECT_EQ(slot.text(tcarte::EtatCarte), "Z");
-    EXPECT_EQ(slot.text(tcarte::Coupon), "S");
-    EXPECT_EQ(slot.text(tcarte::DispA), "AR");
-    EXPECT_EQ(slot.text(tcarte::Edit).size(), 10);
-    EXPECT_EQ(creatirext::EtatFichierJeuMan(image), FileStatus::Nouv);
-    EXPECT_EQ(creatirext::ProchainNumCarteMan(image).number, 1);
+    EXPECT_EQ(slot.text(games::tcarte::Num), "57");
+    EXPECT_EQ(slot.text(games::tcarte::LgnCarte),
+              type == GameType::Loto
+                  ? "00057" + QString(",00").repeated(27)
+                  : "00057" + QString(",00").repeated(12) + ",ZZ" + QString(",00").repeated(12));
+    EXPECT_EQ(slot.text(games::tcarte::EtatCarte), "Z");
+    EXPECT_EQ(slot.text(games::tcarte::Coupon), "S");
+    EXPECT_EQ(slot.text(games::tcarte::DispA), "AR");
+    EXPECT_EQ(slot.text(games::tcarte::Edit).size(), 10);
+    EXPECT_EQ(games::creatirext::EtatFichierJeuMan(image), FileStatus::Nouv);
+    EXPECT_EQ(games::creatirext::ProchainNumCarteMan(image).number, 1);
   }
   // The loto file's sheets are real sheets of six, free slots numbered by their record.
-  const manual::GameImage loto = imageOf(games.path("Soirée Lt"));
-  for (int sheet = 1; sheet <= gamefile::kSheets; sheet += 199) {
+  const games::manual::GameImage loto = imageOf(games.path("Soirée Lt"));
+  for (int sheet = 1; sheet <= games::gamefile::kSheets; sheet += 199) {
     std::multiset<int> numbers;
     for (int r = 10000 + 6 * (sheet - 1) + 1; r <= 10000 + 6 * sheet; ++r) {
       const platform::Record record = loto.record(r);
-      EXPECT_EQ(record.text(tcarte::DispC), QString::number(sheet).rightJustified(3, '0'));
-      EXPECT_EQ(record.text(tcarte::EtatCarte), "Z");
-      const auto card = gamefile::parseLgnCarte(record.text(tcarte::LgnCarte));
+      EXPECT_EQ(record.text(games::tcarte::DispC), QString::number(sheet).rightJustified(3, '0'));
+      EXPECT_EQ(record.text(games::tcarte::EtatCarte), "Z");
+      const auto card = games::gamefile::parseLgnCarte(record.text(games::tcarte::LgnCarte));
       ASSERT_TRUE(card);
       EXPECT_EQ(card->number, r);
       for (int cell : card->cells)
@@ -83,7 +84,7 @@ TEST(CreaTirExtManTest, CreatesBothKindsOfEmptyManualGame) {
     EXPECT_EQ(numbers.size(), 90u);
     EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 90u);
   }
-  EXPECT_EQ(creatirext::ComptageCartesVides(loto), 11200);
+  EXPECT_EQ(games::creatirext::ComptageCartesVides(loto), 11200);
 
   // The closing box of the loto file (French under both interfaces), the bingo box, and
   // only the loto game enters the recent games.
@@ -105,21 +106,21 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
   };
   for (const Case& c : {Case{"   ", games.services->Lgn(330)}, Case{"PRIS", games.services->Lgn(331)}}) {
     notices.clear();
-    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Lt",
-                                                   c.name, true));
+    EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
+                                                          "Lt", c.name, true));
     ASSERT_EQ(notices.seen().size(), 1);
     EXPECT_EQ(notices.seen()[0].text.section('\n', 0, 0), c.text);
   }
   EXPECT_EQ(TempFolder::read(games.services->gamesFolder() + "Pris.dat"), "keep");
-  EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Xx",
-                                                 "Autre", true));
+  EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
+                                                        "Xx", "Autre", true));
 
   // A write failure: the error box, and no partial file.
   notices.clear();
   {
     FileSizeLimit limit(1'000'000);
-    EXPECT_FALSE(creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services, "Bn",
-                                                   "Plein", false));
+    EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
+                                                          "Bn", "Plein", false));
   }
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
@@ -129,14 +130,14 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
 TEST(CreaTirExtManTest, StatusOfManualFiles) {
   ManualGamesFolder games;
   const QString bingo = games.writeEmpty("bingo", GameType::Bingo);
-  manual::GameImage filled = imageOf(bingo);
+  games::manual::GameImage filled = imageOf(bingo);
   for (int n = 1; n <= 9990; ++n)
     enterCard(filled, n, n, bingoCells(n % 11));
   const QByteArray tenFree = filled.bytes();
   enterCard(filled, 9991, 9991, bingoCells());
 
   const QByteArray empty = imageOf(games.writeEmpty("loto", GameType::Loto)).bytes();
-  manual::GameImage lotoFull(empty);
+  games::manual::GameImage lotoFull(empty);
   for (int n = 1; n <= 10000; ++n)
     enterCard(lotoFull, n, n, lotoCells(n % 7));
 
@@ -158,41 +159,42 @@ TEST(CreaTirExtManTest, StatusOfManualFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     games.folder.write("case.dat", c.bytes);
-    EXPECT_EQ(creatirext::EtatFichierJeuMan(manual::GameImage::read(games.folder.file("case.dat"))),
-              c.status);
+    EXPECT_EQ(
+        games::creatirext::EtatFichierJeuMan(games::manual::GameImage::read(games.folder.file("case.dat"))),
+        c.status);
   }
-  EXPECT_EQ(creatirext::EtatFichierJeuMan(*games.services, "absent"), FileStatus::Err);
-  EXPECT_EQ(creatirext::ComptageCartesVides(*games.services, "absent"), -1);
-  EXPECT_EQ(creatirext::ComptageCartesNum(*games.services, "absent"), 0);
-  EXPECT_EQ(creatirext::ComptageCartesNum(manual::GameImage(earlierLayout(57))), 57);
+  EXPECT_EQ(games::creatirext::EtatFichierJeuMan(*games.services, "absent"), FileStatus::Err);
+  EXPECT_EQ(games::creatirext::ComptageCartesVides(*games.services, "absent"), -1);
+  EXPECT_EQ(games::creatirext::ComptageCartesNum(*games.services, "absent"), 0);
+  EXPECT_EQ(games::creatirext::ComptageCartesNum(games::manual::GameImage(earlierLayout(57))), 57);
 }
 
 TEST(CreaTirExtManTest, NextCardNumber) {
   ManualGamesFolder games;
-  const manual::GameImage fresh = imageOf(games.writeEmpty("loto", GameType::Loto));
+  const games::manual::GameImage fresh = imageOf(games.writeEmpty("loto", GameType::Loto));
   auto with = [&](std::initializer_list<int> numbers) {
-    manual::GameImage image = fresh;
+    games::manual::GameImage image = fresh;
     for (int n : numbers)
       enterCard(image, n, n, lotoCells());
     return image;
   };
   // 12,500 records, cards appended up to 12,499 (beyond the old table of 12,000).
-  manual::GameImage big(earlierLayout(12499));
-  manual::GameImage last = fresh;
-  enterCard(last, 5, manual::kMaxCardNumber, lotoCells());
-  manual::GameImage unnumbered = fresh;
+  games::manual::GameImage big(earlierLayout(12499));
+  games::manual::GameImage last = fresh;
+  enterCard(last, 5, games::manual::kMaxCardNumber, lotoCells());
+  games::manual::GameImage unnumbered = fresh;
   enterCard(unnumbered, 12, 12, lotoCells());
   platform::Record bad = unnumbered.record(12);
-  bad.setTextBytes(tcarte::LgnCarte, "0x012," + lotoCells());
+  bad.setTextBytes(games::tcarte::LgnCarte, "0x012," + lotoCells());
   unnumbered.put(12, bad);
 
   struct Case {
     const char* what;
-    const manual::GameImage& image;
+    const games::manual::GameImage& image;
     int number;
     int badRecord;
   };
-  const manual::GameImage after57 = with({57}), after10000 = with({3, 10000});
+  const games::manual::GameImage after57 = with({57}), after10000 = with({3, 10000});
   const Case cases[] = {
       {"new", fresh, 1, -1},
       {"after 57", after57, 58, -1},
@@ -203,7 +205,7 @@ TEST(CreaTirExtManTest, NextCardNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const creatirext::NextNumber next = creatirext::ProchainNumCarteMan(c.image);
+    const games::creatirext::NextNumber next = games::creatirext::ProchainNumCarteMan(c.image);
     EXPECT_EQ(next.number, c.number);
     EXPECT_EQ(next.badRecord, c.badRecord);
   }
@@ -213,13 +215,13 @@ TEST(CreaTirExtManTest, TypedNumberCheck) {
   for (const char* langue : {"Frc", "Eng"}) {
     ManualGamesFolder games(langue);
     const bool english = games.services->english();
-    manual::GameImage image = imageOf(games.writeEmpty("loto", GameType::Loto));
+    games::manual::GameImage image = imageOf(games.writeEmpty("loto", GameType::Loto));
     enterCard(image, 57, 57, lotoCells());
-    manual::GameImage earlier(earlierLayout(3));
+    games::manual::GameImage earlier(earlierLayout(3));
     enterCard(earlier, 2, 40, lotoCells()); // record 2 holds another card's number
 
     struct Case {
-      const manual::GameImage& image;
+      const games::manual::GameImage& image;
       QString typed;
       NumberCheck::Answer answer;
       int number;
@@ -240,11 +242,11 @@ TEST(CreaTirExtManTest, TypedNumberCheck) {
         {image, "-3", NumberCheck::NotANumber, 0, ""},
         {image, "123456", NumberCheck::NotANumber, 0, ""},
         {earlier, "4", NumberCheck::BeyondFile, 4, games.services->Lgn(930)},
-        {manual::GameImage::read("/nonexistent"), "4", NumberCheck::NoFile, 4, ""},
+        {games::manual::GameImage::read("/nonexistent"), "4", NumberCheck::NoFile, 4, ""},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(langue + (" " + c.typed).toStdString());
-      const NumberCheck check = creatirext::EtatNumCarteMan(*games.services, c.image, c.typed);
+      const NumberCheck check = games::creatirext::EtatNumCarteMan(*games.services, c.image, c.typed);
       EXPECT_EQ(check.answer, c.answer);
       EXPECT_EQ(check.number, c.number);
       EXPECT_EQ(check.phrase, c.phrase);
@@ -258,20 +260,20 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
   const QByteArray old = earlierLayout(57);
   const QString path =
       games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), old);
-  ASSERT_TRUE(
-      creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services, "Vieux.dat"));
+  ASSERT_TRUE(games::creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services,
+                                                        "Vieux.dat"));
 
   const QString ancien = games.path("ANCIEN_Vieux");
   EXPECT_EQ(TempFolder::read(ancien), old);
-  const manual::GameImage updated = imageOf(path);
+  const games::manual::GameImage updated = imageOf(path);
   ASSERT_EQ(updated.count(), 11201);
-  EXPECT_EQ(updated.record(0).text(tcarte::DispA), "AR");
-  EXPECT_EQ(updated.record(0).text(tcarte::Tel), "M");
+  EXPECT_EQ(updated.record(0).text(games::tcarte::DispA), "AR");
+  EXPECT_EQ(updated.record(0).text(games::tcarte::Tel), "M");
   for (int r = 1; r <= 57; ++r)
-    EXPECT_EQ(updated.record(r).bytes(), manual::GameImage(old).record(r).bytes());
-  EXPECT_EQ(updated.record(58).text(tcarte::EtatCarte), "Z");
-  EXPECT_EQ(creatirext::EtatFichierJeuMan(updated), FileStatus::Nouv);
-  EXPECT_EQ(creatirext::ProchainNumCarteMan(updated).number, 58);
+    EXPECT_EQ(updated.record(r).bytes(), games::manual::GameImage(old).record(r).bytes());
+  EXPECT_EQ(updated.record(58).text(games::tcarte::EtatCarte), "Z");
+  EXPECT_EQ(games::creatirext::EtatFichierJeuMan(updated), FileStatus::Nouv);
+  EXPECT_EQ(games::creatirext::ProchainNumCarteMan(updated).number, 58);
   EXPECT_EQ(games.renamed, QStringList{ancien});
   EXPECT_EQ(games.created, QStringList{path});
   EXPECT_TRUE(notices.seen().isEmpty()); // no closing box of a creation
@@ -279,12 +281,12 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
   // Refusals leave both files as they are: the "ANCIEN_" name is taken now.
   const QByteArray current = TempFolder::read(path);
   EXPECT_FALSE(
-      creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Vieux"));
+      games::creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Vieux"));
   EXPECT_EQ(notices.seen().last().text.section('\n', 0, 0), games.services->Lgn(331));
   EXPECT_FALSE(
-      creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Absent"));
+      games::creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Absent"));
   EXPECT_EQ(notices.seen().last().text, "Fichier à renommer inexistant.");
-  EXPECT_FALSE(creatirext::RepriseAncienFichier(*games.services, *games.services, "Absent"));
+  EXPECT_FALSE(games::creatirext::RepriseAncienFichier(*games.services, *games.services, "Absent"));
   EXPECT_EQ(notices.seen().last().text, "Fichier absent.\nFichier d'écriture.");
   EXPECT_EQ(TempFolder::read(path), current);
   EXPECT_EQ(TempFolder::read(ancien), old);
@@ -298,7 +300,7 @@ TEST(CreaTirExtManTest, AFailedUpdateIsReportedAndRolledBack) {
   };
   // An old file of 12,000 records (its cards among header-like lines) is larger than the
   // new one: a limit between the two sizes lets the creation through and fails the copy.
-  manual::GameImage large(earlierLayout(5));
+  games::manual::GameImage large(earlierLayout(5));
   for (int r = 6; r < 12000; ++r)
     large.put(r, large.record(0));
   const Case cases[] = {
@@ -311,12 +313,12 @@ TEST(CreaTirExtManTest, AFailedUpdateIsReportedAndRolledBack) {
     RecordingNotices notices;
     const QString path =
         games.folder.write(QDir(games.folder.path()).relativeFilePath(games.path("Vieux")), c.old);
-    ASSERT_EQ(creatirext::EtatFichierJeuMan(*games.services, "Vieux"), FileStatus::MajP);
+    ASSERT_EQ(games::creatirext::EtatFichierJeuMan(*games.services, "Vieux"), FileStatus::MajP);
     bool updated = true;
     {
       FileSizeLimit limit(c.limit);
-      updated =
-          creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services, "Vieux");
+      updated = games::creatirext::MiseAJourAncienFichier(*games.services, *games.services, *games.services,
+                                                          "Vieux");
     }
     EXPECT_FALSE(updated);
     EXPECT_EQ(TempFolder::read(path), c.old);

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-using creatirext::NameCheck;
-using gamefile::GameType;
+using games::creatirext::NameCheck;
+using games::gamefile::GameType;
 
 namespace {
 
@@ -19,27 +19,30 @@ const QString kDate = QStringLiteral("05/03/2025");
 std::vector<platform::Record> createAndRead(const QString& path, GameType type, bool english) {
   LcgRandom random;
   QString error;
-  EXPECT_TRUE(creatirext::createAutoGame(path, type, english, kDate, random, &error)) << error.toStdString();
-  return platform::RecordFile(path, tcarte::layout()).readAll().value_or(std::vector<platform::Record>{});
+  EXPECT_TRUE(games::creatirext::createAutoGame(path, type, english, kDate, random, &error))
+      << error.toStdString();
+  return platform::RecordFile(path, games::tcarte::layout())
+      .readAll()
+      .value_or(std::vector<platform::Record>{});
 }
 
 // Every field of `record` as text, those not named in `expected` being empty.
-void expectFields(const platform::Record& record, const std::map<tcarte::Field, QString>& expected,
+void expectFields(const platform::Record& record, const std::map<games::tcarte::Field, QString>& expected,
                   int index) {
-  for (int field = 0; field < tcarte::layout().fieldCount(); ++field) {
-    const auto it = expected.find(static_cast<tcarte::Field>(field));
+  for (int field = 0; field < games::tcarte::layout().fieldCount(); ++field) {
+    const auto it = expected.find(static_cast<games::tcarte::Field>(field));
     EXPECT_EQ(record.text(field), it == expected.end() ? QString() : it->second)
-        << "record " << index << " field " << tcarte::layout().field(field).name.toStdString();
+        << "record " << index << " field " << games::tcarte::layout().field(field).name.toStdString();
   }
 }
 
 // Every card of the file, header and sheets included, has numbers no other card has.
 void expectDistinctCards(const std::vector<platform::Record>& records) {
-  cardgen::CardKeys keys;
+  games::cardgen::CardKeys keys;
   for (const platform::Record& record : records) {
-    const auto card = gamefile::parseLgnCarte(record.text(tcarte::LgnCarte));
+    const auto card = games::gamefile::parseLgnCarte(record.text(games::tcarte::LgnCarte));
     ASSERT_TRUE(card);
-    EXPECT_TRUE(keys.insert(cardgen::keyOf(card->cells)).second) << card->number;
+    EXPECT_TRUE(keys.insert(games::cardgen::keyOf(card->cells)).second) << card->number;
   }
 }
 
@@ -53,41 +56,41 @@ TEST(CreaTirExtTest, LotoGameHoldsHeaderCardsAndSheetsUnderBothLanguages) {
     ASSERT_EQ(records.size(), 11201u);
     EXPECT_EQ(QFileInfo(path).size(), 6418173);
 
-    const QString header = records[0].text(tcarte::LgnCarte);
+    const QString header = records[0].text(games::tcarte::LgnCarte);
     EXPECT_TRUE(header.startsWith(u"00000,"));
     EXPECT_EQ(header.size(), 86);
     expectFields(records[0],
-                 {{tcarte::Num, "0"},
-                  {tcarte::LgnCarte, header},
-                  {tcarte::EtatCarte, "D"},
-                  {tcarte::Coupon, "S"},
-                  {tcarte::Ville, english ? "10000" : "11200"},
-                  {tcarte::Tel, "A"},
-                  {tcarte::Edit, kDate},
-                  {tcarte::DispA, "AR"}},
+                 {{games::tcarte::Num, "0"},
+                  {games::tcarte::LgnCarte, header},
+                  {games::tcarte::EtatCarte, "D"},
+                  {games::tcarte::Coupon, "S"},
+                  {games::tcarte::Ville, english ? "10000" : "11200"},
+                  {games::tcarte::Tel, "A"},
+                  {games::tcarte::Edit, kDate},
+                  {games::tcarte::DispA, "AR"}},
                  0);
     for (const int r : {1, 10000}) {
-      const QString line = records[static_cast<std::size_t>(r)].text(tcarte::LgnCarte);
+      const QString line = records[static_cast<std::size_t>(r)].text(games::tcarte::LgnCarte);
       EXPECT_TRUE(line.startsWith(QStringLiteral("%1,").arg(r, 5, 10, QLatin1Char('0'))))
           << line.toStdString();
       expectFields(records[static_cast<std::size_t>(r)],
-                   {{tcarte::Num, QString::number(r)},
-                    {tcarte::LgnCarte, line},
-                    {tcarte::EtatCarte, "D"},
-                    {tcarte::Coupon, "S"},
-                    {tcarte::Edit, kDate},
-                    {tcarte::DispA, "AR"}},
+                   {{games::tcarte::Num, QString::number(r)},
+                    {games::tcarte::LgnCarte, line},
+                    {games::tcarte::EtatCarte, "D"},
+                    {games::tcarte::Coupon, "S"},
+                    {games::tcarte::Edit, kDate},
+                    {games::tcarte::DispA, "AR"}},
                    r);
     }
     for (const auto& [r, sheet] : {std::pair{10001, "001"}, {10006, "001"}, {10007, "002"}, {11200, "200"}}) {
-      const QString line = records[static_cast<std::size_t>(r)].text(tcarte::LgnCarte);
+      const QString line = records[static_cast<std::size_t>(r)].text(games::tcarte::LgnCarte);
       EXPECT_TRUE(line.startsWith(QStringLiteral("%1,").arg(r))) << line.toStdString();
       expectFields(records[static_cast<std::size_t>(r)],
-                   {{tcarte::Num, QString::number(r)},
-                    {tcarte::LgnCarte, line},
-                    {tcarte::EtatCarte, "D"},
-                    {tcarte::Coupon, "S"},
-                    {tcarte::DispC, sheet}},
+                   {{games::tcarte::Num, QString::number(r)},
+                    {games::tcarte::LgnCarte, line},
+                    {games::tcarte::EtatCarte, "D"},
+                    {games::tcarte::Coupon, "S"},
+                    {games::tcarte::DispC, sheet}},
                    r);
     }
     expectDistinctCards(records);
@@ -99,32 +102,32 @@ TEST(CreaTirExtTest, BingoGameHoldsHeaderAndTenThousandCards) {
   const auto records = createAndRead(folder.file("bingo.dat"), GameType::Bingo, false);
   ASSERT_EQ(records.size(), 10001u);
   EXPECT_EQ(QFileInfo(folder.file("bingo.dat")).size(), 10001 * 573);
-  const QString header = records[0].text(tcarte::LgnCarte);
+  const QString header = records[0].text(games::tcarte::LgnCarte);
   EXPECT_EQ(header.size(), 80);
   expectFields(records[0],
-               {{tcarte::Num, "0"},
-                {tcarte::LgnCarte, header},
-                {tcarte::EtatCarte, "D"},
-                {tcarte::Coupon, "S"},
-                {tcarte::Ville, "10000"},
-                {tcarte::Tel, "A"},
-                {tcarte::Edit, kDate},
-                {tcarte::DispA, "AR"},
-                {tcarte::DispC, "US"}},
+               {{games::tcarte::Num, "0"},
+                {games::tcarte::LgnCarte, header},
+                {games::tcarte::EtatCarte, "D"},
+                {games::tcarte::Coupon, "S"},
+                {games::tcarte::Ville, "10000"},
+                {games::tcarte::Tel, "A"},
+                {games::tcarte::Edit, kDate},
+                {games::tcarte::DispA, "AR"},
+                {games::tcarte::DispC, "US"}},
                0);
-  const QString last = records[10000].text(tcarte::LgnCarte);
+  const QString last = records[10000].text(games::tcarte::LgnCarte);
   EXPECT_TRUE(last.startsWith(u"10000,"));
   expectFields(records[10000],
-               {{tcarte::Num, "10000"},
-                {tcarte::LgnCarte, last},
-                {tcarte::EtatCarte, "D"},
-                {tcarte::Coupon, "S"},
-                {tcarte::Edit, kDate},
-                {tcarte::DispA, "AR"}},
+               {{games::tcarte::Num, "10000"},
+                {games::tcarte::LgnCarte, last},
+                {games::tcarte::EtatCarte, "D"},
+                {games::tcarte::Coupon, "S"},
+                {games::tcarte::Edit, kDate},
+                {games::tcarte::DispA, "AR"}},
                10000);
   expectDistinctCards(records);
 
-  const gamefile::GameHeader read = gamefile::readHeader(folder.file("bingo.dat"));
+  const games::gamefile::GameHeader read = games::gamefile::readHeader(folder.file("bingo.dat"));
   EXPECT_TRUE(read.ok());
   EXPECT_EQ(read.gameType(), GameType::Bingo);
   EXPECT_EQ(read.kind, QStringLiteral("A"));
@@ -138,8 +141,8 @@ TEST(CreaTirExtTest, WriteFailureLeavesNoPartialGame) {
   QString error;
   {
     FileSizeLimit limit(573 * 5000 + 100);
-    EXPECT_FALSE(
-        creatirext::createAutoGame(folder.file("full.dat"), GameType::Loto, false, kDate, random, &error));
+    EXPECT_FALSE(games::creatirext::createAutoGame(folder.file("full.dat"), GameType::Loto, false, kDate,
+                                                   random, &error));
   }
   EXPECT_FALSE(error.isEmpty());
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -147,7 +150,8 @@ TEST(CreaTirExtTest, WriteFailureLeavesNoPartialGame) {
   folder.write("kept.dat", "old game");
   {
     FileSizeLimit limit(573 * 100);
-    EXPECT_FALSE(creatirext::createAutoGame(folder.file("kept.dat"), GameType::Bingo, false, kDate, random));
+    EXPECT_FALSE(
+        games::creatirext::createAutoGame(folder.file("kept.dat"), GameType::Bingo, false, kDate, random));
   }
   EXPECT_EQ(TempFolder::read(folder.file("kept.dat")), QByteArray("old game"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
@@ -157,7 +161,7 @@ TEST(CreaTirExtTest, NewGameNamesAreCheckedInOrder) {
   TempFolder folder;
   const ShellServices services(QStringLiteral("Frc"), QStringLiteral("ZWK"), folder.path());
   const auto check = [&](const char* typed) {
-    return creatirext::checkNewGameName(services, QString::fromUtf8(typed));
+    return games::creatirext::checkNewGameName(services, QString::fromUtf8(typed));
   };
 
   EXPECT_EQ(check("   ").check, NameCheck::EmptyName);
@@ -179,7 +183,7 @@ TEST(CreaTirExtTest, NewGameNamesAreCheckedInOrder) {
   for (const auto& c : cases)
     EXPECT_EQ(check(c.typed).check, c.expected) << c.typed;
 
-  const creatirext::NewGameName ok = check("  Loto de juin/2 ");
+  const games::creatirext::NewGameName ok = check("  Loto de juin/2 ");
   EXPECT_EQ(ok.name, QStringLiteral("Loto de juin/2"));
   EXPECT_EQ(ok.path, services.gamesFolder() + "Loto de juin-2.dat");
 }

@@ -77,7 +77,7 @@ TEST_F(CreaTirTest, CreatesALotoGameAndRefusesToCloseWhileWriting) {
   EXPECT_EQ(window->result(), QDialog::Accepted);
   const QString path = services->gamesFolder() + "Loto-samedi.dat";
   EXPECT_EQ(QFileInfo(path).size(), 11201 * 573);
-  EXPECT_EQ(gamefile::readHeader(path).capacity, QStringLiteral("11200"));
+  EXPECT_EQ(games::gamefile::readHeader(path).capacity, QStringLiteral("11200"));
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, services->Lgn(305));
   EXPECT_EQ(notices.seen()[0].text,
@@ -100,7 +100,8 @@ TEST_F(CreaTirTest, CreatesABingoGameThatStaysOutOfTheRecentGames) {
   EXPECT_EQ(window->Label1->text(), services->Lgn(339));
   waitUntilClosed();
 
-  const gamefile::GameHeader header = gamefile::readHeader(services->gamesFolder() + "Bingo.dat");
+  const games::gamefile::GameHeader header =
+      games::gamefile::readHeader(services->gamesFolder() + "Bingo.dat");
   EXPECT_EQ(header.type, QStringLiteral("US"));
   EXPECT_EQ(header.capacity, QStringLiteral("10000"));
   EXPECT_EQ(QFileInfo(services->gamesFolder() + "Bingo.dat").size(), 10001 * 573);

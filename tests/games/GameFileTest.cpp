@@ -6,39 +6,39 @@
 
 #include <gtest/gtest.h>
 
-using gamefile::GameHeader;
+using games::gamefile::GameHeader;
 
 TEST(GameFileTest, GamePathCleansTheNameUnderTheGamesFolder) {
   const ShellServices services(QStringLiteral("Frc"), QStringLiteral("ZWK"), QStringLiteral("/data"));
-  EXPECT_EQ(gamefile::gamePath(services, QStringLiteral("Loto 12/05")),
+  EXPECT_EQ(games::gamefile::gamePath(services, QStringLiteral("Loto 12/05")),
             QStringLiteral("/data/CorvantaPlus2B/Cartes/Loto 12-05.dat"));
-  EXPECT_EQ(gamefile::gamePath(services, QStringLiteral("../x")),
+  EXPECT_EQ(games::gamefile::gamePath(services, QStringLiteral("../x")),
             QStringLiteral("/data/CorvantaPlus2B/Cartes/..-x.dat"));
 }
 
 TEST(GameFileTest, CardLinesParseAndFormatBothKinds) {
   const QString loto = QStringLiteral("00042,01,00,09,00,15,19,20,00,00,00,31,00,45,00,41,50,00,59,"
                                       "00,61,00,70,00,79,80,00,90");
-  const auto card = gamefile::parseLgnCarte(loto);
+  const auto card = games::gamefile::parseLgnCarte(loto);
   ASSERT_TRUE(card);
   EXPECT_EQ(card->number, 42);
-  EXPECT_EQ(card->type(), gamefile::GameType::Loto);
+  EXPECT_EQ(card->type(), games::gamefile::GameType::Loto);
   ASSERT_EQ(card->cells.size(), 27u);
   EXPECT_EQ(card->cells[0], 1);
   EXPECT_EQ(card->cells[1], 0);
   EXPECT_EQ(card->cells[26], 90);
-  EXPECT_EQ(gamefile::formatLgnCarte(card->number, card->cells), loto);
+  EXPECT_EQ(games::gamefile::formatLgnCarte(card->number, card->cells), loto);
 
   QString bingo = QStringLiteral("00000");
   for (int i = 0; i < 25; ++i)
     bingo += i == 12 ? QStringLiteral(",ZZ") : QStringLiteral(",00");
-  const auto empty = gamefile::parseLgnCarte(bingo);
+  const auto empty = games::gamefile::parseLgnCarte(bingo);
   ASSERT_TRUE(empty);
-  EXPECT_EQ(empty->type(), gamefile::GameType::Bingo);
-  EXPECT_EQ(empty->cells[12], gamefile::kFree);
-  EXPECT_EQ(gamefile::formatLgnCarte(0, empty->cells), bingo);
-  EXPECT_TRUE(gamefile::isHeaderLine(bingo));
-  EXPECT_FALSE(gamefile::isHeaderLine(loto));
+  EXPECT_EQ(empty->type(), games::gamefile::GameType::Bingo);
+  EXPECT_EQ(empty->cells[12], games::gamefile::kFree);
+  EXPECT_EQ(games::gamefile::formatLgnCarte(0, empty->cells), bingo);
+  EXPECT_TRUE(games::gamefile::isHeaderLine(bingo));
+  EXPECT_FALSE(games::gamefile::isHeaderLine(loto));
 
   const QString broken[] = {
       QString(),
@@ -49,7 +49,7 @@ TEST(GameFileTest, CardLinesParseAndFormatBothKinds) {
       QString(loto).replace(0, 1, u'x'),                 // number
   };
   for (const QString& line : broken)
-    EXPECT_FALSE(gamefile::parseLgnCarte(line)) << line.toStdString();
+    EXPECT_FALSE(games::gamefile::parseLgnCarte(line)) << line.toStdString();
 }
 
 // The header look-ups answer every file they are given: a short, foreign or damaged
@@ -57,13 +57,13 @@ TEST(GameFileTest, CardLinesParseAndFormatBothKinds) {
 TEST(GameFileTest, HeaderLookupsReportDamagedFiles) {
   TempFolder folder;
   const auto record = [](const char* num, const char* line) {
-    platform::Record header(tcarte::layout());
-    header.setText(tcarte::Num, QString::fromLatin1(num));
-    header.setText(tcarte::LgnCarte, QString::fromLatin1(line));
-    header.setText(tcarte::DispC, u"US");
-    header.setText(tcarte::Tel, u"M");
-    header.setText(tcarte::Ville, u"10000");
-    header.setText(tcarte::InfMB, u"0012345          ");
+    platform::Record header(games::tcarte::layout());
+    header.setText(games::tcarte::Num, QString::fromLatin1(num));
+    header.setText(games::tcarte::LgnCarte, QString::fromLatin1(line));
+    header.setText(games::tcarte::DispC, u"US");
+    header.setText(games::tcarte::Tel, u"M");
+    header.setText(games::tcarte::Ville, u"10000");
+    header.setText(games::tcarte::InfMB, u"0012345          ");
     return header.bytes();
   };
   const struct {
@@ -82,11 +82,11 @@ TEST(GameFileTest, HeaderLookupsReportDamagedFiles) {
   for (const auto& c : cases) {
     const QString path = folder.file(QString::fromLatin1(c.name) + ".dat");
     if (!c.content.isNull()) folder.write(QString::fromLatin1(c.name) + ".dat", c.content);
-    const GameHeader header = gamefile::readHeader(path);
+    const GameHeader header = games::gamefile::readHeader(path);
     EXPECT_EQ(header.status, c.status) << c.name;
     if (c.status == GameHeader::Ok) {
       EXPECT_EQ(header.type, QStringLiteral("US"));
-      EXPECT_EQ(header.gameType(), gamefile::GameType::Bingo);
+      EXPECT_EQ(header.gameType(), games::gamefile::GameType::Bingo);
       EXPECT_EQ(header.kind, QStringLiteral("M"));
       EXPECT_EQ(header.capacity, QStringLiteral("10000"));
       EXPECT_EQ(header.barcodeId, QStringLiteral("0012345          "));
@@ -94,7 +94,7 @@ TEST(GameFileTest, HeaderLookupsReportDamagedFiles) {
       EXPECT_TRUE(header.type.isEmpty() && header.kind.isEmpty() && header.capacity.isEmpty() &&
                   header.barcodeId.isEmpty())
           << c.name;
-      EXPECT_EQ(header.gameType(), gamefile::GameType::Loto) << c.name;
+      EXPECT_EQ(header.gameType(), games::gamefile::GameType::Loto) << c.name;
     }
   }
 }

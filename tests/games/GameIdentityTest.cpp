@@ -22,9 +22,9 @@ protected:
   ShellServices services{"Eng", "ZWK", appData.path()};
 
   void SetUp() override { ASSERT_TRUE(QDir().mkpath(services.gamesFolder())); }
-  QString create(const QString& name, gamefile::GameType type) {
+  QString create(const QString& name, games::gamefile::GameType type) {
     const QString path = services.gamesFolder() + name;
-    EXPECT_TRUE(creatirext::createAutoGame(path, type, true, "12/12/2026", systemRandom()));
+    EXPECT_TRUE(games::creatirext::createAutoGame(path, type, true, "12/12/2026", systemRandom()));
     return path;
   }
 };
@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 TEST_F(GameIdentityTest, FirstRequestDrawsAndStoresTheIdentifierOnce) {
-  const QString path = create("Loto.dat", gamefile::GameType::Loto);
+  const QString path = create("Loto.dat", games::gamefile::GameType::Loto);
   EXPECT_EQ(RechercheCodeBarre(services, "Loto.dat"), QString());
   const QString id = CreationEnregistrementCodeBarre(services, "Loto.dat");
   ASSERT_EQ(id.size(), 17);
@@ -44,7 +44,7 @@ TEST_F(GameIdentityTest, FirstRequestDrawsAndStoresTheIdentifierOnce) {
 }
 
 TEST_F(GameIdentityTest, IdentifierIsSevenDigitsWithLeadingZeros) {
-  create("Loto.dat", gamefile::GameType::Loto);
+  create("Loto.dat", games::gamefile::GameType::Loto);
   ScriptedRandom random({41}); // between(1, 9989999) draws 1 + 41
   CreaEnrgCodeBarre(services, "Loto.dat", random);
   EXPECT_EQ(RechercheCodeBarre(services, "Loto.dat"), QStringLiteral("0000042          "));
@@ -53,16 +53,16 @@ TEST_F(GameIdentityTest, IdentifierIsSevenDigitsWithLeadingZeros) {
 }
 
 TEST_F(GameIdentityTest, GameTypeAndFilesThatAreNotGames) {
-  create("Bingo.dat", gamefile::GameType::Bingo);
-  create("Loto.dat", gamefile::GameType::Loto);
+  create("Bingo.dat", games::gamefile::GameType::Bingo);
+  create("Loto.dat", games::gamefile::GameType::Loto);
   EXPECT_EQ(RechercheTypeTir(services, "Bingo.dat"), QStringLiteral("US"));
   EXPECT_EQ(RechercheTypeTir(services, "Loto.dat"), QString());
 
-  platform::Record notHeader(tcarte::layout());
-  notHeader.setText(tcarte::Num, u"1");
-  notHeader.setText(tcarte::LgnCarte, u"00001,01");
+  platform::Record notHeader(games::tcarte::layout());
+  notHeader.setText(games::tcarte::Num, u"1");
+  notHeader.setText(games::tcarte::LgnCarte, u"00001,01");
   ASSERT_TRUE(
-      platform::RecordFile(services.gamesFolder() + "Card.dat", tcarte::layout()).create({notHeader}));
+      platform::RecordFile(services.gamesFolder() + "Card.dat", games::tcarte::layout()).create({notHeader}));
   appData.write("CorvantaPlus2B/Cartes/Short.dat", "00000");
   appData.write("CorvantaPlus2B/Cartes/Text.dat", QByteArray(700, 'x'));
   for (const char* name : {"Card.dat", "Short.dat", "Text.dat", "Missing.dat"}) {

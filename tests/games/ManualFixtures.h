@@ -19,13 +19,14 @@ struct ManualGamesFolder {
     services->FichRecentsCreationNvFic = [this](const QString& path) { created.append(path); };
     services->FichRecentsRenommage = [this](const QString& path) { renamed.append(path); };
   }
-  QString path(const QString& name) const { return creatirext::manualGamePath(*services, name); }
+  QString path(const QString& name) const { return games::creatirext::manualGamePath(*services, name); }
 
   // An empty manual game written straight to disk.
-  QString writeEmpty(const QString& name, gamefile::GameType type) const {
+  QString writeEmpty(const QString& name, games::gamefile::GameType type) const {
     LcgRandom random;
-    return folder.write(QDir(folder.path()).relativeFilePath(path(name)),
-                        creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
+    return folder.write(
+        QDir(folder.path()).relativeFilePath(path(name)),
+        games::creatirext::manualGameBytes(type, false, QStringLiteral("05/03/2025"), random));
   }
 
   TempFolder folder;
@@ -35,12 +36,12 @@ struct ManualGamesFolder {
 };
 
 // Card `number` entered into record `index` of an image, in `state`.
-inline void enterCard(manual::GameImage& image, int index, int number, const QByteArray& cells,
+inline void enterCard(games::manual::GameImage& image, int index, int number, const QByteArray& cells,
                       const char* state = "E") {
-  platform::Record record(tcarte::layout());
-  record.setTextBytes(tcarte::Num, QByteArray::number(number));
-  record.setTextBytes(tcarte::LgnCarte, manual::fiveDigits(number) + ',' + cells);
-  record.setTextBytes(tcarte::EtatCarte, state);
+  platform::Record record(games::tcarte::layout());
+  record.setTextBytes(games::tcarte::Num, QByteArray::number(number));
+  record.setTextBytes(games::tcarte::LgnCarte, games::manual::fiveDigits(number) + ',' + cells);
+  record.setTextBytes(games::tcarte::EtatCarte, state);
   image.put(index, record);
 }
 

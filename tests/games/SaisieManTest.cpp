@@ -1,10 +1,10 @@
 // The entry of manual cards: the grid rules as tables, then the windows driven offscreen
 // over real game files, and the hub.
 #include "ManualFixtures.h"
+#include "games/ManualCard.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTirMan.h"
-#include "games/ManualCard.h"
 #include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
@@ -18,12 +18,12 @@
 
 #include <gtest/gtest.h>
 
-using manual::Kind;
+using games::manual::Kind;
 
 namespace {
 
 QStringList rowByRow(Kind kind, const QByteArray& fileCells) {
-  return manual::windowCells(kind, "00001," + QString::fromLatin1(fileCells));
+  return games::manual::windowCells(kind, "00001," + QString::fromLatin1(fileCells));
 }
 
 } // namespace
@@ -33,10 +33,10 @@ TEST(ManualCardTest, CellNormalisationAndColumnRanges) {
     Kind kind;
     int column;
     QString typed;
-    manual::CellCheck::Answer answer;
+    games::manual::CellCheck::Answer answer;
     QString text;
   };
-  using A = manual::CellCheck;
+  using A = games::manual::CellCheck;
   const Case cases[] = {
       {Kind::Loto, 1, " ", A::Empty, ""},       {Kind::Loto, 1, "0", A::Ok, "00"},
       {Kind::Loto, 1, "00", A::Ok, "00"},       {Kind::Loto, 1, "5", A::Ok, "05"},
@@ -49,7 +49,7 @@ TEST(ManualCardTest, CellNormalisationAndColumnRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 col %2 '%3'").arg(int(c.kind)).arg(c.column).arg(c.typed).toStdString());
-    const manual::CellCheck check = manual::checkCell(c.kind, c.column, c.typed);
+    const games::manual::CellCheck check = games::manual::checkCell(c.kind, c.column, c.typed);
     EXPECT_EQ(check.answer, c.answer);
     EXPECT_EQ(check.text, c.text);
   }
@@ -93,34 +93,34 @@ TEST(ManualCardTest, GridValidation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto refusal = manual::validateGrid(s, c.kind, c.cells);
+    const auto refusal = games::manual::validateGrid(s, c.kind, c.cells);
     EXPECT_EQ(refusal ? refusal->text.section('\n', 0, 0) : QString(), c.first);
   }
-  EXPECT_EQ(manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
-  EXPECT_FALSE(manual::checkEmptyColumns(s, loto));
+  EXPECT_EQ(games::manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
+  EXPECT_FALSE(games::manual::checkEmptyColumns(s, loto));
   // Row by row in the window, column by column in the file, and back.
-  EXPECT_EQ(manual::fileCells(Kind::Loto, loto), lotoCells());
-  EXPECT_EQ(manual::fileCells(Kind::Bingo, bingo), bingoCells());
+  EXPECT_EQ(games::manual::fileCells(Kind::Loto, loto), lotoCells());
+  EXPECT_EQ(games::manual::fileCells(Kind::Bingo, bingo), bingoCells());
 }
 
 TEST(ManualGameTest, WritersAndBlockToggle) {
   ManualGamesFolder games;
-  const QString path = games.writeEmpty("loto", gamefile::GameType::Loto);
-  manual::CardEntry card;
+  const QString path = games.writeEmpty("loto", games::gamefile::GameType::Loto);
+  games::manual::CardEntry card;
   card.number = 57;
   card.cells = lotoCells();
   card.inPlay = true;
   card.nom = "Dupont-Lajoie de la Roche";
   card.date = "05/03/2025 20:15:00";
-  manual::GameImage after;
-  ASSERT_EQ(manual::writeSlot(path, card, true, &after), manual::WriteResult::Written);
+  games::manual::GameImage after;
+  ASSERT_EQ(games::manual::writeSlot(path, card, true, &after), games::manual::WriteResult::Written);
   const platform::Record record = after.record(57);
-  EXPECT_EQ(record.text(tcarte::LgnCarte), "00057," + lotoCells());
-  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
-  EXPECT_EQ(record.text(tcarte::Coupon), "N");
-  EXPECT_EQ(record.text(tcarte::Nom), "Dupont-Lajoie d");
-  EXPECT_EQ(record.text(tcarte::DispA), "AR"); // kept from the slot
-  EXPECT_EQ(manual::listLines(after, 3),
+  EXPECT_EQ(record.text(games::tcarte::LgnCarte), "00057," + lotoCells());
+  EXPECT_EQ(record.text(games::tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(games::tcarte::Coupon), "N");
+  EXPECT_EQ(record.text(games::tcarte::Nom), "Dupont-Lajoie d");
+  EXPECT_EQ(record.text(games::tcarte::DispA), "AR"); // kept from the slot
+  EXPECT_EQ(games::manual::listLines(after, 3),
             QStringList{"00057  J  >  .01.11.21.31.41.00.00.00.00.-.00.00.00.00.42.52.62.72.82.-"
                         ".00.00.23.33.00.53.63.73.00.-"});
 
@@ -130,54 +130,56 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
     const char* what;
     int number;
     bool add;
-    manual::WriteResult result;
+    games::manual::WriteResult result;
   };
-  manual::GameImage foreign = manual::GameImage::read(path);
+  games::manual::GameImage foreign = games::manual::GameImage::read(path);
   enterCard(foreign, 60, 61, lotoCells());
   games.folder.write("foreign.dat", foreign.bytes());
   const Case cases[] = {
-      {"add over an entered card", 57, true, manual::WriteResult::SlotUsed},
-      {"no such record", 11201, false, manual::WriteResult::BeyondFile},
+      {"add over an entered card", 57, true, games::manual::WriteResult::SlotUsed},
+      {"no such record", 11201, false, games::manual::WriteResult::BeyondFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     card.number = c.number;
-    EXPECT_EQ(manual::writeSlot(path, card, c.add), c.result);
+    EXPECT_EQ(games::manual::writeSlot(path, card, c.add), c.result);
     EXPECT_EQ(TempFolder::read(path), before);
   }
   card.number = 60;
-  EXPECT_EQ(manual::writeSlot(games.folder.file("foreign.dat"), card, false), manual::WriteResult::NotASlot);
+  EXPECT_EQ(games::manual::writeSlot(games.folder.file("foreign.dat"), card, false),
+            games::manual::WriteResult::NotASlot);
 
   // Loto: E and J to B, B to J or E by the put-in-play box; bingo only swaps E and B.
   struct Toggle {
-    manual::BlockRules rules;
+    games::manual::BlockRules rules;
     const char* from;
     bool inPlay;
     const char* to;
   };
   const Toggle toggles[] = {
-      {manual::BlockRules::Loto, "E", false, "B"}, {manual::BlockRules::Loto, "J", false, "B"},
-      {manual::BlockRules::Loto, "B", true, "J"},  {manual::BlockRules::Loto, "B", false, "E"},
-      {manual::BlockRules::Bingo, "J", true, "J"}, {manual::BlockRules::Bingo, "B", true, "E"},
-      {manual::BlockRules::Loto, "Z", true, "Z"},
+      {games::manual::BlockRules::Loto, "E", false, "B"}, {games::manual::BlockRules::Loto, "J", false, "B"},
+      {games::manual::BlockRules::Loto, "B", true, "J"},  {games::manual::BlockRules::Loto, "B", false, "E"},
+      {games::manual::BlockRules::Bingo, "J", true, "J"}, {games::manual::BlockRules::Bingo, "B", true, "E"},
+      {games::manual::BlockRules::Loto, "Z", true, "Z"},
   };
   for (const Toggle& t : toggles) {
     SCOPED_TRACE(std::string(t.from) + "->" + t.to);
-    manual::GameImage image = manual::GameImage::read(path);
+    games::manual::GameImage image = games::manual::GameImage::read(path);
     enterCard(image, 57, 57, lotoCells(), t.from);
     games.folder.write("toggle.dat", image.bytes());
-    const manual::BlockResult block =
-        manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
-    EXPECT_EQ(block.result, manual::WriteResult::Written);
-    EXPECT_EQ(after.record(57).text(tcarte::EtatCarte), t.to);
+    const games::manual::BlockResult block =
+        games::manual::toggleBlock(games.folder.file("toggle.dat"), 57, t.rules, t.inPlay, &after);
+    EXPECT_EQ(block.result, games::manual::WriteResult::Written);
+    EXPECT_EQ(after.record(57).text(games::tcarte::EtatCarte), t.to);
   }
 
   // The append writer numbers the card by the record count.
-  games.folder.write("short.dat", manual::GameImage::read(path).bytes().left(573 * 5));
+  games.folder.write("short.dat", games::manual::GameImage::read(path).bytes().left(573 * 5));
   card.number = 0;
-  ASSERT_EQ(manual::appendCard(games.folder.file("short.dat"), card, &after), manual::WriteResult::Written);
+  ASSERT_EQ(games::manual::appendCard(games.folder.file("short.dat"), card, &after),
+            games::manual::WriteResult::Written);
   EXPECT_EQ(card.number, 5);
-  EXPECT_EQ(after.record(5).text(tcarte::Num), "5");
+  EXPECT_EQ(after.record(5).text(games::tcarte::Num), "5");
 }
 
 namespace {
@@ -190,7 +192,7 @@ protected:
   }
   void typeCells(TFrmSaisieMan& window, const QStringList& cells) {
     for (std::size_t i = 0; i < window.Edit.size(); ++i)
-      if (!manual::isFreeCentre(window.kind(), int(i))) window.Edit[i]->setText(cells[int(i)]);
+      if (!games::manual::isFreeCentre(window.kind(), int(i))) window.Edit[i]->setText(cells[int(i)]);
   }
   void typeNumber(TFrmSaisieMan& window, int number) {
     window.MemNumBox->setText(QString::number(number));
@@ -203,7 +205,7 @@ protected:
 } // namespace
 
 TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
-  const QString path = games.writeEmpty("Loto du 12", gamefile::GameType::Loto);
+  const QString path = games.writeEmpty("Loto du 12", games::gamefile::GameType::Loto);
   TfrmCreaMan window(*games.services);
   window.Label7->setText("Loto du 12.dat");
   window.show();
@@ -217,15 +219,16 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
 
-  const auto card = gamefile::parseLgnCarte(manual::GameImage::read(path).record(7).text(tcarte::LgnCarte));
+  const auto card = games::gamefile::parseLgnCarte(
+      games::manual::GameImage::read(path).record(7).text(games::tcarte::LgnCarte));
   ASSERT_TRUE(card);
   EXPECT_EQ(card->number, 7);
   EXPECT_EQ(std::count_if(card->cells.begin(), card->cells.end(), [](int c) { return c > 0; }), 15);
   for (int column = 0; column < 9; ++column)
     for (int row = 0; row < 3; ++row)
-      EXPECT_TRUE(
-          manual::columnRange(Kind::Loto, column + 1).holds(card->cells[std::size_t(column * 3 + row)]));
-  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "E");
+      EXPECT_TRUE(games::manual::columnRange(Kind::Loto, column + 1)
+                      .holds(card->cells[std::size_t(column * 3 + row)]));
+  EXPECT_EQ(games::manual::GameImage::read(path).record(7).text(games::tcarte::EtatCarte), "E");
   EXPECT_EQ(window.ITG.size(), 1);
   // The grid was reset and the next number proposed.
   EXPECT_EQ(window.Edit[0]->text(), "");
@@ -249,12 +252,12 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   EXPECT_FALSE(window.BtnAjoutNouveau->isVisible());
   EXPECT_EQ(window.EdtBoxNomDet->text(), "Martin");
   window.BtnBlocDebloc->click();
-  EXPECT_EQ(manual::GameImage::read(path).record(7).text(tcarte::EtatCarte), "B");
+  EXPECT_EQ(games::manual::GameImage::read(path).record(7).text(games::tcarte::EtatCarte), "B");
   EXPECT_TRUE(window.ITG[0].startsWith("00007  B"));
 }
 
 TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
-  const QString path = games.writeEmpty("Bingo", gamefile::GameType::Bingo);
+  const QString path = games.writeEmpty("Bingo", games::gamefile::GameType::Bingo);
   TFrmBmc window(*games.services);
   window.Label7->setText("Bingo.dat");
   window.show();
@@ -265,11 +268,11 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
   window.Memo3Exit();
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
-  const platform::Record record = manual::GameImage::read(path).record(3);
-  EXPECT_EQ(record.text(tcarte::LgnCarte),
+  const platform::Record record = games::manual::GameImage::read(path).record(3);
+  EXPECT_EQ(record.text(games::tcarte::LgnCarte),
             "00003,14,03,11,08,05,27,19,20,16,28,34,32,ZZ,43,44,55,46,58,54,50,67,75,66,68,70");
-  EXPECT_EQ(record.text(tcarte::EtatCarte), "J");
-  EXPECT_EQ(record.text(tcarte::InfMA), "Coupon de vingt c");
+  EXPECT_EQ(record.text(games::tcarte::EtatCarte), "J");
+  EXPECT_EQ(record.text(games::tcarte::InfMA), "Coupon de vingt c");
 
   // A number out of its column when the cell is left, then the same number twice on add.
   typeNumber(window, 4);
@@ -286,8 +289,10 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
 }
 
 TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
-  manual::GameImage old(
-      manual::GameImage::read(games.writeEmpty("x", gamefile::GameType::Loto)).bytes().left(573));
+  games::manual::GameImage old(
+      games::manual::GameImage::read(games.writeEmpty("x", games::gamefile::GameType::Loto))
+          .bytes()
+          .left(573));
   for (int n = 1; n <= 4; ++n)
     enterCard(old, n, n, lotoCells(n));
   const QString path =
@@ -301,12 +306,12 @@ TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
   typeCells(window, rowByRow(Kind::Loto, lotoCells(6)));
   window.BtnAjoutNouveau->click();
   EXPECT_EQ(window.MemNumBox->text(), "5");
-  EXPECT_EQ(manual::GameImage::read(path).count(), 6);
+  EXPECT_EQ(games::manual::GameImage::read(path).count(), 6);
 
   notices.answer(platform::mrYes);
   window.BtnMiseAJourTirageClick();
   EXPECT_EQ(window.Etat_MajAN, "N");
-  EXPECT_EQ(manual::GameImage::read(path).count(), 11201);
+  EXPECT_EQ(games::manual::GameImage::read(path).count(), 11201);
   EXPECT_TRUE(notices.seen().last().text.contains("ANCIEN_Vieux.dat"));
   EXPECT_EQ(window.ITG.size(), 5);
 }
@@ -324,12 +329,12 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   hub.Button4Click();
   EXPECT_EQ(notices.seen().last().text, "Merci de créer un jeu manuel...");
 
-  games.writeEmpty("b bingo", gamefile::GameType::Bingo);
-  games.writeEmpty("a loto", gamefile::GameType::Loto);
+  games.writeEmpty("b bingo", games::gamefile::GameType::Bingo);
+  games.writeEmpty("a loto", games::gamefile::GameType::Loto);
   QFile::copy(games.path("a loto"), games.services->gamesFolder() + "CAPS.DAT");
   LcgRandom random;
-  ASSERT_TRUE(
-      creatirext::createAutoGame(games.path("auto"), gamefile::GameType::Loto, false, "01/01/2025", random));
+  ASSERT_TRUE(games::creatirext::createAutoGame(games.path("auto"), games::gamefile::GameType::Loto, false,
+                                                "01/01/2025", random));
   hub.InitialFrm();
   ASSERT_EQ(hub.ComboBox1->count(), 2);
   EXPECT_EQ(hub.ComboBox1->itemText(0), "a loto.dat");

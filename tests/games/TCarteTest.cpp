@@ -18,7 +18,7 @@ TEST(TCarteTest, LayoutMatchesTheGameFileFieldByField) {
       {"TelPort", 477, 14}, {"AdrMail", 492, 45}, {"FichImgA", 538, 12}, {"SzeImgW", 551, 4},
       {"SzeImgH", 556, 4},  {"AffImgYN", 561, 1}, {"XCopieDoc", 563, 3}, {"RefPerso", 567, 5},
   };
-  const platform::RecordLayout& layout = tcarte::layout();
+  const platform::RecordLayout& layout = games::tcarte::layout();
   ASSERT_EQ(layout.size(), 573);
   ASSERT_EQ(layout.fieldCount(), 28);
 
@@ -43,5 +43,5 @@ TEST(TCarteTest, LayoutMatchesTheGameFileFieldByField) {
     EXPECT_EQ(bytes[at + 1], char('A' + i)) << expected[i].name;
     EXPECT_EQ(back->text(i), QString(expected[i].capacity, QChar('A' + i))) << expected[i].name;
   }
-  EXPECT_EQ(back->text(tcarte::LgnCarte).size(), 86);
+  EXPECT_EQ(back->text(games::tcarte::LgnCarte).size(), 86);
 }

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-using namespace tprespers;
+using namespace models::tprespers;
 using models::BuiltInModel;
 
 namespace {

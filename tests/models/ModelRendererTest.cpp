@@ -10,7 +10,7 @@
 
 #include <QDir>
 
-using namespace tprespers;
+using namespace models::tprespers;
 using platform::PageDocument;
 using platform::PageOp;
 

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-using namespace tprespers;
+using namespace models::tprespers;
 using models::PresModelStore;
 using models::ReadResult;
 

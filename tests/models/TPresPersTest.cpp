@@ -4,7 +4,7 @@
 
 #include <array>
 
-using namespace tprespers;
+using namespace models::tprespers;
 
 TEST(TPresPersTest, LayoutMatchesTheFileFormat) {
   // Offsets of the 81 fields, in field order, as the model files hold them.

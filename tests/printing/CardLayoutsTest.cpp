@@ -39,7 +39,7 @@ QStringList lines(int count, const std::function<QString(int)>& make) {
 }
 
 QRect r(double left, double right, double top, double bottom) {
-  return cardlayout::rectMm(left, right, top, bottom);
+  return printing::cardlayout::rectMm(left, right, top, bottom);
 }
 
 class CardLayoutsTest : public ::testing::Test {

@@ -185,7 +185,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   for (const platform::PageOp& op : preview.document().page(0).ops)
     sampleCodes += op.kind == platform::PageOp::Ean13 && op.text == platform::ean13::complete("888888800000");
   EXPECT_EQ(sampleCodes, 3);
-  EXPECT_EQ(preview.Presentation[1].text(tprespers::SpeTxtComtYN), "1");
+  EXPECT_EQ(preview.Presentation[1].text(models::tprespers::SpeTxtComtYN), "1");
 
   services.Utils_Code_Barre_YN = QStringLiteral("N");
   TMainForm without(services);

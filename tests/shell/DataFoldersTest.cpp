@@ -38,8 +38,8 @@ TEST_F(DataFoldersTest, FirstStartCreatesEveryFolderAndBothBases) {
   EXPECT_EQ(pres.mid(4, 8), QByteArray("\x07"
                                        "BONJOUR"));
   EXPECT_EQ(pres.mid(35, 7), QByteArray("\x06GDPLUS"));
-  EXPECT_EQ(tfichson::layout().size(), 300);
-  EXPECT_EQ(tfichpres::layout().size(), 144);
+  EXPECT_EQ(shell::tfichson::layout().size(), 300);
+  EXPECT_EQ(shell::tfichpres::layout().size(), 144);
 
   EXPECT_EQ(LireValeurReg("LocaAppCart"), root() + "/Cartes");
   EXPECT_EQ(LireValeurReg("LocaAppResult"), root() + "/Resultats");

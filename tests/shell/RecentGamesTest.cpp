@@ -29,9 +29,9 @@ protected:
       EcrireValeurReg(QStringLiteral("ZRecent%1").arg(n), c == '-' ? "..." : path(c));
     }
   }
-  static QString shown(const recent::Slots& list) {
+  static QString shown(const shell::recent::Slots& list) {
     QString out;
-    for (const recent::Slot& s : list)
+    for (const shell::recent::Slot& s : list)
       out += s.entry == "..." ? QChar('-') : s.hint.at(0);
     return out;
   }
@@ -57,18 +57,18 @@ TEST_F(RecentGamesTest, OperationsAsTheOrganiserSeesThem) {
     store(QString::fromLatin1(c.before));
     if (c.game) folder.write(QString(QChar(c.game)) + ".dat", "x");
     const QString target = c.game ? path(QChar(c.game)) : QString();
-    const recent::Slots list = c.op == Create   ? recent::FichRecentsCreationNvFic(target)
-                               : c.op == Rename ? recent::FichRecentsRenommage(target)
-                                                : recent::FichRecentsSuppListeEtPremOuv();
+    const shell::recent::Slots list = c.op == Create   ? shell::recent::FichRecentsCreationNvFic(target)
+                                      : c.op == Rename ? shell::recent::FichRecentsRenommage(target)
+                                                       : shell::recent::FichRecentsSuppListeEtPremOuv();
     EXPECT_EQ(shown(list), QString::fromLatin1(c.after)) << c.before;
-    EXPECT_EQ(shown(recent::current()), QString::fromLatin1(c.after)) << c.before;
+    EXPECT_EQ(shown(shell::recent::current()), QString::fromLatin1(c.after)) << c.before;
   }
 }
 
 TEST_F(RecentGamesTest, FirstGameEverGoesToSlotZeroWithNineEmptySlots) {
-  ASSERT_TRUE(recent::neverStarted());
+  ASSERT_TRUE(shell::recent::neverStarted());
   folder.write("Loto.dat", "x");
-  const recent::Slots list = recent::FichRecentsCreationNvFic(folder.file("Loto.dat"));
+  const shell::recent::Slots list = shell::recent::FichRecentsCreationNvFic(folder.file("Loto.dat"));
   EXPECT_EQ(list[0].caption, QStringLiteral("1 - Loto.dat"));
   EXPECT_EQ(list[0].hint, QStringLiteral("Loto.dat"));
   EXPECT_EQ(list[9].caption, QStringLiteral("10 - ..."));
@@ -76,13 +76,13 @@ TEST_F(RecentGamesTest, FirstGameEverGoesToSlotZeroWithNineEmptySlots) {
 }
 
 TEST_F(RecentGamesTest, NeverStartedListIsWrittenBlank) {
-  recent::Slots list = recent::FichRecentsCreationNvFic(folder.file("missing.dat"));
+  shell::recent::Slots list = shell::recent::FichRecentsCreationNvFic(folder.file("missing.dat"));
   EXPECT_EQ(list[2].caption, QStringLiteral("3 - "));
   EXPECT_EQ(list[2].hint, QStringLiteral("..."));
-  recent::DemandeSuppressionRaccRecent();
-  EXPECT_TRUE(recent::neverStarted());
-  list = recent::FichRecentsSuppListeEtPremOuv();
+  shell::recent::DemandeSuppressionRaccRecent();
+  EXPECT_TRUE(shell::recent::neverStarted());
+  list = shell::recent::FichRecentsSuppListeEtPremOuv();
   EXPECT_EQ(list[0].hint, QString());
-  EXPECT_TRUE(recent::neverStarted()); // written empty: still never started
+  EXPECT_TRUE(shell::recent::neverStarted()); // written empty: still never started
   EXPECT_TRUE(notices.seen().isEmpty());
 }

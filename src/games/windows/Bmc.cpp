@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TFrmBmc::TFrmBmc(ShellServices& services, QWidget* parent)
-    : TFrmSaisieMan(services, manual::Kind::Bingo, parent) {
+    : TFrmSaisieMan(services, games::manual::Kind::Bingo, parent) {
   setObjectName(QStringLiteral("FrmBmc"));
   Label1 = new QLabel;
   Label2 = new QLabel;
@@ -141,7 +141,7 @@ void TFrmBmc::Memo3Exit() {
                     memo->text().trimmed().isEmpty() ? QString() : memo->text());
 }
 
-void TFrmBmc::fillTexts(manual::CardEntry& card, bool append) const {
+void TFrmBmc::fillTexts(games::manual::CardEntry& card, bool append) const {
   const bool texts = LireValeurReg(QStringLiteral("USMInfComp")) == QLatin1String("O");
   auto padded = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
   if (texts) {
@@ -153,7 +153,7 @@ void TFrmBmc::fillTexts(manual::CardEntry& card, bool append) const {
   if (append) card.infMB = padded(Memo3->text().mid(17), 17);
 }
 
-void TFrmBmc::showTexts(const manual::StoredCard& card) {
+void TFrmBmc::showTexts(const games::manual::StoredCard& card) {
   Memo3->clear();
   Memo1->setText(card.infA.trimmed());
   Memo2->setText(card.infB.trimmed());

@@ -22,8 +22,8 @@ public:
 protected:
   void MajCaptionNv() override;
   void prepareTexts() override;
-  void fillTexts(manual::CardEntry& card, bool append) const override;
-  void showTexts(const manual::StoredCard& card) override;
+  void fillTexts(games::manual::CardEntry& card, bool append) const override;
+  void showTexts(const games::manual::StoredCard& card) override;
   void storeTexts() override;
   QString duplicateQuestion() const override;
   QString settingPrefix() const override { return QStringLiteral("US"); }

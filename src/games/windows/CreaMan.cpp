@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource& random)
-    : TFrmSaisieMan(services, manual::Kind::Loto, parent), random_(random) {
+    : TFrmSaisieMan(services, games::manual::Kind::Loto, parent), random_(random) {
   setObjectName(QStringLiteral("frmCreaMan"));
   setSizeGripEnabled(true);
   Label4 = new QLabel;
@@ -123,13 +123,13 @@ void TfrmCreaMan::MemoTxtComptRegistre() {
   EcrireValeurReg(QStringLiteral("MInfCompB"), Memo2->text().trimmed());
 }
 
-void TfrmCreaMan::fillTexts(manual::CardEntry& card, bool) const {
+void TfrmCreaMan::fillTexts(games::manual::CardEntry& card, bool) const {
   if (!RadioButton1->isChecked()) return;
   card.infA = Memo1->text().trimmed().leftJustified(70, u' ', true);
   card.infB = Memo2->text().trimmed().leftJustified(70, u' ', true);
 }
 
-void TfrmCreaMan::showTexts(const manual::StoredCard& card) {
+void TfrmCreaMan::showTexts(const games::manual::StoredCard& card) {
   Memo1->setText(card.infA.trimmed());
   Memo2->setText(card.infB.trimmed());
 }
@@ -155,7 +155,8 @@ void TfrmCreaMan::Button2Click() {
 }
 
 void TfrmCreaMan::BtnMiseAJourTirageClick() {
-  if (creatirext::EtatFichierJeuMan(services_, Label7->text()) != creatirext::FileStatus::MajP) {
+  if (games::creatirext::EtatFichierJeuMan(services_, Label7->text()) !=
+      games::creatirext::FileStatus::MajP) {
     platform::notices().messageBox(
         tr2("Ce fichier ne peut pas être mis à jour.", "This file cannot be updated.") + u'\n' +
             tr2("Le nombre de cartes du fichier est trop important.",
@@ -168,7 +169,7 @@ void TfrmCreaMan::BtnMiseAJourTirageClick() {
                     "Do you want to update this game file now?"),
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
-  if (!creatirext::MiseAJourAncienFichier(services_, services_, services_, Label7->text(), random_)) {
+  if (!games::creatirext::MiseAJourAncienFichier(services_, services_, services_, Label7->text(), random_)) {
     MsgDlgLng(services_.Lgn(0), tr2("Erreur pendant la mise à jour.", "Error while updating."),
               platform::mtError, {platform::mbOK});
     return;
@@ -179,7 +180,8 @@ void TfrmCreaMan::BtnMiseAJourTirageClick() {
   ActivMajYN = QStringLiteral("N");
   // The old file keeps its real name in both languages: the user finds it by that name.
   const QString ancien =
-      QFileInfo(creatirext::manualGamePath(services_, creatirext::ancienName(Label7->text()))).fileName();
+      QFileInfo(games::creatirext::manualGamePath(services_, games::creatirext::ancienName(Label7->text())))
+          .fileName();
   platform::notices().messageBox(
       tr2("La mise à jour est terminée. Les nouvelles fonctionnalités sont actives.",
           "Update is complete. New features are active.") +

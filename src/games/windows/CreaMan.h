@@ -27,8 +27,8 @@ public:
 protected:
   void MajCaptionNv() override;
   void prepareTexts() override;
-  void fillTexts(manual::CardEntry& card, bool append) const override;
-  void showTexts(const manual::StoredCard& card) override;
+  void fillTexts(games::manual::CardEntry& card, bool append) const override;
+  void showTexts(const games::manual::StoredCard& card) override;
   void storeTexts() override { MemoTxtComptRegistre(); }
   QString duplicateQuestion() const override;
   QString settingPrefix() const override { return {}; }

@@ -17,7 +17,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-using gamefile::GameType;
+using games::gamefile::GameType;
 
 namespace {
 
@@ -162,16 +162,17 @@ void TfrmCreaTir::CreationJeuLoto() { startCreation(GameType::Loto); }
 void TfrmCreaTir::CreationJeuBingo() { startCreation(GameType::Bingo); }
 
 void TfrmCreaTir::startCreation(GameType type) {
-  const creatirext::NewGameName target = creatirext::checkNewGameName(services_, EdtNomTirage->text());
-  const QString refusal = creatirext::nameRefusal(services_, target.check);
+  const games::creatirext::NewGameName target =
+      games::creatirext::checkNewGameName(services_, EdtNomTirage->text());
+  const QString refusal = games::creatirext::nameRefusal(services_, target.check);
   if (!refusal.isEmpty()) {
     platform::notices().messageBox(refusal, services_.Lgn(302), platform::NoticeIcon::Information);
     return;
   }
 
   path_ = target.path;
-  game_ = std::make_unique<creatirext::AutoGame>(type, services_.english(),
-                                                 platform::dateText(QDate::currentDate()), random_);
+  game_ = std::make_unique<games::creatirext::AutoGame>(type, services_.english(),
+                                                        platform::dateText(QDate::currentDate()), random_);
   GbxCreation->hide();
   GbxGauge->show();
   if (type == GameType::Loto) {
@@ -181,8 +182,8 @@ void TfrmCreaTir::startCreation(GameType type) {
     BtnLancement->setEnabled(false);
     Label1->setText(services_.Lgn(339));
   }
-  ProgressBar1->setRange(0, gamefile::kCards);
-  PrgsBar->setRange(0, gamefile::kCards);
+  ProgressBar1->setRange(0, games::gamefile::kCards);
+  PrgsBar->setRange(0, games::gamefile::kCards);
   ProgressBar1->setValue(0);
   PrgsBar->setValue(0);
   sinceProgress_.start();
@@ -206,8 +207,8 @@ void TfrmCreaTir::buildSlice() {
 
 // Cards count up to 10,000, then the sheets of six of a loto game up to 200.
 void TfrmCreaTir::showProgress() {
-  const bool sheets = game_->type() == GameType::Loto && game_->builtRecords() > gamefile::kCards;
-  const int maximum = sheets ? gamefile::kSheets : gamefile::kCards;
+  const bool sheets = game_->type() == GameType::Loto && game_->builtRecords() > games::gamefile::kCards;
+  const int maximum = sheets ? games::gamefile::kSheets : games::gamefile::kCards;
   const int value = sheets ? game_->sheetsBuilt() : game_->cardsBuilt();
   for (QProgressBar* bar : {ProgressBar1, PrgsBar}) {
     bar->setRange(0, maximum);

@@ -59,14 +59,14 @@ private:
   bool FormCloseQuery() const;
   void RbtChoixLotoClick();
   void RbtChoixBingoClick();
-  void startCreation(gamefile::GameType type);
+  void startCreation(games::gamefile::GameType type);
   void buildSlice();
   void showProgress();
   void endCreation(bool succeeded);
 
   ShellServices& services_;
   RandomSource& random_;
-  std::unique_ptr<creatirext::AutoGame> game_;
+  std::unique_ptr<games::creatirext::AutoGame> game_;
   QString path_;
   QTimer slices_;
   QElapsedTimer sinceProgress_;

@@ -137,13 +137,13 @@ void TFrmCreaTirMan::CreationListeCarteCbxMan() {
   const QString folder = services_.gamesFolder();
   for (const QString& name : platform::listFiles(folder, QStringLiteral(".dat"))) {
     if (!name.endsWith(QLatin1String(".dat"))) continue; // ".DAT" is no game of ours
-    const gamefile::GameHeader header = gamefile::readHeader(folder + name);
+    const games::gamefile::GameHeader header = games::gamefile::readHeader(folder + name);
     if (header.ok() && header.kind == QLatin1String("M")) ComboBox1->addItem(name);
   }
 }
 
 QString TFrmCreaTirMan::selectedType() const {
-  return gamefile::readHeader(services_.gamesFolder() + ComboBox1->currentText().trimmed()).type;
+  return games::gamefile::readHeader(services_.gamesFolder() + ComboBox1->currentText().trimmed()).type;
 }
 
 void TFrmCreaTirMan::ComboBox1Change() {
@@ -152,14 +152,14 @@ void TFrmCreaTirMan::ComboBox1Change() {
 }
 
 void TFrmCreaTirMan::Button1Click() {
-  if (creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Lt"),
-                                        EdtNomTirageManuel->text(), true, random_))
+  if (games::creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Lt"),
+                                               EdtNomTirageManuel->text(), true, random_))
     InitialFrm();
 }
 
 void TFrmCreaTirMan::Button3Click() {
-  if (creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Bn"),
-                                        EdtNomTirageManuel->text(), true, random_))
+  if (games::creatirext::CreationFichierJeuMan(services_, services_, services_, QStringLiteral("Bn"),
+                                               EdtNomTirageManuel->text(), true, random_))
     InitialFrm();
 }
 

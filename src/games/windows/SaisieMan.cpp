@@ -22,8 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using creatirext::FileStatus;
-using creatirext::NumberCheck;
+using games::creatirext::FileStatus;
+using games::creatirext::NumberCheck;
 
 namespace {
 
@@ -55,7 +55,7 @@ constexpr int kLastSlot = 10000;
 
 } // namespace
 
-TFrmSaisieMan::TFrmSaisieMan(ShellServices& services, manual::Kind kind, QWidget* parent)
+TFrmSaisieMan::TFrmSaisieMan(ShellServices& services, games::manual::Kind kind, QWidget* parent)
     : QDialog(parent), services_(services), kind_(kind) {
   buildWindow();
 }
@@ -117,8 +117,8 @@ void TFrmSaisieMan::buildWindow() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
-  const int columns = manual::columns(kind_);
-  for (int cell = 0; cell < manual::cellCount(kind_); ++cell) {
+  const int columns = games::manual::columns(kind_);
+  for (int cell = 0; cell < games::manual::cellCount(kind_); ++cell) {
     auto* edit = new QLineEdit;
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaxLength(2);
@@ -129,7 +129,7 @@ void TFrmSaisieMan::buildWindow() {
     edit->setFont(font);
     edit->setObjectName(QStringLiteral("Edit%1").arg(cell + 1));
     edit->installEventFilter(this);
-    if (manual::isFreeCentre(kind_, cell)) {
+    if (games::manual::isFreeCentre(kind_, cell)) {
       edit->setText(QStringLiteral("ZZ"));
       edit->hide();
     }
@@ -236,7 +236,7 @@ void TFrmSaisieMan::buildWindow() {
           [this] { storeCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN")); });
 }
 
-QString TFrmSaisieMan::path() const { return creatirext::manualGamePath(services_, Label7->text()); }
+QString TFrmSaisieMan::path() const { return games::creatirext::manualGamePath(services_, Label7->text()); }
 
 void TFrmSaisieMan::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -262,13 +262,13 @@ void TFrmSaisieMan::ActivationFrm() {
   MajCaptionNv();
   MemNumBox->setFocus();
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
-    if (!manual::isFreeCentre(kind_, int(cell))) Edit[cell]->clear();
+    if (!games::manual::isFreeCentre(kind_, int(cell))) Edit[cell]->clear();
   EdtBoxNomDet->clear();
   EdtBoxPrenomDet->clear();
   prepareTexts();
   loadCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN"));
   loadCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN"));
-  setMode(creatirext::EtatFichierJeuMan(services_, Label7->text()));
+  setMode(games::creatirext::EtatFichierJeuMan(services_, Label7->text()));
   LaDate = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   ChargtLBMan();
 }
@@ -278,7 +278,7 @@ void TFrmSaisieMan::setMode(FileStatus status) {
   const bool usable = status != FileStatus::Err;
   Etat_MajAN = numbered ? QStringLiteral("N") : QStringLiteral("A");
   MemNumBox->setEnabled(numbered);
-  BtnMiseAJourTirage->setVisible(status == FileStatus::MajP && kind_ == manual::Kind::Loto);
+  BtnMiseAJourTirage->setVisible(status == FileStatus::MajP && kind_ == games::manual::Kind::Loto);
   ChkBxNumCarteAutom->setVisible(numbered);
   LblInfosCarte->setVisible(numbered);
   BtnAjoutNouveau->show();
@@ -379,7 +379,7 @@ void TFrmSaisieMan::MemNumBoxExit() {
 }
 
 void TFrmSaisieMan::runNumberCheck(const QString& typed) {
-  const NumberCheck check = creatirext::EtatNumCarteMan(services_, services_, Label7->text(), typed);
+  const NumberCheck check = games::creatirext::EtatNumCarteMan(services_, services_, Label7->text(), typed);
   LblInfosCarte->setText(check.answer == NumberCheck::Empty ? check.phrase
                                                             : QString::number(check.number) + check.phrase);
   applyNumberCheck(check);
@@ -437,28 +437,30 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
 }
 
 void TFrmSaisieMan::CtrlEtFormat(int cell) {
-  if (exampleFilling_ || cell < 0 || cell >= int(Edit.size()) || manual::isFreeCentre(kind_, cell)) return;
+  if (exampleFilling_ || cell < 0 || cell >= int(Edit.size()) || games::manual::isFreeCentre(kind_, cell))
+    return;
   QLineEdit* edit = Edit[std::size_t(cell)];
-  const manual::CellCheck check = manual::checkCell(kind_, manual::columnOf(kind_, cell), edit->text());
+  const games::manual::CellCheck check =
+      games::manual::checkCell(kind_, games::manual::columnOf(kind_, cell), edit->text());
   switch (check.answer) {
-  case manual::CellCheck::Empty: return;
-  case manual::CellCheck::Ok: edit->setText(check.text); return;
-  case manual::CellCheck::NotANumber:
+  case games::manual::CellCheck::Empty: return;
+  case games::manual::CellCheck::Ok: edit->setText(check.text); return;
+  case games::manual::CellCheck::NotANumber:
     MsgDlgLng(services_.Lgn(0),
-              kind_ == manual::Kind::Loto ? services_.Lgn(527)
-                                          : tr2("Saisir un nombre valide. Choisir un nombre",
-                                                "Enter a valid number. Choose a number"),
+              kind_ == games::manual::Kind::Loto ? services_.Lgn(527)
+                                                 : tr2("Saisir un nombre valide. Choisir un nombre",
+                                                       "Enter a valid number. Choose a number"),
               platform::mtError, {platform::mbOK});
     break;
-  case manual::CellCheck::OutOfRange:
-    refuse(manual::columnRefusal(services_, kind_, manual::columnOf(kind_, cell)));
+  case games::manual::CellCheck::OutOfRange:
+    refuse(games::manual::columnRefusal(services_, kind_, games::manual::columnOf(kind_, cell)));
     break;
   }
   edit->clear();
   edit->setFocus();
 }
 
-void TFrmSaisieMan::refuse(const manual::Refusal& refusal) {
+void TFrmSaisieMan::refuse(const games::manual::Refusal& refusal) {
   platform::notices().messageBox(refusal.text, refusal.title, platform::NoticeIcon::Information);
   if (refusal.cell >= 0) Edit[std::size_t(refusal.cell)]->setFocus();
 }
@@ -495,12 +497,12 @@ bool TFrmSaisieMan::numberBoxForAction() {
   return true;
 }
 
-manual::CardEntry TFrmSaisieMan::entry(int number, bool append) const {
-  manual::CardEntry card;
+games::manual::CardEntry TFrmSaisieMan::entry(int number, bool append) const {
+  games::manual::CardEntry card;
   card.number = number;
-  card.cells = manual::fileCells(kind_, cells());
+  card.cells = games::manual::fileCells(kind_, cells());
   // The bingo entry appends every card out of play and without a holder.
-  const bool bingoAppend = append && kind_ == manual::Kind::Bingo;
+  const bool bingoAppend = append && kind_ == games::manual::Kind::Bingo;
   card.inPlay = ChkAjoutJeu->isChecked() && !bingoAppend;
   if (!bingoAppend) {
     card.nom = EdtBoxNomDet->text().trimmed().left(15);
@@ -512,8 +514,8 @@ manual::CardEntry TFrmSaisieMan::entry(int number, bool append) const {
 }
 
 // Says why a card was not stored; true when it was.
-bool TFrmSaisieMan::reportWrite(manual::WriteResult result, int number) {
-  using manual::WriteResult;
+bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number) {
+  using games::manual::WriteResult;
   QString text;
   switch (result) {
   case WriteResult::Written: return true;
@@ -523,7 +525,7 @@ bool TFrmSaisieMan::reportWrite(manual::WriteResult result, int number) {
   case WriteResult::NumberTooBig: text = services_.Lgn(932); break;
   case WriteResult::Unreadable:
   case WriteResult::WriteFailed:
-    if (kind_ == manual::Kind::Loto)
+    if (kind_ == games::manual::Kind::Loto)
       platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518), services_.Lgn(519),
                                      platform::NoticeIcon::Error);
     else
@@ -543,23 +545,23 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
   const bool numbered = Etat_MajAN == QLatin1String("N");
   if (numbered && !numberBoxForAction()) return;
   const QStringList typed = cells();
-  if (const auto refusal = manual::validateGrid(services_, kind_, typed)) return refuse(*refusal);
-  if (kind_ == manual::Kind::Loto && !ChBxArretCtrlCasesVides->isChecked())
-    if (const auto refusal = manual::checkEmptyColumns(services_, typed)) return refuse(*refusal);
+  if (const auto refusal = games::manual::validateGrid(services_, kind_, typed)) return refuse(*refusal);
+  if (kind_ == games::manual::Kind::Loto && !ChBxArretCtrlCasesVides->isChecked())
+    if (const auto refusal = games::manual::checkEmptyColumns(services_, typed)) return refuse(*refusal);
 
-  const manual::GameImage before = manual::GameImage::read(path());
-  const bool same = before.ok() && manual::hasSameCard(before, manual::fileCells(kind_, typed));
+  const games::manual::GameImage before = games::manual::GameImage::read(path());
+  const bool same = before.ok() && games::manual::hasSameCard(before, games::manual::fileCells(kind_, typed));
   if (same && MsgDlgLng(services_.Lgn(0), duplicateQuestion(), platform::mtCustom,
                         {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
 
-  manual::GameImage after;
-  manual::CardEntry card = entry(numbered ? MemNumBox->text().trimmed().toInt() : 0, !numbered);
-  const manual::WriteResult result =
-      numbered ? manual::writeSlot(path(), card, true, &after) : manual::appendCard(path(), card, &after);
+  games::manual::GameImage after;
+  games::manual::CardEntry card = entry(numbered ? MemNumBox->text().trimmed().toInt() : 0, !numbered);
+  const games::manual::WriteResult result = numbered ? games::manual::writeSlot(path(), card, true, &after)
+                                                     : games::manual::appendCard(path(), card, &after);
   if (!reportWrite(result, card.number)) return;
 
-  if (!(same && kind_ == manual::Kind::Bingo)) Remiseazero();
+  if (!(same && kind_ == games::manual::Kind::Bingo)) Remiseazero();
   refreshList(after);
   storeTexts();
   if (!numbered) {
@@ -573,8 +575,8 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
   }
 }
 
-void TFrmSaisieMan::proposeNextNumber(const manual::GameImage& image) {
-  const creatirext::NextNumber next = creatirext::ProchainNumCarteMan(image);
+void TFrmSaisieMan::proposeNextNumber(const games::manual::GameImage& image) {
+  const games::creatirext::NextNumber next = games::creatirext::ProchainNumCarteMan(image);
   if (!next.ok()) {
     MemNumBox->clear();
     platform::notices().messageBox(next.badRecord >= 0 ? services_.Lgn(931).arg(next.badRecord)
@@ -588,15 +590,15 @@ void TFrmSaisieMan::proposeNextNumber(const manual::GameImage& image) {
 
 // A modification: the card goes back into its own slot.
 bool TFrmSaisieMan::writeCard(int number) {
-  manual::GameImage after;
-  const manual::CardEntry card = entry(number, false);
-  if (!reportWrite(manual::writeSlot(path(), card, false, &after), number)) return false;
+  games::manual::GameImage after;
+  const games::manual::CardEntry card = entry(number, false);
+  if (!reportWrite(games::manual::writeSlot(path(), card, false, &after), number)) return false;
   refreshList(after);
   return true;
 }
 
 void TFrmSaisieMan::BtnModifierSCNDClick() {
-  if (const auto refusal = manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
+  if (const auto refusal = games::manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
   if (!numberBoxForAction()) return;
   if (!writeCard(MemNumBox->text().trimmed().toInt())) return;
   LblInfosCarteSCND->setText(tr2("  > Pour Créer ou Modifier une carte - Saisir un nouveau numéro.",
@@ -612,7 +614,7 @@ int TFrmSaisieMan::selectedNumber() const {
 }
 
 void TFrmSaisieMan::BtnModifierClick() {
-  if (const auto refusal = manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
+  if (const auto refusal = games::manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
   const int number = selectedNumber();
   if (number < 0) {
     platform::notices().messageBox(services_.Lgn(520) + u'\n' + services_.Lgn(521), services_.Lgn(522),
@@ -634,9 +636,10 @@ void TFrmSaisieMan::BtnBlocDeblocClick() {
                                    platform::NoticeIcon::Information);
     return;
   }
-  manual::GameImage after;
-  const manual::BlockResult block = manual::toggleBlock(
-      path(), number, kind_ == manual::Kind::Loto ? manual::BlockRules::Loto : manual::BlockRules::Bingo,
+  games::manual::GameImage after;
+  const games::manual::BlockResult block = games::manual::toggleBlock(
+      path(), number,
+      kind_ == games::manual::Kind::Loto ? games::manual::BlockRules::Loto : games::manual::BlockRules::Bingo,
       ChkAjoutJeu->isChecked(), &after);
   if (!reportWrite(block.result, number)) return;
   refreshList(after);
@@ -652,7 +655,7 @@ void TFrmSaisieMan::ListBoxCartesClick() {
   const int number = selectedNumber();
   if (number < 0) return;
   if (number == 0) {
-    if (kind_ == manual::Kind::Loto)
+    if (kind_ == games::manual::Kind::Loto)
       platform::notices().showMessage(services_.Lgn(549));
     else
       platform::notices().messageBox(
@@ -673,26 +676,26 @@ void TFrmSaisieMan::ListBoxCartesClick() {
 }
 
 void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
-  const manual::GameImage image = manual::GameImage::read(path());
-  if (image.status() == manual::GameImage::Status::Missing) {
+  const games::manual::GameImage image = games::manual::GameImage::read(path());
+  if (image.status() == games::manual::GameImage::Status::Missing) {
     platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
                                    platform::NoticeIcon::Information);
     return;
   }
-  const manual::StoredCard card = manual::readCard(image, number);
+  const games::manual::StoredCard card = games::manual::readCard(image, number);
   if (!card.found) return;
   ChkAjoutJeu->setChecked(card.state == QLatin1String("J"));
   showTexts(card);
   EdtBoxNomDet->setText(card.nom);
   EdtBoxPrenomDet->setText(card.prenom);
-  const QStringList texts = manual::windowCells(kind_, card.line);
+  const QStringList texts = games::manual::windowCells(kind_, card.line);
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(texts[int(cell)]);
 }
 
 void TFrmSaisieMan::Remiseazero() {
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
-    Edit[cell]->setText(manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
+    Edit[cell]->setText(games::manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
   // A reset of empty boxes (the number check after an add runs one) must not forget the
   // names the recall buttons bring back.
   if (!EdtBoxNomDet->text().trimmed().isEmpty() || !EdtBoxPrenomDet->text().trimmed().isEmpty()) {
@@ -713,16 +716,16 @@ void TFrmSaisieMan::DeBlocEnabledEdits() {
     edit->setEnabled(true);
 }
 
-void TFrmSaisieMan::ChargtLBMan() { refreshList(manual::GameImage::read(path())); }
+void TFrmSaisieMan::ChargtLBMan() { refreshList(games::manual::GameImage::read(path())); }
 
-void TFrmSaisieMan::refreshList(const manual::GameImage& image) {
-  ITG = image.ok() ? manual::listLines(image, manual::rows(kind_)) : QStringList();
+void TFrmSaisieMan::refreshList(const games::manual::GameImage& image) {
+  ITG = image.ok() ? games::manual::listLines(image, games::manual::rows(kind_)) : QStringList();
   static_cast<CardListModel*>(listModel_)->reload();
 }
 
 void TFrmSaisieMan::Button4Click() {
   exampleFilling_ = true;
-  const QStringList example = manual::exampleCells(kind_);
+  const QStringList example = games::manual::exampleCells(kind_);
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(example[int(cell)]);
   exampleFilling_ = false;

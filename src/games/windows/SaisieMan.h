@@ -33,7 +33,7 @@ class TFrmSaisieMan : public QDialog {
 public:
   ~TFrmSaisieMan() override;
 
-  manual::Kind kind() const { return kind_; }
+  games::manual::Kind kind() const { return kind_; }
 
   // The game's file name as the hub lists it ("Loto du 12.dat"), set before showing.
   QLabel* Label7;
@@ -102,13 +102,13 @@ public:
   QString path() const;
 
 protected:
-  TFrmSaisieMan(ShellServices& services, manual::Kind kind, QWidget* parent);
+  TFrmSaisieMan(ShellServices& services, games::manual::Kind kind, QWidget* parent);
 
   // The kind's own controls and texts.
   virtual void MajCaptionNv() = 0;
   virtual void prepareTexts() = 0; // from the settings, at each preparation
-  virtual void fillTexts(manual::CardEntry& card, bool append) const = 0; // what a writer stores
-  virtual void showTexts(const manual::StoredCard& card) = 0;
+  virtual void fillTexts(games::manual::CardEntry& card, bool append) const = 0; // what a writer stores
+  virtual void showTexts(const games::manual::StoredCard& card) = 0;
   virtual void storeTexts() = 0; // after an add or a modification
   virtual QString duplicateQuestion() const = 0;
   // Settings of the two check boxes ("ChkAjoutJeuYN", "ChkIncrtAutoYN", or with "US").
@@ -117,7 +117,7 @@ protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   QString tr2(const char* french, const char* english) const;
-  void refuse(const manual::Refusal& refusal);
+  void refuse(const games::manual::Refusal& refusal);
   // Shows `LblnfosModif` for 1300 ms, without blocking the window.
   void flashModified();
 
@@ -129,22 +129,22 @@ protected:
 
 private:
   void buildWindow();
-  void setMode(creatirext::FileStatus status);
+  void setMode(games::creatirext::FileStatus status);
   void runNumberCheck(const QString& typed);
-  void applyNumberCheck(const creatirext::NumberCheck& check);
+  void applyNumberCheck(const games::creatirext::NumberCheck& check);
   bool numberBoxForAction();
   bool writeCard(int number);
-  bool reportWrite(manual::WriteResult result, int number);
+  bool reportWrite(games::manual::WriteResult result, int number);
   QStringList cells() const;
-  manual::CardEntry entry(int number, bool append) const;
+  games::manual::CardEntry entry(int number, bool append) const;
   int selectedNumber() const;
-  void proposeNextNumber(const manual::GameImage& image);
-  void refreshList(const manual::GameImage& image);
+  void proposeNextNumber(const games::manual::GameImage& image);
+  void refreshList(const games::manual::GameImage& image);
   void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop);
   void storeCheck(QCheckBox* box, const QString& setting);
   void loadCheck(QCheckBox* box, const QString& setting);
 
-  manual::Kind kind_;
+  games::manual::Kind kind_;
   QAbstractListModel* listModel_;
   bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
 };

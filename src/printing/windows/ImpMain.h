@@ -47,7 +47,7 @@ public:
                               const QString& TxtCartHt, const QString& TxtCartBas, const QString& TxtCpnHt,
                               const QString& TxtCpnBas, const QString& ApercDemoYN);
   // The model of the last EnvoiInfosImpressionIM, as the renderer left it.
-  tprespers::Model Presentation;
+  models::tprespers::Model Presentation;
 
   platform::PageDocument& document() { return document_; }
   void FilePrintClick();

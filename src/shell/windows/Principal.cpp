@@ -91,8 +91,10 @@ void TfrmMain::AppliqueDemarrage(const StartupState& state) {
 TfrmMain::~TfrmMain() {
   // The services outlive the window: their call-backs go back to the settings alone.
   services_.CreationListeCarte = [] {};
-  services_.FichRecentsCreationNvFic = [](const QString& path) { recent::FichRecentsCreationNvFic(path); };
-  services_.FichRecentsRenommage = [](const QString& path) { recent::FichRecentsRenommage(path); };
+  services_.FichRecentsCreationNvFic = [](const QString& path) {
+    shell::recent::FichRecentsCreationNvFic(path);
+  };
+  services_.FichRecentsRenommage = [](const QString& path) { shell::recent::FichRecentsRenommage(path); };
 }
 
 QString TfrmMain::webAddress() const { return services_.STR_NM_SITE; }
@@ -149,9 +151,9 @@ void TfrmMain::ListBox1Click() {
 
 // ---------------------------------------------------------------- recent games
 
-void TfrmMain::afficheRecents(const recent::Slots& entries) {
+void TfrmMain::afficheRecents(const shell::recent::Slots& entries) {
   slots_ = entries;
-  for (int n = 0; n < recent::kSlots; ++n) {
+  for (int n = 0; n < shell::recent::kSlots; ++n) {
     Zlbl[n]->setText(entries[n].caption);
     Zlbl[n]->setToolTip(entries[n].hint);
   }
@@ -160,18 +162,20 @@ void TfrmMain::afficheRecents(const recent::Slots& entries) {
 }
 
 void TfrmMain::FichRecentsCreationNvFic(const QString& path) {
-  afficheRecents(recent::FichRecentsCreationNvFic(path));
+  afficheRecents(shell::recent::FichRecentsCreationNvFic(path));
 }
 
 void TfrmMain::FichRecentsRenommage(const QString& path) {
-  afficheRecents(recent::FichRecentsRenommage(path));
+  afficheRecents(shell::recent::FichRecentsRenommage(path));
 }
 
-void TfrmMain::FichRecentsSuppListeEtPremOuv() { afficheRecents(recent::FichRecentsSuppListeEtPremOuv()); }
+void TfrmMain::FichRecentsSuppListeEtPremOuv() {
+  afficheRecents(shell::recent::FichRecentsSuppListeEtPremOuv());
+}
 
 void TfrmMain::DemandeSuppressionRaccRecent() {
-  recent::DemandeSuppressionRaccRecent();
-  afficheRecents(recent::current());
+  shell::recent::DemandeSuppressionRaccRecent();
+  afficheRecents(shell::recent::current());
   CreationListeCarte();
 }
 

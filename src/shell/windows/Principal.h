@@ -52,7 +52,7 @@ public:
   QLabel* lblJeuSelection;
 
   // --- Recent games: the ten slots, hidden, and the panel that shows them ---
-  std::array<QLabel*, recent::kSlots> Zlbl;
+  std::array<QLabel*, shell::recent::kSlots> Zlbl;
   void FichRecentsCreationNvFic(const QString& path);
   void FichRecentsRenommage(const QString& path);
   void FichRecentsSuppListeEtPremOuv();
@@ -149,7 +149,7 @@ private:
   bool listeLateraleVide();
   void messageListeVide();
   void ouvrirAide(const QString& fileName);
-  void afficheRecents(const recent::Slots& slots);
+  void afficheRecents(const shell::recent::Slots& slots);
   void sFrameBar1Changed(int section);
   void creerPanneauJeux();
   void creerPanneauRecents();
@@ -171,7 +171,7 @@ private:
   ShellServices& services_;
   WindowOpeners& openers_;
   DesktopLinks& desktop_;
-  recent::Slots slots_;
+  shell::recent::Slots slots_;
   int lastPage_ = 1;              // the ribbon page shown before the "Menu" tab was clicked
   QWidget* PnlBlocOuv_ = nullptr; // the block of four columns of the intermediate layout
   QList<QAbstractButton*> standardButtons_;

@@ -212,6 +212,6 @@ void TfrmMain::MajCaptionNv() {
     CpFrame2->EquivalenceRecentMaj(slots_);
   }
   // The hidden slot labels take the list's captions again.
-  for (int n = 0; n < recent::kSlots; ++n)
+  for (int n = 0; n < shell::recent::kSlots; ++n)
     if (!slots_[n].caption.isEmpty()) Zlbl[n]->setText(slots_[n].caption);
 }

@@ -260,7 +260,7 @@ QWidget* TfrmMain::buildSideBar() {
   connect(sFrameBar1, &QToolBox::currentChanged, this, [this](int section) { sFrameBar1Changed(section); });
 
   // The ten slots of the recent list, kept hidden: the panel shows their captions.
-  for (int n = 0; n < recent::kSlots; ++n) {
+  for (int n = 0; n < shell::recent::kSlots; ++n) {
     Zlbl[n] = new QLabel(side);
     Zlbl[n]->setObjectName(QStringLiteral("Zlbl%1").arg(n));
     Zlbl[n]->setProperty("tag", n);

@@ -10,7 +10,7 @@ TBarPanel_AppStyle::TBarPanel_AppStyle(QWidget* parent) : QFrame(parent) {
   layout->setContentsMargins(4, 6, 4, 6);
   layout->setSpacing(3);
   const QIcon game = style()->standardIcon(QStyle::SP_FileIcon);
-  for (int n = 0; n < recent::kSlots; ++n) {
+  for (int n = 0; n < shell::recent::kSlots; ++n) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("SpBtnZlbl%1").arg(n));
     button->setFlat(true);
@@ -28,8 +28,8 @@ TBarPanel_AppStyle::TBarPanel_AppStyle(QWidget* parent) : QFrame(parent) {
   layout->addStretch();
 }
 
-void TBarPanel_AppStyle::EquivalenceRecentMaj(const recent::Slots& entries) {
-  for (int n = 0; n < recent::kSlots; ++n) {
+void TBarPanel_AppStyle::EquivalenceRecentMaj(const shell::recent::Slots& entries) {
+  for (int n = 0; n < shell::recent::kSlots; ++n) {
     captions_[n] = entries[n].caption;
     SpBtnZlbl[n]->setToolTip(entries[n].hint);
   }
@@ -44,6 +44,6 @@ void TBarPanel_AppStyle::resizeEvent(QResizeEvent* event) {
 void TBarPanel_AppStyle::elideCaptions() {
   // Long game names end in "..." rather than widen the side bar; the hint keeps the name.
   const int room = std::max(40, width() - 60);
-  for (int n = 0; n < recent::kSlots; ++n)
+  for (int n = 0; n < shell::recent::kSlots; ++n)
     SpBtnZlbl[n]->setText(SpBtnZlbl[n]->fontMetrics().elidedText(captions_[n], Qt::ElideRight, room));
 }

@@ -16,11 +16,11 @@ class TBarPanel_AppStyle : public QFrame {
 public:
   explicit TBarPanel_AppStyle(QWidget* parent = nullptr);
 
-  std::array<QPushButton*, recent::kSlots> SpBtnZlbl;
+  std::array<QPushButton*, shell::recent::kSlots> SpBtnZlbl;
   QPushButton* SpBtnRemZero;
 
   // EquivalenceRecentMaj: button n takes the caption and hint of slot n.
-  void EquivalenceRecentMaj(const recent::Slots& entries);
+  void EquivalenceRecentMaj(const shell::recent::Slots& entries);
 
 signals:
   void slotClicked(int slot);
@@ -30,5 +30,5 @@ protected:
 
 private:
   void elideCaptions();
-  std::array<QString, recent::kSlots> captions_;
+  std::array<QString, shell::recent::kSlots> captions_;
 };

@@ -4,11 +4,17 @@
 #   scripts/pellandra.sh test    install what is missing, build, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
-# The build folder (build/) is reused between runs.
+#   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
+#                                UndefinedBehaviorSanitizer (build-asan/) and run every test
+#   scripts/pellandra.sh fuzz    build the readers' fuzzer with clang-16 (build-fuzz/) and run
+#                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
+# The build folders are reused between runs.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PELLANDRA_BUILD_DIR:-$here/build}"
+asan_build="${PELLANDRA_ASAN_BUILD_DIR:-$here/build-asan}"
+fuzz_build="${PELLANDRA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -18,6 +24,7 @@ packages=(
   xvfb xauth openbox x11-utils imagemagick poppler-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools
   qt6-qpa-plugins libqt6svg6
+  clang-16 libclang-rt-16-dev
 )
 
 install_missing() {
@@ -37,8 +44,12 @@ install_missing() {
   fi
 }
 
-configure_and_build() {
+configure() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+}
+
+configure_and_build() {
+  configure "$@"
   cmake --build "$build" --parallel "$(nproc)"
 }
 
@@ -87,8 +98,47 @@ case "${1:-run}" in
       if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
     done
     ;;
+  sanitize)
+    install_missing
+    build="$asan_build"
+    configure_and_build -DPELLANDRA_BUILD_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    isolated_env
+    export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+    cd "$build"
+    for program in tests/*/*_tests; do
+      "$program" --gtest_shuffle --gtest_brief=1 >"$program.sanitized.log" 2>&1 ||
+        { cat "$program.sanitized.log"; echo "Failed under the sanitizers: $program" >&2; exit 1; }
+    done
+    echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."
+    ;;
+  fuzz)
+    install_missing
+    build="$fuzz_build"
+    configure -DCMAKE_CXX_COMPILER=clang++-16 -DPELLANDRA_FUZZ=ON -DPELLANDRA_BUILD_TESTS=OFF \
+      -DPELLANDRA_BUILD_BENCH=OFF
+    cmake --build "$build" --parallel "$(nproc)" --target pellandra_fuzz
+    isolated_env
+    export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+    # New inputs go to the build folder; the committed seeds stay as they are.
+    for seeds in "$here"/fuzz/corpus/*/; do
+      name=$(basename "$seeds")
+      mkdir -p "$build/corpus/$name" "$build/crashes"
+      echo "Fuzzing $name for ${FUZZ_SECONDS:-20} s"
+      PELLANDRA_FUZZ_TARGET="$name" "$build/fuzz/pellandra_fuzz" -max_total_time="${FUZZ_SECONDS:-20}" \
+        -timeout=30 -rss_limit_mb=4096 -print_final_stats=0 -artifact_prefix="$build/crashes/$name-" \
+        "$build/corpus/$name" "$seeds" >"$build/fuzz-$name.log" 2>&1 ||
+        { tail -50 "$build/fuzz-$name.log"
+          echo "The fuzzer found a failing input of $name in $build/crashes/: mend the reader and" \
+               "add the input to fuzz/regressions/$name/." >&2
+          exit 1; }
+    done
+    echo "Every reader held for ${FUZZ_SECONDS:-20} s of fuzzing."
+    ;;
   *)
-    echo "usage: $0 run|test|build|bench" >&2
+    echo "usage: $0 run|test|build|bench|sanitize|fuzz" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,12 @@
 #include "platform/Pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QPdfDocument>
+#include <QProcess>
+#include <QTemporaryFile>
 
-#include <FreeImage.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
@@ -13,6 +15,11 @@
 namespace platform {
 
 namespace {
+
+PictureHelperSettings& helperSettings() {
+  static PictureHelperSettings settings;
+  return settings;
+}
 
 bool tooLarge(qint64 width, qint64 height) { return width * height > MaxPicturePixels; }
 
@@ -29,18 +36,29 @@ struct JpegError {
 
 void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1); }
 
-Picture loadJpeg(const QByteArray& bytes) {
+// Each scan of a progressive JPEG passes over the whole picture again: a small file with
+// thousands of scans would take minutes. Real files have about ten.
+constexpr int MaxJpegScans = 500;
+
+void jpegLimitScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans) jpegFail(info);
+}
+
+Picture loadJpeg(QByteArrayView bytes) {
   jpeg_decompress_struct info;
   JpegError error;
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = jpegFail;
   error.manager.output_message = [](j_common_ptr) {};
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = jpegLimitScans;
   // Everything a jump back may skip is made before it: a jump runs no destructor.
   QImage image;
   std::vector<JSAMPLE> row;
   volatile PictureStatus status = PictureStatus::Unreadable;
   if (setjmp(error.back) == 0) {
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
@@ -76,71 +94,109 @@ Picture loadJpeg(const QByteArray& bytes) {
   return result == PictureStatus::Loaded ? loaded(image) : Picture{result, {}};
 }
 
-Picture loadPdf(const QString& path) {
-  QPdfDocument document;
-  if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-    return {PictureStatus::Unreadable, {}};
-  const QSizeF points = document.pagePointSize(0);
-  const QSize pixels = (points * PdfPictureDpi / 72.0).toSize();
-  if (pixels.isEmpty()) return {PictureStatus::Unreadable, {}};
-  if (tooLarge(pixels.width(), pixels.height())) return {PictureStatus::TooLarge, {}};
-  QImage image = document.render(0, pixels);
-  image.setDotsPerMeterX(qRound(PdfPictureDpi / 0.0254));
-  image.setDotsPerMeterY(qRound(PdfPictureDpi / 0.0254));
+// Qt's own readers, for the formats they read; the allocation limit stops a reader whose
+// header gives no size, or a false one, before it takes more than the largest picture.
+// XPM goes to the helper: Qt takes colours it cannot read for black.
+const QList<QByteArray> qtFormats = {"png", "bmp", "gif", "ico", "pbm", "pgm", "ppm", "xbm"};
+constexpr int QtAllocationLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024)) + 1;
+
+// Qt's XBM reader takes a file cut short for whole, its missing bytes blank: count them.
+bool xbmComplete(const QString& path, QSize size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = file.readAll();
+  const qsizetype data = text.indexOf('{');
+  const qint64 needed = qint64(size.width() + 7) / 8 * size.height();
+  return data >= 0 && QByteArrayView(text).sliced(data).count("0x") >= needed;
+}
+
+Picture loadWithQt(const QString& path, QImageReader& reader, const QByteArray& format) {
+  reader.setAllocationLimit(QtAllocationLimitMb);
+  const QSize size = reader.size();
+  if (size.isValid() && tooLarge(size.width(), size.height())) return {PictureStatus::TooLarge, {}};
+  QImage image;
+  if (!reader.read(&image)) return {PictureStatus::Unreadable, {}};
+  if (tooLarge(image.width(), image.height())) return {PictureStatus::TooLarge, {}};
+  if (format == "xbm" && !xbmComplete(path, image.size())) return {PictureStatus::Unreadable, {}};
   return loaded(std::move(image));
 }
 
-Picture loadWithFreeImage(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-  if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
-  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return {PictureStatus::Unreadable, {}};
-
-  FIBITMAP* header = FreeImage_Load(format, name.constData(), FIF_LOAD_NOPIXELS);
-  if (!header) return {PictureStatus::Unreadable, {}};
-  const bool huge = tooLarge(FreeImage_GetWidth(header), FreeImage_GetHeight(header));
-  FIBITMAP* bitmap = FreeImage_HasPixels(header) ? header : nullptr;
-  if (!bitmap) FreeImage_Unload(header);
-  if (huge) {
-    if (bitmap) FreeImage_Unload(bitmap);
-    return {PictureStatus::TooLarge, {}};
+// The helper's output, checked against its header before a pixel is read.
+Picture readDecoded(QFile& file) {
+  picturehelper::Header header;
+  if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header)
+    return {PictureStatus::Unreadable, {}};
+  const qint64 width = header.width, height = header.height;
+  if (width == 0 || height == 0 || tooLarge(width, height) ||
+      file.size() != qint64(sizeof header) + width * height * 4)
+    return {PictureStatus::Unreadable, {}};
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+  if (image.isNull()) return {PictureStatus::Unreadable, {}};
+  for (int y = 0; y < image.height(); ++y)
+    if (file.read(reinterpret_cast<char*>(image.scanLine(y)), width * 4) != width * 4)
+      return {PictureStatus::Unreadable, {}};
+  if (header.dotsPerMeterX && header.dotsPerMeterY) {
+    image.setDotsPerMeterX(static_cast<int>(header.dotsPerMeterX));
+    image.setDotsPerMeterY(static_cast<int>(header.dotsPerMeterY));
   }
-  if (!bitmap) bitmap = FreeImage_Load(format, name.constData(), 0);
-  if (!bitmap) return {PictureStatus::Unreadable, {}};
-
-  FIBITMAP* rgba = FreeImage_ConvertTo32Bits(bitmap);
-  FreeImage_Unload(bitmap);
-  if (!rgba) return {PictureStatus::Unreadable, {}};
-  const int width = static_cast<int>(FreeImage_GetWidth(rgba));
-  const int height = static_cast<int>(FreeImage_GetHeight(rgba));
-  QImage image(width, height, QImage::Format_ARGB32);
-  if (!image.isNull())
-    FreeImage_ConvertToRawBits(image.bits(), rgba, static_cast<int>(image.bytesPerLine()), 32,
-                               FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
-  const unsigned dpmX = FreeImage_GetDotsPerMeterX(rgba), dpmY = FreeImage_GetDotsPerMeterY(rgba);
-  if (dpmX && dpmY) {
-    image.setDotsPerMeterX(static_cast<int>(dpmX));
-    image.setDotsPerMeterY(static_cast<int>(dpmY));
-  }
-  FreeImage_Unload(rgba);
   return loaded(std::move(image));
+}
+
+Picture loadInHelper(const QString& path) {
+  QTemporaryFile output;
+  if (!output.open()) return {PictureStatus::Unreadable, {}};
+  QProcess helper;
+  // Nothing of ours reaches it, and its messages are of no use to the user.
+  helper.setProcessEnvironment(QProcessEnvironment());
+  helper.setStandardInputFile(QProcess::nullDevice());
+  helper.setStandardOutputFile(QProcess::nullDevice());
+  helper.setStandardErrorFile(QProcess::nullDevice());
+  const PictureHelperSettings settings = pictureHelper();
+  helper.start(settings.path, {path, output.fileName(), QString::number(settings.cpuSeconds)});
+  // Its processor limit ends a loop; this ends a wait (a helper that sleeps uses no processor).
+  if (!helper.waitForFinished(settings.cpuSeconds * 2000)) {
+    helper.kill();
+    helper.waitForFinished();
+    return {PictureStatus::Unreadable, {}};
+  }
+  if (helper.exitStatus() != QProcess::NormalExit) return {PictureStatus::Unreadable, {}};
+  switch (helper.exitCode()) {
+  case picturehelper::Decoded: return readDecoded(output);
+  case picturehelper::TooLarge: return {PictureStatus::TooLarge, {}};
+  default: return {PictureStatus::Unreadable, {}};
+  }
 }
 
 } // namespace
 
+PictureHelperSettings pictureHelper() {
+  PictureHelperSettings settings = helperSettings();
+  if (settings.path.isEmpty())
+    settings.path = QCoreApplication::applicationDirPath() + QStringLiteral("/pellandra-picture");
+  return settings;
+}
+
+void setPictureHelper(const PictureHelperSettings& settings) { helperSettings() = settings; }
+
 Picture loadPicture(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {PictureStatus::Missing, {}};
+  // A folder, a pipe or a device is no picture, and reading one may never end.
+  if (!info.isFile()) return {PictureStatus::Unreadable, {}};
   QFile file(path);
-  if (!file.exists()) return {PictureStatus::Missing, {}};
   if (!file.open(QIODevice::ReadOnly)) return {PictureStatus::Unreadable, {}};
   const QByteArray head = file.peek(8);
-  if (head.startsWith("\xFF\xD8\xFF")) return loadJpeg(file.readAll());
+  if (head.startsWith("\xFF\xD8\xFF")) {
+    // Mapped, not read: a huge file costs address space only.
+    const uchar* bytes = file.map(0, file.size());
+    return bytes ? loadJpeg(QByteArrayView(bytes, file.size())) : Picture{PictureStatus::Unreadable, {}};
+  }
   file.close();
-  if (head.startsWith("%PDF")) return loadPdf(path);
-  // Qt reads most headers without decoding: a second guard for formats whose FreeImage
-  // plugin cannot stop at the header.
-  const QSize size = QImageReader(path).size();
-  if (size.isValid() && tooLarge(size.width(), size.height())) return {PictureStatus::TooLarge, {}};
-  return loadWithFreeImage(path);
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format();
+  if (qtFormats.contains(format)) return loadWithQt(path, reader, format);
+  return loadInHelper(path);
 }
 
 } // namespace platform

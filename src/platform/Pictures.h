@@ -1,18 +1,21 @@
 #pragma once
 
+#include "platform/PictureHelper.h"
+
 #include <QImage>
 #include <QString>
 
-// Pictures placed on printed pages: JPEG through libjpeg, the first page of a PDF through
-// Qt PDF, every other format of the picture library (TIFF, PNG, BMP...) through FreeImage.
-// A picture's size is read from its header first, so a huge picture is refused before any
+// Pictures placed on printed pages, from files that may come from anywhere and be damaged
+// in any way: none may crash, hang or exhaust the program. JPEG goes through libjpeg, the
+// formats Qt reads itself through its readers under an allocation limit, and the first page
+// of a PDF (through Qt PDF) and every other format of the picture library (TIFF, TGA,
+// PSD...) through FreeImage in the helper process, whose crash or time-out is a refusal. A
+// picture's size is read from its header first, so a huge picture is refused before any
 // memory is spent on its pixels.
 namespace platform {
 
-// The largest picture decoded: 100 million pixels (about 400 MB in memory).
-constexpr qint64 MaxPicturePixels = 100'000'000;
-// A PDF page is drawn at this resolution.
-constexpr int PdfPictureDpi = 200;
+constexpr qint64 MaxPicturePixels = picturehelper::MaxPixels;
+constexpr int PdfPictureDpi = picturehelper::PdfDpi;
 
 enum class PictureStatus { Loaded, Missing, Unreadable, TooLarge };
 
@@ -22,5 +25,15 @@ struct Picture {
 };
 
 Picture loadPicture(const QString& path);
+
+// The helper program, "pellandra-picture" beside the application unless set, and the
+// processor time it is given. Tests set both: they are not beside it, and their damaged
+// files need not wait for the time the largest picture may take.
+struct PictureHelperSettings {
+  QString path;
+  int cpuSeconds = picturehelper::CpuSeconds;
+};
+PictureHelperSettings pictureHelper();
+void setPictureHelper(const PictureHelperSettings& settings);
 
 } // namespace platform

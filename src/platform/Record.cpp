@@ -51,7 +51,8 @@ void Record::setTextBytes(int field, QByteArrayView value) {
   char* at = bytes_.data() + f.offset;
   std::memset(at, 0, static_cast<std::size_t>(f.bytes()));
   at[0] = static_cast<char>(length);
-  std::memcpy(at + 1, value.data(), static_cast<std::size_t>(length));
+  // An empty view may point nowhere, and memcpy from null is undefined even for 0 bytes.
+  if (length > 0) std::memcpy(at + 1, value.data(), static_cast<std::size_t>(length));
 }
 
 void Record::setText(int field, QStringView value) { setTextBytes(field, cp1252::encode(value)); }

@@ -190,7 +190,8 @@ TEST(ModelRendererTest, LotoElementPositionsFollowTheDisplayCorrection) {
     EXPECT_EQ(couponLines, (std::vector<int>{62 * m, 54 * m, 70 * m}));
     // An empty cell takes the empty-cell background; "03" keeps its leading zero.
     const PageOp* empty = nullptr;
-    for (const PageOp& op : ops(doc, 0, PageOp::Rectangle))
+    const std::vector<PageOp> rectangles = ops(doc, 0, PageOp::Rectangle);
+    for (const PageOp& op : rectangles)
       if (op.rect() == mmRect(85, 55, 96, 70, m)) empty = &op;
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(doc.style(empty->style).brush, QColor(0xC0, 0xC0, 0xC0));

@@ -91,7 +91,7 @@ TEST(PicturesTest, FirstPageOfAPdf) {
 
 TEST(PicturesTest, HugePicturesAreRefusedFromTheirHeader) {
   TempFolder tmp;
-  // A BMP header announcing 20000 x 20000 pixels, with no pixels behind it.
+  // A BMP header announcing 12000 x 12000 pixels, with no pixels behind it.
   QByteArray bmp(54, '\0');
   bmp[0] = 'B';
   bmp[1] = 'M';
@@ -102,8 +102,8 @@ TEST(PicturesTest, HugePicturesAreRefusedFromTheirHeader) {
   put32(2, 54);
   put32(10, 54);
   put32(14, 40);
-  put32(18, 20000);
-  put32(22, 20000);
+  put32(18, 12000);
+  put32(22, 12000);
   bmp[26] = 1;
   bmp[28] = 24;
   EXPECT_EQ(loadPicture(tmp.write("huge.bmp", bmp)).status, PictureStatus::TooLarge);

@@ -50,7 +50,8 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
 
   // Card 3, row 3, column 4 holds 33; its cell in the third slot.
   const PageOp* cell = nullptr;
-  for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
+  const auto texts = ops(doc, 0, PageOp::TextInRect);
+  for (const PageOp& op : texts)
     if (op.text == "33" && op.top >= mm(140.4) && op.top < mm(210.6)) cell = &op;
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->rect(), r(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));

@@ -1,4 +1,5 @@
 // Every test program runs inside a QApplication in a temporary home.
+#include "platform/Pictures.h"
 #include "platform/windows/Application.h"
 #include "support/TemporaryHome.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
   TemporaryHome home;
   platform::Application app(argc, argv);
+  platform::setPictureHelper({QStringLiteral(PELLANDRA_PICTURE_HELPER), 2});
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -90,7 +90,7 @@ void TFrmSaisieMan::buildWindow() {
   ChkBxNumCarteAutom = new QCheckBox;
   BtnMiseAJourTirage = new QPushButton;
   ChBxArretCtrlCasesVides = new QCheckBox;
-  ChBxRemiseCaseAVide = new QCheckBox;
+  ChBxRemiseCaseAVide = new QCheckBox(this); // never laid out: owned by the window, or it leaks
   ChBxRemiseCaseAVide->setChecked(true);
   ChBxRemiseCaseAVide->setEnabled(false);
   ChBxRemiseCaseAVide->hide();

@@ -1,0 +1,140 @@
+#include "FuzzTargets.h"
+
+#include "draw/TMasque.h"
+#include "games/GameFile.h"
+#include "games/LgnImpCarte.h"
+#include "games/ManualGame.h"
+#include "models/PresModelStore.h"
+#include "platform/Cp1252.h"
+#include "platform/Pictures.h"
+#include "printing/CardSelection.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
+#include "shell/MsgLang.h"
+#include "shell/Texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace fuzz {
+namespace {
+
+// One folder for the whole run: the readers that take a path read the input from a file.
+const QTemporaryDir& folder() {
+  static const QTemporaryDir dir;
+  return dir;
+}
+
+QString written(const QString& name, QByteArrayView input) {
+  const QString path = folder().filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(input.data(), input.size());
+  return path;
+}
+
+QString text(QByteArrayView input) { return platform::cp1252::decode(input.data(), input.size()); }
+
+bool gameFile(QByteArrayView input) { return games::gamefile::readHeader(written("game.dat", input)).ok(); }
+
+bool manualGame(QByteArrayView input) {
+  const games::manual::GameImage image = games::manual::GameImage::read(written("manual.dat", input));
+  if (!image.ok() || !image.hasHeader()) return false;
+  for (int number = 1; number < image.count(); ++number)
+    games::manual::readCard(image, number);
+  games::manual::listLines(image, 3);
+  games::manual::listLines(image, 5);
+  return true;
+}
+
+bool printLine(QByteArrayView input) {
+  const QString line = text(input);
+  const bool loto = LgnImpCarte::parse(line, games::gamefile::kLotoCells).has_value();
+  return LgnImpCarte::parse(line, games::gamefile::kBingoCells).has_value() || loto;
+}
+
+// Three lines: the first number, the last number and the series.
+bool selection(QByteArrayView input) {
+  static const CardListIndex list([] {
+    QStringList entries;
+    for (int n = 1; n <= 500; n += 3)
+      entries << QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+    return entries;
+  }());
+  const QStringList parts = text(input).split(u'\n');
+  return VerActSL(parts.value(0), parts.value(1), parts.value(2), list, [](int) {});
+}
+
+bool modelFile(QByteArrayView input) {
+  static const InterfaceTexts texts(QStringLiteral("Eng"), QStringLiteral("ZWK"));
+  static const DataPaths paths = [] {
+    DataPaths p(QStringLiteral("ZWK"), true, folder().path());
+    for (const QString& f : {p.STR_CHEM_PRES, p.STR_CHEM_PRES_BNG})
+      QDir().mkpath(p.fullPath(f));
+    return p;
+  }();
+  QFile::remove(paths.fullPath(paths.STR_CHEM_PRES_SL_BNG) + QStringLiteral("Fuzz.dat"));
+  QFile file(paths.fullPath(paths.STR_CHEM_PRES_SL) + QStringLiteral("Fuzz.dat"));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(input.data(), input.size());
+  file.close();
+  models::tprespers::Model model;
+  return models::PresModelStore(texts, paths).LectFichPresentation(QStringLiteral("Fuzz.dat"), model) ==
+         models::ReadResult::Read;
+}
+
+bool patternFile(QByteArrayView input) {
+  const QString path = written("LstPtrn.dat", input);
+  const auto choices = draw::tmasque::choices(path);
+  for (int id = 0; id < 4; ++id) {
+    draw::tmasque::patternName(path, id);
+    draw::tmasque::patternSquares(path, id);
+  }
+  return choices.has_value();
+}
+
+bool textTables(QByteArrayView input) {
+  QStringList problems;
+  const Texts texts = Texts::parse(input.toByteArray(), &problems);
+  const WordFields fields = WordFields::of(true, QStringLiteral("ZWK"));
+  for (int id = 0; id <= 1428; id += 7) {
+    texts.lookup(Texts::Table::Lgn, id, true, fields);
+    texts.lookup(Texts::Table::LgnC, id, false, fields);
+  }
+  return problems.isEmpty();
+}
+
+bool languageFile(QByteArrayView input) {
+  setLangFolder(folder().path() + u'/');
+  written("1033.lng", input);
+  ChargeFichLng(1033);
+  return true;
+}
+
+bool windows1252(QByteArrayView input) {
+  platform::cp1252::encode(text(input));
+  return true;
+}
+
+bool picture(QByteArrayView input) {
+  return platform::loadPicture(written("picture", input)).status == platform::PictureStatus::Loaded;
+}
+
+} // namespace
+
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all = {
+      {"gamefile", gameFile, true},     {"manualgame", manualGame, true}, {"printline", printLine, true},
+      {"selection", selection, true},   {"modelfile", modelFile, true},   {"patternfile", patternFile, true},
+      {"texttables", textTables, true}, {"lng", languageFile, false},     {"cp1252", windows1252, false},
+      {"pictures", picture, true},
+  };
+  return all;
+}
+
+const Target* target(const QString& name) {
+  for (const Target& t : targets())
+    if (name == QLatin1String(t.name)) return &t;
+  return nullptr;
+}
+
+} // namespace fuzz

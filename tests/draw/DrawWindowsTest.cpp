@@ -143,6 +143,20 @@ TEST(EditResTest, DeletesTheChosenListOnlyAfterYes) {
   EXPECT_EQ(draw::resultListNames(evening.services, "Loto.dat"), evening.listed());
 }
 
+TEST(DrawWindowsTest, CaptionsFollowTheInterfaceLanguage) {
+  TempFolder folder;
+  ShellServices french("Frc", "ZWK", folder.path());
+  TfrmEditRes results(french);
+  EXPECT_EQ(results.windowTitle(), "Listes des résultats.");
+  EXPECT_EQ(results.RadioButton2->text(), "Détaillée (avec le nom du joueur)");
+  draw::TirageEngine engine({}, [](int) { return 0; });
+  IdleTimer timer;
+  draw::TirageController controller(engine, timer);
+  TfrmAutom automation(french, controller);
+  EXPECT_EQ(automation.windowTitle(), "Automatisation des tirages - Lancement - reprise des tirs.");
+  EXPECT_EQ(automation.btn2->text(), "QUITTER");
+}
+
 TEST(AutomTest, OpensWithTheStoredTimesOrTwoSeconds) {
   AutoDraw automatic;
   automatic.dialog.FormShow();

@@ -1,6 +1,7 @@
 #include "app/AppWindowOpeners.h"
 
 #include "app/Placeholder.h"
+#include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 
@@ -17,5 +18,10 @@ void AppWindowOpeners::openCreaTir() {
 
 void AppWindowOpeners::openCreaTirMan() {
   auto window = std::make_unique<TFrmCreaTirMan>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openEditRes() {
+  auto window = std::make_unique<TfrmEditRes>(services_, owner_);
   window->exec();
 }

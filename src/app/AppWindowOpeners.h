@@ -24,7 +24,7 @@ public:
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
   void openRetir() override { placeholder("TfrmRetir"); }
   void openImpress() override { placeholder("TfrmImpress"); }
-  void openEditRes() override { placeholder("TfrmEditRes"); }
+  void openEditRes() override;
   void openCraff() override { placeholder("TFrmCraff"); }
   void openTbl() override { placeholder("TFrmTbl"); }
   void openPresntCart() override { placeholder("TFrmPresntCart"); }

@@ -1,13 +1,17 @@
 #include "draw/ExoResults.h"
 
 #include "draw/TirageEngine.h"
+#include "games/GameFile.h"
+#include "games/TCarte.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -38,6 +42,34 @@ QStringList sorted(QStringList list) {
 }
 
 QString resultsFolder(const DataPaths& paths) { return paths.fullPath(paths.STR_CHEM_RESULT_SL); }
+
+// `AfficheCarteMan`: the number, then the rows (the cells are stored column by column),
+// each cell after a point and each row closed by ".-", then the holder.
+QString cardDisplay(const QString& lgnCarte, const QString& holder) {
+  const auto card = games::gamefile::parseLgnCarte(lgnCarte);
+  QString rows;
+  if (card) {
+    const int cells = static_cast<int>(card->cells.size());
+    const int perColumn = card->type() == games::gamefile::GameType::Loto ? 3 : 5;
+    for (int row = 0; row < perColumn; ++row) {
+      for (int cell = row; cell < cells; cell += perColumn)
+        rows += u'.' + lgnCarte.mid(6 + 3 * cell, 2);
+      rows += QStringLiteral(".-");
+    }
+  }
+  return lgnCarte.left(5) + QStringLiteral("  >  ") + rows + QStringLiteral("  >  ") + holder;
+}
+
+// The label that a section heading gives its cards; nullopt for any other line. A
+// 75-ball list's own sections label their cards with their heading.
+std::optional<QString> sectionLabel(const InterfaceTexts& texts, const QString& line) {
+  if (line == texts.Lgn(491)) return texts.Lgn(374);
+  if (line == texts.Lgn(492)) return texts.Lgn(376); // "2R": two rows
+  if (line == texts.Lgn(493)) return texts.Lgn(375); // "1R": one row
+  for (const char* heading : {"mdl A", "mdl B", "En jeu"})
+    if (line == QLatin1String(heading)) return line;
+  return std::nullopt;
+}
 
 } // namespace
 
@@ -107,6 +139,36 @@ QStringList resultListNames(const DataPaths& paths, const QString& gameFileName)
   for (const QString& name : platform::listFiles(resultsFolder(paths), QStringLiteral(".txt")))
     if (name.startsWith(prefix) && name.endsWith(u".txt")) names.append(name);
   return names;
+}
+
+std::optional<QStringList> readResultList(const DataPaths& paths, const QString& name) {
+  QFile file(resultsFolder(paths) + name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QStringList lines = platform::cp1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QStringList detailedResultLines(const InterfaceTexts& texts, const QString& gamePath,
+                                const QStringList& lines) {
+  const platform::RecordFile game(gamePath, games::tcarte::layout());
+  QString gain; // the label of the last heading above
+  QStringList detailed;
+  for (const QString& line : lines) {
+    if (const auto label = sectionLabel(texts, line)) {
+      gain = *label;
+      continue;
+    }
+    bool number = false;
+    const int card = line.toInt(&number);
+    if (!number || line.size() <= 2 || card <= 0) continue;
+    const auto record = game.read(card);
+    if (!record) continue;
+    const QString lgnCarte = record->text(games::tcarte::LgnCarte);
+    if (lgnCarte.startsWith(line))
+      detailed.append(gain + QStringLiteral(" > ") + cardDisplay(lgnCarte, record->text(games::tcarte::Nom)));
+  }
+  return detailed;
 }
 
 bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,

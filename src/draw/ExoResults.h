@@ -44,6 +44,15 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
 // The result lists of a game (names beginning with the game file's name and " Date "), sorted.
 QStringList resultListNames(const DataPaths& paths, const QString& gameFileName);
 
+// The lines of one result list of the results folder; nullopt when it cannot be read.
+std::optional<QStringList> readResultList(const DataPaths& paths, const QString& name);
+
+// The detailed form of a result list (`RechercheImp` over each line): every card of a
+// section, labelled after the section, with its three rows and its holder, as the game
+// file `gamePath` holds it; lines that name no card of the game are left out.
+QStringList detailedResultLines(const InterfaceTexts& texts, const QString& gamePath,
+                                const QStringList& lines);
+
 // Moves one result list to the trash; `name` must be a list of the results folder.
 bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const QString& name,
                       QString* error);

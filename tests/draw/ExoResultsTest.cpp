@@ -1,6 +1,8 @@
 #include "draw/ExoResults.h"
 #include "Cards90.h"
 #include "draw/TirageEngine.h"
+#include "games/TCarte.h"
+#include "platform/RecordFile.h"
 #include "shell/Services.h"
 #include "support/TempFolder.h"
 
@@ -110,4 +112,26 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   EXPECT_TRUE(
       draw::deleteResultList(services, services, "Loto.dat Date Fri 8 Mar 2024 21-05-07.txt", &error));
   EXPECT_EQ(draw::resultListNames(services, "Loto.dat").size(), 1);
+}
+
+TEST(ExoResultsTest, DetailedLinesLabelEachCardAfterItsSectionAndShowItsRowsAndHolder) {
+  TempFolder folder;
+  const ShellServices services("Eng", "ZWK", folder.path());
+  const cards90::Rows rows = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+  std::vector<platform::Record> records(4, platform::Record(games::tcarte::layout()));
+  records[0].setText(games::tcarte::LgnCarte, u"00000,00");
+  for (int card : {1, 2})
+    records[card].setText(games::tcarte::LgnCarte, cards90::line(card, rows));
+  records[1].setText(games::tcarte::Nom, u"Martin");
+  records[3].setText(games::tcarte::LgnCarte, cards90::line(9, rows)); // holds another card
+  const QString game = folder.path() + "/Loto.dat";
+  ASSERT_TRUE(platform::RecordFile(game, games::tcarte::layout()).create(records));
+
+  const QString cells = ".-.02.13.24.35.46.00.00.00.00.-.03.14.25.36.47.00.00.00.00.-  >  ";
+  const QString row1 = "  >  .01.12.23.34.45.00.00.00.00";
+  EXPECT_EQ(draw::detailedResultLines(services, game,
+                                      {"Called", "01", "02", "003", ".", "Full", "00001", "2 rows", "00002",
+                                       "00003", "1 row", "00001", "00004", "x", "mdl A", "00002"}),
+            (QStringList{"FL > 00001" + row1 + cells + "Martin", "2R > 00002" + row1 + cells,
+                         "1R > 00001" + row1 + cells + "Martin", "mdl A > 00002" + row1 + cells}));
 }

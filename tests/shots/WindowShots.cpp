@@ -1,11 +1,15 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the user guide, and a PDF preview of every built-in model. Message
-// boxes are recorded instead of shown, so nothing waits for a click. Run it through
-// scripts/screenshots.sh, which gives it a fresh home and a display.
+// window and a loto entry window, the result lists, the automation dialog, the user guide, and a PDF preview
+// of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click. Run it
+// through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "draw/ExoResults.h"
+#include "draw/TirageController.h"
+#include "draw/windows/Autom.h"
+#include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "games/windows/SaisieMan.h"
@@ -16,6 +20,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
 #include "shell/windows/Principal.h"
 #include "support/RecordingNotices.h"
@@ -26,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -86,6 +92,30 @@ int main(int argc, char** argv) {
 
   TfrmCreaTir creation(services, &frmMain);
   save(creation, QStringLiteral("creation"));
+
+  // Two evenings of the manual game, the current game of the result-list window.
+  const QString club = QStringLiteral("Loto du club.dat");
+  for (int day : {14, 21}) {
+    draw::TirageEngine engine({}, [](int) { return 0; });
+    for (int n : {7, 12, 33, 48, 51, 69, 75, 82, 90})
+      engine.drawChosen(n);
+    draw::writeResultList(services, services, club, draw::resultLines90(services, engine),
+                          QDateTime(QDate(2026, 11, day), QTime(21, 40)), nullptr);
+  }
+  EcrireValeurReg(
+      QStringLiteral("ClicLB"),
+      QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(club)));
+  TfrmEditRes results(services, &frmMain);
+  results.show();
+  results.ListBox1->setCurrentRow(1);
+  save(results, QStringLiteral("result-lists"));
+  results.hide();
+
+  draw::TirageEngine engine({}, [](int) { return 0; });
+  draw::QtDrawTimer timer;
+  draw::TirageController controller(engine, timer);
+  TfrmAutom automation(services, controller, &frmMain);
+  save(automation, QStringLiteral("automation"));
 
   for (const models::BuiltInModel& model : models::builtInModels()) {
     TMainForm preview(services);

@@ -402,7 +402,8 @@ void TfrmEchange::move(bool out) {
   if (cards.isEmpty()) return box(314, 315);
   const draw::MoveMode mode = draw::moveModeFromSetting(LireValeurReg("InfEchange"));
   bool confirmed = true;
-  if (!PasDeQuestionYN && mode != draw::MoveMode::NoMove) {
+  // A scanned card moves through OnBarcode, without this question.
+  if (mode != draw::MoveMode::NoMove) {
     const bool permanent = mode == draw::MoveMode::Permanent;
     const int question = out ? (permanent ? 344 : 343) : (permanent ? 353 : 352);
     confirmed =

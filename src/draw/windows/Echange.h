@@ -75,7 +75,6 @@ private:
   std::unique_ptr<platform::BarcodeWedge> wedge_;
   CardSelectionInputs *inPlayInputs_ = nullptr, *outOfPlayInputs_ = nullptr;
   bool opened_ = false;
-  bool PasDeQuestionYN = false;
   bool TirageEnCoursYN = false;
   bool countPending_[2] = {false, false};
 };

@@ -1,6 +1,7 @@
 #include "draw/windows/Echange.h"
 #include "Cards90.h"
 #include "draw/DrawScreens.h"
+#include "draw/TMasque.h"
 #include "draw/TirageEngine.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
@@ -33,7 +34,7 @@ namespace {
 // A games folder with one 90-ball game whose bar-code identifier is 1234567: cards 1 to
 // 30, in play when `inPlay` holds their number, out of play otherwise.
 struct Game {
-  explicit Game(const QList<int>& inPlay = {}, const QString& langue = "Eng")
+  explicit Game(const QList<int>& inPlay = {}, const QString& langue = "Eng", const QString& type = {})
       : services(langue, "ZWK", folder.path()) {
     clearSettings();
     QDir().mkpath(services.gamesFolder());
@@ -42,6 +43,7 @@ struct Game {
     header.setText(games::tcarte::Num, u"0");
     header.setText(games::tcarte::LgnCarte, u"00000,00");
     header.setText(games::tcarte::InfMB, u"1234567          ");
+    header.setText(games::tcarte::DispC, type);
     records.push_back(header);
     std::mt19937 random(5);
     for (int i = 1; i <= 30; ++i) {
@@ -247,4 +249,37 @@ TEST(EchangeTest, CaptionsAndStageNamesFollowTheInterfaceLanguage) {
     EXPECT_EQ(w.form.ComboBox4->count(), c.stageNames) << c.langue;
     EXPECT_TRUE(w.form.ComboBox4->currentText().isEmpty());
   }
+}
+
+TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
+  RecordingNotices notices;
+  Game game({1, 2}, "Eng", "US");
+  const QString folder = game.services.fullPath(game.services.STR_CHEM_MASQUES_SL);
+  QDir().mkpath(folder);
+  std::vector<platform::Record> patterns;
+  for (const char* name : {"Croix", "Angles"}) {
+    platform::Record r(draw::tmasque::layout());
+    r.setInteger(draw::tmasque::ID, static_cast<int>(patterns.size()) + 1);
+    r.setText(draw::tmasque::Nom, QString::fromLatin1(name));
+    r.setText(draw::tmasque::Pattern, QString::fromLatin1(name).toUpper());
+    patterns.push_back(r);
+  }
+  ASSERT_TRUE(platform::RecordFile(folder + "LstPtrn.dat", draw::tmasque::layout()).create(patterns));
+
+  Window w(game);
+  EXPECT_TRUE(w.form.Button1->isVisibleTo(&w.form));
+  EXPECT_FALSE(w.form.Button7->isVisibleTo(&w.form));
+  EXPECT_FALSE(w.form.GroupBox6->isVisibleTo(&w.form));
+  ASSERT_EQ(w.form.ComboBox2->count(), 3);
+  w.form.ComboBox2->setCurrentIndex(w.form.ComboBox2->findText("Croix"));
+  w.form.ComboBox3->setCurrentIndex(w.form.ComboBox3->findText("(Vide)"));
+  w.form.Button1->click();
+  ASSERT_EQ(w.screens.starts.size(), 1);
+  const draw::DrawStart& start = w.screens.starts[0];
+  EXPECT_TRUE(start.bingo);
+  EXPECT_EQ(start.cardLines, (QStringList{game.line(1), game.line(2)}));
+  EXPECT_EQ(start.patternA, "Croix");
+  EXPECT_EQ(start.squaresA, "CROIX");
+  EXPECT_TRUE(start.patternB.isEmpty());
+  EXPECT_TRUE(start.squaresB.isEmpty());
 }

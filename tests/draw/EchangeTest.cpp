@@ -271,6 +271,9 @@ TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
   EXPECT_FALSE(w.form.Button7->isVisibleTo(&w.form));
   EXPECT_FALSE(w.form.GroupBox6->isVisibleTo(&w.form));
   ASSERT_EQ(w.form.ComboBox2->count(), 3);
+  EXPECT_EQ(w.form.ComboBox2->currentText(), "(Vide)");
+  QTest::keyClicks(w.form.ComboBox2, "C");
+  EXPECT_EQ(w.form.ComboBox2->currentText(), "(Vide)") << "a typed letter chooses nothing";
   w.form.ComboBox2->setCurrentIndex(w.form.ComboBox2->findText("Croix"));
   w.form.ComboBox3->setCurrentIndex(w.form.ComboBox3->findText("(Vide)"));
   w.form.Button1->click();

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,6 +216,8 @@ void TfrmEchange::buildDesign() {
       new CardSelectionInputs(Edit1, Edit2, Edit3, ListBox1, [this] { scheduleSelectionCount(true); });
   outOfPlayInputs_ =
       new CardSelectionInputs(Edit4, Edit5, Edit6, ListBox2, [this] { scheduleSelectionCount(false); });
+  for (QComboBox* choiceOnly : {ComboBox1, ComboBox2, ComboBox3})
+    choiceOnly->installEventFilter(this);
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { showSelectionCount(true); });
   connect(ListBox2, &QListWidget::itemClicked, this, [this] { showSelectionCount(false); });
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -275,6 +278,15 @@ void TfrmEchange::applyTexts() {
 void TfrmEchange::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!opened_) initialFrm();
+}
+
+// The choice lists take no typed character: a key would jump to another game or pattern.
+bool TfrmEchange::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (!text.isEmpty() && text[0].isPrint()) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmEchange::initialFrm() {

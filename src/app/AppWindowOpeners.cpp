@@ -1,11 +1,15 @@
 #include "app/AppWindowOpeners.h"
 
 #include "app/Placeholder.h"
+#include "draw/DrawTimer.h"
+#include "draw/TirageController.h"
+#include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 
 #include <memory>
+#include <random>
 
 void AppWindowOpeners::placeholder(const char* className) {
   makePlaceholder(QString::fromLatin1(className), owner_)->exec();
@@ -24,4 +28,26 @@ void AppWindowOpeners::openCreaTirMan() {
 void AppWindowOpeners::openEditRes() {
   auto window = std::make_unique<TfrmEditRes>(services_, owner_);
   window->exec();
+}
+
+void AppWindowOpeners::openEchange() {
+  auto window = std::make_unique<TfrmEchange>(services_, *this, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
+  auto screen =
+      makePlaceholder(start.bingo ? QStringLiteral("TfrmAAETirage") : QStringLiteral("TfrmTirage"), owner_);
+  if (start.bingo) {
+    screen->exec();
+    return;
+  }
+  std::mt19937 random(std::random_device{}());
+  draw::TirageEngine engine(start.cardLines, [&random](int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+  });
+  draw::QtDrawTimer timer;
+  draw::TirageController controller(engine, timer);
+  controller.setBoardBlocked(start.boardBlocked);
+  screen->exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/DrawScreens.h"
 #include "shell/WindowOpeners.h"
 
 class QWidget;
@@ -7,7 +8,7 @@ class ShellServices;
 
 // Opens the other subsystems' windows for the main window. A window whose subsystem is
 // not part of the program yet opens as an empty dialog titled with its class name.
-class AppWindowOpeners : public WindowOpeners {
+class AppWindowOpeners : public WindowOpeners, public draw::DrawScreens {
 public:
   AppWindowOpeners(ShellServices& services, QWidget* owner) : services_(services), owner_(owner) {}
 
@@ -20,7 +21,7 @@ public:
   void openReedit() override { placeholder("TfrmReedit"); }
   void openGestDist() override { placeholder("TfrmGestDist"); }
   void openVDir() override { placeholder("TfrmVDir"); }
-  void openEchange() override { placeholder("TfrmEchange"); }
+  void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
   void openRetir() override { placeholder("TfrmRetir"); }
   void openImpress() override { placeholder("TfrmImpress"); }
@@ -35,6 +36,10 @@ public:
   void openExp() override { placeholder("TfrmExp"); }
   void openRenom() override { placeholder("TRenom"); }
   void openReprt() override { placeholder("TFrmReprt"); }
+
+  // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind
+  // a placeholder of the screen.
+  void showDraw(const draw::DrawStart& start) override;
 
   void setOwner(QWidget* owner) { owner_ = owner; }
 

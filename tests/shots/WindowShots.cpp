@@ -1,20 +1,24 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the result lists, the automation dialog, the user guide, and a PDF preview
-// of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click. Run it
-// through scripts/screenshots.sh, which gives it a fresh home and a display.
+// window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
+// guide, and a PDF preview of every built-in model. Message boxes are recorded instead of shown, so nothing
+// waits for a click. Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "draw/Cards90.h"
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
 #include "draw/windows/Autom.h"
+#include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "games/windows/SaisieMan.h"
 #include "models/BuiltInModels.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
 #include "printing/windows/ImpMain.h"
@@ -92,6 +96,32 @@ int main(int argc, char** argv) {
 
   TfrmCreaTir creation(services, &frmMain);
   save(creation, QStringLiteral("creation"));
+
+  // The draw preparation on a game of sixty cards, forty of them in play, a few selected.
+  {
+    std::vector<platform::Record> records;
+    platform::Record header(games::tcarte::layout());
+    header.setText(games::tcarte::Num, QStringLiteral("0"));
+    header.setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+    records.push_back(header);
+    const QStringList lines = cards90::randomGame(60, 11);
+    for (int i = 1; i <= lines.size(); ++i) {
+      platform::Record card(games::tcarte::layout());
+      card.setText(games::tcarte::LgnCarte, lines[i - 1]);
+      card.setText(games::tcarte::EtatCarte, i % 3 ? QStringLiteral("J") : QStringLiteral("E"));
+      records.push_back(card);
+    }
+    QDir().mkpath(services.gamesFolder());
+    const QString name = QStringLiteral("Soirée du club.dat");
+    platform::RecordFile(services.gamesFolder() + name, games::tcarte::layout()).create(records);
+    TfrmEchange preparation(services, openers, &frmMain);
+    preparation.show();
+    preparation.ComboBox1->setCurrentIndex(preparation.ComboBox1->findText(name));
+    preparation.ComboBox1Change();
+    preparation.Edit3->setText(QStringLiteral("5-11,14"));
+    preparation.VerActSLA();
+    save(preparation, QStringLiteral("draw-preparation"));
+  }
 
   // Two evenings of the manual game, the current game of the result-list window.
   const QString club = QStringLiteral("Loto du club.dat");

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 CardSelectionInputs::CardSelectionInputs(QLineEdit* first, QLineEdit* last, QLineEdit* series,
                                          QListWidget* list, std::function<void()> afterEach)
     : QObject(list), first_(first), last_(last), series_(series), list_(list),
@@ -54,9 +56,21 @@ void CardSelectionInputs::VerActSL() {
   if (!::VerActSL(first_->text(), last_->text(), series_->text(), index,
                   [&](int row) { rows.push_back(row); }))
     return;
-  list_->clearSelection();
-  for (int row : rows) {
-    if (!list_->item(row)->isSelected()) list_->item(row)->setSelected(true);
-    if (afterEach_) afterEach_();
+  // One selection of contiguous runs: selecting ten thousand items one by one costs
+  // seconds, as each item is checked against every run selected before it.
+  std::vector<int> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  QItemSelection selection;
+  QAbstractItemModel* model = list_->model();
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i;
+    while (j + 1 < sorted.size() && sorted[j + 1] - sorted[j] <= 1)
+      ++j;
+    selection.select(model->index(sorted[i], 0), model->index(sorted[j], 0));
+    i = j + 1;
   }
+  list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (afterEach_)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      afterEach_();
 }

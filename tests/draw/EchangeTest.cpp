@@ -285,4 +285,20 @@ TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
   EXPECT_EQ(start.squaresA, "CROIX");
   EXPECT_TRUE(start.patternB.isEmpty());
   EXPECT_TRUE(start.squaresB.isEmpty());
+  EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+}
+
+// The pattern folder without its file: the organiser is told once, both lists offer no pattern.
+TEST(EchangeTest, AMissingPatternFileIsSaidOnceAndLeavesNoPatternToChoose) {
+  RecordingNotices notices;
+  Game game({1, 2}, "Eng", "US");
+  QDir().mkpath(game.services.fullPath(game.services.STR_CHEM_MASQUES));
+  Window w(game);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen()[0].title, game.services.Lgn(302));
+  EXPECT_EQ(notices.seen()[0].text, game.services.Lgn(411) + '\n' + game.services.Lgn(312));
+  for (QComboBox* list : {w.form.ComboBox2, w.form.ComboBox3}) {
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), "(Vide)");
+  }
 }

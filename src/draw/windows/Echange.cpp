@@ -366,8 +366,12 @@ void TfrmEchange::MajPresentation() {
 
 void TfrmEchange::fillPatternLists() {
   const bool folder = QFileInfo(services_.fullPath(services_.STR_CHEM_MASQUES)).isDir();
-  const auto choices =
-      folder && QFileInfo::exists(patternFile()) ? draw::tmasque::choices(patternFile()) : std::nullopt;
+  const bool file = folder && QFileInfo::exists(patternFile());
+  // Both lists read the same file: a missing one is said once, not once per list.
+  if (folder && !file)
+    platform::notices().messageBox(services_.Lgn(411) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
+  const auto choices = file ? draw::tmasque::choices(patternFile()) : std::nullopt;
   for (QComboBox* list : {ComboBox2, ComboBox3}) {
     list->clear();
     list->setEnabled(folder);

@@ -137,8 +137,11 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   // is left as it was.
   w.form.Edit6->setFocus();
   QTest::keyClicks(w.form.Edit6, "5-");
+  const qsizetype shown = notices.seen().size();
   typeIntoWindow(w.form, "1234567000284\r");
   EXPECT_EQ(w.form.Edit6->text(), "5-");
+  // The Enter that ends the scan presses no button of the window.
+  EXPECT_EQ(notices.seen().size(), shown) << notices.texts().join("|").toStdString();
   const QList<int> chosen{3, 4, 5, 6, 7, 10, 12, 20, 21, 25, 28};
   EXPECT_EQ(w.form.data().inPlay(), cards(chosen));
   EXPECT_EQ(w.form.Label5->text(), "11");

@@ -1,8 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
 // window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, and a PDF preview of every built-in model. Message boxes are recorded instead of shown, so nothing
-// waits for a click. Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
+// guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
+// boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
+// which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -12,6 +13,7 @@
 #include "draw/windows/Autom.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameIdentity.h"
 #include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
@@ -27,6 +29,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
 #include "shell/windows/Principal.h"
+#include "support/CardPrintLines.h"
 #include "support/RecordingNotices.h"
 
 #include <QAbstractButton>
@@ -146,6 +149,22 @@ int main(int argc, char** argv) {
   draw::TirageController controller(engine, timer);
   TfrmAutom automation(services, controller, &frmMain);
   save(automation, QStringLiteral("automation"));
+
+  // The first cards of the sample game with their bar codes, as the print window prints them:
+  // the codes a reader scans into the draw preparation.
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    const QString identifier = CreationEnregistrementCodeBarre(services, sample).trimmed();
+    const platform::RecordFile game(services.gamesFolder() + sample, games::tcarte::layout());
+    QStringList lines;
+    for (int number = 1; number <= 4; ++number)
+      if (const auto card = game.read(number)) lines.append(printLine(card->text(games::tcarte::LgnCarte)));
+    TMainForm cards(services);
+    cards.BarCode.BC_POS = QStringLiteral("BD");
+    cards.BarCode.BC_PREFIX_PPAL = identifier;
+    cards.FormCreate(nullptr, lines);
+    cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
+  }
 
   for (const models::BuiltInModel& model : models::builtInModels()) {
     TMainForm preview(services);

@@ -209,6 +209,7 @@ void TfrmEchange::buildDesign() {
   // Outside the visible area: the rest of a scan (check digit, Enter) lands here.
   EdtEvacBarcode = new QLineEdit("EdtEvac", this);
   EdtEvacBarcode->move(-500, 0);
+  EdtEvacBarcode->installEventFilter(this);
 
   resize(900, 640);
 
@@ -283,7 +284,10 @@ void TfrmEchange::showEvent(QShowEvent* event) {
 // The choice lists take no typed character: a key would jump to another game or pattern.
 bool TfrmEchange::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The Enter that ends a scan lands in the spare field: it must press no button.
+    if (watched == EdtEvacBarcode) return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const QString text = key->text();
     if (!text.isEmpty() && text[0].isPrint()) return true;
   }
   return QDialog::eventFilter(watched, event);

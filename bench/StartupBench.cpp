@@ -21,7 +21,7 @@ void start(const QString& appData) {
   TfrmMain frmMain(services, openers, desktop, programInstallers(services));
   std::vector<std::unique_ptr<QWidget>> instances;
   for (const StartupInstance& window : startupInstances())
-    instances.push_back(window.create(services));
+    instances.push_back(window.create(services, openers));
   benchmark::DoNotOptimize(instances.size());
 }
 

@@ -1,6 +1,9 @@
 #include "app/StartupInstances.h"
 
+#include "app/AppWindowOpeners.h"
 #include "app/Placeholder.h"
+#include "draw/windows/Echange.h"
+#include "draw/windows/Exo.h"
 #include "games/SampleGame.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
@@ -15,8 +18,11 @@ namespace {
 
 // Windows whose subsystem is not part of the program yet stand as empty dialogs under
 // their instance name.
-std::function<std::unique_ptr<QWidget>(ShellServices&)> placeholder(const QString& className) {
-  return [className](ShellServices&) -> std::unique_ptr<QWidget> { return makePlaceholder(className); };
+std::function<std::unique_ptr<QWidget>(ShellServices&, AppWindowOpeners&)>
+placeholder(const QString& className) {
+  return [className](ShellServices&, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
+    return makePlaceholder(className);
+  };
 }
 
 StartupInstance entry(const char* instance, const char* className, int gauge = 0, int stage = 0) {
@@ -25,10 +31,11 @@ StartupInstance entry(const char* instance, const char* className, int gauge = 0
 
 // A window of the program, created with the services.
 template <class Window> StartupInstance real(const char* instance, int gauge = 0, int stage = 0) {
-  return {
-      QString::fromLatin1(instance),
-      [](ShellServices& services) -> std::unique_ptr<QWidget> { return std::make_unique<Window>(services); },
-      gauge, stage};
+  return {QString::fromLatin1(instance),
+          [](ShellServices& services, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
+            return std::make_unique<Window>(services);
+          },
+          gauge, stage};
 }
 
 } // namespace
@@ -43,14 +50,14 @@ const std::vector<StartupInstance>& startupInstances() {
       real<TFrmBmc>("FrmBmc"),
       entry("frmCreaCar", "TfrmCreaCar"),
       real<TfrmCreaMan>("frmCreaMan"),
-      {QStringLiteral("frmCreaTir"),
-       [](ShellServices& services) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TfrmCreaTir>(services);
-       }},
+      real<TfrmCreaTir>("frmCreaTir"),
       real<TFrmCreaTirMan>("FrmCreaTirMan", 50, 2),
-      entry("frmEchange", "TfrmEchange"),
+      {QStringLiteral("frmEchange"),
+       [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TfrmEchange>(services, openers);
+       }},
       entry("frmExpVx", "TfrmExpVx"),
-      entry("frmEditRes", "TfrmEditRes"),
+      real<TfrmEditRes>("frmEditRes"),
       entry("frmGstPlc", "TfrmGstPlc"),
       real<Tfrmgauge>("frmgauge"),
       entry("frmGesBAs", "TfrmGesBAs"),

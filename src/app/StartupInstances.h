@@ -8,6 +8,7 @@
 
 #include "shell/Initialisations.h"
 
+class AppWindowOpeners;
 class QWidget;
 class ShellServices;
 
@@ -18,7 +19,7 @@ StartupInstallers programInstallers(ShellServices& services);
 // the splash stage reached after some of them.
 struct StartupInstance {
   QString instance; // the global instance's name, e.g. "frmCreaTir"
-  std::function<std::unique_ptr<QWidget>(ShellServices&)> create;
+  std::function<std::unique_ptr<QWidget>(ShellServices&, AppWindowOpeners&)> create;
   int gauge = 0; // splash gauge after this window; 0 = unchanged
   int stage = 0; // splash stage texts shown after it (1 to 3); 0 = unchanged
 };

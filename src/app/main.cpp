@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<QWidget>> instances;
   try {
     for (const StartupInstance& window : startupInstances()) {
-      instances.push_back(window.create(services));
+      instances.push_back(window.create(services, openers));
       // The progress window shows the progress of every long job.
       if (auto* progress = dynamic_cast<platform::Progress*>(instances.back().get()))
         platform::setProgress(progress);

@@ -10,6 +10,7 @@
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
 #include "support/InjectedWriteFailure.h"
+#include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -83,18 +84,6 @@ struct Window {
   TfrmEchange form;
 };
 
-// Keys as the platform delivers them (to the window, then to its focus widget), which is
-// how a keyboard-wedge reader types.
-void typeIntoWindow(QWidget& window, const QString& text) {
-  for (QChar c : text) {
-    const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.unicode());
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(window.windowHandle(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(window.windowHandle(), &release);
-  }
-}
-
 int selectedCount(const QListWidget* list) { return int(list->selectedItems().size()); }
 
 QStringList cards(const QList<int>& numbers) {
@@ -138,7 +127,7 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   w.form.Edit6->setFocus();
   QTest::keyClicks(w.form.Edit6, "5-");
   const qsizetype shown = notices.seen().size();
-  typeIntoWindow(w.form, "1234567000284\r");
+  typeAsReader(w.form, "1234567000284\r");
   EXPECT_EQ(w.form.Edit6->text(), "5-");
   // The Enter that ends the scan presses no button of the window.
   EXPECT_EQ(notices.seen().size(), shown) << notices.texts().join("|").toStdString();
@@ -158,7 +147,7 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   EXPECT_EQ(game.record(28).text(games::tcarte::EtatCarte), "E") << "temporary moves leave the file alone";
 
   // Scanned again, the card goes back out of play.
-  typeIntoWindow(w.form, "1234567000284\r");
+  typeAsReader(w.form, "1234567000284\r");
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/windows/BarcodeWedge.h"
+#include "support/ReaderKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Keys as the platform delivers them: to the window, which passes them to its focus widget.
-void type(QWidget& window, const QString& text) {
-  for (QChar c : text) {
-    const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.unicode());
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(window.windowHandle(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(window.windowHandle(), &release);
-  }
-}
 
 struct Window {
   Window() {
@@ -45,28 +35,28 @@ struct Window {
 TEST(BarcodeWedgeTest, ScanOfTheGameIsRecognisedAtItsTwelfthDigitAndTheRestGoesToTheSpareField) {
   Window w;
   ASSERT_TRUE(w.window.windowHandle());
-  type(w.window, "123456700042");
+  typeAsReader(w.window, "123456700042");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
   EXPECT_EQ(w.window.focusWidget(), w.spare);
-  type(w.window, "8\r");
+  typeAsReader(w.window, "8\r");
   EXPECT_TRUE(w.spare->text().endsWith("8"));
   EXPECT_FALSE(w.field->text().contains("8"));
 
   // A second scan right after: the leftover check digit and Enter do not spoil it.
-  type(w.window, "1234567000155\r");
+  typeAsReader(w.window, "1234567000155\r");
   EXPECT_EQ(w.codes, (QStringList{"123456700042", "123456700015"}));
 }
 
 TEST(BarcodeWedgeTest, OtherTypingIsLeftToTheFocusedField) {
   Window w;
-  type(w.window, "765432100042");
-  type(w.window, "12345x6700042");
+  typeAsReader(w.window, "765432100042");
+  typeAsReader(w.window, "12345x6700042");
   EXPECT_TRUE(w.codes.isEmpty());
   EXPECT_EQ(w.field->text(), "76543210004212345x6700042");
 
   w.wedge.setSuspended(true); // a draw is running
   w.field->clear();
-  type(w.window, "123456700042");
+  typeAsReader(w.window, "123456700042");
   EXPECT_TRUE(w.codes.isEmpty());
   EXPECT_EQ(w.field->text(), "123456700042");
 }

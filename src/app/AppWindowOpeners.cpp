@@ -7,6 +7,8 @@
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "printing/windows/CreaAff.h"
+#include "printing/windows/Tbl.h"
 
 #include <memory>
 #include <random>
@@ -32,6 +34,16 @@ void AppWindowOpeners::openEditRes() {
 
 void AppWindowOpeners::openEchange() {
   auto window = std::make_unique<TfrmEchange>(services_, *this, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openCraff() {
+  auto window = std::make_unique<TFrmCraff>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openTbl() {
+  auto window = std::make_unique<TFrmTbl>(services_, owner_);
   window->exec();
 }
 

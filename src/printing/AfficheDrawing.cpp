@@ -5,12 +5,21 @@
 #include "printing/PrintSettings.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 using platform::PageCanvas;
 
 namespace printing::affiche {
 
-QStringList installedFonts() { return QFontDatabase::families(); }
+QStringList installedFonts() {
+  QStringList fonts = QFontDatabase::families();
+  // The default is always offered: it is drawn with its metric twin when not installed.
+  if (!fonts.contains(QStringLiteral("Arial"))) {
+    fonts << QStringLiteral("Arial");
+    fonts.sort(Qt::CaseInsensitive);
+  }
+  return fonts;
+}
 
 QString fontFamily(const QString& stored, const QStringList& fonts) {
   const QString defaultFamily = QStringLiteral("Arial");
@@ -40,9 +49,17 @@ void zoneFont(PageCanvas& canvas, const QStringList& v, int colour, int font, do
 
 double sizeOf(const QString& stored) { return stored.trimmed().toDouble(); }
 
-// One line centred in its band; an empty line draws nothing.
+// One line centred in its band; an empty line draws nothing. A line wider than its band
+// is drawn smaller until it fits rather than cut at the edges: the organiser types the
+// lines without seeing how wide they print, and a large poster's sizes leave room for a
+// few words only.
 void band(PageCanvas& canvas, const QString& text, int left, int right, int top, int bottom) {
-  if (!text.isEmpty()) canvas.textRect(QRect(left, top, right - left, bottom - top), text);
+  if (text.isEmpty()) return;
+  const double points = canvas.style().font.points;
+  const double width = QFontMetricsF(platform::pageQFont(canvas.style().font)).horizontalAdvance(text);
+  if (width > right - left) canvas.setFontSize(points * 0.97 * (right - left) / width);
+  canvas.textRect(QRect(left, top, right - left, bottom - top), text);
+  canvas.setFontSize(points);
 }
 
 } // namespace

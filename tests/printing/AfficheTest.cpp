@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,7 @@ TEST_F(AfficheTest, SmallLayoutPrintsFourToAPageWithCropMarks) {
 TEST_F(AfficheTest, LargeLayoutPrintsOnePosterAPageWithoutBannerOrExtraLines) {
   QStringList v = samplePoster();
   v[LBDIV1] = kLarge;
+  v[LH1] = "LOTO", v[LT1] = "Club", v[LM2] = "Lots", v[LB1] = "Info";
   layoutLargePosters(doc, v, 3, context);
   ASSERT_EQ(doc.pageCount(), 3);
   for (int page = 0; page < 3; ++page) {
@@ -248,14 +250,34 @@ TEST_F(AfficheTest, LargeLayoutPrintsOnePosterAPageWithoutBannerOrExtraLines) {
     QStringList texts;
     for (const PageOp& op : ops(doc, page, PageOp::TextInRect))
       texts << op.text;
-    EXPECT_EQ(texts, QStringList({"SOIREE - LOTO", "Salle des fêtes", "Comité", "23 Septembre", "middle 1",
-                                  "middle 2", "bottom 1"}));
+    EXPECT_EQ(texts,
+              QStringList({"LOTO", "Salle des fêtes", "Club", "23 Septembre", "middle 1", "Lots", "Info"}));
   }
-  const PageOp* top = textOp(doc, 2, "SOIREE - LOTO");
-  EXPECT_EQ(top->rect(), band(700, 20500, 500, 5300));
-  EXPECT_EQ(doc.style(top->style).font.points, 126);
-  EXPECT_EQ(doc.style(textOp(doc, 0, "bottom 1")->style).font.points, 58);
-  EXPECT_EQ(textOp(doc, 0, "bottom 1")->rect(), band(700, 20500, 26300, 28900));
-  EXPECT_EQ(doc.style(textOp(doc, 0, "middle 2")->style).font.points, 101);
+  const struct {
+    const char* text;
+    QRect rect;
+    double points;
+  } cases[] = {{"LOTO", band(700, 20500, 500, 5300), 126},
+               {"Club", band(700, 20500, 10300, 14300), 93},
+               {"Lots", band(700, 20500, 22300, 26300), 101},
+               {"Info", band(700, 20500, 26300, 28900), 58}};
+  for (const auto& c : cases) {
+    const PageOp* op = textOp(doc, 2, c.text);
+    EXPECT_EQ(op->rect(), c.rect) << c.text;
+    EXPECT_EQ(doc.style(op->style).font.points, c.points) << c.text;
+  }
+}
+
+TEST_F(AfficheTest, ALineWiderThanItsBandIsDrawnSmallerToFit) {
+  QStringList v = samplePoster();
+  v[LH2] = "Grand loto du comité des fêtes";
+  layoutLargePosters(doc, v, 1, context);
+  const PageOp* op = textOp(doc, 0, v[LH2]);
+  ASSERT_TRUE(op);
+  const platform::PageFont font = doc.style(op->style).font;
+  EXPECT_LT(font.points, 126);
+  EXPECT_GT(font.points, 20);
+  EXPECT_LE(QFontMetricsF(platform::pageQFont(font)).horizontalAdvance(v[LH2]), op->rect().width());
+  // The next line starts again from its zone's size.
   EXPECT_EQ(doc.style(textOp(doc, 0, "Comité")->style).font.points, 93);
 }

@@ -1,0 +1,37 @@
+#include "printing/windows/QuantityInput.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cmath>
+#include <optional>
+
+QuantityInput::QuantityInput(QLineEdit* input, std::function<void(int key)> released)
+    : QObject(input), input_(input), released_(std::move(released)) {
+  input_->setMaxLength(4);
+  input_->installEventFilter(this);
+}
+
+std::optional<int> QuantityInput::value(const QString& text) {
+  bool number = false;
+  const double v = QString(text).replace(u',', u'.').toDouble(&number);
+  if (!number || !std::isfinite(v)) return std::nullopt;
+  return int(std::lround(v));
+}
+
+bool QuantityInput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (QWidget* next = input_->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    const QString typed = key->text();
+    if (typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit() &&
+        !QStringLiteral(",.%'").contains(typed[0]))
+      return true;
+  } else if (event->type() == QEvent::KeyRelease && released_) {
+    released_(static_cast<QKeyEvent*>(event)->key());
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -10,6 +10,7 @@
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/QuantityInput.h"
+#include "printing/windows/StackedPages.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -95,13 +96,12 @@ QLineEdit* textInput(int maxLength) {
 
 TFrmCraff::TFrmCraff(ShellServices& services, QWidget* parent)
     : QDialog(parent), services_(services), fonts_(installedFonts()) {
-  resize(760, 170); // the list page; the editor page takes the room it needs
   PageControl = new QStackedWidget;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl);
   buildListPage();
   buildEditorPage();
-  PageControl->setCurrentWidget(sTabSheet1);
+  showStackedPage(PageControl, sTabSheet1, QSize(760, 150));
   showPrintWindow = [](TMainForm& form) { form.exec(); };
 }
 
@@ -457,10 +457,7 @@ void TFrmCraff::ZbtnClick() {
   CreationListeAffiche();
 }
 
-void TFrmCraff::showEditor() {
-  PageControl->setCurrentWidget(sTabSheet2);
-  resize(1360, 900);
-}
+void TFrmCraff::showEditor() { showStackedPage(PageControl, sTabSheet2, QSize(1360, 900)); }
 
 void TFrmCraff::SlVersEdit() {
   QStringList& v = ValSl;

@@ -8,6 +8,7 @@
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/QuantityInput.h"
+#include "printing/windows/StackedPages.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -37,14 +38,13 @@ QLineEdit* textInput(int maxLength) {
 } // namespace
 
 TFrmTbl::TFrmTbl(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
-  resize(760, 170); // the series page; the others take the room they need
   PageControl = new QStackedWidget;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl);
   buildSeriesPage();
   buildTemplatePage();
   buildPrintingPage();
-  PageControl->setCurrentWidget(sTabSheet2);
+  showStackedPage(PageControl, sTabSheet2, QSize(760, 150));
   showPrintWindow = [](TMainForm& form) { form.exec(); };
 }
 
@@ -425,10 +425,7 @@ void TFrmTbl::sButton6Click() {
   showPrinting();
 }
 
-void TFrmTbl::showPage(QWidget* page) {
-  PageControl->setCurrentWidget(page);
-  resize(1180, 760);
-}
+void TFrmTbl::showPage(QWidget* page) { showStackedPage(PageControl, page, QSize(1180, 760)); }
 
 void TFrmTbl::showPrinting() {
   showPage(sTabSheet4);

@@ -7,6 +7,7 @@
 #include "printing/AfficheStore.h"
 #include "printing/AfficheValues.h"
 #include "printing/PrintSettings.h"
+#include "printing/windows/AuthoringMessages.h"
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/QuantityInput.h"
@@ -266,10 +267,6 @@ void TFrmCraff::buildEditorPage() {
   });
 }
 
-QString TFrmCraff::say(const char* french, const char* english) const {
-  return QString::fromUtf8(services_.english() ? english : french);
-}
-
 void TFrmCraff::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
@@ -277,7 +274,7 @@ void TFrmCraff::showEvent(QShowEvent* event) {
 
 void TFrmCraff::FormShow() {
   MajCaptionNv();
-  setWindowTitle(say("Création d'affiches...", "Creating flyers..."));
+  setWindowTitle(authoring::inLanguage(services_, "Création d'affiches...", "Creating flyers..."));
   PassageAff = false;
   ZEdtNomFich->clear();
   ValSl = emptyValues();
@@ -345,8 +342,7 @@ void TFrmCraff::MajCaptionNv() {
 void TFrmCraff::CreationListeAffiche() {
   const std::optional<QStringList> names = AfficheStore(services_).list();
   if (!names) {
-    ComboBox1->addItems({say("Images indisponibles", "Unavailable Images"),
-                         say("Créez un répertoire ...", "Create directory...")});
+    ComboBox1->addItems(authoring::unavailableEntries(services_));
     return;
   }
   ComboBox1->clear();
@@ -361,23 +357,9 @@ QString TFrmCraff::posterFileName() const {
 void TFrmCraff::ZBtnCreaAffClick() {
   const AfficheStore store(services_);
   const QString name = AfficheStore::fileName(ZEdtNomFich->text());
-  if (store.exists(name)) {
-    platform::notices().showMessage(say("Ce nom de fichier est déjà utilisé. Merci d'en choisir un autre.",
-                                        "This file name is already in use. Please choose another one."));
-    return;
-  }
-  if (ZEdtNomFich->text().trimmed().isEmpty()) {
-    platform::notices().messageBox(
-        say("Donner un nom au fichier de base de données", "Name the database file"),
-        say("Information incomplète", "Incomplete information"), platform::NoticeIcon::Information);
-    return;
-  }
-  if (!platform::folderExists(store.folder())) {
-    platform::notices().messageBox(
-        say("Problème de fichier absent\nremarque", "File missing problem\nremark"),
-        say("Remarque", "Remark"), platform::NoticeIcon::Warning);
-    return;
-  }
+  if (store.exists(name)) return authoring::nameInUse(services_);
+  if (ZEdtNomFich->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
+  if (!platform::folderExists(store.folder())) return authoring::folderMissing(services_);
   const bool english = services_.english();
   const std::pair<QLineEdit*, const char*> examples[] = {
       {ZLH1, english ? "EVENING - LOTTO" : "SOIREE - LOTO"},
@@ -400,11 +382,9 @@ void TFrmCraff::ZBtnCreaAffClick() {
     input->setText(QString::fromUtf8(text));
   MajPreviewFrm();
   platform::FileFailure failure;
-  if (store.create(name, ValSl, &failure) != FileResult::Done) {
-    platform::notices().errorBox(say("L'affiche n'a pas pu être créée.", "The poster could not be created.") +
-                                 u'\n' + platform::causeLine(failure, english));
-    return;
-  }
+  if (store.create(name, ValSl, &failure) != FileResult::Done)
+    return authoring::writeFailed(services_, "L'affiche n'a pas pu être créée.",
+                                  "The poster could not be created.", failure);
   CreationListeAffiche();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ZEdtNomFich->clear();
@@ -412,47 +392,19 @@ void TFrmCraff::ZBtnCreaAffClick() {
 }
 
 void TFrmCraff::ZbtnModifClick() {
-  if (ComboBox1->currentText().isEmpty()) {
-    platform::notices().showMessage(say(
-        "Merci de sélectionner ou créer une série avant de faire ce choix.\nVous pouvez utiliser la liste "
-        "déroulante (à gauche du bouton Modifier) pour choisir une série.",
-        "Please select or create a series before making this choice.\nYou can use the drop-down list (to the "
-        "left of the Edit button) to choose a series."));
-    return;
-  }
+  if (ComboBox1->currentText().isEmpty()) return authoring::chooseFirst(services_);
   const std::optional<QStringList> values = AfficheStore(services_).read(posterFileName());
-  if (!values) {
-    platform::notices().messageBox(say("Le fichier n'existe pas ou est absent.\nVérifier votre sélection.",
-                                       "The file does not exist or is missing.\nCheck your selection."),
-                                   say("remarque", "remark"), platform::NoticeIcon::Warning);
-    return;
-  }
+  if (!values) return authoring::fileMissing(services_);
   ValSlO = *values;
   EditVersSl();
   showEditor();
 }
 
 void TFrmCraff::ZbtnClick() {
-  const QString title = say("Pas de fichier en selection", "No file in selection");
-  if (ComboBox1->currentText().isEmpty()) {
-    platform::notices().messageBox(
-        say("Problème de selection de fichier\nMerci de choisir un élement à supprimer",
-            "Problem selecting file\nPlease choose an item to delete"),
-        title, platform::NoticeIcon::Warning);
-    return;
-  }
   const AfficheStore store(services_);
-  if (!store.exists(posterFileName())) {
-    platform::notices().messageBox(say("Absence de fichier\nMerci de choisir un élement à supprimer",
-                                       "No file\nPlease choose an item to delete"),
-                                   title, platform::NoticeIcon::Warning);
-    return;
-  }
-  if (MsgDlgLng(
-          say("Supprimer la série", "Delete series"),
-          say("Voulez-vous supprimer la série en sélection ?", "Do you want to delete the selected series?"),
-          platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
-    return;
+  const bool noName = ComboBox1->currentText().isEmpty();
+  if (noName || !store.exists(posterFileName())) return authoring::nothingToDelete(services_, noName);
+  if (!authoring::askDelete(services_)) return;
   platform::DeleteFileToRecycleBin(store.folder() + posterFileName());
   CreationListeAffiche();
 }
@@ -568,41 +520,23 @@ void TFrmCraff::Button4Click() {
   platform::FileFailure failure;
   switch (AfficheStore(services_).write(posterFileName(), ValSl, &failure)) {
   case FileResult::Done: break;
-  case FileResult::Missing:
-    platform::notices().messageBox(
-        say("dossier tbl Absent\nrelancer le programme", "tbl folder missing\nrestart the program"),
-        say("remarque", "remark"), platform::NoticeIcon::Warning);
-    break;
+  case FileResult::Missing: authoring::savedFileMissing(services_); break;
   case FileResult::Failed:
     // The editor stays open with what was typed.
-    platform::notices().errorBox(
-        say("L'affiche n'a pas pu être enregistrée.", "The poster could not be saved.") + u'\n' +
-        platform::causeLine(failure, services_.english()));
-    return;
+    return authoring::writeFailed(services_, "L'affiche n'a pas pu être enregistrée.",
+                                  "The poster could not be saved.", failure);
   }
   PassageAff = true;
   close();
 }
 
-bool TFrmCraff::quantityRefused(const QString& text) {
-  if (!text.isEmpty() && text != QLatin1String("0")) return false;
-  platform::notices().messageBox(services_.Lgn(text.isEmpty() ? 473 : 474), services_.Lgn(302),
-                                 platform::NoticeIcon::Warning);
-  Edit1->setStyleSheet(QStringLiteral("background: red"));
-  Edit1->setFocus();
-  return true;
-}
-
 void TFrmCraff::BtnEnvoiImpressClick() {
-  if (quantityRefused(Edit1->text())) return;
-  if (!AfficheStore(services_).exists(ComboBox1->currentText())) {
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Warning);
-    return;
-  }
+  if (QuantityInput::refuses(services_, Edit1)) return;
+  if (!AfficheStore(services_).exists(ComboBox1->currentText()))
+    return authoring::printedFileMissing(services_);
   SlVersEdit();
   TMainForm form(services_, this);
-  const int quantity = Edit1->text().toInt();
+  const int quantity = *QuantityInput::value(Edit1->text());
   if (RadioButton2->isChecked())
     FormCreatePlanAffGrd(form, services_, ValSl, quantity);
   else
@@ -611,11 +545,7 @@ void TFrmCraff::BtnEnvoiImpressClick() {
 }
 
 void TFrmCraff::sButton1Click() {
-  if (MsgDlgLng(say("Remise à zéro des informations saisies ...", "Resetting the information entered..."),
-                say("Voulez-vous effacer toutes les informations saisies ?",
-                    "Do you want to erase all the information entered?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
-    return;
+  if (!authoring::askResetInputs(services_)) return;
   for (QLineEdit* text :
        {ZLH1, ZLH2, ZLT1, ZLT2, ZLM1, ZLM2, ZLM3, ZLM4, ZLM5, ZLM6, ZLM7, ZLM8, ZTD1, ZTD2, ZLB1, ZLB2}) {
     const QSignalBlocker quiet(text);
@@ -625,27 +555,13 @@ void TFrmCraff::sButton1Click() {
 }
 
 void TFrmCraff::CtrlEtFormat() {
-  const QString text = Edit1->text();
-  if (quantityRefused(text)) return;
-  const std::optional<int> value = QuantityInput::value(text);
-  if (!value) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(476), platform::mtError, {platform::mbOK});
-    Edit1->setStyleSheet(QStringLiteral("background: red"));
-    Edit1->setFocus();
-    return;
-  }
-  Edit1->setText(QString::number(*value));
+  if (QuantityInput::refuses(services_, Edit1)) return;
+  Edit1->setText(QString::number(*QuantityInput::value(Edit1->text())));
   Edit1->setStyleSheet(QStringLiteral("background: lime"));
 }
 
 void TFrmCraff::reject() {
-  if (PageControl->currentWidget() == sTabSheet2 && !PassageAff &&
-      MsgDlgLng(say("Fermeture écran de création.", "Closing authoring screen."),
-                say("Pour 'Enregistrer et Quitter' , cliquez sur 'Enregistrer et Quitter'.\nVoulez-vous "
-                    "quitter sans "
-                    "enregistrer ?",
-                    "For 'Save and Exit' , click 'Save and Exit'.\nDo you want to exit without saving?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (PageControl->currentWidget() == sTabSheet2 && !PassageAff && !authoring::askLeaveUnsaved(services_))
     return;
   QDialog::reject();
 }

@@ -113,8 +113,6 @@ private:
   // Redraws the preview in the size chosen (small when none is).
   void redraw();
   void showSizeControls(bool small);
-  bool quantityRefused(const QString& text);
-  QString say(const char* french, const char* english) const;
   ShellServices& services_;
   QStringList fonts_;
   platform::PrinterSetup previewPrinter_;

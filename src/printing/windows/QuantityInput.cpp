@@ -1,5 +1,9 @@
 #include "printing/windows/QuantityInput.h"
 
+#include "platform/Notices.h"
+#include "shell/InterfaceTexts.h"
+#include "shell/MsgLang.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,6 +21,21 @@ std::optional<int> QuantityInput::value(const QString& text) {
   const double v = QString(text).replace(u',', u'.').toDouble(&number);
   if (!number || !std::isfinite(v)) return std::nullopt;
   return int(std::lround(v));
+}
+
+bool QuantityInput::refuses(const InterfaceTexts& texts, QLineEdit* input) {
+  const QString text = input->text();
+  const std::optional<int> quantity = value(text);
+  if (text.isEmpty() || text == QLatin1String("0"))
+    platform::notices().messageBox(texts.Lgn(text.isEmpty() ? 473 : 474), texts.Lgn(302),
+                                   platform::NoticeIcon::Warning);
+  else if (!quantity || *quantity <= 0)
+    MsgDlgLng(texts.Lgn(0), texts.Lgn(476), platform::mtError, {platform::mbOK});
+  else
+    return false;
+  input->setStyleSheet(QStringLiteral("background: red"));
+  input->setFocus();
+  return true;
 }
 
 bool QuantityInput::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class InterfaceTexts;
 class QLineEdit;
 
 // The key filter of a quantity input: backspace, the digits, ",", ".", "%" and "'" pass,
@@ -17,6 +18,9 @@ public:
   // The quantity typed, rounded to a whole number ("12,6" is 13); nullopt when the text
   // is not a number.
   static std::optional<int> value(const QString& text);
+  // Refuses an empty quantity, "0" and a text that is not a positive number, each with its
+  // message; the input then turns red and takes the focus. True when refused.
+  static bool refuses(const InterfaceTexts& texts, QLineEdit* input);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

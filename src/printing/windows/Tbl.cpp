@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/PrintPreview.h"
 #include "printing/TombolaLayout.h"
+#include "printing/windows/AuthoringMessages.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ImpMainPlans.h"
@@ -184,10 +185,6 @@ void TFrmTbl::buildPrintingPage() {
   connect(Edit14, &QLineEdit::editingFinished, this, &TFrmTbl::VerifQte);
 }
 
-QString TFrmTbl::say(const char* french, const char* english) const {
-  return QString::fromUtf8(services_.english() ? english : french);
-}
-
 QString TFrmTbl::raffle() const { return ComboBox1->currentText(); }
 
 void TFrmTbl::showEvent(QShowEvent* event) {
@@ -244,8 +241,7 @@ void TFrmTbl::MajCaptionNv() {
 void TFrmTbl::CreationListeTombola() {
   const std::optional<QStringList> names = TombolaStore(services_).list();
   if (!names) {
-    ComboBox1->addItems({say("Images indisponibles", "Unavailable Images"),
-                         say("Créez un répertoire ...", "Create directory...")});
+    ComboBox1->addItems(authoring::unavailableEntries(services_));
     return;
   }
   ComboBox1->clear();
@@ -259,37 +255,21 @@ void TFrmTbl::ComboBox1Change() {
 void TFrmTbl::Button2Click() {
   const TombolaStore store(services_);
   const QString name = TombolaStore::fileName(Edit13->text());
-  if (platform::fileExists(store.seriesPath(name))) {
-    platform::notices().showMessage(say("Ce nom de fichier est déjà utilisé. Merci d'en choisir un autre.",
-                                        "This file name is already in use. Please choose another one."));
-    return;
-  }
-  if (Edit13->text().trimmed().isEmpty()) {
-    platform::notices().messageBox(
-        say("Donner un nom au fichier de base de données", "Name the database file"),
-        say("Information incomplète", "Incomplete information"), platform::NoticeIcon::Information);
-    return;
-  }
-  if (!store.templateFolderExists()) {
-    platform::notices().messageBox(
-        say("Problème de fichier absent\nremarque", "File missing problem\nremark"),
-        say("Remarque", "Remark"), platform::NoticeIcon::Warning);
-    return;
-  }
+  if (platform::fileExists(store.seriesPath(name))) return authoring::nameInUse(services_);
+  if (Edit13->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
+  if (!store.templateFolderExists()) return authoring::folderMissing(services_);
   // A template left without its series is not replaced unasked.
   if (platform::fileExists(store.templatePath(name)) &&
-      MsgDlgLng(say("Remarque", "Remark"),
-                say("Un modèle de billet de ce nom existe déjà. Voulez-vous le remplacer ?",
+      MsgDlgLng(authoring::inLanguage(services_, "Remarque", "Remark"),
+                authoring::inLanguage(
+                    services_, "Un modèle de billet de ce nom existe déjà. Voulez-vous le remplacer ?",
                     "A ticket template of this name already exists. Do you want to replace it?"),
                 platform::mtConfirmation, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   platform::FileFailure failure;
-  if (store.create(name, defaultTemplate(services_.english()), &failure) != Outcome::Done) {
-    platform::notices().errorBox(
-        say("La tombola n'a pas pu être créée.", "The raffle could not be created.") + u'\n' +
-        platform::causeLine(failure, services_.english()));
-    return;
-  }
+  if (store.create(name, defaultTemplate(services_.english()), &failure) != Outcome::Done)
+    return authoring::writeFailed(services_, "La tombola n'a pas pu être créée.",
+                                  "The raffle could not be created.", failure);
   CreationListeTombola();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ModifVerTxt();
@@ -299,20 +279,14 @@ void TFrmTbl::Button2Click() {
 
 bool TFrmTbl::noRaffleChosen() {
   if (!raffle().isEmpty()) return false;
-  platform::notices().showMessage(say(
-      "Merci de sélectionner ou créer une série avant de faire ce choix.\nVous pouvez utiliser la liste "
-      "déroulante (à gauche du bouton Modifier) pour choisir une série.",
-      "Please select or create a series before making this choice.\nYou can use the drop-down list (to the "
-      "left of the Edit button) to choose a series."));
+  authoring::chooseFirst(services_);
   return true;
 }
 
 bool TFrmTbl::ModifVerTxt() {
   const std::optional<TombolaTemplate> texts = TombolaStore(services_).readTemplate(raffle());
   if (!texts) {
-    platform::notices().messageBox(say("Le fichier n'existe pas ou est absent.\nVérifier votre sélection.",
-                                       "The file does not exist or is missing.\nCheck your selection."),
-                                   say("remarque", "remark"), platform::NoticeIcon::Warning);
+    authoring::fileMissing(services_);
     return false;
   }
   setFields(*texts);
@@ -330,27 +304,12 @@ void TFrmTbl::sButton4Click() {
 }
 
 void TFrmTbl::sButton3Click() {
-  const QString title = say("Pas de fichier en selection", "No file in selection");
-  if (raffle().isEmpty()) {
-    platform::notices().messageBox(
-        say("Problème de selection de fichier\nMerci de choisir un élement à supprimer",
-            "Problem selecting file\nPlease choose an item to delete"),
-        title, platform::NoticeIcon::Warning);
-    return;
-  }
   const TombolaStore store(services_);
   const QString series = store.seriesPath(raffle()), model = store.templatePath(raffle());
-  if (!platform::fileExists(series) && !platform::fileExists(model)) {
-    platform::notices().messageBox(say("Absence de fichier\nMerci de choisir un élement à supprimer",
-                                       "No file\nPlease choose an item to delete"),
-                                   title, platform::NoticeIcon::Warning);
-    return;
-  }
-  if (MsgDlgLng(
-          say("Supprimer la série", "Delete series"),
-          say("Voulez-vous supprimer la série en sélection ?", "Do you want to delete the selected series?"),
-          platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
-    return;
+  const bool noName = raffle().isEmpty();
+  if (noName || (!platform::fileExists(series) && !platform::fileExists(model)))
+    return authoring::nothingToDelete(services_, noName);
+  if (!authoring::askDelete(services_)) return;
   for (const QString& path : {model, series})
     if (platform::fileExists(path)) platform::DeleteFileToRecycleBin(path);
   CreationListeTombola();
@@ -388,11 +347,7 @@ void TFrmTbl::LctApercuTbl() {
 }
 
 void TFrmTbl::sButton7Click() {
-  if (MsgDlgLng(say("Remise à zéro des informations saisies ...", "Resetting the information entered..."),
-                say("Voulez-vous effacer toutes les informations saisies ?",
-                    "Do you want to erase all the information entered?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
-    return;
+  if (!authoring::askResetInputs(services_)) return;
   setFields(TombolaTemplate{});
 }
 
@@ -400,15 +355,10 @@ bool TFrmTbl::MajBdd() {
   platform::FileFailure failure;
   switch (TombolaStore(services_).writeTemplate(raffle(), fields(), &failure)) {
   case Outcome::Done: return true;
-  case Outcome::Missing:
-    platform::notices().messageBox(
-        say("dossier tbl Absent\nrelancer le programme", "tbl folder missing\nrestart the program"),
-        say("remarque", "remark"), platform::NoticeIcon::Warning);
-    return false;
+  case Outcome::Missing: authoring::savedFileMissing(services_); return false;
   case Outcome::Failed:
-    platform::notices().errorBox(
-        say("Le modèle n'a pas pu être enregistré.", "The template could not be saved.") + u'\n' +
-        platform::causeLine(failure, services_.english()));
+    authoring::writeFailed(services_, "Le modèle n'a pas pu être enregistré.",
+                           "The template could not be saved.", failure);
     return false;
   }
   return false;
@@ -446,8 +396,7 @@ void TFrmTbl::updateCount() {
 
 bool TFrmTbl::seriesMissing() {
   if (platform::fileExists(TombolaStore(services_).seriesPath(raffle()))) return false;
-  platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                 platform::NoticeIcon::Warning);
+  authoring::printedFileMissing(services_);
   return true;
 }
 
@@ -462,45 +411,35 @@ void TFrmTbl::sButton5Click() {
     return;
   }
   platform::FileFailure failure;
-  if (TombolaStore(services_).markPrinted(raffle(), chosen, &failure) != Outcome::Done) {
-    platform::notices().errorBox(platform::causeLine(failure, services_.english()));
-    return;
-  }
+  if (TombolaStore(services_).markPrinted(raffle(), chosen, &failure) != Outcome::Done)
+    return authoring::writeFailed(services_, "Les billets n'ont pas été marqués.",
+                                  "The tickets were not marked.", failure);
   ImpressionTB(chosen);
   ChargtLBT(kFree);
 }
 
-void TFrmTbl::refuseQuantity(int message) {
-  platform::notices().messageBox(services_.Lgn(message), services_.Lgn(302), platform::NoticeIcon::Warning);
-  Edit14->setStyleSheet(QStringLiteral("background: red"));
-  Edit14->setFocus();
-}
-
 void TFrmTbl::VerifQte() {
   if (Edit14->text().isEmpty() || QuantityInput::value(Edit14->text())) return;
-  platform::notices().showMessage(
-      say("Nombre incorrect. Merci de le modifier.", "Invalid number. Please change it."));
+  platform::notices().showMessage(authoring::inLanguage(services_, "Nombre incorrect. Merci de le modifier.",
+                                                        "Invalid number. Please change it."));
   Edit14->clear();
 }
 
 void TFrmTbl::Button3Click() {
-  const QString text = Edit14->text();
-  if (text.isEmpty()) return refuseQuantity(473);
-  if (text == QLatin1String("0")) return refuseQuantity(474);
-  const std::optional<int> count = QuantityInput::value(text);
-  if (!count || *count <= 0) return refuseQuantity(474);
+  if (QuantityInput::refuses(services_, Edit14)) return;
+  const int count = *QuantityInput::value(Edit14->text());
   Edit14->setStyleSheet({});
   if (seriesMissing()) return;
-  const TombolaStore::NewTickets taken = TombolaStore(services_).takeNewTickets(raffle(), *count);
-  if (taken.outcome == Outcome::Failed) {
-    platform::notices().errorBox(platform::causeLine(taken.failure, services_.english()));
-    return;
-  }
+  const TombolaStore::NewTickets taken = TombolaStore(services_).takeNewTickets(raffle(), count);
+  if (taken.outcome == Outcome::Failed)
+    return authoring::writeFailed(services_, "Les billets n'ont pas été marqués.",
+                                  "The tickets were not marked.", taken.failure);
   if (taken.numbers.isEmpty()) {
-    platform::notices().showMessage(say("Pour ce tirage la limite de création des cartes fixée à : ",
-                                        "For this draw, the card creation limit set at: ") +
-                                    QString::number(taken.records - 1) +
-                                    say(" est atteinte. (ou le sera).", " has been reached. (or will be)."));
+    platform::notices().showMessage(
+        authoring::inLanguage(services_, "Pour ce tirage la limite de création des cartes fixée à : ",
+                              "For this draw, the card creation limit set at: ") +
+        QString::number(taken.records - 1) +
+        authoring::inLanguage(services_, " est atteinte. (ou le sera).", " has been reached. (or will be)."));
     return;
   }
   platform::notices().messageBox(services_.Lgn(471), services_.Lgn(302), platform::NoticeIcon::Information);
@@ -517,13 +456,7 @@ void TFrmTbl::ImpressionTB(const QStringList& numbers) {
 }
 
 void TFrmTbl::reject() {
-  if (PageControl->currentWidget() == sTabSheet3 && !Passage &&
-      MsgDlgLng(say("Fermeture écran de création.", "Closing authoring screen."),
-                say("Pour 'Enregistrer et Quitter' , cliquez sur 'Enregistrer et Quitter'.\nVoulez-vous "
-                    "quitter sans "
-                    "enregistrer ?",
-                    "For 'Save and Exit' , click 'Save and Exit'.\nDo you want to exit without saving?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (PageControl->currentWidget() == sTabSheet3 && !Passage && !authoring::askLeaveUnsaved(services_))
     return;
   QDialog::reject();
 }

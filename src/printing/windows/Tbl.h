@@ -104,11 +104,9 @@ private:
   void showPage(QWidget* page);
   void showPrinting();
   bool seriesMissing();
-  void refuseQuantity(int message);
   void VerifQte();
   void updateCount();
   QString raffle() const;
-  QString say(const char* french, const char* english) const;
   ShellServices& services_;
   CardSelectionInputs* selection_ = nullptr;
   platform::PrinterSetup previewPrinter_;

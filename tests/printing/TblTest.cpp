@@ -183,3 +183,23 @@ TEST_F(TblTest, ClearingTheTemplateLeavesFramesRulesAndTheZeroNumber) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(store.readTemplate("Winter.dat"), defaultTemplate(true));
 }
+
+TEST_F(TblTest, DeletingARaffleSendsBothFilesToTheTrashOnlyWhenAsked) {
+  create("Autumn");
+  create("Bazaar");
+  window.PageControl->setCurrentWidget(window.sTabSheet2);
+  window.ComboBox1->setCurrentIndex(window.ComboBox1->findText("Autumn.dat"));
+  notices.clear();
+  notices.answer(platform::mrNo);
+  window.sButton3->click();
+  EXPECT_EQ(notices.seen().last().dialog.title, "Delete series");
+  EXPECT_TRUE(QFileInfo::exists(store.seriesPath("Autumn.dat")));
+
+  notices.answer(platform::mrYes);
+  window.sButton3->click();
+  EXPECT_FALSE(QFileInfo::exists(store.seriesPath("Autumn.dat")));
+  EXPECT_FALSE(QFileInfo::exists(store.templatePath("Autumn.dat")));
+  EXPECT_TRUE(QFileInfo::exists(store.seriesPath("Bazaar.dat")));
+  ASSERT_EQ(window.ComboBox1->count(), 1);
+  EXPECT_EQ(window.ComboBox1->itemText(0), "Bazaar.dat");
+}

@@ -7,7 +7,9 @@
 #include "models/PresModelStore.h"
 #include "platform/Cp1252.h"
 #include "platform/Pictures.h"
+#include "printing/AfficheStore.h"
 #include "printing/CardSelection.h"
+#include "printing/TombolaFiles.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
@@ -65,21 +67,49 @@ bool selection(QByteArrayView input) {
   return VerActSL(parts.value(0), parts.value(1), parts.value(2), list, [](int) {});
 }
 
-bool modelFile(QByteArrayView input) {
-  static const InterfaceTexts texts(QStringLiteral("Eng"), QStringLiteral("ZWK"));
+// The data folders of the run, with the folders the readers below look in.
+const DataPaths& dataPaths() {
   static const DataPaths paths = [] {
     DataPaths p(QStringLiteral("ZWK"), true, folder().path());
-    for (const QString& f : {p.STR_CHEM_PRES, p.STR_CHEM_PRES_BNG})
+    for (const QString& f : {p.STR_CHEM_PRES, p.STR_CHEM_PRES_BNG, p.STR_CHEM_AFFCH_BDD_SL,
+                             p.STR_CHEM_TMBLA_BDD_SL, p.STR_CHEM_TMBLA_MD_SL})
       QDir().mkpath(p.fullPath(f));
     return p;
   }();
-  QFile::remove(paths.fullPath(paths.STR_CHEM_PRES_SL_BNG) + QStringLiteral("Fuzz.dat"));
-  QFile file(paths.fullPath(paths.STR_CHEM_PRES_SL) + QStringLiteral("Fuzz.dat"));
+  return paths;
+}
+
+// Writes the input as `name` in the data folder `folder`.
+void writtenAt(const QString& folder, const QString& name, QByteArrayView input) {
+  QFile file(dataPaths().fullPath(folder) + name);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(input.data(), input.size());
-  file.close();
+}
+
+bool modelFile(QByteArrayView input) {
+  static const InterfaceTexts texts(QStringLiteral("Eng"), QStringLiteral("ZWK"));
+  const DataPaths& paths = dataPaths();
+  QFile::remove(paths.fullPath(paths.STR_CHEM_PRES_SL_BNG) + QStringLiteral("Fuzz.dat"));
+  writtenAt(paths.STR_CHEM_PRES_SL, QStringLiteral("Fuzz.dat"), input);
   models::tprespers::Model model;
   return models::PresModelStore(texts, paths).LectFichPresentation(QStringLiteral("Fuzz.dat"), model) ==
          models::ReadResult::Read;
+}
+
+bool posterFile(QByteArrayView input) {
+  const DataPaths& paths = dataPaths();
+  writtenAt(paths.STR_CHEM_AFFCH_BDD_SL, QStringLiteral("Fuzz.dat"), input);
+  return printing::affiche::AfficheStore(paths).read(QStringLiteral("Fuzz.dat")).has_value();
+}
+
+// The same input as a raffle's template and as its series of tickets.
+bool raffleFiles(QByteArrayView input) {
+  const DataPaths& paths = dataPaths();
+  writtenAt(paths.STR_CHEM_TMBLA_MD_SL, QStringLiteral("Fuzz.dat"), input);
+  writtenAt(paths.STR_CHEM_TMBLA_BDD_SL, QStringLiteral("Fuzz.dat"), input);
+  const printing::tombola::TombolaStore store(paths);
+  const bool read = store.readTemplate(QStringLiteral("Fuzz.dat")).has_value();
+  store.tickets(QStringLiteral("Fuzz.dat"), printing::tombola::kFree);
+  return read;
 }
 
 bool patternFile(QByteArrayView input) {
@@ -126,7 +156,7 @@ const std::vector<Target>& targets() {
       {"gamefile", gameFile, true},     {"manualgame", manualGame, true}, {"printline", printLine, true},
       {"selection", selection, true},   {"modelfile", modelFile, true},   {"patternfile", patternFile, true},
       {"texttables", textTables, true}, {"lng", languageFile, false},     {"cp1252", windows1252, false},
-      {"pictures", picture, true},
+      {"pictures", picture, true},      {"poster", posterFile, true},     {"raffle", raffleFiles, true},
   };
   return all;
 }

@@ -7,6 +7,7 @@
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "printing/windows/CreaCar.h"
 
 #include <memory>
 #include <random>
@@ -23,6 +24,15 @@ void AppWindowOpeners::openCreaTir() {
 void AppWindowOpeners::openCreaTirMan() {
   auto window = std::make_unique<TFrmCreaTirMan>(services_, owner_);
   window->exec();
+}
+
+bool AppWindowOpeners::openCreaCar() {
+  auto window = std::make_unique<TfrmCreaCar>(services_, owner_);
+  window->initialFrm();
+  if (window->CtrleCbxVide()) return false;
+  window->openModelEditor = [this] { openPresntCart(); };
+  window->exec();
+  return true;
 }
 
 void AppWindowOpeners::openEditRes() {

@@ -14,10 +14,7 @@ public:
 
   void openCreaTir() override;
   void openCreaTirMan() override;
-  bool openCreaCar() override {
-    placeholder("TfrmCreaCar");
-    return true;
-  }
+  bool openCreaCar() override;
   void openReedit() override { placeholder("TfrmReedit"); }
   void openGestDist() override { placeholder("TfrmGestDist"); }
   void openVDir() override { placeholder("TfrmVDir"); }

@@ -11,6 +11,8 @@
 #include "games/windows/CreaTirMan.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
+#include "printing/windows/CreaCar.h"
+#include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/windows/gauge.h"
 
@@ -48,7 +50,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmAAETirage", "TfrmAAETirage"),
       entry("frmAutom", "TfrmAutom"),
       real<TFrmBmc>("FrmBmc"),
-      entry("frmCreaCar", "TfrmCreaCar"),
+      real<TfrmCreaCar>("frmCreaCar"),
       real<TfrmCreaMan>("frmCreaMan"),
       real<TfrmCreaTir>("frmCreaTir"),
       real<TFrmCreaTirMan>("FrmCreaTirMan", 50, 2),
@@ -63,7 +65,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmGesBAs", "TfrmGesBAs"),
       entry("frmGestDist", "TfrmGestDist"),
       entry("frmImpress", "TfrmImpress"),
-      entry("MainForm", "TMainForm"),
+      real<TMainForm>("MainForm"),
       entry("frmPlan", "TfrmPlan"),
       entry("frmReedit", "TfrmReedit"),
       entry("frmRetir", "TfrmRetir"),

@@ -1,5 +1,6 @@
 #include "printing/CardEdition.h"
 
+#include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -33,6 +34,23 @@ EditedTexts editedTexts(const EditionTexts& texts, bool bingo) {
     out.InfMB = fixed(texts.couponBottom.trimmed(), 17);
   }
   return out;
+}
+
+EditionGames editionGames(const QString& gamesFolder, const QString& clicLB) {
+  QStringList all;
+  for (const QString& name : platform::listFiles(gamesFolder, QStringLiteral(".dat")))
+    if (name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive)) all << name;
+  const auto automatic = [&](const QString& name) {
+    return games::gamefile::readHeader(gamesFolder + u'/' + name).kind == QLatin1String("A");
+  };
+  const int p = clicLB.trimmed().isEmpty() ? 0 : clicLB.trimmed().toInt();
+  if (p < -1 || p >= int(all.size())) return {};
+  if (p >= 0 && !automatic(all[p])) return {};
+  EditionGames games;
+  for (const QString& name : all)
+    if (automatic(name)) games.names << name;
+  games.selected = games.names.isEmpty() ? -1 : p == -1 ? 0 : int(games.names.indexOf(all[p]));
+  return games;
 }
 
 EditionResult editCards(const EditionRequest& request) {

@@ -45,6 +45,15 @@ struct EditionResult {
 
 EditionResult editCards(const EditionRequest& request);
 
+// The automatic games the edition offers, and the one the current game `clicLB` selects:
+// -1 offers them all with the first selected; another negative value, a manual current
+// game or a position past the end of the list offers none (the window is then refused).
+struct EditionGames {
+  QStringList names; // file names with ".dat"
+  int selected = -1;
+};
+EditionGames editionGames(const QString& gamesFolder, const QString& clicLB);
+
 // A count as typed: digits only after trimming; nothing otherwise ("2,5", "-1", "").
 std::optional<int> wholeCount(const QString& typed);
 

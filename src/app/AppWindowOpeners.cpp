@@ -8,6 +8,7 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "printing/windows/CreaCar.h"
+#include "printing/windows/ReeditCart.h"
 
 #include <memory>
 #include <random>
@@ -33,6 +34,12 @@ bool AppWindowOpeners::openCreaCar() {
   window->openModelEditor = [this] { openPresntCart(); };
   window->exec();
   return true;
+}
+
+void AppWindowOpeners::openReedit() {
+  auto window = std::make_unique<TfrmReedit>(services_, owner_);
+  window->openModelEditor = [this] { openPresntCart(); };
+  window->exec();
 }
 
 void AppWindowOpeners::openEditRes() {

@@ -15,7 +15,7 @@ public:
   void openCreaTir() override;
   void openCreaTirMan() override;
   bool openCreaCar() override;
-  void openReedit() override { placeholder("TfrmReedit"); }
+  void openReedit() override;
   void openGestDist() override { placeholder("TfrmGestDist"); }
   void openVDir() override { placeholder("TfrmVDir"); }
   void openEchange() override;

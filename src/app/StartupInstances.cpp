@@ -13,6 +13,7 @@
 #include "models/ModelInstaller.h"
 #include "printing/windows/CreaCar.h"
 #include "printing/windows/ImpMain.h"
+#include "printing/windows/ReeditCart.h"
 #include "shell/Services.h"
 #include "shell/windows/gauge.h"
 
@@ -67,7 +68,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmImpress", "TfrmImpress"),
       real<TMainForm>("MainForm"),
       entry("frmPlan", "TfrmPlan"),
-      entry("frmReedit", "TfrmReedit"),
+      real<TfrmReedit>("frmReedit"),
       entry("frmRetir", "TfrmRetir"),
       entry("frmTirage", "TfrmTirage"),
       entry("frmVDir", "TfrmVDir"),

@@ -8,6 +8,7 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
 #include "printing/windows/ReeditCart.h"
 
 #include <memory>
@@ -39,6 +40,11 @@ bool AppWindowOpeners::openCreaCar() {
 void AppWindowOpeners::openReedit() {
   auto window = std::make_unique<TfrmReedit>(services_, owner_);
   window->openModelEditor = [this] { openPresntCart(); };
+  window->exec();
+}
+
+void AppWindowOpeners::openImpress() {
+  auto window = std::make_unique<TfrmImpress>(services_, owner_);
   window->exec();
 }
 

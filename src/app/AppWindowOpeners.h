@@ -21,7 +21,7 @@ public:
   void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
   void openRetir() override { placeholder("TfrmRetir"); }
-  void openImpress() override { placeholder("TfrmImpress"); }
+  void openImpress() override;
   void openEditRes() override;
   void openCraff() override { placeholder("TFrmCraff"); }
   void openTbl() override { placeholder("TFrmTbl"); }

@@ -12,6 +12,7 @@
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ReeditCart.h"
 #include "shell/Services.h"
@@ -65,7 +66,7 @@ const std::vector<StartupInstance>& startupInstances() {
       real<Tfrmgauge>("frmgauge"),
       entry("frmGesBAs", "TfrmGesBAs"),
       entry("frmGestDist", "TfrmGestDist"),
-      entry("frmImpress", "TfrmImpress"),
+      real<TfrmImpress>("frmImpress"),
       real<TMainForm>("MainForm"),
       entry("frmPlan", "TfrmPlan"),
       real<TfrmReedit>("frmReedit"),

@@ -23,7 +23,10 @@
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
+#include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
 #include "printing/windows/ImpMain.h"
+#include "printing/windows/ReeditCart.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -40,6 +43,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -164,6 +168,38 @@ int main(int argc, char** argv) {
     cards.BarCode.BC_PREFIX_PPAL = identifier;
     cards.FormCreate(nullptr, lines);
     cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
+  }
+
+  // Card edition on the sample game: the window, then six cards in each presentation as
+  // PDF (a personalised model, the standard layout, a predefined style); the reprint and
+  // the card lists then show the cards edited.
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    TfrmCreaCar edition(services, &frmMain);
+    save(edition, QStringLiteral("card-edition"));
+    const auto edit = [&](const QString& name, int style) {
+      edition.initialFrm();
+      if (style >= 0) {
+        edition.RbtPreDefClick();
+        edition.CbxStylePreDef->setCurrentIndex(style);
+      }
+      edition.EdtNbCart->setText(QStringLiteral("6"));
+      edition.showPrintWindow = [&](TMainForm& form) {
+        form.SavePdf(folder + u'/' + name + QStringLiteral(".pdf"));
+      };
+      notices.answer(platform::mrYes);
+      edition.BtnValiderClick();
+    };
+    edit(QStringLiteral("edition-model"), -1);
+    edit(QStringLiteral("edition-standard"), 0);
+    edit(QStringLiteral("edition-styled"), 12);
+    TfrmReedit reprint(services, &frmMain);
+    save(reprint, QStringLiteral("reprint"));
+    TfrmImpress lists(services, &frmMain);
+    save(lists, QStringLiteral("card-lists"));
   }
 
   for (const models::BuiltInModel& model : models::builtInModels()) {

@@ -130,6 +130,7 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   selection->addWidget(LblSerie, 2, 0);
   selection->addWidget(Edit11, 2, 1, 1, 3);
   selection->addWidget(Button2, 3, 3);
+  selection->setRowStretch(4, 1);
 
   auto* groupsBox = new QGroupBox;
   auto* groups = new QVBoxLayout(groupsBox);

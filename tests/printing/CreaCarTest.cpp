@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ TEST_F(CreaCarTest, OffersTheAutomaticGamesOfTheCurrentGameOnly) {
 TEST_F(CreaCarTest, ValidationEditsThenPrintsThroughTheChosenModel) {
   auto window = open("0");
   EXPECT_EQ(window->CbxStylPerso->currentText(), "3 Cards per page");
+  QTest::keyClicks(window->CbxStylPerso, "4");
+  EXPECT_EQ(window->CbxStylPerso->currentText(), "3 Cards per page") << "a typed character chooses nothing";
   EXPECT_TRUE(window->ChkCpn->isEnabled());
   EXPECT_FALSE(window->ChkCpn->isChecked());
   window->EdtNbCart->setText("7");

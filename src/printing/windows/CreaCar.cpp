@@ -9,6 +9,7 @@
 #include "printing/CardPrintLines.h"
 #include "printing/CardStyles.h"
 #include "printing/PresentationChoice.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
@@ -146,6 +147,8 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
   layout->addWidget(BtnValider);
   resize(640, 520);
 
+  for (QComboBox* list : {CbxNomTirage, CbxCodeBarre, CbxStylPerso, CbxStylePreDef})
+    refuseTyping(list);
   connect(CbxNomTirage, &QComboBox::activated, this, [this] { CbxNomTirageChange(); });
   connect(CbxStylPerso, &QComboBox::activated, this, [this] { CbxStylPersoChange(); });
   connect(ChkCpn, &QCheckBox::clicked, this, [this] { ChkCpnClick(); });
@@ -157,6 +160,7 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
   connect(BtnCrCartApercuStyle, &QPushButton::clicked, this, [this] { BtnCrCartApercuStyleClick(); });
   connect(BtnCrCartStyleNouveau, &QPushButton::clicked, this, [this] { BtnCrCartStyleNouveauClick(); });
   connect(EdtNbCart, &QLineEdit::editingFinished, this, [this] { EdtNbCartExit(); });
+  connect(EdtNbCart, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   connect(BtnEffacerCmt, &QPushButton::clicked, this, [this] {
     EdtTxtCmtHaut->clear();
     EdtTxtCmtBas->clear();

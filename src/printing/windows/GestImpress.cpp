@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "printing/CardLists.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -43,6 +44,7 @@ TfrmImpress::TfrmImpress(ShellServices& services, QWidget* parent)
   layout->addLayout(buttons);
   layout->addWidget(StatusBar1);
   resize(440, 260);
+  refuseTyping(ComboBox1);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   MajCaptionNv();

@@ -9,6 +9,7 @@
 #include "printing/CardStyles.h"
 #include "printing/PresentationChoice.h"
 #include "printing/windows/CardSelectionInputs.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -178,6 +179,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   layout->addLayout(body, 1);
   resize(900, 640);
 
+  for (QComboBox* list : {ComboBox1, CbxCodeBarre, CbxStylePerso, CbxStylePreDef})
+    refuseTyping(list);
   selection_ = std::make_unique<CardSelectionInputs>(Edit1, Edit2, Edit11, ListBox1);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(Button1, &QPushButton::clicked, this, [this] { ComboBox1Change(); });

@@ -116,6 +116,16 @@ TEST_F(ReeditCartTest, AGameWithoutEditedCardsAndACurrentGamePastTheList) {
   EXPECT_EQ(window->LblTp, "US");
   EXPECT_EQ(rows(window->ListBox1), (QStringList{"00001", "00002"}));
   EXPECT_EQ(rows(window->ListBox2), (QStringList{"No item"})) << "bingo cards edited without a date";
+  select(*window, "1-2");
+  window->Button4Click();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0], (QStringList{"00001", "00002"})) << "six bingo cards a page";
+  // Bar codes print with personalised models only, on bingo games too.
+  window->CbxCodeBarre->setCurrentIndex(3);
+  window->RbtStylePreDefClick();
+  EXPECT_EQ(window->CbxCodeBarre->currentIndex(), 0);
+  EXPECT_TRUE(window->CbxCodeBarre->isHidden());
+  printed.clear();
 
   notices.clear();
   auto past = open("5");

@@ -124,6 +124,35 @@ TEST_F(CreaCarTest, ModelChoiceDrivesTheCouponSwitchAndTheCardTexts) {
   EXPECT_FALSE(window->ChkCpn->isEnabled());
 }
 
+TEST_F(CreaCarTest, BarCodeFieldsFollowTheOptionAndThePreviewUsesTheSamplePrefix) {
+  std::vector<CardBarCode> codes;
+  const auto capture = [&](TMainForm& form) { codes.push_back(form.BarCode); };
+  for (const char* option : {"N", "Y"}) {
+    SCOPED_TRACE(option);
+    root.services.Utils_Code_Barre_YN = option;
+    auto window = open("0");
+    window->showPrintWindow = capture;
+    EXPECT_EQ(window->CbxCodeBarre->isHidden(), QString(option) == "N");
+    window->CbxCodeBarre->setCurrentIndex(3);
+    window->EdtNbCart->setText("1");
+    notices.answer(platform::mrYes);
+    window->BtnValiderClick();
+  }
+  ASSERT_EQ(codes.size(), 2u);
+  EXPECT_TRUE(codes[0].BC_POS.isEmpty()) << "no bar-code field without the option";
+  EXPECT_TRUE(codes[0].BC_PREFIX_PPAL.isEmpty());
+  EXPECT_EQ(codes[1].BC_POS, "BD");
+  EXPECT_EQ(codes[1].BC_PREFIX_PPAL.trimmed(), "1234567") << "the game's identifier";
+
+  auto window = open("0");
+  window->showPrintWindow = capture;
+  window->CbxCodeBarre->setCurrentIndex(1);
+  window->BtnCrCartApercuStyleClick();
+  ASSERT_EQ(codes.size(), 3u);
+  EXPECT_EQ(codes[2].BC_POS, "HD");
+  EXPECT_EQ(codes[2].BC_PREFIX_PPAL, "8888888");
+}
+
 TEST_F(CreaCarTest, ARefusedCountWritesNothingAndKeepsTheWindow) {
   auto window = open("0");
   const QByteArray before = TempFolder::read(root.services.gamesFolder() + "Automatic.dat");

@@ -23,6 +23,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils imagemagick poppler-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools
+  fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6
   clang-16 libclang-rt-16-dev
 )

@@ -8,6 +8,9 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "printing/windows/CreaAff.h"
+#include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
+#include "printing/windows/ReeditCart.h"
 #include "printing/windows/Tbl.h"
 
 #include <memory>
@@ -24,6 +27,26 @@ void AppWindowOpeners::openCreaTir() {
 
 void AppWindowOpeners::openCreaTirMan() {
   auto window = std::make_unique<TFrmCreaTirMan>(services_, owner_);
+  window->exec();
+}
+
+bool AppWindowOpeners::openCreaCar() {
+  auto window = std::make_unique<TfrmCreaCar>(services_, owner_);
+  window->initialFrm();
+  if (window->CtrleCbxVide()) return false;
+  window->openModelEditor = [this] { openPresntCart(); };
+  window->exec();
+  return true;
+}
+
+void AppWindowOpeners::openReedit() {
+  auto window = std::make_unique<TfrmReedit>(services_, owner_);
+  window->openModelEditor = [this] { openPresntCart(); };
+  window->exec();
+}
+
+void AppWindowOpeners::openImpress() {
+  auto window = std::make_unique<TfrmImpress>(services_, owner_);
   window->exec();
 }
 

@@ -14,17 +14,14 @@ public:
 
   void openCreaTir() override;
   void openCreaTirMan() override;
-  bool openCreaCar() override {
-    placeholder("TfrmCreaCar");
-    return true;
-  }
-  void openReedit() override { placeholder("TfrmReedit"); }
+  bool openCreaCar() override;
+  void openReedit() override;
   void openGestDist() override { placeholder("TfrmGestDist"); }
   void openVDir() override { placeholder("TfrmVDir"); }
   void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
   void openRetir() override { placeholder("TfrmRetir"); }
-  void openImpress() override { placeholder("TfrmImpress"); }
+  void openImpress() override;
   void openEditRes() override;
   void openCraff() override;
   void openTbl() override;

@@ -11,6 +11,10 @@
 #include "games/windows/CreaTirMan.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
+#include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
+#include "printing/windows/ImpMain.h"
+#include "printing/windows/ReeditCart.h"
 #include "shell/Services.h"
 #include "shell/windows/gauge.h"
 
@@ -48,7 +52,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmAAETirage", "TfrmAAETirage"),
       entry("frmAutom", "TfrmAutom"),
       real<TFrmBmc>("FrmBmc"),
-      entry("frmCreaCar", "TfrmCreaCar"),
+      real<TfrmCreaCar>("frmCreaCar"),
       real<TfrmCreaMan>("frmCreaMan"),
       real<TfrmCreaTir>("frmCreaTir"),
       real<TFrmCreaTirMan>("FrmCreaTirMan", 50, 2),
@@ -62,10 +66,10 @@ const std::vector<StartupInstance>& startupInstances() {
       real<Tfrmgauge>("frmgauge"),
       entry("frmGesBAs", "TfrmGesBAs"),
       entry("frmGestDist", "TfrmGestDist"),
-      entry("frmImpress", "TfrmImpress"),
-      entry("MainForm", "TMainForm"),
+      real<TfrmImpress>("frmImpress"),
+      real<TMainForm>("MainForm"),
       entry("frmPlan", "TfrmPlan"),
-      entry("frmReedit", "TfrmReedit"),
+      real<TfrmReedit>("frmReedit"),
       entry("frmRetir", "TfrmRetir"),
       entry("frmTirage", "TfrmTirage"),
       entry("frmVDir", "TfrmVDir"),

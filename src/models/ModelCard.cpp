@@ -34,6 +34,12 @@ void text(platform::PageCanvas& canvas, const MmRect& rect, const QString& value
   if (!value.isEmpty()) canvas.textRect(rect.units(m), value);
 }
 
+// The bottom of a bingo text frame: 11 mm under the card for one line, 19 for two, less
+// where the frame was fitted into the room under the card.
+int textFrameBottom(const ElementGeometry& g, bool twoLines) {
+  return std::min(g.Crt.bottom + (twoLines ? 19 : 11), g.CmtBnCdr.bottom);
+}
+
 void setCellStyle(platform::PageCanvas& canvas, const ElementLook& look) {
   canvas.setPenColour(look.cellLines);
   canvas.setPenWidth(look.cellLineWidth);
@@ -115,10 +121,15 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
   } else if (!top.isEmpty()) {
     // A bottom line alone is not printed: the frame hangs from the top line.
     MmRect frame = g.CmtBnCdr;
-    frame.bottom = g.Crt.bottom + (bottom.isEmpty() ? 11 : 19);
+    frame.bottom = textFrameBottom(g, !bottom.isEmpty());
     canvas.rectangle(frame.units(m));
+    // A frame fitted into less room takes smaller type.
+    const double points = canvas.style().font.points;
+    while (canvas.style().font.points > 4 && canvas.textHeight(top + bottom) > g.CmtHt.units(m).height())
+      canvas.setFontSize(canvas.style().font.points - 1);
     text(canvas, g.CmtHt, top, m);
     text(canvas, g.CmtBs, bottom, m);
+    canvas.setFontSize(points);
   }
 
   if (job.barCode) o.barCode(canvas, g.Crt.units(m), number, m);
@@ -158,7 +169,7 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
     } else if (!top.isEmpty() || bottom.isEmpty()) {
       // The box reaches down beside the text frame.
       MmRect box = g.CpnRct;
-      box.bottom = g.Crt.bottom + (top.isEmpty() ? 0 : bottom.isEmpty() ? 11 : 19);
+      box.bottom = top.isEmpty() ? g.Crt.bottom : textFrameBottom(g, !bottom.isEmpty());
       canvas.rectangle(box.units(m));
     }
     canvas.setFont(Arial, 12 + job.fontCorrection, canvas.style().font.bold);

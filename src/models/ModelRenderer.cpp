@@ -92,6 +92,14 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
     return;
   }
   job.cardElements = int(cards.size());
+  if (job.bingo && print) {
+    std::vector<ElementGeometry> geometries;
+    for (const CardElement& c : cards)
+      geometries.push_back(c.geometry);
+    fitTextFrames(geometries, orientation == platform::Orientation::Landscape ? 210 : 297);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      cards[i].geometry = geometries[i];
+  }
 
   // Each picture is decoded once for the whole job and shared by every page.
   if (pictures.size() > PictureHolders) pictures.resize(PictureHolders);
@@ -158,6 +166,26 @@ void LancementImpressionLMI(platform::PageDocument& doc, Model& model, const QSt
 void LancementImpressionL(platform::PageDocument& doc, Model& model, const RenderOptions& options,
                           bool markers) {
   render(doc, model, {}, options, false, markers);
+}
+
+void fitTextFrames(std::vector<ElementGeometry>& cards, int pageHeight) {
+  for (ElementGeometry& g : cards) {
+    const int left = g.coupon ? g.CpnRct.left : g.Crt.left;
+    int room = pageHeight - g.Crt.bottom;
+    for (const ElementGeometry& other : cards) {
+      const int otherLeft = other.coupon ? other.CpnRct.left : other.Crt.left;
+      if (&other != &g && other.Crt.top >= g.Crt.bottom && otherLeft < g.Crt.right && left < other.Crt.right)
+        room = std::min(room, other.Crt.top - g.Crt.bottom);
+    }
+    if (room >= g.CmtBnCdr.bottom - g.Crt.bottom) continue;
+    // 1 mm above, between and under the two lines.
+    const int line = std::max(0, (room - 3) / 2);
+    g.CmtHt.top = g.Crt.bottom + 1;
+    g.CmtHt.bottom = g.CmtHt.top + line;
+    g.CmtBs.top = g.CmtHt.bottom + 1;
+    g.CmtBs.bottom = g.CmtBs.top + line;
+    g.CmtBnCdr.bottom = std::max(g.CmtBs.bottom, g.Crt.bottom + room);
+  }
 }
 
 int CorrectifDpiPolice(int DPI_INT) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ModelGeometry.h"
 #include "models/TPresPers.h"
 #include "platform/PageDocument.h"
 
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class DataPaths;
 class InterfaceTexts;
@@ -51,6 +53,11 @@ void LancementImpressionLMI(platform::PageDocument& doc, models::tprespers::Mode
 // code, the caller's choices untrimmed, and the element labels as markers when `markers`.
 void LancementImpressionL(platform::PageDocument& doc, models::tprespers::Model& model,
                           const RenderOptions& options, bool markers);
+
+// Fits the bingo text frame under each card (19 mm at most) into the room left there: down
+// to the next card below it or to the page's bottom edge (`pageHeight` mm). The two text
+// lines share what room there is; the model itself keeps its values.
+void fitTextFrames(std::vector<ElementGeometry>& cards, int pageHeight);
 
 // Font size correction of the display correction: +1 point at 125, +2 at 150, +3 at 200.
 int CorrectifDpiPolice(int DPI_INT);

@@ -13,9 +13,13 @@ inline QPageLayout layoutOf(const Page& page) {
   // Portrait size plus orientation, so drivers see a landscape page as such.
   const bool landscape = page.size.width() > page.size.height();
   const QSizeF portrait = landscape ? QSizeF(page.size.height(), page.size.width()) : QSizeF(page.size);
-  return QPageLayout(QPageSize(portrait / 100.0, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+  QPageLayout layout(QPageSize(portrait / 100.0, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                      QPageLayout::Millimeter);
+  // A layout in standard mode would put a printer back out of full-page mode: its driver's
+  // unprintable margins would then shift every page right and down.
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
 }
 
 // Paints pages [from, to) on a paged device whose layout follows each page.

@@ -58,6 +58,10 @@ void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& va
   if (!empty) canvas.textRect(rect, value);
 }
 
+void textTopCentred(platform::PageCanvas& canvas, const QRect& r, const QString& text) {
+  canvas.textRect(QRect(r.left(), r.top(), r.width(), canvas.textHeight(text)), text);
+}
+
 int pageCount(int cards, int perPage) { return std::max(1, (cards + perPage - 1) / perPage); }
 
 } // namespace printing::cardlayout

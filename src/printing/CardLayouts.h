@@ -8,6 +8,7 @@
 
 #include <functional>
 
+struct CardStyle;
 struct PrintSettings;
 
 // The fixed card layouts: 90-ball cards four to a portrait page, sheets of six 90-ball
@@ -35,6 +36,7 @@ struct CardLayoutContext {
   QString programName;   // UI text 420, printed on the coupon stub
   QString siteText;      // the maker's web address, printed under 75-ball cards
   QString pageText;      // UI text 417, "Création de la page n° "
+  QString fontFolder;    // where the card-style font files lie (the program folder)
   // Before each card: the progress text, the position and the range of the bar.
   std::function<void(const QString& text, int position, int maximum)> progress;
 };
@@ -48,6 +50,13 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
 // `FormCreateBBParSix`: six 75-ball cards per portrait page.
 void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode);
+
+// `FormCreatePlanCartStyle`: 90-ball cards three to a page in a predefined style.
+void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
+                  const CardLayoutContext& context, CardBarCode& barCode);
+// `FormCreatePlanCartStyle_BNG`: 75-ball cards four to a portrait page in a predefined style.
+void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
+                       const CardLayoutContext& context, CardBarCode& barCode);
 
 // Shared by the layouts.
 namespace printing::cardlayout {
@@ -73,6 +82,8 @@ LgnImpCarte cardAt(const QStringList& Lst, int i, int cells);
 void startCard(platform::PageCanvas& canvas, const PrintSettings& settings);
 // A 90-ball cell: "00" is shaded light grey, any other value is written in it.
 void drawCell(platform::PageCanvas& canvas, const QRect& rect, const QString& value);
+// Draws `text` centred across `r` with its top at the top of `r`.
+void textTopCentred(platform::PageCanvas& canvas, const QRect& r, const QString& text);
 // Pages for `cards` cards at `perPage` a page (one page for none).
 int pageCount(int cards, int perPage);
 

@@ -94,32 +94,38 @@ struct Render {
 } // namespace
 
 // Every built-in model keeps its cards, coupons and texts on the A4 page and its cards
-// clear of each other. The bingo text frame (19 mm under a card) of three models runs
-// into the next card or off the page: their card places are fixed values of the models,
-// so they print cleanly only without card texts.
+// clear of each other, card texts included: a bingo text frame (19 mm under a card) that
+// would run into the next card or off the page is fitted into the room there.
 TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
   ModelFolders env;
   models::installBuiltInModels(env.services, env.services);
   const models::PresModelStore store(env.services, env.services);
-  const QStringList frameRunsOn{"MdResourceBNG_5", "MdResourceB_1", "MdResourceB_3"};
+  std::vector<int> fitted; // the room of each frame that had to be fitted, mm
   for (const models::BuiltInModel& b : models::builtInModels()) {
     SCOPED_TRACE(b.resource);
     Model model;
     ASSERT_EQ(store.LectFichPresentation(b.english + ".dat", model), models::ReadResult::Read);
     const bool isBingo = QLatin1String(b.kind) == QLatin1String("BNG");
-    const bool cardTexts = !frameRunsOn.contains(QLatin1String(b.resource));
+    std::vector<models::ElementGeometry> geometries;
+    for (int n = 1; n <= ElementCount; ++n)
+      if (model[n].text(CarteOuImageCI) == QLatin1String("C"))
+        geometries.push_back(models::elementGeometry(model[n], isBingo, {}, true));
+    const bool landscape = model[1].text(Orientation) == QLatin1String("Pays");
+    if (isBingo) models::fitTextFrames(geometries, landscape ? 210 : 297);
     std::vector<QRect> extents;
-    for (int n = 1; n <= ElementCount; ++n) {
-      if (model[n].text(CarteOuImageCI) != QLatin1String("C")) continue;
-      const models::ElementGeometry g = models::elementGeometry(model[n], isBingo, {}, true);
+    for (const models::ElementGeometry& g : geometries) {
       models::MmRect extent = g.Crt;
       if (g.coupon) extent.left = g.CpnRct.left;
-      if (isBingo && cardTexts) extent.bottom += 19;
+      if (isBingo) {
+        extent.bottom = g.CmtBnCdr.bottom;
+        if (g.CmtBnCdr.bottom - g.Crt.bottom < 19) fitted.push_back(g.CmtBnCdr.bottom - g.Crt.bottom);
+        EXPECT_LE(g.CmtBs.bottom, g.CmtBnCdr.bottom) << "the lines stay in their frame";
+      }
       extents.push_back(extent.units(100));
     }
     QStringList lines;
-    const QString a = cardTexts ? QStringLiteral("Super loto du comité des fêtes") : QString();
-    const QString bb = cardTexts ? QStringLiteral("Samedi 20 h 30 - n° #") : QString();
+    const QString a = QStringLiteral("Super loto du comité des fêtes");
+    const QString bb = QStringLiteral("Samedi 20 h 30 - n° #");
     for (int i = 1; i <= 2 * int(extents.size()); ++i)
       lines << (isBingo ? printLine75 : printLine90)(
           i, {.infA = a, .infB = bb, .infMA = "Salle des fêtes", .infMB = "Carton #"});
@@ -139,6 +145,31 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
       EXPECT_TRUE(op.left >= 0 && op.top >= 0 && op.right <= page.width() && op.bottom <= page.height())
           << op.kind << " " << op.text.toStdString();
   }
+  EXPECT_FALSE(fitted.empty()) << "some frames had to be fitted";
+}
+
+// A frame keeps its 19 mm where there is room, and otherwise ends where the next card
+// below it begins or at the page's edge; a card beside it does not count.
+TEST(ModelRendererTest, TextFramesFitTheRoomUnderTheirCard) {
+  const auto card = [](int left, int top, int bottom) {
+    models::ElementGeometry g;
+    g.Crt = {left, top, left + 90, bottom};
+    g.CmtHt = {left + 2, bottom + 1, left + 88, bottom + 9};
+    g.CmtBs = {left + 2, bottom + 10, left + 88, bottom + 18};
+    g.CmtBnCdr = {left, bottom, left + 90, bottom + 19};
+    return g;
+  };
+  std::vector<models::ElementGeometry> cards{card(10, 10, 120), card(10, 130, 240), card(105, 20, 130),
+                                             card(105, 160, 292)};
+  models::fitTextFrames(cards, 297);
+  const struct { int frame, lineTop; } expected[] = {{130, 121}, {259, 241}, {149, 131}, {297, 293}};
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cards[i].CmtBnCdr.bottom, expected[i].frame);
+    EXPECT_EQ(cards[i].CmtHt.top, expected[i].lineTop);
+    EXPECT_LE(cards[i].CmtBs.bottom, cards[i].CmtBnCdr.bottom);
+  }
+  EXPECT_EQ(cards[0].CmtHt.bottom, 124) << "two 3-mm lines in 10 mm";
 }
 
 // A portrait loto element with its coupon: the card moves 50 mm right of its stored left

@@ -37,6 +37,22 @@ TEST(PageOutputTest, APrintRangePrintsExactlyThosePages) {
   EXPECT_EQ(read.pageCount(), 2);
 }
 
+TEST(PageOutputTest, APrinterStaysInFullPageModeOnEveryPage) {
+  PrinterSetup printer(kA4, Orientation::Landscape);
+  PageDocument doc(printer);
+  fill(doc, 2);
+  TempFolder folder;
+  QPrinter device(QPrinter::HighResolution);
+  device.setOutputFormat(QPrinter::PdfFormat);
+  device.setOutputFileName(folder.file("full.pdf"));
+  device.setPageMargins(QMarginsF(4.2, 4.2, 4.2, 4.2), QPageLayout::Millimeter);
+  ASSERT_TRUE(printPages(doc, device, 1, 2));
+  // Painting starts at the paper's corner, as in the PDF export, whatever margins the driver declares.
+  EXPECT_TRUE(device.fullPage());
+  EXPECT_EQ(device.pageLayout().mode(), QPageLayout::FullPageMode);
+  EXPECT_EQ(device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft(), QPointF(0, 0));
+}
+
 TEST(PageOutputTest, ALandscapeDocumentExportsLandscapePagesAndAFailureKeepsTheOldFile) {
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);

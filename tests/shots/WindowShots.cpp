@@ -24,8 +24,11 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
 #include "printing/windows/CreaAff.h"
+#include "printing/windows/CreaCar.h"
+#include "printing/windows/GestImpress.h"
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ImpMainPlans.h"
+#include "printing/windows/ReeditCart.h"
 #include "printing/windows/Tbl.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -169,6 +172,38 @@ int main(int argc, char** argv) {
     cards.BarCode.BC_PREFIX_PPAL = identifier;
     cards.FormCreate(nullptr, lines);
     cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
+  }
+
+  // Card edition on the sample game: the window, then six cards in each presentation as
+  // PDF (a personalised model, the standard layout, a predefined style); the reprint and
+  // the card lists then show the cards edited.
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    TfrmCreaCar edition(services, &frmMain);
+    save(edition, QStringLiteral("card-edition"));
+    const auto edit = [&](const QString& name, int style) {
+      edition.initialFrm();
+      if (style >= 0) {
+        edition.RbtPreDefClick();
+        edition.CbxStylePreDef->setCurrentIndex(style);
+      }
+      edition.EdtNbCart->setText(QStringLiteral("6"));
+      edition.showPrintWindow = [&](TMainForm& form) {
+        form.SavePdf(folder + u'/' + name + QStringLiteral(".pdf"));
+      };
+      notices.answer(platform::mrYes);
+      edition.BtnValiderClick();
+    };
+    edit(QStringLiteral("edition-model"), -1);
+    edit(QStringLiteral("edition-standard"), 0);
+    edit(QStringLiteral("edition-styled"), 12);
+    TfrmReedit reprint(services, &frmMain);
+    save(reprint, QStringLiteral("reprint"));
+    TfrmImpress lists(services, &frmMain);
+    save(lists, QStringLiteral("card-lists"));
   }
 
   for (const models::BuiltInModel& model : models::builtInModels()) {

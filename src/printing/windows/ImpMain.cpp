@@ -4,6 +4,7 @@
 #include "models/PresModelStore.h"
 #include "platform/Notices.h"
 #include "platform/PageRenderer.h"
+#include "platform/Paths.h"
 #include "platform/Progress.h"
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/PrinterOutput.h"
@@ -123,6 +124,7 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   context.programName = services_.Lgn(420);
   context.siteText = services_.STR_NM_SITE;
   context.pageText = services_.Lgn(417);
+  context.fontFolder = platform::programFolder();
   // The shared progress window shows while the layout runs and goes with the guard,
   // also when the layout ends on an error.
   std::optional<platform::ProgressJob> gauge;
@@ -152,6 +154,14 @@ void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& Cm
 
 void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
   runCardLayout([&](const CardLayoutContext& c) { layoutBingoSixPerPage(document_, Lst, c, BarCode); });
+}
+
+void TMainForm::FormCreatePlanCartStyle(QObject*, const QStringList& Lst, const CardStyle& style) {
+  runCardLayout([&](const CardLayoutContext& c) { layoutStyled(document_, Lst, style, c, BarCode); });
+}
+
+void TMainForm::FormCreatePlanCartStyle_BNG(QObject*, const QStringList& Lst, const CardStyle& style) {
+  runCardLayout([&](const CardLayoutContext& c) { layoutStyledBingo(document_, Lst, style, c, BarCode); });
 }
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
@@ -250,7 +260,7 @@ void TMainForm::FilePrintClick() {
   struct RestoreCursor {
     ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
   } restore;
-  printer.setDocName(windowTitle() + QStringLiteral(" - "));
+  printer.setDocName(windowTitle());
   if (dialog.printRange() == QAbstractPrintDialog::AllPages)
     platform::printPages(document_, printer, 1, document_.pageCount());
   else if (dialog.printRange() == QAbstractPrintDialog::PageRange)

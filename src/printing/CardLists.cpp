@@ -1,0 +1,49 @@
+#include "printing/CardLists.h"
+
+#include "games/GameFile.h"
+#include "games/TCarte.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+
+namespace printing {
+
+QStringList cardListGames(const QString& gamesFolder) {
+  QStringList games;
+  for (const QString& name : platform::listFiles(gamesFolder, QStringLiteral(".dat")))
+    if (name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive)) games << name;
+  return games;
+}
+
+QString AfficheCarteMan(const QString& lgnCarte, const QString& etat, const QString& nom, bool bingo) {
+  const int rows = bingo ? 5 : 3;
+  const int columns = bingo ? 5 : 9;
+  QString cells;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c)
+      cells += u'.' + lgnCarte.mid(6 + 3 * (r + rows * c), 2);
+    cells += QStringLiteral(".-");
+  }
+  return lgnCarte.left(5) + QStringLiteral("  ") + etat + QStringLiteral("  >  ") + cells +
+         QStringLiteral("  >  ") + nom;
+}
+
+std::optional<QStringList> ChargtTSL(const QString& gamePath, const QString& Imp, QString* error) {
+  if (!platform::fileExists(gamePath)) return QStringList();
+  const bool bingo = games::gamefile::readHeader(gamePath).gameType() == games::gamefile::GameType::Bingo;
+  const auto records = platform::RecordFile(gamePath, games::tcarte::layout()).readAll(error);
+  if (!records) return std::nullopt;
+  const bool inPlay = Imp == QLatin1String("Jeu");
+  using namespace games::tcarte;
+  QStringList lines;
+  for (const platform::Record& record : *records) {
+    const QString line = record.text(LgnCarte);
+    if (games::gamefile::isHeaderLine(line)) continue;
+    const QString state = record.text(EtatCarte);
+    const bool taken =
+        inPlay ? state == QLatin1String("J") : state == QLatin1String("E") || state == QLatin1String("B");
+    if (taken) lines << AfficheCarteMan(line, state, record.text(Nom), bingo);
+  }
+  return lines;
+}
+
+} // namespace printing

@@ -1,0 +1,79 @@
+#include "printing/CardStyles.h"
+
+namespace {
+
+struct StyleFont {
+  const char* name;
+  const char* file;
+};
+constexpr StyleFont kFonts[5] = {{"College", "Collegeb.ttf"},
+                                 {"Go Long", "Golong.ttf"},
+                                 {"Pop Warner", "Pop Warner.ttf"},
+                                 {"Haettenschweiler", "Haettenschweiler.ttf"},
+                                 {"Bodoni", "Bodoni.ttf"}};
+
+struct Scheme {
+  const char *french, *english;
+  QRgb Ccl, Mcl, Fcl;
+};
+constexpr Scheme kSchemes[6] = {
+    {"noir", "black", 0x808080, 0x969696, 0x000000}, {"jaune", "yellow", 0xFFFF99, 0xFFFF00, 0xFFCC00},
+    {"bleu", "blue", 0xCCFFFF, 0x00CCFF, 0x0000FF},  {"orange", "orange", 0xFFCC99, 0xFFCC00, 0xFF6600},
+    {"vert", "green", 0xCCFFCC, 0x99CC00, 0x008000}, {"blanc", "white", 0xFFFFFF, 0x969696, 0x000000}};
+
+// Entry i = 1 + 10 c + 5 n + f: colour scheme c, number variant n (0 two numbers), font f.
+struct Entry {
+  int c, n, f;
+};
+Entry decompose(int i) { return {(i - 1) / 10, (i - 1) % 10 / 5, (i - 1) % 5}; }
+
+} // namespace
+
+const std::array<CardStyle, kStyleCount + 1>& StylesPreDef() {
+  static const auto table = [] {
+    std::array<CardStyle, kStyleCount + 1> styles{};
+    for (int i = 1; i <= kStyleCount; ++i) {
+      const auto [c, n, f] = decompose(i);
+      CardStyle& s = styles[i];
+      s.NmPl = QString::fromLatin1(kFonts[f].name);
+      s.NmFicPl = QString::fromLatin1(kFonts[f].file);
+      s.NbElt = n == 0 ? 3 : 1;
+      s.PlTG = f == 4 ? 42 : 44;
+      s.Rectif1 = f == 1 && n == 0 ? 200 : 100;
+      s.Ccl = QColor(kSchemes[c].Ccl);
+      s.Mcl = QColor(kSchemes[c].Mcl);
+      s.Fcl = QColor(kSchemes[c].Fcl);
+    }
+    return styles;
+  }();
+  return table;
+}
+
+QStringList styleCaptions(bool english) {
+  QStringList captions{english ? QStringLiteral("No styling - no styling applied")
+                               : QStringLiteral("Pas de style - aucun style appliqué")};
+  for (int i = 1; i <= kStyleCount; ++i) {
+    const auto [c, n, f] = decompose(i);
+    const QString numbers = english ? (n == 0 ? QStringLiteral("2 numbers") : QStringLiteral("1 number"))
+                                    : (n == 0 ? QStringLiteral("2 numéros") : QStringLiteral("1 numéro"));
+    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + numbers +
+                    QStringLiteral(" - ") +
+                    QString::fromLatin1(english ? kSchemes[c].english : kSchemes[c].french);
+  }
+  return captions;
+}
+
+QStringList barCodeCornerCaptions(bool english) {
+  if (english)
+    return {QStringLiteral("No barcodes"), QStringLiteral("Barcodes - top right"),
+            QStringLiteral("Barcodes - top left"), QStringLiteral("Barcodes - bottom right"),
+            QStringLiteral("Barcodes - bottom left")};
+  return {QStringLiteral("Pas de codes barres"), QStringLiteral("Codes barres - haut droite"),
+          QStringLiteral("Codes barres - haut gauche"), QStringLiteral("Codes barres - bas droite"),
+          QStringLiteral("Codes barres - bas gauche")};
+}
+
+QString barCodeCorner(int index) {
+  static const char* const corners[] = {"", "HD", "HG", "BD", "BG"};
+  return index >= 0 && index < 5 ? QString::fromLatin1(corners[index]) : QString();
+}

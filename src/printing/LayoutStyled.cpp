@@ -1,0 +1,80 @@
+// 90-ball cards three to a page in a predefined style.
+#include "games/LgnImpCarte.h"
+#include "printing/CardLayouts.h"
+#include "printing/CardStyles.h"
+#include "printing/StyleFonts.h"
+
+using platform::mm;
+using printing::cardlayout::rectMm;
+
+namespace {
+
+constexpr double kSlots[3] = {0, 88, 176};
+constexpr double kRows[3][2] = {{13.5, 34.5}, {42.5, 63.5}, {71.5, 92.5}};
+constexpr double kSmallRows[3][2] = {{29, 34.5}, {58, 63.5}, {87, 92.5}};
+
+void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const CardStyle& style, double y) {
+  for (int c = 0; c < 9; ++c)
+    for (int r = 0; r < 3; ++r) {
+      const QRect cell = rectMm(13.7 + 20.7 * c, 13.7 + 20.7 * c + 19, y + kRows[r][0], y + kRows[r][1]);
+      const QString& value = card.cell(r, c, 3);
+      canvas.setBrush(Qt::white);
+      canvas.rectangle(cell);
+      if (value == QLatin1String("00")) {
+        canvas.setBrush(style.Mcl);
+        canvas.rectangle(cell);
+        continue;
+      }
+      canvas.setFontSize(style.PlTG);
+      if (style.NbElt == 1) {
+        canvas.textRect(cell, value);
+        continue;
+      }
+      printing::cardlayout::textTopCentred(canvas, cell.adjusted(0, style.Rectif1, 0, 0), value);
+      canvas.setFontSize(style.PlBS);
+      canvas.textRect(rectMm(24.7 + 20.7 * c, 31.7 + 20.7 * c, y + kSmallRows[r][0], y + kSmallRows[r][1]),
+                      value);
+    }
+}
+
+} // namespace
+
+void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
+                  const CardLayoutContext& context, CardBarCode& barCode) {
+  printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
+  doc.beginDoc();
+  printing::cardlayout::DocumentGuard guard{doc};
+  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 3);
+  platform::PageCanvas& canvas = doc.canvas();
+
+  for (int i = 0; i < Lst.size(); ++i) {
+    const int slot = i % 3;
+    if (i > 0 && slot == 0) doc.newPage();
+    printing::cardlayout::reportProgress(context, i / 3 + 1, pages, i / 3 + 1, pages);
+    const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 27);
+    const double y = kSlots[slot];
+
+    canvas.setFontColour(Qt::black);
+    canvas.setPenColour(style.Fcl);
+    canvas.setPenWidth(mm(0.6));
+    canvas.setFont(style.NmPl, style.PlTG, false);
+    canvas.setBrush(style.Ccl);
+    const QRect frame = rectMm(12, 200, y + 10, y + 96);
+    canvas.rectangle(frame);
+    if (context.barCodes) barCode.draw(canvas, frame, card.number());
+
+    canvas.setFontSize(style.PlNum);
+    canvas.setBrush(Qt::white);
+    canvas.setPenWidth(mm(0.5));
+    for (const QRect& box : {rectMm(20, 32.7, y + 35.5, y + 41.5), rectMm(179.3, 192, y + 64.5, y + 70.5)}) {
+      canvas.rectangle(box);
+      canvas.textRect(box, card.number());
+    }
+    canvas.setFontSize(style.PlTxtPub);
+    canvas.textRect(rectMm(132.3, 177.6, y + 64.5, y + 70.5), context.siteText);
+    canvas.setFontSize(style.PlTxtPers);
+    canvas.textRect(rectMm(34.4, 198.3, y + 35.5, y + 41.5), card.InfA);
+    canvas.textRect(rectMm(13.7, 137.9, y + 64.5, y + 70.5), card.InfB);
+    drawCells(canvas, card, style, y);
+  }
+}

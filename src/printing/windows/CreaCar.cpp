@@ -1,0 +1,483 @@
+#include "printing/windows/CreaCar.h"
+
+#include "games/GameFile.h"
+#include "games/GameIdentity.h"
+#include "models/ModelRenderer.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "printing/CardEdition.h"
+#include "printing/CardPrintLines.h"
+#include "printing/CardStyles.h"
+#include "printing/PresentationChoice.h"
+#include "printing/windows/ChoiceOnly.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/BarcodeHelp.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QPushButton* smallButton(const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setFixedWidth(std::max(28, button->fontMetrics().horizontalAdvance(text) + 16));
+  return button;
+}
+
+QStringList items(const QComboBox* box) {
+  QStringList names;
+  for (int i = 0; i < box->count(); ++i)
+    names << box->itemText(i);
+  return names;
+}
+
+} // namespace
+
+TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
+  setObjectName(QStringLiteral("frmCreaCar"));
+  LblNomTirage = new QLabel;
+  CbxNomTirage = new QComboBox;
+  CbxCodeBarre = new QComboBox;
+  InfCb = smallButton(QStringLiteral("?"));
+  LblNbCart = new QLabel;
+  EdtNbCart = new QLineEdit;
+  EdtNbCart->setMaxLength(4);
+  EdtNbCart->setFixedWidth(70);
+  // Backspace, digits and the separators a number may carry; the exit check does the rest.
+  EdtNbCart->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.%']*")), EdtNbCart));
+  BtnValiderHautLk = new QPushButton;
+  LblCmt = new QLabel;
+  LblCpn = new QLabel;
+  EdtTxtCmtHaut = new QLineEdit;
+  EdtTxtCmtBas = new QLineEdit;
+  BtnEffacerCmt = new QPushButton;
+  BtnInfoDiese = smallButton(QStringLiteral("I #"));
+  EdtCpnHaut = new QLineEdit;
+  EdtCpnBas = new QLineEdit;
+  EdtCpnHaut->setMaxLength(34);
+  EdtCpnBas->setMaxLength(34);
+  BtnEffacerCpn = new QPushButton;
+  ChkCpn = new QCheckBox;
+  RbtStylPers = new QRadioButton;
+  CbxStylPerso = new QComboBox;
+  InfosTextes = smallButton(QStringLiteral("?"));
+  BtnCrCartApercuStyle = new QPushButton;
+  BtnCrCartStyleNouveau = new QPushButton;
+  RbtPreDef = new QRadioButton;
+  CbxStylePreDef = new QComboBox;
+  BtnAide = smallButton(QStringLiteral("?"));
+  BtnApercPreDef = new QPushButton;
+  BtnValider = new QPushButton;
+  BtnValider->setMinimumHeight(34);
+  QFont strong = BtnValider->font();
+  strong.setBold(true);
+  BtnValider->setFont(strong);
+
+  auto* game = new QGridLayout;
+  game->addWidget(LblNomTirage, 0, 0);
+  game->addWidget(CbxNomTirage, 0, 1, 1, 3);
+  game->addWidget(LblNbCart, 1, 0);
+  game->addWidget(EdtNbCart, 1, 1);
+  game->addWidget(BtnValiderHautLk, 1, 2);
+  auto* corner = new QHBoxLayout;
+  corner->addWidget(CbxCodeBarre, 1);
+  corner->addWidget(InfCb);
+  game->addLayout(corner, 2, 1, 1, 3);
+  game->setColumnStretch(3, 1);
+
+  auto* texts = new QGroupBox;
+  auto* textsGrid = new QGridLayout(texts);
+  textsGrid->addWidget(LblCmt, 0, 0, 1, 3);
+  textsGrid->addWidget(EdtTxtCmtHaut, 1, 0, 1, 2);
+  textsGrid->addWidget(BtnInfoDiese, 1, 2);
+  textsGrid->addWidget(EdtTxtCmtBas, 2, 0, 1, 2);
+  textsGrid->addWidget(BtnEffacerCmt, 2, 2);
+  textsGrid->addWidget(LblCpn, 3, 0, 1, 3);
+  textsGrid->addWidget(EdtCpnHaut, 4, 0);
+  textsGrid->addWidget(EdtCpnBas, 4, 1);
+  textsGrid->addWidget(BtnEffacerCpn, 4, 2);
+  textsGrid->setColumnStretch(0, 1);
+  textsGrid->setColumnStretch(1, 1);
+
+  auto* presentation = new QGroupBox;
+  auto* presentationGrid = new QGridLayout(presentation);
+  presentationGrid->addWidget(RbtStylPers, 0, 0);
+  presentationGrid->addWidget(CbxStylPerso, 0, 1);
+  presentationGrid->addWidget(InfosTextes, 0, 2);
+  auto* modelButtons = new QHBoxLayout;
+  modelButtons->addWidget(ChkCpn);
+  modelButtons->addStretch();
+  modelButtons->addWidget(BtnCrCartApercuStyle);
+  modelButtons->addWidget(BtnCrCartStyleNouveau);
+  presentationGrid->addLayout(modelButtons, 1, 1, 1, 2);
+  presentationGrid->addWidget(RbtPreDef, 2, 0);
+  presentationGrid->addWidget(CbxStylePreDef, 2, 1);
+  presentationGrid->addWidget(BtnAide, 2, 2);
+  auto* styleButtons = new QHBoxLayout;
+  styleButtons->addStretch();
+  styleButtons->addWidget(BtnApercPreDef);
+  presentationGrid->addLayout(styleButtons, 3, 1, 1, 2);
+  presentationGrid->setColumnStretch(1, 1);
+  texts->setObjectName(QStringLiteral("GrpTextes"));
+  presentation->setObjectName(QStringLiteral("GrpPresentation"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(game);
+  layout->addWidget(texts);
+  layout->addWidget(presentation);
+  layout->addStretch();
+  layout->addWidget(BtnValider);
+  resize(640, 520);
+
+  for (QComboBox* list : {CbxNomTirage, CbxCodeBarre, CbxStylPerso, CbxStylePreDef})
+    refuseTyping(list);
+  connect(CbxNomTirage, &QComboBox::activated, this, [this] { CbxNomTirageChange(); });
+  connect(CbxStylPerso, &QComboBox::activated, this, [this] { CbxStylPersoChange(); });
+  connect(ChkCpn, &QCheckBox::clicked, this, [this] { ChkCpnClick(); });
+  connect(RbtPreDef, &QRadioButton::clicked, this, [this] { RbtPreDefClick(); });
+  connect(RbtStylPers, &QRadioButton::clicked, this, [this] { RbtStylPersClick(); });
+  connect(BtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+  connect(BtnValiderHautLk, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+  connect(BtnApercPreDef, &QPushButton::clicked, this, [this] { BtnApercPreDefClick(); });
+  connect(BtnCrCartApercuStyle, &QPushButton::clicked, this, [this] { BtnCrCartApercuStyleClick(); });
+  connect(BtnCrCartStyleNouveau, &QPushButton::clicked, this, [this] { BtnCrCartStyleNouveauClick(); });
+  connect(EdtNbCart, &QLineEdit::editingFinished, this, [this] { EdtNbCartExit(); });
+  connect(EdtNbCart, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+  connect(BtnEffacerCmt, &QPushButton::clicked, this, [this] {
+    EdtTxtCmtHaut->clear();
+    EdtTxtCmtBas->clear();
+  });
+  connect(BtnEffacerCpn, &QPushButton::clicked, this, [this] {
+    EdtCpnHaut->clear();
+    EdtCpnBas->clear();
+  });
+  const bool english = services_.english();
+  connect(BtnInfoDiese, &QPushButton::clicked, this, [this, english] {
+    info(english ? QStringLiteral("Use the # (hash) symbol to have the card number in your text.\rExample: "
+                                  "\"Card #\" prints \"Card 27\" on card 27.")
+                 : QStringLiteral("Utilisez le symbole # (dièse) pour avoir le numéro de la carte dans votre "
+                                  "texte.\rExemple : « Carte # » imprime « Carte 27 » sur la carte 27."),
+         services_.Lgn(302));
+  });
+  connect(InfosTextes, &QPushButton::clicked, this, [this, english] {
+    info(english ? QStringLiteral("Texts typed here take priority over those of the customized model.\rTo "
+                                  "print the model's own texts, clear them (\"clear\") or use the reprint.\r"
+                                  "A preview is available before each creation.")
+                 : QStringLiteral("Les textes saisis ici sont prioritaires sur ceux du modèle personnalisé.\r"
+                                  "Pour imprimer les textes du modèle, effacez-les (« effacer ») ou passez "
+                                  "par la réédition.\rUn aperçu est possible avant chaque création."),
+         services_.Lgn(302));
+  });
+  connect(BtnAide, &QPushButton::clicked, this, [this, english] {
+    info(english
+             ? QStringLiteral("Styles print cards in a more elaborate way; try them on a test game.\rThe "
+                              "\"Go Long\" and \"College\" fonts do not handle accents: use capitals "
+                              "without accents.")
+             : QStringLiteral("Les styles impriment des cartons plus élaborés ; essayez-les sur un tirage "
+                              "de test.\rLes polices « Go Long » et « College » ne gèrent pas les "
+                              "accents : utilisez des majuscules sans accents."),
+         services_.Lgn(302));
+  });
+  connect(InfCb, &QPushButton::clicked, this,
+          [this, english] { info(AideCodeBarre(english), services_.Lgn(302)); });
+  MajCaptionNv();
+}
+
+void TfrmCreaCar::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  MajCaptionNv();
+  initialFrm();
+  EdtNbCart->setFocus();
+}
+
+void TfrmCreaCar::MajCaptionNv() {
+  setWindowTitle(services_.LgnC(509));
+  const Caption captions[] = {
+      {LblNomTirage, 510},
+      {LblNbCart, 530},
+      {BtnValiderHautLk, 511},
+      {LblCmt, 512},
+      {LblCpn, 514},
+      {BtnEffacerCmt, 513},
+      {BtnEffacerCpn, 513},
+      {ChkCpn, 515},
+      {RbtStylPers, 517},
+      {BtnCrCartApercuStyle, 518},
+      {BtnCrCartStyleNouveau, 519},
+      {RbtPreDef, 520},
+      {BtnApercPreDef, 518},
+      {BtnValider, 531},
+  };
+  applyCaptions(services_, captions);
+  const bool english = services_.english();
+  const int corner = std::max(0, CbxCodeBarre->currentIndex());
+  CbxCodeBarre->clear();
+  CbxCodeBarre->addItems(barCodeCornerCaptions(english));
+  CbxCodeBarre->setCurrentIndex(corner);
+  const int style = CbxStylePreDef->currentIndex();
+  CbxStylePreDef->clear();
+  CbxStylePreDef->addItems(styleCaptions(english));
+  CbxStylePreDef->setCurrentIndex(style);
+}
+
+void TfrmCreaCar::initialFrm() {
+  for (QLineEdit* edit : {EdtNbCart, EdtTxtCmtHaut, EdtTxtCmtBas, EdtCpnHaut, EdtCpnBas})
+    edit->clear();
+  const bool codes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
+  CbxCodeBarre->setVisible(codes);
+  InfCb->setVisible(codes);
+  CbxCodeBarre->setCurrentIndex(0);
+  CbxNomTirage->clear();
+  if (!platform::folderExists(services_.gamesFolder())) {
+    info(services_.Lgn(313) + u'\r' + services_.Lgn(312), services_.Lgn(302));
+  } else {
+    const printing::EditionGames games =
+        printing::editionGames(services_.gamesFolder(), LireValeurReg(QStringLiteral("ClicLB")));
+    CbxNomTirage->addItems(games.names);
+    CbxNomTirage->setCurrentIndex(games.selected);
+  }
+  CbxNomTirageChange();
+}
+
+bool TfrmCreaCar::CtrleCbxVide() const { return CbxNomTirage->count() == 0; }
+
+QString TfrmCreaCar::gamePath() const { return services_.gamesFolder() + CbxNomTirage->currentText(); }
+
+void TfrmCreaCar::CbxNomTirageChange() {
+  EdtNbCart->clear();
+  LblTp =
+      CbxNomTirage->currentIndex() < 0 ? QString() : RechercheTypeTir(services_, CbxNomTirage->currentText());
+  const bool english = services_.english();
+  if (bingo()) {
+    EdtCpnHaut->setText(english ? QStringLiteral("Bingo - Coupon Top")
+                                : QStringLiteral("Bingo - Coupon Haut"));
+    EdtCpnBas->setText(english ? QStringLiteral("Bingo - Coupon Bottom")
+                               : QStringLiteral("Bingo - Coupon Bas"));
+  } else {
+    EdtCpnHaut->setText(services_.Lgn(55));
+    EdtCpnBas->setText(services_.Lgn(56));
+  }
+  const games::gamefile::GameHeader header = games::gamefile::readHeader(gamePath());
+  Capacite = header.capacity;
+  EdtTxtCmtHaut->setMaxLength(bingo() ? 44 : 65);
+  EdtTxtCmtBas->setMaxLength(bingo() ? 44 : 65);
+  rebuildModels();
+  const QString base = bingo() ? services_.BSBNG_NRM.name : services_.BSLT_NRM.name;
+  CbxStylPerso->setCurrentIndex(printing::modelIndex(items(CbxStylPerso), base));
+  CbxStylPersoChange();
+  RbtStylPersClick();
+}
+
+void TfrmCreaCar::rebuildModels() {
+  CbxStylPerso->clear();
+  CbxStylPerso->addItems(printing::presentationModels(services_, services_, bingo()));
+}
+
+void TfrmCreaCar::CbxStylPersoChange() {
+  RbtStylPers->setChecked(true);
+  CbxStylPerso->setEnabled(true);
+  const QString model = CbxStylPerso->currentText();
+  const bool english = services_.english();
+  const bool sixPerPage =
+      !services_.STR_NOMFICH_BSBNG_CPN6.isEmpty() && model == services_.STR_NOMFICH_BSBNG_CPN6;
+  EdtTxtCmtHaut->setEnabled(!sixPerPage);
+  EdtTxtCmtBas->setEnabled(!sixPerPage);
+  if (sixPerPage) {
+    EdtTxtCmtHaut->clear();
+    EdtTxtCmtBas->clear();
+  } else {
+    const QString see =
+        (english ? QStringLiteral("See >> ") : QStringLiteral("Voir >> ")) + services_.STR_NM_SITE;
+    EdtTxtCmtHaut->setText(bingo() ? (english ? QStringLiteral("Here your customizable text")
+                                              : QStringLiteral("Ici votre texte personnalisable"))
+                                   : services_.Lgn(57));
+    EdtTxtCmtBas->setText(see);
+  }
+  const printing::CouponKind kind = printing::couponKind(services_, model);
+  ChkCpn->setEnabled(kind != printing::CouponKind::Other);
+  ChkCpn->setChecked(kind == printing::CouponKind::IsVariant);
+}
+
+void TfrmCreaCar::ChkCpnClick() {
+  const QString model = printing::couponSwitch(services_, CbxStylPerso->currentText(), ChkCpn->isChecked());
+  const QStringList names = items(CbxStylPerso);
+  if (names.contains(model, Qt::CaseInsensitive))
+    CbxStylPerso->setCurrentIndex(printing::modelIndex(names, model));
+  CbxStylPersoChange();
+}
+
+void TfrmCreaCar::RbtPreDefClick() {
+  RbtPreDef->setChecked(true);
+  // Bar codes print with personalised models only: the fixed layouts have no room for them.
+  CbxCodeBarre->setCurrentIndex(0);
+  CbxCodeBarre->setVisible(false);
+  InfCb->setVisible(false);
+  if (CbxStylePreDef->currentIndex() < 0) CbxStylePreDef->setCurrentIndex(0);
+  CbxStylPerso->setEnabled(false);
+  CbxStylePreDef->setEnabled(true);
+  BtnApercPreDef->setEnabled(!bingo());
+}
+
+void TfrmCreaCar::RbtStylPersClick() {
+  RbtStylPers->setChecked(true);
+  CbxStylePreDef->setCurrentIndex(0);
+  const bool codes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
+  CbxCodeBarre->setVisible(codes);
+  InfCb->setVisible(codes);
+  CbxStylPerso->setEnabled(true);
+  CbxStylePreDef->setEnabled(false);
+  BtnApercPreDef->setEnabled(false);
+}
+
+void TfrmCreaCar::info(const QString& text, const QString& title, bool error) {
+  platform::notices().messageBox(text, title,
+                                 error ? platform::NoticeIcon::Error : platform::NoticeIcon::Information);
+}
+
+void TfrmCreaCar::EdtNbCartExit() {
+  const QString text = EdtNbCart->text().trimmed();
+  bool ok = false;
+  QString(text).replace(u',', u'.').toDouble(&ok);
+  if (text.isEmpty() || ok) return;
+  MsgDlgLng(services_.Lgn(0), services_.Lgn(328), platform::mtError, {platform::mbOK});
+  EdtNbCart->clear();
+}
+
+void TfrmCreaCar::BtnValiderClick() {
+  using printing::EditionResult;
+  printing::EditionRequest request;
+  request.gamePath = gamePath();
+  request.capacity = Capacite;
+  request.count = EdtNbCart->text();
+  request.bingo = bingo();
+  request.texts = {EdtTxtCmtHaut->text(), EdtTxtCmtBas->text(), EdtCpnHaut->text(), EdtCpnBas->text()};
+  request.date = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const EditionResult result = printing::editCards(request);
+  const auto missing = [this] { return services_.Lgn(313) + u'\r' + services_.Lgn(312); };
+  switch (result.status) {
+  case EditionResult::BadCapacity:
+    info(services_.Lgn(318) + u'\r' + services_.Lgn(312), services_.Lgn(319), true);
+    return;
+  case EditionResult::Missing: info(missing(), services_.Lgn(302)); return;
+  case EditionResult::NoCount:
+    info(services_.Lgn(320), services_.Lgn(302));
+    EdtNbCart->setFocus();
+    return;
+  case EditionResult::NotWhole:
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(328), platform::mtError, {platform::mbOK});
+    EdtNbCart->setFocus();
+    return;
+  case EditionResult::Unreadable: info(services_.Lgn(321), services_.Lgn(302), true); return;
+  case EditionResult::TooFew:
+    MsgDlgLng(services_.Lgn(0),
+              services_.Lgn(322) + Capacite.trimmed() + services_.Lgn(323) + u'\r' + services_.Lgn(324),
+              platform::mtInformation, {platform::mbOK});
+    return;
+  case EditionResult::WriteFailed:
+    platform::notices().errorBox(services_.Lgn(321) + u'\n' +
+                                 platform::causeLine(result.failure, services_.english()));
+    return;
+  case EditionResult::Edited: break;
+  }
+  const int answer = MsgDlgLng(services_.Lgn(0), services_.Lgn(325) + u'\n' + services_.Lgn(326),
+                               platform::mtCustom, {platform::mbYes, platform::mbNo});
+  if (answer == platform::mrYes) {
+    Impression(result.cards, false);
+    accept();
+  } else if (answer == platform::mrNo || answer == platform::mrCancel) {
+    reject();
+  }
+}
+
+void TfrmCreaCar::Impression(const QStringList& RensSL, bool preview) {
+  if (!platform::fileExists(gamePath())) {
+    info(services_.Lgn(313) + u'\r' + services_.Lgn(312), services_.Lgn(302));
+    return;
+  }
+  QStringList lines = RensSL;
+  if (!preview) {
+    const auto read = printing::printLinesOf(gamePath(), RensSL);
+    if (!read) {
+      info(services_.Lgn(321), services_.Lgn(302), true);
+      return;
+    }
+    lines = *read;
+  }
+  auto form = std::make_unique<TMainForm>(services_, this);
+  if (services_.Utils_Code_Barre_YN == QLatin1String("Y")) {
+    form->BarCode.BC_POS = barCodeCorner(CbxCodeBarre->currentIndex());
+    form->BarCode.BC_PREFIX_PPAL =
+        preview ? QStringLiteral("8888888")
+                : CreationEnregistrementCodeBarre(services_, CbxNomTirage->currentText());
+  }
+  const printing::LayoutChoice choice =
+      printing::chooseLayout(bingo(), RbtStylPers->isChecked(), CbxStylePreDef->currentIndex());
+  switch (choice.kind) {
+  case printing::LayoutChoice::Model:
+    if (bingo())
+      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {}, {}, {}, {}, {},
+                                   QStringLiteral("N"));
+    else
+      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {},
+                                   EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
+                                   EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed(),
+                                   QStringLiteral("N"));
+    break;
+  case printing::LayoutChoice::Standard: form->FormCreate(nullptr, lines); break;
+  case printing::LayoutChoice::Styled:
+    form->FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[choice.style]);
+    break;
+  case printing::LayoutChoice::StyledBingo:
+    form->FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[choice.style]);
+    break;
+  }
+  showPrintWindow(*form);
+}
+
+void TfrmCreaCar::BtnApercPreDefClick() {
+  if (bingo() || !RbtPreDef->isChecked() || CbxStylePreDef->currentText().isEmpty()) return;
+  const QString sample = QStringLiteral(
+      "EX000,03,08,00,00,00,10,25,00,00,37,34,33,00,45,44,51,00,53,00,61,00,00,71,78,84,00,00");
+  Impression({sample, sample, sample, sample}, true);
+}
+
+void TfrmCreaCar::BtnCrCartApercuStyleClick() {
+  auto form = std::make_unique<TMainForm>(services_, this);
+  form->BarCode.BC_POS = barCodeCorner(CbxCodeBarre->currentIndex());
+  form->BarCode.BC_PREFIX_PPAL = QStringLiteral("8888888");
+  QStringList samples;
+  for (int i = 0; i < 70; ++i)
+    samples << models::sampleCardLine(bingo());
+  form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), samples, {},
+                               EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
+                               EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed(),
+                               QStringLiteral("Y"));
+  showPrintWindow(*form);
+}
+
+void TfrmCreaCar::BtnCrCartStyleNouveauClick() {
+  if (openModelEditor) openModelEditor();
+  const QString model = CbxStylPerso->currentText();
+  rebuildModels();
+  CbxStylPerso->setCurrentIndex(printing::modelIndex(items(CbxStylPerso), model));
+  CbxStylPersoChange();
+}

@@ -1,0 +1,93 @@
+#include "printing/windows/GestImpress.h"
+
+#include "platform/Paths.h"
+#include "printing/CardLists.h"
+#include "printing/windows/ChoiceOnly.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TfrmImpress::TfrmImpress(ShellServices& services, QWidget* parent)
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
+  setObjectName(QStringLiteral("frmImpress"));
+  ComboBox1 = new QComboBox;
+  GroupBox1 = new QGroupBox;
+  RadioButton1 = new QRadioButton;
+  RadioButton2 = new QRadioButton;
+  Button1 = new QPushButton;
+  Button2 = new QPushButton;
+  StatusBar1 = new QLabel;
+  StatusBar1->setFrameShape(QFrame::StyledPanel);
+  auto* choices = new QVBoxLayout(GroupBox1);
+  choices->addWidget(RadioButton1);
+  choices->addWidget(RadioButton2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button1);
+  buttons->addWidget(Button2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ComboBox1);
+  layout->addWidget(GroupBox1);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  layout->addWidget(StatusBar1);
+  resize(440, 260);
+  refuseTyping(ComboBox1);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  MajCaptionNv();
+}
+
+void TfrmImpress::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmImpress::MajCaptionNv() {
+  setWindowTitle(services_.Lgn(149));
+  const Caption captions[] = {
+      {GroupBox1, 710}, {RadioButton1, 711}, {RadioButton2, 712}, {Button1, 713}, {Button2, 714},
+  };
+  applyCaptions(services_, captions);
+}
+
+void TfrmImpress::FormShow() {
+  MajCaptionNv();
+  ComboBox1->clear();
+  if (LireValeurReg(QStringLiteral("LocaAppCart")).trimmed().isEmpty())
+    ComboBox1->addItems({QStringLiteral("Images indisponibles"), QStringLiteral("Créez un répertoire ...")});
+  else
+    ComboBox1->addItems(printing::cardListGames(services_.gamesFolder()));
+  const int position = LireValeurReg(QStringLiteral("ClicLB")).trimmed().toInt();
+  // A position past the end of the list selects nothing, and the status bar says so.
+  ComboBox1->setCurrentIndex(position < ComboBox1->count() ? std::max(0, position) : -1);
+  StatusBar1->setText(ComboBox1->currentIndex() < 0 ? services_.Lgn(440) : QString());
+  if (!RadioButton1->isChecked() && !RadioButton2->isChecked()) RadioButton1->setChecked(true);
+}
+
+void TfrmImpress::Button1Click() {
+  if (!RadioButton1->isChecked() && !RadioButton2->isChecked()) return;
+  const bool inPlay = RadioButton2->isChecked();
+  const QString path = services_.gamesFolder() + ComboBox1->currentText();
+  const QString code = inPlay ? QStringLiteral("Jeu") : QStringLiteral("Editee");
+  // An unreadable game ends the preview silently.
+  const auto lines = ComboBox1->currentIndex() < 0 ? std::optional<QStringList>(QStringList())
+                                                   : printing::ChargtTSL(path, code);
+  if (!lines) return;
+  auto form = std::make_unique<TMainForm>(services_, parentWidget());
+  form->EnvoiTab(nullptr, *lines, code, services_.Lgn(inPlay ? 416 : 415) + path);
+  close();
+  showPrintWindow(*form);
+}

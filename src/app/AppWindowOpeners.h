@@ -19,7 +19,7 @@ public:
     return true;
   }
   void openReedit() override { placeholder("TfrmReedit"); }
-  void openGestDist() override { placeholder("TfrmGestDist"); }
+  void openGestDist() override;
   void openVDir() override { placeholder("TfrmVDir"); }
   void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }

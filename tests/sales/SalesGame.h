@@ -6,11 +6,16 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 // A small game file for the sales tests: cards 1..n in the given states, then sheet cards
 // (`DispC` "001"...) numbered from 10001 in their own states.
 struct SalesGame {
-  explicit SalesGame(const QString& states, const QString& kind = "A", const QString& sheetStates = {}) {
+  // `folder` (the test's own when empty) receives the game as Loto.dat.
+  explicit SalesGame(const QString& states, const QString& kind = "A", const QString& sheetStates = {},
+                     const QString& folderPath = {})
+      : path_((folderPath.isEmpty() ? folder.path() : folderPath) + "/Loto.dat") {
+    QDir().mkpath(QFileInfo(path_).path());
     std::vector<platform::Record> records;
     platform::Record header(games::tcarte::layout());
     header.setText(games::tcarte::Num, u"0");
@@ -44,7 +49,7 @@ struct SalesGame {
     return card;
   }
 
-  QString path() const { return folder.file("Loto.dat"); }
+  QString path() const { return path_; }
   platform::RecordFile file() const { return {path(), games::tcarte::layout()}; }
   platform::Record record(int index) const { return *file().read(index); }
   QString text(int index, int field) const { return record(index).text(field); }
@@ -52,4 +57,5 @@ struct SalesGame {
   QByteArray bytes() const { return TempFolder::read(path()); }
 
   TempFolder folder;
+  QString path_;
 };

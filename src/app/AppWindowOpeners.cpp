@@ -8,6 +8,7 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "sales/windows/GestDist.h"
+#include "sales/windows/VteDir.h"
 
 #include <memory>
 #include <random>
@@ -33,6 +34,11 @@ void AppWindowOpeners::openEditRes() {
 
 void AppWindowOpeners::openGestDist() {
   auto window = std::make_unique<TfrmGestDist>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openVDir() {
+  auto window = std::make_unique<TfrmVDir>(services_, owner_);
   window->exec();
 }
 

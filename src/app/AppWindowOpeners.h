@@ -20,7 +20,7 @@ public:
   }
   void openReedit() override { placeholder("TfrmReedit"); }
   void openGestDist() override;
-  void openVDir() override { placeholder("TfrmVDir"); }
+  void openVDir() override;
   void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
   void openRetir() override { placeholder("TfrmRetir"); }

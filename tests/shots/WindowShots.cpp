@@ -1,9 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
 // window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
-// boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
-// which gives it a fresh home and a display.
+// guide, the sales windows, and PDF files of a direct sale, of the sample game's first cards and of a preview
+// of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click. Run it
+// through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -24,6 +24,10 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
 #include "printing/windows/ImpMain.h"
+#include "sales/PlayersBase.h"
+#include "sales/windows/GesBas.h"
+#include "sales/windows/GestDist.h"
+#include "sales/windows/VteDir.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -37,9 +41,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -174,6 +180,45 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Y"));
     preview.SavePdf(folder + QStringLiteral("/models/") + QLatin1String(model.resource) +
                     QStringLiteral(".pdf"));
+  }
+
+  // The sales windows on the sample game, and a direct sale printed for its buyer.
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    QDir().mkpath(services.fullPath(services.STR_CHEM_ADRESSES_SL));
+    sales::playersbase::writeBase(
+        services.fullPath(services.STR_CHEM_ADRESSES_SL) + QStringLiteral("Club.dat"),
+        {{0, {"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0472000000"}},
+         {0, {"Dupont", "Marc", "", "", "75001", "Paris", ""}}});
+    TfrmGestDist distribution(services, &frmMain);
+    distribution.show();
+    distribution.Label10->setText(QStringLiteral("Club.dat"));
+    distribution.MajLWB();
+    distribution.Edit11->setText(QStringLiteral("3-8,12"));
+    distribution.VerActSL();
+    save(distribution, QStringLiteral("distribution"));
+    TfrmGesBAs bases(services, &frmMain);
+    save(bases, QStringLiteral("players-bases"));
+
+    EcrireValeurReg(QStringLiteral("InfImp"), QStringLiteral("A"));
+    EcrireValeurReg(QStringLiteral("InfCompA"), QStringLiteral("O"));
+    EcrireValeurReg(QStringLiteral("VInfCompA"), QStringLiteral("Loto du club - samedi 14 mars"));
+    EcrireValeurReg(QStringLiteral("VInfCompB"), QStringLiteral("Bonne chance !"));
+    TfrmVDir sale(services, &frmMain);
+    sale.presentPrint = [&folder](TMainForm& window, sales::PrintMode) {
+      window.SavePdf(folder + QStringLiteral("/direct-sale.pdf"));
+    };
+    sale.show();
+    sale.Edit9->setText(QStringLiteral("3"));
+    sale.Edit2->setText(QStringLiteral("Martin"));
+    sale.Edit3->setText(QStringLiteral("Léa"));
+    save(sale, QStringLiteral("direct-sale"));
+    sale.RbtStylePreDef->setChecked(true);
+    sale.CbxStylePreDef->setCurrentIndex(0);
+    sale.Button1Click();
   }
 
   // The user guide as a plain page renders it.

@@ -150,6 +150,7 @@ void TfrmVDir::buildDesign() {
   texts->addWidget(Memo2, 2, 0, 1, 3);
   texts->addWidget(Memo3, 3, 0, 1, 2);
   texts->addWidget(Memo4, 4, 0, 1, 2);
+  texts->setRowStretch(5, 1);
   for (QLineEdit* memo : {Memo1, Memo2}) {
     connect(memo, &QLineEdit::textEdited, this, [this] { storeMemos(); });
     connect(memo, &QLineEdit::editingFinished, this, [this] { storeMemos(); });

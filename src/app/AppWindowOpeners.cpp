@@ -8,6 +8,7 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "sales/windows/GestDist.h"
+#include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
 
 #include <memory>
@@ -39,6 +40,11 @@ void AppWindowOpeners::openGestDist() {
 
 void AppWindowOpeners::openVDir() {
   auto window = std::make_unique<TfrmVDir>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openRetir() {
+  auto window = std::make_unique<TfrmRetir>(services_, owner_);
   window->exec();
 }
 

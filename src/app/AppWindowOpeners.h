@@ -23,7 +23,7 @@ public:
   void openVDir() override;
   void openEchange() override;
   void openGstPlc() override { placeholder("TfrmGstPlc"); }
-  void openRetir() override { placeholder("TfrmRetir"); }
+  void openRetir() override;
   void openImpress() override { placeholder("TfrmImpress"); }
   void openEditRes() override;
   void openCraff() override { placeholder("TFrmCraff"); }

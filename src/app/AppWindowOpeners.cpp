@@ -10,6 +10,7 @@
 #include "sales/windows/GestDist.h"
 #include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
+#include "sales/windows/frmGestPlc.h"
 
 #include <memory>
 #include <random>
@@ -45,6 +46,11 @@ void AppWindowOpeners::openVDir() {
 
 void AppWindowOpeners::openRetir() {
   auto window = std::make_unique<TfrmRetir>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openGstPlc() {
+  auto window = std::make_unique<TfrmGstPlc>(services_, owner_);
   window->exec();
 }
 

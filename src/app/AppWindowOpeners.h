@@ -22,7 +22,7 @@ public:
   void openGestDist() override;
   void openVDir() override;
   void openEchange() override;
-  void openGstPlc() override { placeholder("TfrmGstPlc"); }
+  void openGstPlc() override;
   void openRetir() override;
   void openImpress() override { placeholder("TfrmImpress"); }
   void openEditRes() override;

@@ -27,7 +27,9 @@
 #include "sales/PlayersBase.h"
 #include "sales/windows/GesBas.h"
 #include "sales/windows/GestDist.h"
+#include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
+#include "sales/windows/frmGestPlc.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -219,6 +221,17 @@ int main(int argc, char** argv) {
     sale.RbtStylePreDef->setChecked(true);
     sale.CbxStylePreDef->setCurrentIndex(0);
     sale.Button1Click();
+
+    TfrmRetir withdrawal(services, &frmMain);
+    withdrawal.show();
+    withdrawal.Edit11->setText(QStringLiteral("501-502"));
+    withdrawal.VerActSL();
+    save(withdrawal, QStringLiteral("withdrawal"));
+    TfrmGstPlc sheets(services, &frmMain);
+    sheets.show();
+    sheets.ListBox1->item(2)->setSelected(true);
+    sheets.Edit3->setText(QStringLiteral("Dupont"));
+    save(sheets, QStringLiteral("sheets-of-six"));
   }
 
   // The user guide as a plain page renders it.

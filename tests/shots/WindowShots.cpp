@@ -172,6 +172,14 @@ int main(int argc, char** argv) {
     cards.BarCode.BC_PREFIX_PPAL = identifier;
     cards.FormCreate(nullptr, lines);
     cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
+    // Cards out of play, as the distribution window lists them, for a reader to scan there.
+    lines.clear();
+    for (int number = 401; number <= 404; ++number)
+      if (const auto card = game.read(number)) lines.append(printLine(card->text(games::tcarte::LgnCarte)));
+    TMainForm outOfPlay(services);
+    outOfPlay.BarCode = cards.BarCode;
+    outOfPlay.FormCreate(nullptr, lines);
+    outOfPlay.SavePdf(folder + QStringLiteral("/cards-to-hand-out.pdf"));
   }
 
   for (const models::BuiltInModel& model : models::builtInModels()) {

@@ -6,12 +6,24 @@
 
 namespace sales {
 
+namespace {
+constexpr qsizetype kReadWholeFileFrom = 32;
+}
+
 GameStatus readCards(const QString& gamePath, const QStringList& cards, QHash<QString, CardInfo>& info) {
   info.clear();
   if (!platform::fileExists(gamePath)) return GameStatus::Missing;
+  // A few cards are read where they lie; a large selection reads the file once.
   const platform::RecordFile file(gamePath, games::tcarte::layout());
+  std::optional<std::vector<platform::Record>> all;
+  if (cards.size() > kReadWholeFileFrom && !(all = file.readAll())) return GameStatus::Unreadable;
   for (const QString& card : cards) {
-    const auto record = file.read(card.toLongLong());
+    const qint64 index = card.toLongLong();
+    std::optional<platform::Record> record;
+    if (!all)
+      record = file.read(index);
+    else if (index > 0 && index < static_cast<qint64>(all->size()))
+      record = (*all)[static_cast<std::size_t>(index)];
     if (!record || !record->textBytes(games::tcarte::LgnCarte).startsWith(card.toLatin1())) continue;
     info.insert(card, {record->text(games::tcarte::EtatCarte), holderOf(*record)});
   }

@@ -178,4 +178,14 @@ TEST(DistributionPlanTest, ReadsStateAndHolderOfTheCardsThatCarryTheirNumber) {
   EXPECT_FALSE(held(info["00001"]));
   EXPECT_TRUE(held(info["00002"]));
   EXPECT_EQ(info["00002"].holder.Nom, "Ancien");
+
+  // A large selection is read in one pass, with the same answers.
+  SalesGame large(QString(34, 'E') + "J" + QString(5, 'E'));
+  QStringList all;
+  for (int n = 1; n <= 41; ++n)
+    all << QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+  ASSERT_EQ(readCards(large.path(), all, info), GameStatus::Ok);
+  EXPECT_EQ(info.size(), 40);
+  EXPECT_TRUE(held(info["00035"]));
+  EXPECT_FALSE(held(info["00034"]));
 }

@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
 
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using games::tcarte::EtatCarte;
 using games::tcarte::Nom;
@@ -119,6 +122,23 @@ TEST(GestDistTest, RefusedValidationsWriteNothing) {
                          "No card selection.\nPlease, select one or more cards. You must make a "
                          "selection from the list."}));
   EXPECT_EQ(d.game.bytes(), before);
+}
+
+TEST(GestDistTest, AFailedWriteIsReportedWithItsCauseAndNotAsASuccess) {
+  RecordingNotices notices;
+  Distribution d("EE");
+  const QByteArray before = d.game.bytes();
+  d.select("1-2");
+  d.form.Edit3->setText("Martin");
+  {
+    InjectedWriteFailure full(ENOSPC);
+    d.form.Button3Click();
+  }
+  EXPECT_EQ(d.game.bytes(), before);
+  ASSERT_EQ(notices.seen().size(), 1) << notices.texts().join("|").toStdString();
+  EXPECT_TRUE(notices.seen()[0].text.startsWith("Unable to retrieve data from the selected directory."));
+  EXPECT_TRUE(notices.seen()[0].text.contains("Cause")) << notices.seen()[0].text.toStdString();
+  EXPECT_EQ(d.form.Edit3->text(), "Martin"); // kept for another try
 }
 
 TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {

@@ -12,6 +12,10 @@
 #include "printing/windows/GestImpress.h"
 #include "printing/windows/ReeditCart.h"
 #include "printing/windows/Tbl.h"
+#include "sales/windows/GestDist.h"
+#include "sales/windows/RetirCart.h"
+#include "sales/windows/VteDir.h"
+#include "sales/windows/frmGestPlc.h"
 
 #include <memory>
 #include <random>
@@ -52,6 +56,26 @@ void AppWindowOpeners::openImpress() {
 
 void AppWindowOpeners::openEditRes() {
   auto window = std::make_unique<TfrmEditRes>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openGestDist() {
+  auto window = std::make_unique<TfrmGestDist>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openVDir() {
+  auto window = std::make_unique<TfrmVDir>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openRetir() {
+  auto window = std::make_unique<TfrmRetir>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openGstPlc() {
+  auto window = std::make_unique<TfrmGstPlc>(services_, owner_);
   window->exec();
 }
 

@@ -16,11 +16,11 @@ public:
   void openCreaTirMan() override;
   bool openCreaCar() override;
   void openReedit() override;
-  void openGestDist() override { placeholder("TfrmGestDist"); }
-  void openVDir() override { placeholder("TfrmVDir"); }
+  void openGestDist() override;
+  void openVDir() override;
   void openEchange() override;
-  void openGstPlc() override { placeholder("TfrmGstPlc"); }
-  void openRetir() override { placeholder("TfrmRetir"); }
+  void openGstPlc() override;
+  void openRetir() override;
   void openImpress() override;
   void openEditRes() override;
   void openCraff() override;

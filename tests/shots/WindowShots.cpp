@@ -1,9 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
 // window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
-// boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
-// which gives it a fresh home and a display.
+// guide, the sales windows, and PDF files of a direct sale, of the sample game's first cards and of a preview
+// of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click. Run it
+// through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -30,6 +30,12 @@
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/ReeditCart.h"
 #include "printing/windows/Tbl.h"
+#include "sales/PlayersBase.h"
+#include "sales/windows/GesBas.h"
+#include "sales/windows/GestDist.h"
+#include "sales/windows/RetirCart.h"
+#include "sales/windows/VteDir.h"
+#include "sales/windows/frmGestPlc.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -43,6 +49,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -172,6 +179,14 @@ int main(int argc, char** argv) {
     cards.BarCode.BC_PREFIX_PPAL = identifier;
     cards.FormCreate(nullptr, lines);
     cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
+    // Cards out of play, as the distribution window lists them, for a reader to scan there.
+    lines.clear();
+    for (int number = 401; number <= 404; ++number)
+      if (const auto card = game.read(number)) lines.append(printLine(card->text(games::tcarte::LgnCarte)));
+    TMainForm outOfPlay(services);
+    outOfPlay.BarCode = cards.BarCode;
+    outOfPlay.FormCreate(nullptr, lines);
+    outOfPlay.SavePdf(folder + QStringLiteral("/cards-to-hand-out.pdf"));
   }
 
   // Card edition on the sample game: the window, then six cards in each presentation as
@@ -277,6 +292,56 @@ int main(int argc, char** argv) {
     tickets.SavePdf(folder + QStringLiteral("/raffle-tickets.pdf"));
     raffle.Passage = true;
     raffle.hide();
+  }
+
+  // The sales windows on the sample game, and a direct sale printed for its buyer.
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    QDir().mkpath(services.fullPath(services.STR_CHEM_ADRESSES_SL));
+    sales::playersbase::writeBase(
+        services.fullPath(services.STR_CHEM_ADRESSES_SL) + QStringLiteral("Club.dat"),
+        {{0, {"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0472000000"}},
+         {0, {"Dupont", "Marc", "", "", "75001", "Paris", ""}}});
+    TfrmGestDist distribution(services, &frmMain);
+    distribution.show();
+    distribution.Label10->setText(QStringLiteral("Club.dat"));
+    distribution.MajLWB();
+    distribution.Edit11->setText(QStringLiteral("3-8,12"));
+    distribution.VerActSL();
+    save(distribution, QStringLiteral("distribution"));
+    TfrmGesBAs bases(services, &frmMain);
+    save(bases, QStringLiteral("players-bases"));
+
+    EcrireValeurReg(QStringLiteral("InfImp"), QStringLiteral("A"));
+    EcrireValeurReg(QStringLiteral("InfCompA"), QStringLiteral("O"));
+    EcrireValeurReg(QStringLiteral("VInfCompA"), QStringLiteral("Loto du club - samedi 14 mars"));
+    EcrireValeurReg(QStringLiteral("VInfCompB"), QStringLiteral("Bonne chance !"));
+    TfrmVDir sale(services, &frmMain);
+    sale.presentPrint = [&folder](TMainForm& window, sales::PrintMode) {
+      window.SavePdf(folder + QStringLiteral("/direct-sale.pdf"));
+    };
+    sale.show();
+    sale.Edit9->setText(QStringLiteral("3"));
+    sale.Edit2->setText(QStringLiteral("Martin"));
+    sale.Edit3->setText(QStringLiteral("Léa"));
+    save(sale, QStringLiteral("direct-sale"));
+    sale.RbtStylePreDef->setChecked(true);
+    sale.CbxStylePreDef->setCurrentIndex(0);
+    sale.Button1Click();
+
+    TfrmRetir withdrawal(services, &frmMain);
+    withdrawal.show();
+    withdrawal.Edit11->setText(QStringLiteral("501-502"));
+    withdrawal.VerActSL();
+    save(withdrawal, QStringLiteral("withdrawal"));
+    TfrmGstPlc sheets(services, &frmMain);
+    sheets.show();
+    sheets.ListBox1->item(2)->setSelected(true);
+    sheets.Edit3->setText(QStringLiteral("Dupont"));
+    save(sheets, QStringLiteral("sheets-of-six"));
   }
 
   // The user guide as a plain page renders it.

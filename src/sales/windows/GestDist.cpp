@@ -1,0 +1,540 @@
+#include "sales/windows/GestDist.h"
+
+#include "games/GameIdentity.h"
+#include "platform/Notices.h"
+#include "platform/windows/BarcodeWedge.h"
+#include "printing/windows/CardSelectionInputs.h"
+#include "sales/Distribution.h"
+#include "sales/GameCards.h"
+#include "sales/PlayersBase.h"
+#include "sales/TJoueur.h"
+#include "sales/windows/GesBas.h"
+#include "sales/windows/SalesWindow.h"
+#include "shell/BarcodeHelp.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using sales::windows::infoBox;
+using sales::windows::infoBoxText;
+
+namespace {
+
+QLineEdit* selectionField(int maxLength) {
+  auto* edit = new QLineEdit;
+  edit->setMaxLength(maxLength);
+  return edit;
+}
+
+// A failed change of the game file: what went wrong, and why when the system said.
+QString writeFailure(const ShellServices& services, const sales::CardWrite& result) {
+  QString text = services.Lgn(313) + u'\n' + services.Lgn(312);
+  if (result.status == sales::CardWrite::Failed)
+    text += u'\n' + platform::causeLine(result.failure, services.english());
+  if (result.status == sales::CardWrite::Refused) text = services.Lgn(990) + result.refused.join(u", ");
+  return text;
+}
+
+} // namespace
+
+TfrmGestDist::TfrmGestDist(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName("frmGestDist");
+  buildDesign();
+}
+
+TfrmGestDist::~TfrmGestDist() = default;
+
+void TfrmGestDist::buildDesign() {
+  Lbl1 = new QLabel;
+  ComboBox1 = new QComboBox;
+  ComboBox1->setMinimumWidth(260);
+  sales::windows::discardTypedKeys(ComboBox1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Lbl1);
+  top->addWidget(ComboBox1, 1);
+
+  // The cards: list mode, the list and its selection fields.
+  GBL = new QGroupBox;
+  RadioButton4 = new QRadioButton;
+  RadioButton3 = new QRadioButton;
+  Button1 = new QPushButton;
+  ListBox1 = new QListWidget;
+  ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
+  ListBox1->setUniformItemSizes(true);
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Label11 = new QLabel;
+  Edit1 = selectionField(10);
+  Edit2 = selectionField(10);
+  Edit11 = selectionField(5000);
+  Button4 = new QPushButton;
+  auto* modes = new QHBoxLayout;
+  modes->addWidget(RadioButton4);
+  modes->addWidget(RadioButton3);
+  modes->addStretch();
+  auto* selection = new QGridLayout;
+  selection->addWidget(Label1, 0, 0);
+  selection->addWidget(Edit1, 0, 1);
+  selection->addWidget(Label2, 0, 2);
+  selection->addWidget(Edit2, 0, 3);
+  selection->addWidget(Label11, 1, 0);
+  selection->addWidget(Edit11, 1, 1, 1, 3);
+  selection->addWidget(Button4, 2, 3);
+  auto* cards = new QVBoxLayout(GBL);
+  cards->addLayout(modes);
+  cards->addWidget(ListBox1, 1);
+  cards->addLayout(selection);
+  cards->addWidget(Button1);
+
+  // The participant.
+  GroupBox1 = new QGroupBox;
+  Label3 = new QLabel;
+  Label4 = new QLabel;
+  Label5 = new QLabel;
+  Label7 = new QLabel;
+  Label8 = new QLabel;
+  Label9 = new QLabel;
+  Edit3 = sales::windows::holderField(15);
+  Edit4 = sales::windows::holderField(15);
+  Edit5 = sales::windows::holderField(35);
+  Edit6 = sales::windows::holderField(35);
+  Edit7 = sales::windows::holderField(5);
+  Edit8 = sales::windows::holderField(30);
+  Edit10 = sales::windows::holderField(14);
+  auto* holder = new QGridLayout(GroupBox1);
+  int row = 0;
+  for (auto [label, edit] : {std::pair{Label3, Edit3},
+                             {Label4, Edit4},
+                             {Label5, Edit5},
+                             {nullptr, Edit6},
+                             {Label7, Edit7},
+                             {Label8, Edit8},
+                             {Label9, Edit10}}) {
+    if (label) holder->addWidget(label, row, 0);
+    holder->addWidget(edit, row++, 1);
+  }
+  GroupBox2 = new QGroupBox;
+  RadioButton1 = new QRadioButton;
+  RadioButton2 = new QRadioButton;
+  auto* addToBase = new QHBoxLayout(GroupBox2);
+  addToBase->addWidget(RadioButton1);
+  addToBase->addWidget(RadioButton2);
+  addToBase->addStretch();
+  Button3 = new QPushButton;
+  Button3->setMinimumHeight(40);
+  QFont bold = Button3->font();
+  bold.setBold(true);
+  Button3->setFont(bold);
+  BtnBarcode = new QPushButton("|||||");
+  auto* validate = new QHBoxLayout;
+  validate->addWidget(BtnBarcode);
+  validate->addWidget(Button3, 1);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(GroupBox1);
+  middle->addWidget(GroupBox2);
+  middle->addStretch();
+  middle->addLayout(validate);
+
+  // The players of the selected base.
+  GroupBox5 = new QGroupBox;
+  Label10 = new QLabel;
+  Label12 = new QLabel;
+  Edit9 = selectionField(30);
+  Button2 = new QPushButton;
+  Button5 = new QPushButton;
+  Button10 = new QPushButton;
+  ListView1 = new QTreeWidget;
+  ListView1->setRootIsDecorated(false);
+  ListView1->setColumnCount(3);
+  ListView1->setColumnWidth(0, 120);
+  ListView1->setColumnWidth(1, 120);
+  ListView1->setColumnHidden(2, true);
+  ListView1->setSortingEnabled(true);
+  ListView1->sortByColumn(0, Qt::AscendingOrder);
+  auto* search = new QHBoxLayout;
+  search->addWidget(Label12);
+  search->addWidget(Edit9, 1);
+  search->addWidget(Button2);
+  auto* playerButtons = new QHBoxLayout;
+  playerButtons->addWidget(Button5);
+  playerButtons->addWidget(Button10);
+  auto* players = new QVBoxLayout(GroupBox5);
+  players->addWidget(Label10);
+  players->addLayout(search);
+  players->addWidget(ListView1, 1);
+  players->addLayout(playerButtons);
+
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(GBL, 1);
+  columns->addLayout(middle, 1);
+  columns->addWidget(GroupBox5, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(columns, 1);
+
+  // Outside the visible area: the rest of a scan (check digit, Enter) lands here.
+  EdtEvacuerCodeBarre = new QLineEdit(this);
+  EdtEvacuerCodeBarre->move(-500, 0);
+  EdtEvacuerCodeBarre->installEventFilter(this);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(50);
+  resize(1100, 620);
+
+  inputs_ = new CardSelectionInputs(Edit1, Edit2, Edit11, ListBox1, [this] { showCount(); });
+  // The field that takes a key may be taking the first digits of a scan.
+  for (QLineEdit* edit : findChildren<QLineEdit*>())
+    if (edit != EdtEvacuerCodeBarre) edit->installEventFilter(this);
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(RadioButton4, &QRadioButton::clicked, this, [this] {
+    ChargtLB("E");
+    Button1->hide();
+    showCount();
+  });
+  connect(RadioButton3, &QRadioButton::clicked, this, [this] {
+    ChargtLB("J");
+    Button1->show();
+    showCount();
+  });
+  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button4, &QPushButton::clicked, this,
+          [this] { platform::notices().showMessage(services_.Lgn(317)); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(BtnBarcode, &QPushButton::clicked, this,
+          [this] { platform::notices().showMessage(AideCodeBarre(services_.english())); });
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    Edit1->clear();
+    Edit2->clear();
+  });
+  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { clicLW(); });
+  connect(Edit9, &QLineEdit::textEdited, this, [this] { EditKeyUpLW(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Edit9->clear(); });
+  connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+}
+
+void TfrmGestDist::applyTexts() {
+  const Caption captions[] = {
+      {this, 261, CaptionPart::Text, Texts::Table::Lgn},
+      {Lbl1, 683},
+      {RadioButton4, 684},
+      {RadioButton3, 685},
+      {Button1, 686},
+      {Label1, 687},
+      {Label2, 688},
+      {Label11, 689},
+      {Label3, 690},
+      {Label4, 691},
+      {Label5, 692},
+      {Label7, 693},
+      {Label8, 694},
+      {Label9, 695},
+      {GroupBox2, 696},
+      {RadioButton1, 697},
+      {RadioButton2, 698},
+      {Button3, 699},
+      {Button4, 700},
+      {Button5, 701},
+      {GroupBox5, 702},
+      {Button2, 703},
+      {Label10, 704},
+      {Button10, 705},
+      {GroupBox1, 706},
+      {Label12, 709},
+  };
+  applyCaptions(services_, captions);
+  // Each column under its own heading: the name first, then the first name.
+  ListView1->setHeaderLabels({services_.Lgn(410), services_.Lgn(409), QStringLiteral("ID")});
+  showCount();
+}
+
+void TfrmGestDist::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!opened_) initialFrm();
+}
+
+bool TfrmGestDist::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != EdtEvacuerCodeBarre)
+    focusedBefore_ = qobject_cast<QLineEdit*>(watched);
+  // The Enter that ends a scan lands in the spare field: it must press no button.
+  if (watched == EdtEvacuerCodeBarre && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QList<QLineEdit*> TfrmGestDist::holderFields() const {
+  return {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10};
+}
+
+sales::Holder TfrmGestDist::typedHolder() const {
+  return {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(),
+          Edit7->text(), Edit8->text(), Edit10->text()};
+}
+
+void TfrmGestDist::setHolderFields(const sales::Holder& h) {
+  const QString* values[] = {&h.Nom, &h.Prenom, &h.Adres1, &h.Adres2, &h.CP, &h.Ville, &h.Tel};
+  const QList<QLineEdit*> fields = holderFields();
+  for (int i = 0; i < fields.size(); ++i)
+    fields[i]->setText(*values[i]);
+}
+
+void TfrmGestDist::enableFields(bool enabled) {
+  for (QLineEdit* edit : holderFields() + QList<QLineEdit*>{Edit1, Edit2, Edit11, Edit9}) {
+    edit->setEnabled(enabled);
+    edit->clear();
+  }
+}
+
+QString TfrmGestDist::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
+QString TfrmGestDist::basePath() const {
+  return services_.fullPath(services_.STR_CHEM_ADRESSES_SL) + Label10->text();
+}
+
+void TfrmGestDist::initialFrm() {
+  opened_ = true;
+  applyTexts();
+  const bool barcodes = services_.Utils_Code_Barre_YN == u"Y";
+  if (barcodes && !wedge_) {
+    wedge_ = std::make_unique<platform::BarcodeWedge>();
+    wedge_->setSpareField(EdtEvacuerCodeBarre);
+    wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
+  }
+  BtnBarcode->setVisible(barcodes);
+  if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();
+  RadioButton2->setChecked(true);
+  RadioButton4->setChecked(true);
+  Button1->hide();
+}
+
+void TfrmGestDist::ComboBox1Change() {
+  ListBox1->clear();
+  ITG.clear();
+  Label10->clear();
+  ListView1->clear();
+  enableFields(true);
+  if (!QFileInfo::exists(nomf())) {
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+    platform::notices().showMessage(services_.Lgn(402));
+    return;
+  }
+  if (wedge_) {
+    wedge_->setGameCode(CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()));
+    wedge_->clear();
+  }
+  ChargtLB("E");
+  RadioButton4->setChecked(true);
+  Button1->hide();
+  if (ITG.isEmpty()) {
+    platform::notices().showMessage(services_.Lgn(403) + ComboBox1->currentText() + services_.Lgn(414));
+    platform::notices().messageBox(services_.Lgn(405) + u'\n' + services_.Lgn(406), services_.Lgn(302),
+                                   platform::NoticeIcon::Warning);
+    enableFields(false);
+  }
+}
+
+void TfrmGestDist::ChargtLB(const char* state) {
+  ITG.clear();
+  sales::ChargtLB(nomf(), state, ITG);
+  ListBox1->setUpdatesEnabled(false);
+  ListBox1->clear();
+  ListBox1->addItems(ITG);
+  ListBox1->setUpdatesEnabled(true);
+}
+
+void TfrmGestDist::VerActSL() { inputs_->VerActSL(); }
+
+QStringList TfrmGestDist::selectedCards() const {
+  QList<int> rows;
+  for (const QModelIndex& index : ListBox1->selectionModel()->selectedIndexes())
+    rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  QStringList cards;
+  for (int row : rows)
+    cards << ITG.value(row);
+  return cards;
+}
+
+void TfrmGestDist::showCount() {
+  GBL->setTitle(services_.Lgn(399) + QString::number(ListBox1->selectionModel()->selectedIndexes().size()) +
+                services_.Lgn(400));
+}
+
+void TfrmGestDist::ListBox1Click() {
+  if (const QListWidgetItem* item = ListBox1->currentItem()) {
+    QHash<QString, sales::CardInfo> info;
+    sales::readCards(nomf(), {item->text()}, info);
+    if (info.contains(item->text())) setHolderFields(info[item->text()].holder);
+  }
+  showCount();
+}
+
+void TfrmGestDist::Button3Click() {
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  if (Edit3->text().isEmpty()) return infoBox(services_, {391});
+  const QStringList cards = selectedCards();
+  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  const bool addToBase = RadioButton1->isChecked();
+  if (addToBase && Label10->text().isEmpty()) {
+    platform::notices().messageBox(services_.Lgn(392) + u'\n' + services_.Lgn(393), services_.Lgn(393),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  if (addToBase && !QFileInfo::exists(basePath())) return infoBox(services_, {394, 312});
+
+  QHash<QString, sales::CardInfo> info;
+  sales::readCards(nomf(), cards, info);
+  const sales::DistributionPlan plan =
+      sales::planDistribution(cards, info, [this](const QString&, const sales::Holder& holder) {
+        switch (MsgDlgLng(services_.Lgn(0), services_.Lgn(397) + holder.Nom + services_.Lgn(398),
+                          platform::mtCustom,
+                          {platform::mbYes, platform::mbNo, platform::mbCancel, platform::mbYesToAll})) {
+        case platform::mrYes: return sales::Answer::Yes;
+        case platform::mrNo: return sales::Answer::No;
+        case platform::mrYesToAll: return sales::Answer::YesToAll;
+        default: return sales::Answer::Cancel;
+        }
+      });
+  bool modified = false;
+  if (!plan.cancelled && !plan.cards.isEmpty()) {
+    const sales::CardWrite result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
+    modified = result.ok();
+    if (!modified) infoBoxText(services_, writeFailure(services_, result));
+  }
+  if (modified && addToBase) Insererbase();
+  if (modified) enableFields(true);
+  finish(modified, false);
+}
+
+void TfrmGestDist::Button1Click() {
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  const QStringList cards = selectedCards();
+  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  const sales::CardWrite result = sales::releaseCards(nomf(), cards);
+  if (!result.ok()) infoBoxText(services_, writeFailure(services_, result));
+  finish(result.ok() && !result.written.isEmpty(), true);
+}
+
+// Both operations end on the cards out of play; the success box only follows a change
+// that reached the file.
+void TfrmGestDist::finish(bool modified, bool plainBox) {
+  ChargtLB("E");
+  Button1->hide();
+  RadioButton4->setChecked(true);
+  showCount();
+  if (wedge_) wedge_->clear();
+  if (!modified) return;
+  if (plainBox)
+    platform::notices().showMessage(services_.Lgn(401));
+  else
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(401), platform::mtInformation, {platform::mbOK});
+}
+
+void TfrmGestDist::Button5Click() {
+  TfrmGesBAs bases(services_, this);
+  if (bases.exec() == QDialog::Accepted && !bases.selectedBase().isEmpty()) {
+    Label10->setText(bases.selectedBase());
+    MajLWB();
+  }
+}
+
+bool TfrmGestDist::Insererbase() {
+  if (Edit3->text().isEmpty()) {
+    infoBox(services_, {408});
+    return false;
+  }
+  if (!QFileInfo::exists(basePath())) {
+    infoBox(services_, {407, 312});
+    return false;
+  }
+  const sales::playersbase::Result added = sales::playersbase::WriteToTable(basePath(), typedHolder());
+  if (!added.ok()) infoBox(services_, {407}, platform::causeLine(added.failure, services_.english()));
+  MajLWB();
+  return added.ok();
+}
+
+void TfrmGestDist::MajLWB() {
+  ListView1->clear();
+  std::vector<sales::playersbase::Player> players;
+  const sales::playersbase::Result read =
+      Label10->text().isEmpty() ? sales::playersbase::Result{sales::playersbase::Status::Missing, {}}
+                                : sales::playersbase::readPlayers(basePath(), players);
+  if (read.status == sales::playersbase::Status::NotABase) return infoBox(services_, {991, 312});
+  if (!read.ok()) return infoBox(services_, {411, 312});
+  ListView1->setSortingEnabled(false);
+  for (const sales::playersbase::Player& player : players)
+    new QTreeWidgetItem(ListView1, {player.holder.Nom, player.holder.Prenom, QString::number(player.ID)});
+  ListView1->setSortingEnabled(true);
+}
+
+void TfrmGestDist::clicLW() {
+  const QTreeWidgetItem* row = ListView1->currentItem();
+  if (!row) return;
+  std::vector<platform::Record> records;
+  if (!sales::playersbase::readRecords(basePath(), records).ok()) return infoBox(services_, {411, 312});
+  const auto id = static_cast<std::size_t>(row->text(2).toULongLong());
+  if (id < records.size()) setHolderFields(sales::tjoueur::holder(records[id]));
+}
+
+void TfrmGestDist::EditKeyUpLW() {
+  const QString prefix = Edit9->text();
+  if (prefix.isEmpty()) return;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = ListView1->topLevelItem(i);
+    if (item->text(0).startsWith(prefix, Qt::CaseInsensitive)) {
+      ListView1->setCurrentItem(item);
+      ListView1->scrollToItem(item, QAbstractItemView::PositionAtTop);
+      return;
+    }
+  }
+}
+
+void TfrmGestDist::Button10Click() {
+  const QTreeWidgetItem* row = ListView1->currentItem();
+  if (!row || !row->isSelected()) return;
+  const qint32 id = row->text(2).toInt();
+  if (!QFileInfo::exists(basePath())) return infoBox(services_, {411, 312});
+  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(412), platform::mtConfirmation,
+                {platform::mbYes, platform::mbNo}) == platform::mrYes) {
+    const sales::playersbase::Result deleted = sales::playersbase::UpdateTable(basePath(), true, id);
+    if (!deleted.ok()) infoBox(services_, {411}, platform::causeLine(deleted.failure, services_.english()));
+  }
+  MajLWB();
+}
+
+void TfrmGestDist::OnBarcode(const QString& twelveDigits) {
+  // The scanner typed the code's first digits into the field that had the focus, as many
+  // as the field's length let in; they go, and what the organiser typed stays.
+  if (QLineEdit* focused = focusedBefore_.data()) {
+    const QString text = focused->text();
+    for (qsizetype n = std::min<qsizetype>(11, text.size()); n > 0; --n)
+      if (text.endsWith(QStringView(twelveDigits).left(n))) {
+        focused->setText(text.chopped(n));
+        break;
+      }
+  }
+  const QString card = twelveDigits.right(5);
+  Edit11->setText(Edit11->text().isEmpty() ? card : Edit11->text() + u',' + card);
+  Edit1->clear();
+  Edit2->clear();
+  VerActSL();
+  Timer1->start();
+}

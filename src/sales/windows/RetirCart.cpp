@@ -1,0 +1,172 @@
+#include "sales/windows/RetirCart.h"
+
+#include "platform/Notices.h"
+#include "printing/windows/CardSelectionInputs.h"
+#include "sales/GameCards.h"
+#include "sales/windows/SalesWindow.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using sales::windows::infoBox;
+
+TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName("frmRetir");
+  GroupBox1 = new QGroupBox;
+  ComboBox1 = new QComboBox;
+  sales::windows::discardTypedKeys(ComboBox1);
+  (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
+
+  GroupBox2 = new QGroupBox;
+  gbl = new QGroupBox;
+  ListBox1 = new QListWidget;
+  ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
+  ListBox1->setUniformItemSizes(true);
+  (new QVBoxLayout(gbl))->addWidget(ListBox1);
+  (new QVBoxLayout(GroupBox2))->addWidget(gbl);
+
+  GroupBox3 = new QGroupBox;
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Label3 = new QLabel;
+  Edit1 = new QLineEdit;
+  Edit2 = new QLineEdit;
+  Edit11 = new QLineEdit;
+  Edit1->setMaxLength(10);
+  Edit2->setMaxLength(10);
+  Edit11->setMaxLength(5000);
+  Button4 = new QPushButton;
+  auto* fields = new QGridLayout(GroupBox3);
+  fields->addWidget(Label1, 0, 0);
+  fields->addWidget(Edit1, 0, 1);
+  fields->addWidget(Label2, 1, 0);
+  fields->addWidget(Edit2, 1, 1);
+  fields->addWidget(Label3, 2, 0);
+  fields->addWidget(Edit11, 2, 1);
+  fields->addWidget(Button4, 3, 1, Qt::AlignRight);
+  fields->setRowStretch(4, 1);
+  Button1 = new QPushButton;
+  Button1->setMinimumHeight(44);
+  QFont bold = Button1->font();
+  bold.setBold(true);
+  Button1->setFont(bold);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(GroupBox1);
+  right->addWidget(GroupBox3, 1);
+  right->addWidget(Button1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(GroupBox2, 1);
+  layout->addLayout(right, 1);
+  resize(760, 560);
+
+  inputs_ = new CardSelectionInputs(Edit1, Edit2, Edit11, ListBox1, [this] { showCount(); });
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(ListBox1, &QListWidget::itemClicked, this, [this] { showCount(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button4, &QPushButton::clicked, this,
+          [this] { platform::notices().showMessage(services_.Lgn(317)); });
+}
+
+void TfrmRetir::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!opened_) FormShow();
+}
+
+QString TfrmRetir::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
+
+void TfrmRetir::FormShow() {
+  opened_ = true;
+  const Caption captions[] = {
+      {this, 189, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox1, 804},
+      {GroupBox2, 806},
+      {gbl, 807},
+      {GroupBox3, 808},
+      {Label1, 809},
+      {Label2, 810},
+      {Label3, 811},
+      {Button4, 812},
+      {Button1, 813},
+  };
+  applyCaptions(services_, captions);
+  if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();
+}
+
+void TfrmRetir::enableFields(bool enabled) {
+  for (QLineEdit* edit : {Edit1, Edit2, Edit11}) {
+    edit->setEnabled(enabled);
+    edit->clear();
+  }
+}
+
+void TfrmRetir::ComboBox1Change() {
+  ListBox1->clear();
+  ITG.clear();
+  enableFields(true);
+  if (!QFileInfo::exists(nomf())) {
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+    platform::notices().showMessage(services_.Lgn(451));
+    return;
+  }
+  ChargtLB();
+  if (ITG.isEmpty()) {
+    platform::notices().showMessage(services_.Lgn(452) + ComboBox1->currentText() + services_.Lgn(414));
+    platform::notices().messageBox(services_.Lgn(453) + u'\n' + services_.Lgn(454), services_.Lgn(302),
+                                   platform::NoticeIcon::Warning);
+    enableFields(false);
+  }
+}
+
+void TfrmRetir::ChargtLB() {
+  sales::ChargtLB(nomf(), "J", ITG);
+  ListBox1->setUpdatesEnabled(false);
+  ListBox1->clear();
+  ListBox1->addItems(ITG);
+  ListBox1->setUpdatesEnabled(true);
+}
+
+void TfrmRetir::VerActSL() { inputs_->VerActSL(); }
+
+QStringList TfrmRetir::selectedCards() const {
+  QList<int> rows;
+  for (const QModelIndex& index : ListBox1->selectionModel()->selectedIndexes())
+    rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  QStringList cards;
+  for (int row : rows)
+    cards << ITG.value(row);
+  return cards;
+}
+
+void TfrmRetir::showCount() {
+  gbl->setTitle(services_.Lgn(399) + QString::number(ListBox1->selectionModel()->selectedIndexes().size()) +
+                services_.Lgn(400));
+}
+
+void TfrmRetir::Button1Click() {
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  const QStringList cards = selectedCards();
+  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(455) + QString::number(cards.size()) + services_.Lgn(456),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes) {
+    const sales::CardWrite result = sales::releaseCards(nomf(), cards);
+    if (!result.ok())
+      infoBox(services_, {313},
+              result.status == sales::CardWrite::Failed
+                  ? platform::causeLine(result.failure, services_.english())
+                  : QString());
+  }
+  ChargtLB();
+  showCount();
+}

@@ -1,0 +1,68 @@
+#include "sales/windows/SalesWindow.h"
+
+#include "platform/Notices.h"
+#include "sales/SalesGames.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace sales::windows {
+
+void infoBoxText(const ShellServices& services, const QString& text) {
+  platform::notices().messageBox(text, services.Lgn(302), platform::NoticeIcon::Information);
+}
+
+void infoBox(const ShellServices& services, std::initializer_list<int> lines, const QString& tail) {
+  QStringList texts;
+  for (int id : lines)
+    texts << services.Lgn(id);
+  if (!tail.isEmpty()) texts << tail;
+  infoBoxText(services, texts.join(u'\n'));
+}
+
+bool fillGames(const ShellServices& services, QComboBox* games) {
+  games->clear();
+  if (!QFileInfo(services.gamesFolder()).isDir()) {
+    infoBox(services, {313, 312});
+    return false;
+  }
+  if (LireValeurReg("LocaAppCart").isEmpty()) {
+    platform::notices().showMessage(services.Lgn(329));
+    return true;
+  }
+  games->addItems(gameNames(services));
+  games->setCurrentIndex(gamePosition(LireValeurReg("ClicLB"), games->count()));
+  return true;
+}
+
+QLineEdit* holderField(int capacity) {
+  auto* edit = new QLineEdit;
+  edit->setMaxLength(capacity);
+  return edit;
+}
+
+namespace {
+
+class TypedKeyFilter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const QString text = static_cast<QKeyEvent*>(event)->text();
+      if (!text.isEmpty() && text[0].isPrint()) return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+} // namespace
+
+void discardTypedKeys(QComboBox* list) { list->installEventFilter(new TypedKeyFilter(list)); }
+
+} // namespace sales::windows

@@ -1,0 +1,572 @@
+#include "sales/windows/VteDir.h"
+
+#include "games/GameIdentity.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "printing/windows/ImpMain.h"
+#include "sales/DirectSale.h"
+#include "sales/windows/SalesWindow.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using sales::windows::infoBox;
+
+namespace {
+
+// Numbers as the organiser types them, with "," as the decimal separator.
+std::optional<double> readNumber(const QString& text) {
+  bool ok = false;
+  const double value = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+  return ok ? std::optional(value) : std::nullopt;
+}
+
+QString withComma(double value, int decimals) {
+  return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+QRadioButton* settingRadio(const char* setting, const char* value, std::function<void()> also = {}) {
+  auto* radio = new QRadioButton;
+  QObject::connect(radio, &QRadioButton::toggled, radio, [setting, value, also](bool on) {
+    if (!on) return;
+    EcrireValeurReg(QString::fromLatin1(setting), QString::fromLatin1(value));
+    if (also) also();
+  });
+  return radio;
+}
+
+} // namespace
+
+TfrmVDir::TfrmVDir(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName("frmVDir");
+  presentPrint = [](TMainForm& window, sales::PrintMode mode) {
+    if (mode == sales::PrintMode::Direct)
+      window.FilePrintClick();
+    else
+      window.exec();
+  };
+  buildDesign();
+}
+
+void TfrmVDir::buildDesign() {
+  LblGame = new QLabel;
+  ComboBox1 = new QComboBox;
+  ComboBox1->setMinimumWidth(260);
+  sales::windows::discardTypedKeys(ComboBox1);
+  LblTp = new QLabel;
+  LblTp->hide();
+  auto* top = new QHBoxLayout;
+  top->addWidget(LblGame);
+  top->addWidget(ComboBox1, 1);
+
+  // Quantity, validation and price.
+  GroupBox1 = new QGroupBox;
+  Edit9 = new QLineEdit;
+  Edit9->setMaxLength(4);
+  Edit9->setAlignment(Qt::AlignCenter);
+  QFont big = Edit9->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  Edit9->setFont(big);
+  Edit9->installEventFilter(this);
+  (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
+  Button1 = new QPushButton;
+  Button1->setMinimumHeight(48);
+  Button1->setFont(big);
+  LblPrice = new QLabel;
+  LblPrice->setAlignment(Qt::AlignCenter);
+  Label10 = new QLabel("0,00");
+  Label10->setAlignment(Qt::AlignCenter);
+  Label10->setFont(big);
+  auto* sale = new QVBoxLayout;
+  sale->addWidget(GroupBox1);
+  sale->addWidget(Button1);
+  sale->addWidget(LblPrice);
+  sale->addWidget(Label10);
+  sale->addStretch();
+
+  // The buyer.
+  GroupBox2 = new QGroupBox;
+  auto* buyer = new QGridLayout(GroupBox2);
+  Label2 = new QLabel;
+  Label3 = new QLabel;
+  Label4 = new QLabel;
+  Label5 = new QLabel;
+  Label6 = new QLabel;
+  Label7 = new QLabel;
+  Label8 = new QLabel;
+  Edit2 = sales::windows::holderField(15);
+  Edit3 = sales::windows::holderField(15);
+  Edit4 = sales::windows::holderField(14);
+  Edit5 = sales::windows::holderField(35);
+  Edit6 = sales::windows::holderField(35);
+  Edit7 = sales::windows::holderField(5);
+  Edit8 = sales::windows::holderField(30);
+  int row = 0;
+  for (auto [label, edit] : {std::pair{Label2, Edit2},
+                             {Label3, Edit3},
+                             {Label4, Edit4},
+                             {Label5, Edit5},
+                             {Label6, Edit6},
+                             {Label7, Edit7},
+                             {Label8, Edit8}}) {
+    buyer->addWidget(label, row, 0);
+    buyer->addWidget(edit, row++, 1);
+  }
+
+  // Card texts and coupon.
+  GroupBox3 = new QGroupBox;
+  RadioButton9 = settingRadio("InfCompA", "O", [this] { showTextsChoice(true); });
+  RadioButton10 = settingRadio("InfCompA", "N", [this] { showTextsChoice(false); });
+  Label11 = new QLabel;
+  Memo1 = new QLineEdit;
+  Memo2 = new QLineEdit;
+  Memo3 = new QLineEdit;
+  Memo4 = new QLineEdit;
+  Memo3->setMaxLength(17);
+  Memo4->setMaxLength(17);
+  Memo3->hide();
+  Memo4->hide();
+  auto* texts = new QGridLayout(GroupBox3);
+  texts->addWidget(RadioButton9, 0, 0);
+  texts->addWidget(RadioButton10, 0, 1);
+  texts->addWidget(Label11, 0, 2);
+  texts->addWidget(Memo1, 1, 0, 1, 3);
+  texts->addWidget(Memo2, 2, 0, 1, 3);
+  texts->addWidget(Memo3, 3, 0, 1, 2);
+  texts->addWidget(Memo4, 4, 0, 1, 2);
+  texts->setRowStretch(5, 1);
+  for (QLineEdit* memo : {Memo1, Memo2}) {
+    connect(memo, &QLineEdit::textEdited, this, [this] { storeMemos(); });
+    connect(memo, &QLineEdit::editingFinished, this, [this] { storeMemos(); });
+  }
+
+  // Options kept in the settings.
+  GroupBox4 = new QGroupBox;
+  RadioButton1 = settingRadio("ActivTit", "O");
+  RadioButton2 = settingRadio("ActivTit", "N");
+  auto* warning = new QHBoxLayout(GroupBox4);
+  warning->addWidget(RadioButton1);
+  warning->addWidget(RadioButton2);
+  GroupBox5 = new QGroupBox;
+  Label1 = new QLabel;
+  Edit1 = new QLineEdit("0,00");
+  Edit1->setMaxLength(10);
+  Edit1->installEventFilter(this);
+  RadioButton3 = settingRadio("ActivPrix", "O", [this] { Edit1->setEnabled(true); });
+  RadioButton4 = settingRadio("ActivPrix", "N", [this] { Edit1->setEnabled(false); });
+  auto* price = new QGridLayout(GroupBox5);
+  price->addWidget(RadioButton3, 0, 0);
+  price->addWidget(RadioButton4, 0, 1);
+  price->addWidget(Label1, 1, 0);
+  price->addWidget(Edit1, 1, 1);
+  connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1OnExit(); });
+  GroupBox6 = new QGroupBox;
+  RadioButton5 = settingRadio("InfImp", "D", [] { EcrireValeurReg("DdeImp", "O"); });
+  RadioButton6 = settingRadio("InfImp", "A", [] { EcrireValeurReg("DdeImp", "O"); });
+  RadioButton7 = settingRadio("InfImp", "J", [] { EcrireValeurReg("DdeImp", "N"); });
+  RadioButton8 = settingRadio("InfImp", "S", [] { EcrireValeurReg("DdeImp", "O"); });
+  auto* printing = new QGridLayout(GroupBox6);
+  printing->addWidget(RadioButton5, 0, 0);
+  printing->addWidget(RadioButton6, 0, 1);
+  printing->addWidget(RadioButton7, 1, 0);
+  printing->addWidget(RadioButton8, 1, 1);
+  GroupBox10 = new QGroupBox;
+  CheckBox2 = new QCheckBox;
+  (new QVBoxLayout(GroupBox10))->addWidget(CheckBox2);
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  GroupBox9 = new QGroupBox;
+  CheckBox1 = new QCheckBox;
+  (new QVBoxLayout(GroupBox9))->addWidget(CheckBox1);
+
+  // Styles.
+  GroupBox11 = new QGroupBox;
+  RbtStylePreDef = new QRadioButton;
+  RbtStylePerso = new QRadioButton;
+  CbxStylePreDef = new QComboBox;
+  CbxStylePerso = new QComboBox;
+  sales::windows::discardTypedKeys(CbxStylePreDef);
+  sales::windows::discardTypedKeys(CbxStylePerso);
+  auto* styles = new QGridLayout(GroupBox11);
+  styles->addWidget(RbtStylePreDef, 0, 0);
+  styles->addWidget(CbxStylePreDef, 1, 0);
+  styles->addWidget(RbtStylePerso, 2, 0);
+  styles->addWidget(CbxStylePerso, 3, 0);
+  connect(RbtStylePerso, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    if (!bingo()) CbxStylePreDef->setCurrentIndex(0);
+    CbxStylePreDef->setEnabled(false);
+    CbxStylePerso->setEnabled(true);
+  });
+  connect(RbtStylePreDef, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    CbxStylePreDef->setEnabled(true);
+    CbxStylePerso->setEnabled(false);
+  });
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(GroupBox2);
+  left->addWidget(GroupBox3);
+  auto* right = new QVBoxLayout;
+  right->addWidget(GroupBox4);
+  right->addWidget(GroupBox5);
+  right->addWidget(GroupBox6);
+  right->addWidget(GroupBox10);
+  right->addWidget(GroupBox9);
+  right->addWidget(GroupBox11);
+  right->addStretch();
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(sale);
+  columns->addLayout(left, 2);
+  columns->addLayout(right, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(columns, 1);
+  resize(1100, 640);
+
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TfrmVDir::applyTexts() {
+  const Caption captions[] = {
+      {this, 231, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox1, 1052},
+      {Button1, 1053},
+      {LblPrice, 1054},
+      {GroupBox2, 1055},
+      {Label2, 1056},
+      {Label3, 1057},
+      {Label4, 1058},
+      {Label5, 1059},
+      {Label6, 1060},
+      {Label7, 1061},
+      {Label8, 1062},
+      {RadioButton9, 1063},
+      {RadioButton10, 1064},
+      {Label11, 1065},
+      {GroupBox4, 1066},
+      {RadioButton1, 1067},
+      {RadioButton2, 1068},
+      {GroupBox5, 1085},
+      {RadioButton3, 1067},
+      {RadioButton4, 1068},
+      {Label1, 1070},
+      {GroupBox6, 1071},
+      {RadioButton5, 1072},
+      {RadioButton6, 1073},
+      {RadioButton7, 1074},
+      {RadioButton8, 1075},
+      {GroupBox10, 1076},
+      {CheckBox2, 1077},
+      {GroupBox9, 1078},
+      {CheckBox1, 1079},
+      {GroupBox11, 1080},
+      {RbtStylePreDef, 1081},
+      {RbtStylePerso, 1082},
+      {LblGame, 1083},
+      {GroupBox3, 1084},
+  };
+  applyCaptions(services_, captions);
+  CbxStylePreDef->clear();
+  CbxStylePreDef->addItems(sales::predefinedStyleNames(services_.english()));
+  CbxStylePreDef->setCurrentIndex(0);
+}
+
+void TfrmVDir::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!opened_) initialFrm();
+}
+
+bool TfrmVDir::bingo() const { return LblTp->text() == u"US"; }
+QString TfrmVDir::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
+
+void TfrmVDir::initialFrm() {
+  opened_ = true;
+  CheckBox2->setChecked(false);
+  applyTexts();
+  if (!sales::windows::fillGames(services_, ComboBox1)) return;
+  ComboBox1Change();
+  // Every option shown is written back, a missing one with its default.
+  (LireValeurReg("ActivTit") == u"O" ? RadioButton1 : RadioButton2)->setChecked(true);
+  const bool priced = LireValeurReg("ActivPrix") == u"O";
+  if (priced) Edit1->setText(LireValeurReg("InfoPrix"));
+  (priced ? RadioButton3 : RadioButton4)->setChecked(true);
+  Edit1->setEnabled(priced);
+  if (!priced) Edit1->setText("0,00");
+  const bool withTexts = LireValeurReg("InfCompA") == u"O";
+  (withTexts ? RadioButton9 : RadioButton10)->setChecked(true);
+  showTextsChoice(withTexts);
+  const QString print = LireValeurReg("InfImp");
+  if (print.isEmpty() || print == u"D") RadioButton5->setChecked(true);
+  if (print == u"A") RadioButton6->setChecked(true);
+  if (print == u"J") RadioButton7->setChecked(true);
+  if (print == u"S") RadioButton8->setChecked(true);
+}
+
+void TfrmVDir::showTextsChoice(bool on) {
+  Memo1->setText(LireValeurReg("VInfCompA"));
+  Memo2->setText(LireValeurReg("VInfCompB"));
+  Memo1->setEnabled(on);
+  Memo2->setEnabled(on);
+}
+
+void TfrmVDir::storeMemos() {
+  const auto kept = [](const QLineEdit* memo) {
+    return memo->text().trimmed().isEmpty() ? QString() : memo->text();
+  };
+  EcrireValeurReg("VInfCompA", kept(Memo1));
+  EcrireValeurReg("VInfCompB", kept(Memo2));
+}
+
+void TfrmVDir::ComboBox1Change() {
+  if (!QFileInfo::exists(nomf())) {
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+    return;
+  }
+  Nettoyage();
+  LblTp->setText(RechercheTypeTir(services_, ComboBox1->currentText()));
+  const int textLength = bingo() ? 30 : 65;
+  Memo1->setMaxLength(textLength);
+  Memo2->setMaxLength(textLength);
+  GroupBox9->setVisible(bingo());
+  GroupBox10->setVisible(!bingo());
+  if (bingo()) {
+    Memo3->hide();
+    Memo4->hide();
+  } else if (!CheckBox2->isChecked()) {
+    CheckBox2Click();
+  }
+  CreationListeCbxPresentationVte();
+}
+
+void TfrmVDir::Nettoyage() {
+  Label10->setText("0,00");
+  Edit9->setText("0");
+  setQuantityColour(Qt::white);
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+    edit->clear();
+  Edit9->setFocus();
+}
+
+void TfrmVDir::setQuantityColour(const QColor& colour) {
+  QPalette palette = Edit9->palette();
+  palette.setColor(QPalette::Base, colour);
+  Edit9->setPalette(palette);
+}
+
+void TfrmVDir::CheckBox2Click() {
+  const bool coupon = CheckBox2->isChecked();
+  Memo3->clear();
+  Memo4->clear();
+  Memo3->setVisible(coupon);
+  Memo4->setVisible(coupon);
+  Label11->setVisible(!coupon);
+  const bool english = services_.english();
+  GroupBox3->setTitle(
+      coupon ? (english ? "Card info... [coupon + card]" : "Infos sur cartes ...  [coupon + carte]")
+             : (english ? "Card info..." : "Infos sur cartes ..."));
+}
+
+void TfrmVDir::CreationListeCbxPresentationVte() {
+  CbxStylePerso->clear();
+  const QString folder = services_.fullPath(bingo() ? services_.STR_CHEM_PRES_BNG : services_.STR_CHEM_PRES);
+  if (QFileInfo(folder).isDir()) {
+    for (const QString& file : platform::listFiles(folder, QStringLiteral(".dat")))
+      CbxStylePerso->addItem(file.chopped(4));
+  } else {
+    CbxStylePerso->addItem(services_.Lgn(329));
+  }
+  RbtStylePerso->setChecked(true);
+  RbtStylePreDef->setEnabled(true);
+  RbtStylePerso->setEnabled(true);
+  CbxStylePerso->setEnabled(true);
+  CbxStylePreDef->setEnabled(false);
+  if (!bingo()) CbxStylePreDef->setCurrentIndex(0);
+  CbxStylePerso->setCurrentIndex(0);
+}
+
+// Keys: the quantity takes digits, "," and "."; the unit price digits and one ",".
+bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == Edit9 || watched == Edit1)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text[0].isPrint()) return false;
+    const QChar c = text[0];
+    if (watched == Edit9) return !(c.isDigit() || c == u',' || c == u'.');
+    if (c == u'.' || c == u',') {
+      if (Edit1->text().contains(u',')) return true;
+      Edit1->insert(Edit1->text().isEmpty() ? QStringLiteral("0,") : QStringLiteral(","));
+      return true;
+    }
+    return !c.isDigit();
+  }
+  if (event->type() == QEvent::KeyRelease && watched == Edit9) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Enter &&
+        key != Qt::Key_Shift && key != Qt::Key_CapsLock && key != Qt::Key_Left && key != Qt::Key_Right &&
+        key != Qt::Key_NumLock)
+      EditKeyUp();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// `CtrlEtFormat`: the quantity must be a number other than 0; it is shown without decimals.
+bool TfrmVDir::CtrlEtFormat(bool showTotal) {
+  const QString text = Edit9->text().trimmed();
+  const auto refuse = [this](int id, bool dialog) {
+    if (dialog)
+      MsgDlgLng(services_.Lgn(0), services_.Lgn(id), platform::mtError, {platform::mbOK});
+    else
+      infoBox(services_, {id});
+    setQuantityColour(Qt::red);
+    Edit9->setFocus();
+    return false;
+  };
+  if (text.isEmpty()) return refuse(473, false);
+  if (text == u"0") return refuse(474, false);
+  const auto value = readNumber(text);
+  if (!value) return refuse(476, true);
+  if (*value < 0.5) return refuse(474, false);
+  Edit9->setText(withComma(*value, 0));
+  setQuantityColour(QColor(0, 255, 0));
+  if (showTotal) {
+    if (LireValeurReg("ActivPrix") == u"O") return MakeCalc();
+    Label10->setText("0,00");
+  }
+  return true;
+}
+
+void TfrmVDir::EditKeyUp() { CtrlEtFormat(true); }
+
+bool TfrmVDir::MakeCalc() {
+  const QString unit = Edit1->text().trimmed();
+  if (unit.isEmpty()) {
+    infoBox(services_, {477});
+    Edit1->setFocus();
+    return false;
+  }
+  const auto price = readNumber(unit);
+  if (!price || *price == 0) {
+    infoBox(services_, {478});
+    Edit1->setFocus();
+    return false;
+  }
+  const auto quantity = readNumber(Edit9->text());
+  Label10->setText(withComma(*price * quantity.value_or(0), 2) + services_.Lgn(479));
+  return true;
+}
+
+void TfrmVDir::Edit1OnExit() {
+  if (Edit1->text().trimmed().isEmpty()) {
+    EcrireValeurReg("InfoPrix", "0");
+    return;
+  }
+  const auto price = readNumber(Edit1->text());
+  if (!price) {
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(476), platform::mtError, {platform::mbOK});
+    Edit1->setText("0,00");
+    Edit1->setFocus();
+    return;
+  }
+  Edit1->setText(withComma(*price, 2));
+  EcrireValeurReg("InfoPrix", Edit1->text());
+}
+
+void TfrmVDir::Button1Click() {
+  const QString quantity = Edit9->text().trimmed();
+  if (quantity.isEmpty() || quantity == u"0" || !readNumber(quantity)) {
+    CtrlEtFormat(false);
+    return;
+  }
+  if (LireValeurReg("ActivTit") == u"O" && Edit2->text().trimmed().isEmpty()) {
+    infoBox(services_, {475});
+    Edit2->setFocus();
+    return;
+  }
+  if (!CtrlEtFormat(false)) return;
+  if (LireValeurReg("ActivPrix") == u"O" && !MakeCalc()) return;
+
+  sales::SaleRequest request;
+  request.quantity = static_cast<int>(readNumber(Edit9->text()).value_or(0));
+  request.buyer = {Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(),
+                   Edit7->text(), Edit8->text(), Edit4->text()};
+  request.withTexts = LireValeurReg("InfCompA") == u"O";
+  request.InfA = Memo1->text();
+  request.InfB = Memo2->text();
+  request.InfMA = Memo3->text();
+  request.InfMB = Memo4->text();
+  request.coupon = CheckBox2->isChecked() && !bingo();
+  request.when = QDateTime::currentDateTime();
+  const sales::SaleResult result = sales::ValidCrDir(nomf(), request);
+  switch (result.status) {
+  case sales::SaleResult::Missing: infoBox(services_, {313, 312}); break;
+  case sales::SaleResult::NotAGame: platform::notices().showMessage(services_.Lgn(470)); break;
+  case sales::SaleResult::NotEnough:
+    MsgDlgLng(services_.Lgn(0),
+              services_.Lgn(322) + QString::number(result.available) + services_.Lgn(323) + u'\n' +
+                  services_.Lgn(324),
+              platform::mtInformation, {platform::mbOK});
+    break;
+  case sales::SaleResult::Failed:
+    infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+    break;
+  case sales::SaleResult::Sold:
+    infoBox(services_, {471});
+    if (LireValeurReg("DdeImp") == u"O") Impression(result.sold);
+    break;
+  }
+  Nettoyage();
+}
+
+void TfrmVDir::Impression(const QStringList& RensSL) {
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  const QStringList lines = sales::printLines(nomf(), RensSL);
+  const sales::PrintMode mode = sales::printMode(LireValeurReg("InfImp"));
+  if (mode == sales::PrintMode::Never) RadioButton7->setChecked(true);
+  if (mode == sales::PrintMode::Never || mode == sales::PrintMode::Nothing) return;
+  if (mode == sales::PrintMode::Ask && MsgDlgLng(services_.Lgn(0), services_.Lgn(472), platform::mtCustom,
+                                                 {platform::mbYes, platform::mbNo}) != platform::mrYes)
+    return;
+
+  TMainForm window(services_, this);
+  window.BarCode.BC_PREFIX_PPAL =
+      CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()).trimmed();
+  const QString model = CbxStylePerso->currentText().trimmed();
+  switch (sales::saleLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex())) {
+  case sales::SaleLayout::Model:
+    // Cards sold from a personalised model carry their code, for the reader at the draw.
+    window.BarCode.BC_POS = QStringLiteral("BD");
+    window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
+    break;
+  case sales::SaleLayout::Styled:
+    // The print window lays out styled sheets only through card edition for now: a sale
+    // in a style prints on the standard sheet, or through the model for 75 balls.
+    if (bingo())
+      window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
+    else
+      window.FormCreate(nullptr, lines);
+    break;
+  case sales::SaleLayout::StandardSheet: window.FormCreate(nullptr, lines); break;
+  }
+  presentPrint(window, mode);
+}

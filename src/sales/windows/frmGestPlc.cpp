@@ -1,0 +1,320 @@
+#include "sales/windows/frmGestPlc.h"
+
+#include "platform/Notices.h"
+#include "printing/windows/ImpMain.h"
+#include "sales/SalePrinting.h"
+#include "sales/windows/SalesWindow.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using sales::windows::infoBox;
+
+TfrmGstPlc::TfrmGstPlc(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName("frmGstPlc");
+  presentPrint = [](TMainForm& window) { window.exec(); };
+  Lbl1 = new QLabel;
+  ComboBox1 = new QComboBox;
+  ComboBox1->setMinimumWidth(260);
+  sales::windows::discardTypedKeys(ComboBox1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Lbl1);
+  top->addWidget(ComboBox1, 1);
+
+  GroupBox1 = new QGroupBox;
+  RadioButton1 = new QRadioButton;
+  RadioButton2 = new QRadioButton;
+  auto* status = new QHBoxLayout(GroupBox1);
+  status->addWidget(RadioButton1);
+  status->addWidget(RadioButton2);
+  GroupBox2 = new QGroupBox;
+  ListBox1 = new QListWidget;
+  ListBox2 = new QListWidget;
+  for (QListWidget* list : {ListBox1, ListBox2}) {
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setUniformItemSizes(true);
+  }
+  Button1 = new QPushButton;
+  Button2 = new QPushButton;
+  Button3 = new QPushButton;
+  Button4 = new QPushButton;
+  auto* listButtons = new QHBoxLayout;
+  for (QPushButton* button : {Button1, Button2, Button3, Button4})
+    listButtons->addWidget(button);
+  auto* boards = new QVBoxLayout(GroupBox2);
+  boards->addWidget(ListBox1, 1);
+  boards->addWidget(ListBox2, 1);
+  boards->addLayout(listButtons);
+  auto* left = new QVBoxLayout;
+  left->addWidget(GroupBox1);
+  left->addWidget(GroupBox2, 1);
+
+  GroupBox3 = new QGroupBox;
+  Label3 = new QLabel;
+  Label4 = new QLabel;
+  Label5 = new QLabel;
+  Label7 = new QLabel;
+  Label8 = new QLabel;
+  Label9 = new QLabel;
+  Edit3 = sales::windows::holderField(15);
+  Edit4 = sales::windows::holderField(15);
+  Edit5 = sales::windows::holderField(35);
+  Edit6 = sales::windows::holderField(35);
+  Edit7 = sales::windows::holderField(5);
+  Edit8 = sales::windows::holderField(30);
+  Edit10 = sales::windows::holderField(14);
+  auto* holder = new QGridLayout(GroupBox3);
+  int row = 0;
+  for (auto [label, edit] : {std::pair{Label3, Edit3},
+                             {Label4, Edit4},
+                             {Label5, Edit5},
+                             {nullptr, Edit6},
+                             {Label7, Edit7},
+                             {Label8, Edit8},
+                             {Label9, Edit10}}) {
+    if (label) holder->addWidget(label, row, 0);
+    holder->addWidget(edit, row++, 1);
+  }
+  GroupBox4 = new QGroupBox;
+  RbtnInfoCarteOUI = new QRadioButton;
+  RbtnInfoCarteNON = new QRadioButton;
+  Memo1 = new QLineEdit;
+  Memo2 = new QLineEdit;
+  Memo1->setMaxLength(65);
+  Memo2->setMaxLength(65);
+  BtnEffacer = new QPushButton;
+  auto* texts = new QGridLayout(GroupBox4);
+  texts->addWidget(RbtnInfoCarteOUI, 0, 0);
+  texts->addWidget(RbtnInfoCarteNON, 0, 1);
+  texts->addWidget(BtnEffacer, 0, 2);
+  texts->addWidget(Memo1, 1, 0, 1, 3);
+  texts->addWidget(Memo2, 2, 0, 1, 3);
+
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Label10 = new QLabel;
+  Label12 = new QLabel;
+  Label14 = new QLabel;
+  Label16 = new QLabel;
+  Label15 = new QLabel;
+  auto* help = new QVBoxLayout;
+  for (QLabel* label : {Label1, Label2, Label10, Label12, Label14, Label16, Label15}) {
+    label->setWordWrap(true);
+    help->addWidget(label);
+  }
+  auto* right = new QVBoxLayout;
+  right->addWidget(GroupBox3);
+  right->addWidget(GroupBox4);
+  right->addLayout(help);
+  right->addStretch();
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(columns, 1);
+  resize(980, 620);
+
+  connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connect(RadioButton1, &QRadioButton::clicked, this, [this] { showMode(true); });
+  connect(RadioButton2, &QRadioButton::clicked, this, [this] { showMode(false); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(BtnEffacer, &QPushButton::clicked, this, [this] {
+    Memo1->clear();
+    Memo2->clear();
+  });
+}
+
+void TfrmGstPlc::applyTexts() {
+  // The window's title has its own text: the number it had in the older table is the main
+  // window's home note.
+  const Caption captions[] = {
+      {this, 992, CaptionPart::Text, Texts::Table::Lgn},
+      {Label1, 647},
+      {Label2, 648},
+      {Label10, 650},
+      {Label12, 651},
+      {Label14, 652},
+      {Label16, 653},
+      {Label15, 654},
+      {Lbl1, 655},
+      {GroupBox1, 656},
+      {RadioButton1, 657},
+      {RadioButton2, 658},
+      {GroupBox2, 659},
+      {Button1, 660},
+      {Button2, 661},
+      {Button3, 662},
+      {Button4, 663},
+      {GroupBox3, 664},
+      {Label3, 665},
+      {Label4, 666},
+      {Label5, 667},
+      {Label7, 668},
+      {Label8, 669},
+      {Label9, 670},
+      {GroupBox4, 671},
+      {RbtnInfoCarteOUI, 672},
+      {RbtnInfoCarteNON, 673},
+      {BtnEffacer, 674},
+  };
+  applyCaptions(services_, captions);
+}
+
+void TfrmGstPlc::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!opened_) FormShow();
+}
+
+QString TfrmGstPlc::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
+
+void TfrmGstPlc::showMode(bool available) {
+  RadioButton1->setChecked(available);
+  RadioButton2->setChecked(!available);
+  for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, Button1, Button2})
+    w->setVisible(available);
+  for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, Button3, Button4})
+    w->setVisible(!available);
+}
+
+void TfrmGstPlc::FormShow() {
+  opened_ = true;
+  applyTexts();
+  showMode(true);
+  RbtnInfoCarteNON->setChecked(true);
+  Memo1->clear();
+  Memo2->clear();
+  if (!sales::windows::fillGames(services_, ComboBox1)) return;
+  if (loadGame() && sheets_.ITG.isEmpty()) {
+    const bool english = services_.english();
+    platform::notices().showMessage(
+        english ? QStringLiteral("Note: This file is from an old version or a hand draw and does not contain "
+                                 "boards.\nPlease create a new game with this new version.")
+                : QStringLiteral(
+                      "Remarque: Ce fichier provient d'une ancienne version ou d'un tirage manuel et ne "
+                      "contient pas de planches.\nMerci de créer un nouveau jeu avec cette nouvelle "
+                      "version."));
+    QTimer::singleShot(0, this, &QDialog::reject);
+  }
+}
+
+bool TfrmGstPlc::ChargtLB() {
+  const sales::GameStatus status = sales::readSheets(nomf(), sheets_);
+  for (auto [list, items] :
+       {std::pair{ListBox1, &sheets_.available}, std::pair{ListBox2, &sheets_.distributed}}) {
+    list->clear();
+    list->addItems(*items);
+    list->setEnabled(!sheets_.ITG.isEmpty());
+  }
+  return status == sales::GameStatus::Ok;
+}
+
+bool TfrmGstPlc::loadGame() {
+  clearFields();
+  if (!QFileInfo::exists(nomf())) {
+    if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
+    platform::notices().showMessage(services_.Lgn(402));
+    ChargtLB();
+    return false;
+  }
+  ChargtLB();
+  return true;
+}
+
+void TfrmGstPlc::ComboBox1Change() {
+  if (loadGame() && sheets_.ITG.isEmpty()) platform::notices().showMessage(services_.Lgn(636));
+}
+
+void TfrmGstPlc::clearFields() {
+  for (QLineEdit* edit : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10}) {
+    edit->setEnabled(true);
+    edit->clear();
+  }
+}
+
+QStringList TfrmGstPlc::selectedSheets(const QListWidget* list) const {
+  QStringList sheets;
+  for (const QListWidgetItem* item : list->selectedItems())
+    sheets << item->text();
+  return sheets;
+}
+
+void TfrmGstPlc::Button1Click() {
+  const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox1));
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  const int answer = MsgDlgLng(services_.Lgn(0), services_.Lgn(631), platform::mtCustom,
+                               {platform::mbYes, platform::mbNo, platform::mbCancel});
+  if (answer == platform::mrYes || answer == platform::mrNo) {
+    const std::optional<std::pair<QString, QString>> texts =
+        RbtnInfoCarteOUI->isChecked() ? std::optional(std::pair{Memo1->text(), Memo2->text()}) : std::nullopt;
+    const sales::CardWrite result =
+        sales::distributeSheets(nomf(), cards,
+                                {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text(),
+                                 Edit8->text(), Edit10->text()},
+                                texts);
+    if (result.ok()) {
+      if (answer == platform::mrYes) Impression(cards);
+      platform::notices().showMessage(services_.Lgn(633));
+      clearFields();
+    } else if (result.status == sales::CardWrite::Refused) {
+      infoBox(services_, {990}, result.refused.join(u", "));
+    } else {
+      infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+    }
+  } else {
+    platform::notices().showMessage(services_.Lgn(634));
+  }
+  ChargtLB();
+}
+
+void TfrmGstPlc::Button3Click() {
+  const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox2));
+  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (MsgDlgLng({}, services_.Lgn(640), platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
+      platform::mrYes) {
+    const sales::CardWrite result = sales::excludeSheets(nomf(), cards);
+    if (result.ok() && !result.written.isEmpty())
+      MsgDlgLng(services_.Lgn(0), services_.Lgn(401), platform::mtInformation, {platform::mbOK});
+    else if (!result.ok())
+      infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+  }
+  clearFields();
+  ChargtLB();
+}
+
+void TfrmGstPlc::Button2Click() {
+  if (ListBox1->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  Impression(sales::sheetCards(sheets_, selectedSheets(ListBox1)));
+}
+
+void TfrmGstPlc::Button4Click() {
+  if (ListBox2->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  Impression(sales::sheetCards(sheets_, selectedSheets(ListBox2)));
+}
+
+void TfrmGstPlc::Impression(const QStringList& cards) {
+  if (!QFileInfo::exists(nomf())) return platform::notices().showMessage(services_.Lgn(447));
+  const bool texts = RbtnInfoCarteOUI->isChecked();
+  TMainForm window(services_, this);
+  window.FormCreateAA(nullptr, sales::printLines(nomf(), cards), texts ? Memo1->text().trimmed() : QString(),
+                      texts ? Memo2->text().trimmed() : QString());
+  presentPrint(window);
+}

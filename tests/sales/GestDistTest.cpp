@@ -1,0 +1,230 @@
+#include "sales/windows/GestDist.h"
+#include "SalesGame.h"
+#include "platform/windows/BarcodeWedge.h"
+#include "sales/PlayersBase.h"
+#include "sales/windows/GesBas.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
+#include "support/InjectedWriteFailure.h"
+#include "support/ReaderKeys.h"
+#include "support/RecordingNotices.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using games::tcarte::EtatCarte;
+using games::tcarte::Nom;
+
+namespace {
+
+// The distribution window over a games folder holding one game, Loto.dat, with cards 1..n
+// in the given states and the bar-code identifier 1234567.
+struct Distribution {
+  explicit Distribution(const QString& states) : game(states, "A", {}, services.gamesFolder()) {
+    clearSettings();
+    EcrireValeurReg("LocaAppCart", services.gamesFolder());
+    form.show();
+    form.activateWindow();
+  }
+  void select(const QString& series) {
+    form.Edit11->setText(series);
+    form.VerActSL();
+  }
+  QString addressFolder() const { return services.fullPath(services.STR_CHEM_ADRESSES_SL); }
+
+  TempFolder home;
+  ShellServices services{"Eng", "ZWK", home.path()};
+  SalesGame game;
+  TfrmGestDist form{services};
+};
+
+} // namespace
+
+TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWritten) {
+  RecordingNotices notices;
+  Distribution d("EEJEE");
+  ASSERT_EQ(d.form.ListBox1->count(), 4);
+  d.select("1.3-4");
+  EXPECT_EQ(d.form.GBL->title(), "List > 2 Selected card(s).");
+  d.form.Edit3->setText("Martin");
+  d.form.Edit8->setText("Lyon");
+  d.form.Button3Click();
+  EXPECT_EQ(d.game.state(1), "J");
+  EXPECT_EQ(d.game.text(4, games::tcarte::Ville), "Lyon");
+  EXPECT_EQ(d.game.state(3), "J");
+  EXPECT_EQ(d.game.text(3, Nom), "Ancien"); // not selected: its list did not show it
+  ASSERT_FALSE(notices.seen().isEmpty());
+  EXPECT_EQ(notices.seen().last().text, "Modification successfully");
+  EXPECT_EQ(d.form.ListBox1->count(), 2);
+  EXPECT_EQ(d.form.GBL->title(), "List > 0 Selected card(s).");
+  EXPECT_TRUE(d.form.Edit3->text().isEmpty());
+
+  // Every held card answered No: nothing changed, so no success box.
+  d.form.RadioButton3->click();
+  d.select("1-4");
+  d.form.Edit3->setText("Dupont");
+  notices.clear();
+  notices.answer(platform::mrNo);
+  notices.answer(platform::mrNo);
+  notices.answer(platform::mrNo);
+  const QByteArray before = d.game.bytes();
+  d.form.Button3Click();
+  EXPECT_EQ(notices.seen().size(), 3) << notices.texts().join("|").toStdString();
+  EXPECT_TRUE(notices.seen().first().text.startsWith("From the list, one card is attribute to :Martin"));
+  EXPECT_EQ(d.game.bytes(), before);
+}
+
+TEST(GestDistTest, CancellingADistributionEmptiesTheHolderWithoutQuestion) {
+  RecordingNotices notices;
+  Distribution d("JJE");
+  d.form.RadioButton3->click();
+  EXPECT_TRUE(d.form.Button1->isVisible());
+  ASSERT_EQ(d.form.ListBox1->count(), 2);
+  d.select("2");
+  d.form.Button1->click();
+  EXPECT_EQ(d.game.state(2), "E");
+  EXPECT_EQ(d.game.text(2, Nom), "");
+  EXPECT_EQ(d.game.state(1), "J");
+  EXPECT_EQ(notices.texts(), QStringList{"Modification successfully"});
+  EXPECT_TRUE(d.form.RadioButton4->isChecked());
+  EXPECT_FALSE(d.form.Button1->isVisible());
+}
+
+TEST(GestDistTest, RefusedValidationsWriteNothing) {
+  RecordingNotices notices;
+  Distribution d("EE");
+  const QByteArray before = d.game.bytes();
+  d.select("1");
+  d.form.Button3Click(); // no name
+  d.form.Edit3->setText("Martin");
+  d.form.RadioButton1->setChecked(true);
+  d.form.Button3Click(); // add to a base, none chosen
+  d.select("");
+  d.form.ListBox1->clearSelection();
+  d.form.RadioButton2->setChecked(true);
+  d.form.Button3Click(); // nothing selected
+  EXPECT_EQ(notices.texts(),
+            (QStringList{"Please, enter a first name (card owner).",
+                         "Please, choose a database to add this player.\nChoose or create a "
+                         "database or deactivate this option.",
+                         "No card selection.\nPlease, select one or more cards. You must make a "
+                         "selection from the list."}));
+  EXPECT_EQ(d.game.bytes(), before);
+}
+
+TEST(GestDistTest, AFailedWriteIsReportedWithItsCauseAndNotAsASuccess) {
+  RecordingNotices notices;
+  Distribution d("EE");
+  const QByteArray before = d.game.bytes();
+  d.select("1-2");
+  d.form.Edit3->setText("Martin");
+  {
+    InjectedWriteFailure full(ENOSPC);
+    d.form.Button3Click();
+  }
+  EXPECT_EQ(d.game.bytes(), before);
+  ASSERT_EQ(notices.seen().size(), 1) << notices.texts().join("|").toStdString();
+  EXPECT_TRUE(notices.seen()[0].text.startsWith("Unable to retrieve data from the selected directory."));
+  EXPECT_TRUE(notices.seen()[0].text.contains("Cause")) << notices.seen()[0].text.toStdString();
+  EXPECT_EQ(d.form.Edit3->text(), "Martin"); // kept for another try
+}
+
+TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
+  RecordingNotices notices;
+  Distribution d("EEEEEEEEEEEE");
+  d.services.Utils_Code_Barre_YN = "Y";
+  TfrmGestDist form(d.services);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(form.wedge());
+  form.Edit3->setFocus();
+  QTest::keyClicks(form.Edit3, "Martin");
+  typeAsReader(form, "1234567000123\r");
+  EXPECT_EQ(form.Edit3->text(), "Martin"); // the scan's digits went to the spare field
+  EXPECT_EQ(form.Edit11->text(), "00012");
+  ASSERT_EQ(form.selectedCards(), QStringList{"00012"});
+  typeAsReader(form, "1234567000031\r");
+  EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
+  EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  form.Button3->click();
+  EXPECT_EQ(d.game.state(12), "J");
+  EXPECT_EQ(d.game.text(3, Nom), "Martin");
+  EXPECT_EQ(d.game.state(4), "E");
+}
+
+TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheParticipantIsAdded) {
+  RecordingNotices notices;
+  Distribution d("EEE");
+  QDir().mkpath(d.addressFolder());
+  const QString base = d.addressFolder() + "Club.dat";
+  ASSERT_TRUE(sales::playersbase::writeBase(base, {{0, {"Zola", "Emile", "", "", "", "Paris", ""}},
+                                                   {0, {"Dupont", "Marc", "", "", "75001", "Paris", ""}}})
+                  .ok());
+  d.form.Label10->setText("Club.dat");
+  d.form.MajLWB();
+  ASSERT_EQ(d.form.ListView1->topLevelItemCount(), 2);
+  const QTreeWidgetItem* header = d.form.ListView1->headerItem();
+  EXPECT_EQ(header->text(0), "Lastname");
+  EXPECT_EQ(header->text(1), "Firstname");
+  EXPECT_EQ(d.form.ListView1->topLevelItem(0)->text(0), "Dupont"); // sorted by name
+  EXPECT_TRUE(d.form.ListView1->isColumnHidden(2));
+
+  QTest::keyClicks(d.form.Edit9, "zo");
+  ASSERT_TRUE(d.form.ListView1->currentItem());
+  EXPECT_EQ(d.form.ListView1->currentItem()->text(0), "Zola");
+  d.form.clicLW();
+  EXPECT_EQ(d.form.Edit4->text(), "Emile");
+  EXPECT_EQ(d.form.Edit8->text(), "Paris");
+
+  d.select("2");
+  d.form.RadioButton1->setChecked(true);
+  d.form.Button3Click();
+  EXPECT_EQ(d.game.text(2, Nom), "Zola");
+  std::vector<sales::playersbase::Player> players;
+  ASSERT_TRUE(sales::playersbase::readPlayers(base, players).ok());
+  ASSERT_EQ(players.size(), 3u);
+  EXPECT_EQ(players[2].ID, 2);
+  EXPECT_EQ(players[2].holder.Nom, "Zola");
+  EXPECT_EQ(d.form.ListView1->topLevelItemCount(), 3);
+}
+
+TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
+  RecordingNotices notices;
+  TempFolder home;
+  ShellServices services{"Eng", "ZWK", home.path()};
+  const QString folder = services.fullPath(services.STR_CHEM_ADRESSES_SL);
+  QDir().mkpath(folder);
+  TfrmGesBAs bases(services);
+  bases.Edit1->setText("  Club: A/B ");
+  bases.Button1Click();
+  EXPECT_TRUE(QFileInfo::exists(folder + "Club- A-B.dat"));
+  EXPECT_EQ(TempFolder::read(folder + "Club- A-B.dat").size(), 0);
+  bases.Edit1->setText("   ");
+  bases.Button1Click();
+  bases.Edit1->setText("Club: A/B");
+  bases.Button1Click(); // already there
+  EXPECT_EQ(notices.texts().size(), 2);
+  ASSERT_EQ(bases.ListBox1->count(), 1);
+
+  bases.ListBox1->setCurrentRow(0);
+  bases.Button3Click();
+  EXPECT_EQ(bases.selectedBase(), "Club- A-B.dat");
+
+  notices.answer(platform::mrYes);
+  bases.ListBox1->setCurrentRow(0);
+  bases.Button2Click();
+  EXPECT_FALSE(QFileInfo::exists(folder + "Club- A-B.dat"));
+  EXPECT_EQ(bases.ListBox1->count(), 0);
+}

@@ -1,0 +1,139 @@
+#include "sales/windows/VteDir.h"
+#include "SalesGame.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using games::tcarte::Nom;
+
+namespace {
+
+// The direct-sale window over a games folder holding Loto.dat, whose cards 1..n are in
+// the given states; print jobs are recorded instead of shown.
+struct Sale {
+  explicit Sale(const QString& states, const QString& infImp = "A")
+      : game(states, "A", {}, services.gamesFolder()) {
+    clearSettings();
+    EcrireValeurReg("LocaAppCart", services.gamesFolder());
+    EcrireValeurReg("InfImp", infImp);
+    form.presentPrint = [this](TMainForm& window, sales::PrintMode mode) {
+      modes.append(mode);
+      pages.append(window.document().pageCount());
+    };
+    form.show();
+  }
+  void sell(const QString& quantity) {
+    form.Edit9->setText(quantity);
+    form.Button1Click();
+  }
+
+  TempFolder home;
+  ShellServices services{"Eng", "ZWK", home.path()};
+  SalesGame game;
+  TfrmVDir form{services};
+  QList<sales::PrintMode> modes;
+  QList<int> pages;
+};
+
+} // namespace
+
+TEST(VteDirTest, OpeningWritesEveryOptionBackWithItsDefault) {
+  RecordingNotices notices;
+  Sale s("DD", "");
+  EXPECT_EQ(LireValeurReg("ActivTit"), "N");
+  EXPECT_EQ(LireValeurReg("ActivPrix"), "N");
+  EXPECT_EQ(LireValeurReg("InfCompA"), "N");
+  EXPECT_EQ(LireValeurReg("InfImp"), "D");
+  EXPECT_EQ(LireValeurReg("DdeImp"), "O");
+  EXPECT_TRUE(s.form.RbtStylePerso->isChecked());
+  EXPECT_EQ(s.form.CbxStylePreDef->count(), 61);
+  EXPECT_FALSE(s.form.Edit1->isEnabled());
+}
+
+TEST(VteDirTest, ASaleWritesTheCardsAndPrintsThemInSaleOrder) {
+  RecordingNotices notices;
+  Sale s("JDDD");
+  s.form.Edit2->setText("Martin");
+  s.form.Edit4->setText("0472000000");
+  s.sell("2");
+  EXPECT_EQ(s.game.state(2), "J");
+  EXPECT_EQ(s.game.state(3), "J");
+  EXPECT_EQ(s.game.state(4), "D");
+  EXPECT_EQ(s.game.text(3, Nom), "Martin");
+  EXPECT_EQ(s.game.text(3, games::tcarte::Tel), "0472000000");
+  EXPECT_EQ(notices.texts(), QStringList{"Successfully registered."});
+  ASSERT_EQ(s.modes, QList<sales::PrintMode>{sales::PrintMode::Preview});
+  EXPECT_EQ(s.pages, QList<int>{1});
+  EXPECT_TRUE(s.form.Edit2->text().isEmpty()); // inputs emptied after the sale
+  EXPECT_EQ(s.form.Edit9->text(), "0");
+}
+
+TEST(VteDirTest, AskingAnsweredNoOrNeverPrintsNothingButTheSaleStays) {
+  RecordingNotices notices;
+  Sale asked("DD", "D");
+  notices.answer(platform::mrOk);
+  notices.answer(platform::mrNo);
+  asked.sell("1");
+  EXPECT_EQ(asked.game.state(1), "J");
+  EXPECT_TRUE(asked.modes.isEmpty());
+  EXPECT_EQ(notices.texts().last(), "Are you sure you want to print cards ?");
+
+  Sale never("DD", "J");
+  never.sell("1");
+  EXPECT_EQ(never.game.state(1), "J");
+  EXPECT_TRUE(never.modes.isEmpty());
+  EXPECT_TRUE(never.form.RadioButton7->isChecked());
+}
+
+// The organiser is told how many cards are left for sale, not how many records the file has.
+TEST(VteDirTest, ASaleLargerThanTheCardsForSaleSaysHowManyRemain) {
+  RecordingNotices notices;
+  Sale s("DJDE");
+  const QByteArray before = s.game.bytes();
+  s.sell("3");
+  EXPECT_EQ(s.game.bytes(), before);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_TRUE(notices.seen()[0].text.contains("(2) of available")) << notices.seen()[0].text.toStdString();
+  EXPECT_TRUE(s.modes.isEmpty());
+}
+
+TEST(VteDirTest, ChecksBeforeTheSaleRefuseWithoutWriting) {
+  RecordingNotices notices;
+  Sale s("DD");
+  const QByteArray before = s.game.bytes();
+  s.sell("");
+  s.sell("0");
+  s.form.RadioButton1->setChecked(true); // the buyer's name is required
+  s.sell("1");
+  EXPECT_EQ(notices.texts(),
+            (QStringList{"Specify a quantity to create.", "Please, Zero or negative unit are not allowed.",
+                         "Please, assign the recipient player or deactivate this option."}));
+  EXPECT_EQ(s.game.bytes(), before);
+}
+
+TEST(VteDirTest, ThePriceIsTheUnitPriceTimesTheQuantity) {
+  RecordingNotices notices;
+  Sale s("DDDD");
+  s.form.RadioButton3->setChecked(true);
+  ASSERT_TRUE(s.form.Edit1->isEnabled());
+  s.form.Edit1->clear();
+  QTest::keyClicks(s.form.Edit1, "2.5x");
+  EXPECT_EQ(s.form.Edit1->text(), "2,5");
+  s.form.Edit1OnExit();
+  EXPECT_EQ(LireValeurReg("InfoPrix"), "2,50");
+  s.form.Edit9->clear();
+  QTest::keyClicks(s.form.Edit9, "3a");
+  EXPECT_EQ(s.form.Edit9->text(), "3");
+  EXPECT_EQ(s.form.Label10->text(), "7,50 £ or $");
+}

@@ -7,6 +7,7 @@
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "models/windows/AABPresCart.h"
 
 #include <memory>
 #include <random>
@@ -27,6 +28,11 @@ void AppWindowOpeners::openCreaTirMan() {
 
 void AppWindowOpeners::openEditRes() {
   auto window = std::make_unique<TfrmEditRes>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openPresntCart() {
+  auto window = std::make_unique<TFrmPresntCart>(services_, owner_);
   window->exec();
 }
 

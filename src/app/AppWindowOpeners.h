@@ -28,7 +28,7 @@ public:
   void openEditRes() override;
   void openCraff() override { placeholder("TFrmCraff"); }
   void openTbl() override { placeholder("TFrmTbl"); }
-  void openPresntCart() override { placeholder("TFrmPresntCart"); }
+  void openPresntCart() override;
   void openVisual() override { placeholder("TFrmVisual"); }
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
   void openPlan() override { placeholder("TfrmPlan"); }

@@ -205,12 +205,10 @@ void newPictureElement(Element& e, const QString& caption) {
 }
 
 int chooseFont(const QStringList& fonts, const QString& stored) {
-  int arial = -1;
-  for (int i = int(fonts.size()) - 1; i >= 0; --i) {
-    if (fonts[i].compare(stored, Qt::CaseInsensitive) == 0) return i;
-    if (arial < 0 && fonts[i].compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) arial = i;
-  }
-  if (arial >= 0) return arial;
+  // Arial, or the free font that stands for it where Arial is not installed.
+  for (const QString& name : {stored, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")})
+    for (int i = int(fonts.size()) - 1; i >= 0; --i)
+      if (fonts[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return fonts.isEmpty() ? -1 : 0;
 }
 

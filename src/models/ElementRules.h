@@ -66,7 +66,8 @@ void newCardElement(models::tprespers::Element& element, const ModelWide& wide, 
 void newPictureElement(models::tprespers::Element& element, const QString& caption);
 
 // The entry of `fonts` to select for the stored font: the last equal to it without
-// regard to case, else "Arial", else the first; -1 for an empty list.
+// regard to case, else "Arial" (or "Liberation Sans", which stands for it), else the first;
+// -1 for an empty list.
 int chooseFont(const QStringList& fonts, const QString& stored);
 
 } // namespace models

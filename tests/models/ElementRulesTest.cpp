@@ -193,10 +193,11 @@ TEST(NewPicture, StartsWithoutAPictureAt8mmFromTheCorner) {
   EXPECT_EQ(e.number(ImageLarg), 80);
 }
 
-TEST(ChooseFont, TakesTheLastEqualNameThenArialThenTheFirst) {
+TEST(ChooseFont, TakesTheLastEqualNameThenArialOrItsStandInThenTheFirst) {
   const QStringList fonts{"DejaVu Sans", "arial", "Liberation Serif", "dejavu sans"};
   EXPECT_EQ(models::chooseFont(fonts, "DEJAVU SANS"), 3);
   EXPECT_EQ(models::chooseFont(fonts, "Comic"), 1);
+  EXPECT_EQ(models::chooseFont({"Liberation Serif", "Liberation Sans"}, "Arial"), 1);
   EXPECT_EQ(models::chooseFont({"Liberation Serif", "DejaVu Sans"}, "Comic"), 0);
   EXPECT_EQ(models::chooseFont({}, "Arial"), -1);
 }

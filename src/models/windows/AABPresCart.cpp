@@ -104,7 +104,7 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addWidget(panel);
   leftLayout->addWidget(PageControl1, 1);
-  left->setMinimumWidth(640);
+  left->setMinimumWidth(720);
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);

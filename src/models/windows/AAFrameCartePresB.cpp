@@ -281,13 +281,18 @@ void TAncestorFrame1::buildStylePages() {
   for (const auto& [button, mode] : modes)
     connect(button, &QRadioButton::clicked, this,
             [this, mode] { setText(SpeTxtComtYN, QString::fromLatin1(mode)); });
+  LblCoupon = new QLabel(say("Coupon", "Coupon"), stbsht4);
   auto* textPage = new QGridLayout(stbsht4);
-  textPage->addWidget(row(stbsht4, {RbtAfficherTxt, RbtTexteDefaut, RbtPasDeTexte}), 0, 0, 1, 2);
-  textPage->addWidget(EdtCouponHaut, 1, 0);
-  textPage->addWidget(EdtTxtA, 1, 1);
-  textPage->addWidget(EdtCouponBas, 2, 0);
-  textPage->addWidget(EdtTxtB, 2, 1);
-  textPage->setRowStretch(3, 1);
+  textPage->addWidget(row(stbsht4, {RbtAfficherTxt, RbtTexteDefaut, RbtPasDeTexte}), 0, 0, 1, 3);
+  textPage->addWidget(LblCoupon, 1, 0);
+  textPage->addWidget(new QLabel(say("Texte de la carte", "Card text"), stbsht4), 1, 2);
+  textPage->addWidget(EdtCouponHaut, 2, 0);
+  textPage->addWidget(new QLabel(QStringLiteral("1"), stbsht4), 2, 1);
+  textPage->addWidget(EdtTxtA, 2, 2);
+  textPage->addWidget(EdtCouponBas, 3, 0);
+  textPage->addWidget(new QLabel(QStringLiteral("2"), stbsht4), 3, 1);
+  textPage->addWidget(EdtTxtB, 3, 2);
+  textPage->setRowStretch(4, 1);
 
   connect(ChkTxtCasesNmGrasYN, &QCheckBox::clicked, this,
           [this](bool on) { setSwitch(TxtCasesNmGrasYN, on); });
@@ -464,6 +469,7 @@ void TAncestorFrame1::CreationListeImgCbx() {
 }
 
 void TAncestorFrame1::layTextPage(bool coupon) {
+  LblCoupon->setVisible(coupon);
   EdtCouponHaut->setVisible(coupon);
   EdtCouponBas->setVisible(coupon);
 }

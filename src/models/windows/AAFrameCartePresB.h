@@ -66,6 +66,7 @@ public:
   QCheckBox *ChkTxtCasesNmGrasYN, *ChkTxtComtTxGrasYN;
   QRadioButton *RbtAfficherTxt, *RbtTexteDefaut, *RbtPasDeTexte;
   QLineEdit *EdtTxtA, *EdtTxtB, *EdtCouponHaut, *EdtCouponBas;
+  QLabel* LblCoupon;
   // Picture.
   QLineEdit *EdtGauchImage, *EdtHautImage, *EdtImageLong, *EdtImageLargeur;
   QComboBox* CbxChoixImage;

@@ -231,6 +231,16 @@ void ModelEditor::BtnSupprModeleClick() {
 
 bool ModelEditor::FormCloseQuery() { return leaveModel(); }
 
+// A new element starts empty but for the model's page, mode and game.
+void ModelEditor::startElement(int n, const ModelWide& wide) {
+  Element& e = model_[n];
+  e = Element{};
+  e.setText(Orientation, wide.orientation);
+  e.setText(FormatPageA4A3, wide.paper);
+  e.setText(SensCartCase1CaseCart2, wide.mode);
+  e.setText(TypeLtBng, wide.kind);
+}
+
 bool ModelEditor::BtnAjoutCarteClick() {
   if (counts_.cards >= MaxAddedCards) {
     platform::notices().showMessage(
@@ -240,8 +250,7 @@ bool ModelEditor::BtnAjoutCarteClick() {
   const int n = ++counts_.elements;
   ++counts_.cards;
   const ModelWide w = wide();
-  model_[n] = Element{};
-  setModelWide(model_, w);
+  startElement(n, w);
   model_[n].setText(CarteOuImageCI, QStringLiteral("C"));
   newCardElement(model_[n], w, caption(n));
   return true;
@@ -255,9 +264,7 @@ bool ModelEditor::BtnAjoutImageClick() {
   }
   const int n = ++counts_.elements;
   ++counts_.pictures;
-  const ModelWide w = wide();
-  model_[n] = Element{};
-  setModelWide(model_, w);
+  startElement(n, wide());
   model_[n].setText(CarteOuImageCI, QStringLiteral("I"));
   newPictureElement(model_[n], caption(n));
   return true;
@@ -279,7 +286,8 @@ bool ModelEditor::BtnSupprimerCarteClick() {
     --counts_.pictures;
   else
     --counts_.cards;
-  model_[n] = Element{};
+  // Every element keeps the model's page, mode and game, as a new model writes them.
+  startElement(n, wide());
   --counts_.elements;
   return true;
 }

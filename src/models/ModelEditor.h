@@ -94,6 +94,7 @@ private:
   int indexOf(const QString& name) const;
   void open(int index);
   void arrangeElements();
+  void startElement(int n, const ModelWide& wide);
   void clearModel();
   // The save question when the open model has changes: false on Cancel or a failed save.
   bool leaveModel();

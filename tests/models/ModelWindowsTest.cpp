@@ -7,7 +7,9 @@
 #include "models/windows/AAPresCartCreation.h"
 #include "models/windows/AAPresCartEnrgSous.h"
 #include "models/windows/AAPresImage.h"
+#include "models/windows/ColourButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -120,6 +122,62 @@ TEST_F(ModelWindowsTest, ANumericFieldWritesOnlyAcceptedValuesAndReportsOnLeavin
                                               "Value must be between 5 and 50 millimeters."}));
   EXPECT_EQ(e.number(CasesCsCtLongB), 18);
   EXPECT_TRUE(frame->LblInfCasesA->text().isEmpty());
+}
+
+TEST_F(ModelWindowsTest, WithNoModelOnlyTheLargeCreationButtonShows) {
+  QDir(env.services.fullPath(env.services.STR_CHEM_PRES_BNG)).removeRecursively();
+  QDir().mkpath(env.services.fullPath(env.services.STR_CHEM_PRES_BNG));
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.RbtBingos->click();
+  EXPECT_EQ(window.CbxChoixModele->count(), 0);
+  EXPECT_EQ(window.PageControl1->count(), 0);
+  EXPECT_TRUE(window.BtnBigCreationMdl->isVisible());
+  for (QWidget* hidden : {window.BtnEnrgSlt, window.BtnAjoutCarte, window.BtnSupprModele})
+    EXPECT_FALSE(hidden->isVisible());
+  window.RbtLotos->click();
+  EXPECT_FALSE(window.BtnBigCreationMdl->isVisible());
+  EXPECT_GT(window.PageControl1->count(), 0);
+}
+
+TEST_F(ModelWindowsTest, TabsFollowTheElementsAddedAndDeleted) {
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.CbxChoixModele->setCurrentIndex(window.CbxChoixModele->findText(example()));
+  const int tabs = window.PageControl1->count();
+  window.BtnAjoutImage->click();
+  ASSERT_EQ(window.PageControl1->count(), tabs + 1);
+  EXPECT_EQ(window.PageControl1->currentWidget()->objectName(), QStringLiteral("IMG%1").arg(tabs + 1));
+  EXPECT_EQ(window.PageControl1->tabText(tabs), QStringLiteral("Picture%1").arg(tabs + 1));
+  EXPECT_TRUE(window.frame(tabs + 1)->PageCtrlImg->isVisibleTo(window.frame(tabs + 1)));
+  window.BtnSupprimerCarte->click(); // answered Yes
+  EXPECT_EQ(window.PageControl1->count(), tabs);
+  EXPECT_FALSE(window.editor.changed());
+}
+
+TEST_F(ModelWindowsTest, AFrameShowsTheStoredValuesWithoutWritingThem) {
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.CbxChoixModele->setCurrentIndex(window.CbxChoixModele->findText(example()));
+  Element& e = window.editor.element(1);
+  e.setText(SpeTxtComtYN, "3");
+  e.setText(CarteOuImageVisibleYN, "N");
+  e.setText(TxtCasesNmPolice, "No such font");
+  window.editor.BtnEnrgSltClick();
+  window.BtnValider->click();
+  TAncestorFrame1* frame = window.frame(1);
+  EXPECT_TRUE(frame->RbtPasDeTexte->isChecked());
+  EXPECT_FALSE(frame->ChkCartCaseVisible->isChecked());
+  EXPECT_FALSE(frame->CbxPoliceNumCases->currentText().isEmpty());
+  EXPECT_FALSE(window.editor.changed());
+
+  frame->ClrFondCartePleine->choose(QColor(255, 0, 0));
+  EXPECT_EQ(window.editor.model()[1].text(FondClrCarteSeule), "clRed");
+  frame->RbtAfficherTxt->click();
+  EXPECT_EQ(window.editor.model()[1].text(SpeTxtComtYN), "1");
+  frame->ChkCouponCartCase->click();
+  EXPECT_EQ(window.editor.model()[1].text(TxtCpnYN), "Y");
+  EXPECT_FALSE(frame->EdtCouponHaut->isHidden());
 }
 
 TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {

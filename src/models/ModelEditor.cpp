@@ -231,43 +231,41 @@ void ModelEditor::BtnSupprModeleClick() {
 
 bool ModelEditor::FormCloseQuery() { return leaveModel(); }
 
-// A new element starts empty but for the model's page, mode and game.
-void ModelEditor::startElement(int n, const ModelWide& wide) {
+bool ModelEditor::BtnAjoutCarteClick() {
+  return addElement(false,
+                    say("Le nombre maximum de cartes est 24.", "The maximum quantity of cards is 24."));
+}
+
+bool ModelEditor::BtnAjoutImageClick() {
+  return addElement(true, say("Le nombre maximum d'images est 5.", "The maximum quantity of pictures is 5."));
+}
+
+bool ModelEditor::addElement(bool picture, const QString& limitMessage) {
+  int& count = picture ? counts_.pictures : counts_.cards;
+  if (count >= (picture ? MaxPictures : MaxAddedCards)) {
+    platform::notices().showMessage(limitMessage);
+    return false;
+  }
+  ++count;
+  const int n = ++counts_.elements;
+  const ModelWide w = wide();
+  // A new element starts empty but for the model's page, mode and game.
+  clearElement(n, w);
+  model_[n].setText(CarteOuImageCI, picture ? QStringLiteral("I") : QStringLiteral("C"));
+  if (picture)
+    newPictureElement(model_[n], caption(n));
+  else
+    newCardElement(model_[n], w, caption(n));
+  return true;
+}
+
+void ModelEditor::clearElement(int n, const ModelWide& wide) {
   Element& e = model_[n];
   e = Element{};
   e.setText(Orientation, wide.orientation);
   e.setText(FormatPageA4A3, wide.paper);
   e.setText(SensCartCase1CaseCart2, wide.mode);
   e.setText(TypeLtBng, wide.kind);
-}
-
-bool ModelEditor::BtnAjoutCarteClick() {
-  if (counts_.cards >= MaxAddedCards) {
-    platform::notices().showMessage(
-        say("Le nombre maximum de cartes est 24.", "The maximum quantity of cards is 24."));
-    return false;
-  }
-  const int n = ++counts_.elements;
-  ++counts_.cards;
-  const ModelWide w = wide();
-  startElement(n, w);
-  model_[n].setText(CarteOuImageCI, QStringLiteral("C"));
-  newCardElement(model_[n], w, caption(n));
-  return true;
-}
-
-bool ModelEditor::BtnAjoutImageClick() {
-  if (counts_.pictures >= MaxPictures) {
-    platform::notices().showMessage(
-        say("Le nombre maximum d'images est 5.", "The maximum quantity of pictures is 5."));
-    return false;
-  }
-  const int n = ++counts_.elements;
-  ++counts_.pictures;
-  startElement(n, wide());
-  model_[n].setText(CarteOuImageCI, QStringLiteral("I"));
-  newPictureElement(model_[n], caption(n));
-  return true;
 }
 
 bool ModelEditor::BtnSupprimerCarteClick() {
@@ -286,8 +284,7 @@ bool ModelEditor::BtnSupprimerCarteClick() {
     --counts_.pictures;
   else
     --counts_.cards;
-  // Every element keeps the model's page, mode and game, as a new model writes them.
-  startElement(n, wide());
+  clearElement(n, wide());
   --counts_.elements;
   return true;
 }

@@ -94,7 +94,9 @@ private:
   int indexOf(const QString& name) const;
   void open(int index);
   void arrangeElements();
-  void startElement(int n, const ModelWide& wide);
+  bool addElement(bool picture, const QString& limitMessage);
+  // Empties element n but for the model's page, mode and game, which every element keeps.
+  void clearElement(int n, const ModelWide& wide);
   void clearModel();
   // The save question when the open model has changes: false on Cancel or a failed save.
   bool leaveModel();

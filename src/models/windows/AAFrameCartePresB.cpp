@@ -87,9 +87,11 @@ QLineEdit* TAncestorFrame1::addNumeric(QWidget* parent, Measure measure, std::ve
   return edit;
 }
 
+QString TAncestorFrame1::say(const char* french, const char* english) const {
+  return QString::fromUtf8(services_.english() ? english : french);
+}
+
 void TAncestorFrame1::buildCardPages() {
-  const bool en = services_.english();
-  const auto say = [en](const char* fr, const char* e) { return QString::fromUtf8(en ? e : fr); };
   PgCtrl1 = new QTabWidget(this);
 
   stbsht5 = new QWidget;
@@ -194,8 +196,6 @@ void TAncestorFrame1::buildCardPages() {
 }
 
 void TAncestorFrame1::buildStylePages() {
-  const bool en = services_.english();
-  const auto say = [en](const char* fr, const char* e) { return QString::fromUtf8(en ? e : fr); };
   PgCtrlPresBas = new QTabWidget(this);
   const auto colour = [this](QWidget* parent, Field field) {
     auto* button = new ColourButton(parent);
@@ -306,8 +306,6 @@ void TAncestorFrame1::buildStylePages() {
 }
 
 void TAncestorFrame1::buildPicturePage() {
-  const bool en = services_.english();
-  const auto say = [en](const char* fr, const char* e) { return QString::fromUtf8(en ? e : fr); };
   PageCtrlImg = new QTabWidget(this);
   stbsht3 = new QWidget;
   GbxImgHt = new QGroupBox(stbsht3);

@@ -113,6 +113,7 @@ private:
   void setRed(QLineEdit* edit, bool red);
   void centre();
   void copyStyle();
+  QString say(const char* french, const char* english) const;
 
   ShellServices& services_;
   models::ModelEditor& editor_;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace models::tprespers;
 
@@ -178,6 +179,27 @@ TEST_F(ModelWindowsTest, AFrameShowsTheStoredValuesWithoutWritingThem) {
   frame->ChkCouponCartCase->click();
   EXPECT_EQ(window.editor.model()[1].text(TxtCpnYN), "Y");
   EXPECT_FALSE(frame->EdtCouponHaut->isHidden());
+}
+
+TEST_F(ModelWindowsTest, KeysTypedAndTheFocusMovingRunTheFieldChecks) {
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.activateWindow();
+  window.CbxChoixModele->setCurrentIndex(window.CbxChoixModele->findText(example()));
+  TAncestorFrame1* frame = window.frame(1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  frame->EdtLong->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(frame->LblInfCarteA->text(), "Length of the card - in millimeters");
+  frame->EdtLong->selectAll();
+  QTest::keyClicks(frame->EdtLong, "155");
+  EXPECT_EQ(window.editor.model()[1].number(CarteLong), 155);
+  EXPECT_EQ(window.editor.model()[1].number(CasesCsCtLong), 14); // 124 / 9
+  QTest::keyClick(frame->EdtLong, Qt::Key_Backspace);
+  QTest::keyClick(frame->EdtLong, Qt::Key_X);
+  QTest::keyClick(frame->EdtLong, Qt::Key_Return); // leaves the field as Tab does
+  EXPECT_EQ(env.notices.texts(), QStringList({"Enter a numeric value in millimeters..."}));
+  EXPECT_EQ(window.editor.model()[1].number(CarteLong), 155);
+  EXPECT_FALSE(frame->EdtLong->styleSheet().isEmpty());
 }
 
 TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {

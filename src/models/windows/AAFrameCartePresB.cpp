@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,9 @@ TAncestorFrame1::TAncestorFrame1(ShellServices& services, models::ModelEditor& e
   layout->addWidget(PgCtrlPresBas);
   layout->addWidget(PageCtrlImg);
   layout->addStretch();
+  // Enter in the frame never presses a button of the window.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setAutoDefault(false);
   TraitementUn();
   showElement();
 }
@@ -83,7 +87,6 @@ QLineEdit* TAncestorFrame1::addNumeric(QWidget* parent, Measure measure, std::ve
   edit->installEventFilter(this);
   numerics_.push_back({edit, measure, std::move(fields), picture});
   connect(edit, &QLineEdit::textEdited, this, [this, edit] { fieldKeyUp(edit); });
-  connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   return edit;
 }
 
@@ -272,7 +275,7 @@ void TAncestorFrame1::buildStylePages() {
     edit->setMaxLength(edit == EdtTxtA || edit == EdtTxtB ? 70 : 35);
     connect(edit, &QLineEdit::textEdited, this,
             [this, field](const QString& t) { setText(field, t.trimmed()); });
-    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    edit->installEventFilter(this);
   }
   EdtCouponHaut->setMaximumWidth(150);
   EdtCouponBas->setMaximumWidth(150);
@@ -561,6 +564,14 @@ void TAncestorFrame1::fieldExit(QLineEdit* edit) {
 
 bool TAncestorFrame1::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);
+  // Enter moves on as Tab does, and never reaches the window's default button.
+  if (edit && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (edit && event->type() == QEvent::FocusIn) fieldEnter(edit);
   if (edit && event->type() == QEvent::FocusOut) {
     // A message box or a menu taking the focus for a moment is not leaving the field.

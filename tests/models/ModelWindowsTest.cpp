@@ -172,6 +172,12 @@ TEST_F(ModelWindowsTest, AFrameShowsTheStoredValuesWithoutWritingThem) {
   EXPECT_FALSE(frame->CbxPoliceNumCases->currentText().isEmpty());
   EXPECT_FALSE(window.editor.changed());
 
+  QList<int> helpPages;
+  frame->openHelp = [&helpPages](int page) { helpPages.append(page); };
+  frame->BtnInfosCarte->click();
+  frame->BtnCasesInfos->click();
+  EXPECT_EQ(helpPages, QList<int>({1, 2}));
+
   frame->ClrFondCartePleine->choose(QColor(255, 0, 0));
   EXPECT_EQ(window.editor.model()[1].text(FondClrCarteSeule), "clRed");
   frame->RbtAfficherTxt->click();

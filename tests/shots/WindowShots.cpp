@@ -25,6 +25,7 @@
 #include "models/windows/AAPresCartEnrgSous.h"
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
+#include "models/windows/FrmPresAide.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
@@ -245,6 +246,12 @@ int main(int argc, char** argv) {
     library.CbxListeImageChange(library.CbxListeImage->currentText());
     save(library, QStringLiteral("model-pictures"));
     library.hide();
+    TFrmAidePerson help(services, &editor);
+    for (int page = 0; page < help.PageControl1->count(); ++page) {
+      help.PageControl1->setCurrentIndex(page);
+      save(help, QStringLiteral("model-help%1").arg(page));
+    }
+    help.hide();
     editor.hide();
 
     TMainForm print(services);

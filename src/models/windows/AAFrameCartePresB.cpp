@@ -5,6 +5,7 @@
 #include "models/PresColour.h"
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
+#include "models/windows/FrmPresAide.h"
 #include "platform/Notices.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -56,6 +57,11 @@ TAncestorFrame1::TAncestorFrame1(ShellServices& services, models::ModelEditor& e
   openPictureLibrary = [this] {
     TFrmChxImage dialog(services_, this);
     dialog.exec();
+  };
+  openHelp = [this](int page) {
+    TFrmAidePerson help(services_, this);
+    help.PageControl1->setCurrentIndex(page);
+    help.exec();
   };
   buildCardPages();
   buildStylePages();
@@ -121,12 +127,13 @@ void TAncestorFrame1::buildCardPages() {
   ChkCartCaseVisible = new QCheckBox(stbsht5);
   ChkCouponCartCase = new QCheckBox(stbsht5);
   Btn2 = new QPushButton(stbsht5);
+  BtnInfosCarte = new QPushButton(stbsht5);
   LblInfCarteA = new QLabel(stbsht5);
   LblInfCarteB = new QLabel(stbsht5);
   auto* card = new QVBoxLayout(stbsht5);
   card->addWidget(sGroupBox);
   card->addWidget(GbxB);
-  card->addWidget(row(stbsht5, {BtnCentrageA, ChkCartCaseVisible, ChkCouponCartCase, Btn2}));
+  card->addWidget(row(stbsht5, {BtnCentrageA, ChkCartCaseVisible, ChkCouponCartCase, Btn2, BtnInfosCarte}));
   card->addWidget(LblInfCarteA);
   card->addWidget(LblInfCarteB);
 
@@ -163,6 +170,7 @@ void TAncestorFrame1::buildCardPages() {
   ChkCaseCartVisible = new QCheckBox(stbsht6);
   ChkCouponCaseCart = new QCheckBox(stbsht6);
   Btn1 = new QPushButton(stbsht6);
+  BtnCasesInfos = new QPushButton(say("Infos", "Info"), stbsht6);
   LblInfCasesA = new QLabel(stbsht6);
   LblInfCasesB = new QLabel(stbsht6);
   auto* grid = new QGridLayout;
@@ -172,7 +180,8 @@ void TAncestorFrame1::buildCardPages() {
   grid->addWidget(GbxCasesInf, 1, 1);
   auto* cellsPage = new QVBoxLayout(stbsht6);
   cellsPage->addLayout(grid);
-  cellsPage->addWidget(row(stbsht6, {BtnCentrageB, ChkCaseCartVisible, ChkCouponCaseCart, Btn1}));
+  cellsPage->addWidget(
+      row(stbsht6, {BtnCentrageB, ChkCaseCartVisible, ChkCouponCaseCart, Btn1, BtnCasesInfos}));
   cellsPage->addWidget(LblInfCasesA);
   cellsPage->addWidget(LblInfCasesB);
 
@@ -185,6 +194,8 @@ void TAncestorFrame1::buildCardPages() {
 
   connect(BtnCentrageA, &QPushButton::clicked, this, [this] { centre(); });
   connect(BtnCentrageB, &QPushButton::clicked, this, [this] { centre(); });
+  connect(BtnInfosCarte, &QPushButton::clicked, this, [this] { openHelp(1); });
+  connect(BtnCasesInfos, &QPushButton::clicked, this, [this] { openHelp(2); });
   connect(Btn1, &QPushButton::clicked, this, [this] { copyStyle(); });
   connect(Btn2, &QPushButton::clicked, this, [this] { copyStyle(); });
   connect(ChkCartCaseVisible, &QCheckBox::clicked, this,
@@ -368,6 +379,7 @@ void TAncestorFrame1::TraitementUn() {
       {ChkCartCaseVisible, 1395},
       {ChkCouponCartCase, 1396},
       {Btn2, 1397},
+      {BtnInfosCarte, 1394},
       {GbxCases, 1400},
       {GbxCasesCC, 1401},
       {GbxCasesIntEntreCases, 1402},

@@ -49,13 +49,13 @@ public:
       *GbxSelectionImg;
   // Card first.
   QLineEdit *EdtLong, *EdtLarg, *EdtGauche, *EdtTop;
-  QPushButton *BtnCentrageA, *Btn2;
+  QPushButton *BtnCentrageA, *Btn2, *BtnInfosCarte;
   QCheckBox *ChkCartCaseVisible, *ChkCouponCartCase;
   QLabel *LblInfCarteA, *LblInfCarteB;
   // Cells first.
   QLineEdit *EdtCaseLong, *EdtCasesLarg, *EdtCasesIntervDrtGch, *EdtCasesIntervHtBas, *EdtIntervEntrCasesHrzt,
       *EdtIntervEntrCasesVrt, *EdtCasesMargeGch, *EdtCasesMargeHaut;
-  QPushButton *BtnCentrageB, *Btn1;
+  QPushButton *BtnCentrageB, *Btn1, *BtnCasesInfos;
   QCheckBox *ChkCaseCartVisible, *ChkCouponCaseCart;
   QLabel *LblInfCasesA, *LblInfCasesB;
   // Style pages.
@@ -82,6 +82,8 @@ public:
 
   // Opens the picture library; the picture list is filled again afterwards.
   std::function<void()> openPictureLibrary;
+  // Opens the help on page 1 (card first) or 2 (cells first).
+  std::function<void(int page)> openHelp;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

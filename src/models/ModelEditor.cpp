@@ -88,11 +88,10 @@ void ModelEditor::open(int index) {
   clearModel();
   if (index >= 0 && index < list_.size()) {
     const QString name = list_[index].trimmed();
+    // A missing or damaged file leaves no model current (the store said why).
     if (store_.LectFichPresentation(name + Dat, model_) == ReadResult::Read) {
       arrangeElements();
       NomAncienFichier_ = name;
-    } else {
-      clearModel();
     }
   }
   saved_ = model_;

@@ -200,6 +200,21 @@ TEST_F(ModelEditorTest, AModelWhoseFileVanishedDoesNotHoldTheEditor) {
   EXPECT_EQ(readModel("Beta")[1].text(TxtSpeLgn1), "Changed #");
 }
 
+TEST_F(ModelEditorTest, ADamagedModelLeavesNoModelCurrentAndAnotherOpens) {
+  writeModel("Alpha");
+  env.tmp.write(QDir(env.tmp.path()).relativeFilePath(env.loto("Broken.dat")), QByteArray(700, 'x'));
+  editor.FormShow();
+  ASSERT_EQ(editor.list(), QStringList({"Alpha", "Broken"}));
+  editor.CbxChoixModeleChange(1);
+  EXPECT_TRUE(editor.NomAncienFichier().isEmpty());
+  EXPECT_EQ(editor.counts().elements, 0);
+  EXPECT_EQ(env.notices.seen().size(), 1);
+  EXPECT_TRUE(editor.FormCloseQuery());
+  editor.CbxChoixModeleChange(0);
+  EXPECT_EQ(editor.NomAncienFichier(), "Alpha");
+  EXPECT_EQ(editor.counts().cards, 1);
+}
+
 TEST_F(ModelEditorTest, ANewModelStartsWithOneCardOfItsAnswers) {
   writeModel("Alpha");
   editor.FormShow();

@@ -7,6 +7,7 @@
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "models/windows/AABPresCart.h"
 #include "printing/windows/CreaAff.h"
 #include "printing/windows/CreaCar.h"
 #include "printing/windows/GestImpress.h"
@@ -76,6 +77,11 @@ void AppWindowOpeners::openRetir() {
 
 void AppWindowOpeners::openGstPlc() {
   auto window = std::make_unique<TfrmGstPlc>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openPresntCart() {
+  auto window = std::make_unique<TFrmPresntCart>(services_, owner_);
   window->exec();
 }
 

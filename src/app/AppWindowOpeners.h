@@ -25,7 +25,7 @@ public:
   void openEditRes() override;
   void openCraff() override;
   void openTbl() override;
-  void openPresntCart() override { placeholder("TFrmPresntCart"); }
+  void openPresntCart() override;
   void openVisual() override { placeholder("TFrmVisual"); }
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
   void openPlan() override { placeholder("TfrmPlan"); }

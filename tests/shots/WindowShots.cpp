@@ -19,6 +19,13 @@
 #include "games/windows/CreaTirMan.h"
 #include "games/windows/SaisieMan.h"
 #include "models/BuiltInModels.h"
+#include "models/windows/AABPresCart.h"
+#include "models/windows/AAFrameCartePresB.h"
+#include "models/windows/AAPresCartCreation.h"
+#include "models/windows/AAPresCartEnrgSous.h"
+#include "models/windows/AAPresImage.h"
+#include "models/windows/ColourButton.h"
+#include "models/windows/FrmPresAide.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
@@ -342,6 +349,81 @@ int main(int argc, char** argv) {
     sheets.ListBox1->item(2)->setSelected(true);
     sheets.Edit3->setText(QStringLiteral("Dupont"));
     save(sheets, QStringLiteral("sheets-of-six"));
+  }
+
+  // The model editor on a built-in model, the pages of its element frames and its dialogs;
+  // then a model made in it, printed with sample cards.
+  {
+    QImage logo(320, 200, QImage::Format_RGB32);
+    logo.fill(QColor(40, 90, 160));
+    QPainter(&logo).fillRect(40, 40, 240, 120, QColor(250, 200, 40));
+    logo.save(services.fullPath(services.STR_CHEM_PRES_IMG_SL) + QStringLiteral("Logo du club.jpg"));
+    TFrmPresntCart editor(services, &frmMain);
+    editor.resize(1600, 1000);
+    editor.show();
+    const QString example = models::builtInModels()[12].name(services.english());
+    editor.CbxChoixModele->setCurrentIndex(editor.CbxChoixModele->findText(example));
+    save(editor, QStringLiteral("model-editor"));
+    TAncestorFrame1* card = editor.frame(1);
+    for (int page = 0; card && page < card->PgCtrlPresBas->count(); ++page) {
+      card->PgCtrlPresBas->setCurrentIndex(page);
+      save(editor, QStringLiteral("model-frame-style%1").arg(page + 1));
+    }
+    editor.editor.askNewModel = [] {
+      return std::optional<models::NewModelAnswers>(
+          models::NewModelAnswers{QStringLiteral("Soirée du club"), {"Port", "A4", "2", "LT"}});
+    };
+    editor.BtnAjoutModele->click();
+    editor.BtnAjoutCarte->click();
+    editor.BtnAjoutImage->click();
+    if (TAncestorFrame1* picture = editor.frame(3)) {
+      picture->CbxChoixImage->setCurrentIndex(0);
+      emit picture->CbxChoixImage->textActivated(picture->CbxChoixImage->currentText());
+      picture->EdtGauchImage->setText(QStringLiteral("60"));
+      picture->fieldKeyUp(picture->EdtGauchImage);
+      picture->EdtHautImage->setText(QStringLiteral("215"));
+      picture->fieldKeyUp(picture->EdtHautImage);
+      picture->EdtImageLong->setText(QStringLiteral("60"));
+      picture->fieldKeyUp(picture->EdtImageLong);
+      picture->EdtImageLargeur->setText(QStringLiteral("40"));
+      picture->fieldKeyUp(picture->EdtImageLargeur);
+    }
+    if (TAncestorFrame1* second = editor.frame(2)) {
+      second->EdtCasesMargeHaut->setText(QStringLiteral("120"));
+      second->fieldKeyUp(second->EdtCasesMargeHaut);
+      second->ClrFondCasePleine->choose(QColor(255, 230, 150));
+      second->RbtAfficherTxt->click();
+      second->EdtTxtA->setText(QStringLiteral("Loto du club - carte #"));
+      emit second->EdtTxtA->textEdited(second->EdtTxtA->text());
+    }
+    editor.BtnEnrgSlt->click();
+    editor.PageControl1->setCurrentIndex(2);
+    save(editor, QStringLiteral("model-frame-picture"));
+    editor.PageControl1->setCurrentIndex(1);
+    save(editor, QStringLiteral("model-frame-cells"));
+    TFrmCreationMdl creation(services, &editor);
+    creation.EdtNouveauCrNom->setText(QStringLiteral("Loto de printemps"));
+    save(creation, QStringLiteral("model-new"));
+    TFrmModeleEnrgSous saveAs(services, QStringLiteral("Soirée du club"), &editor);
+    save(saveAs, QStringLiteral("model-save-as"));
+    TFrmChxImage library(services, &editor);
+    library.show();
+    library.CbxListeImage->setCurrentIndex(0);
+    library.CbxListeImageChange(library.CbxListeImage->currentText());
+    save(library, QStringLiteral("model-pictures"));
+    library.hide();
+    TFrmAidePerson help(services, &editor);
+    for (int page = 0; page < help.PageControl1->count(); ++page) {
+      help.PageControl1->setCurrentIndex(page);
+      save(help, QStringLiteral("model-help%1").arg(page));
+    }
+    help.hide();
+    editor.hide();
+
+    TMainForm print(services);
+    print.EnvoiInfosImpressionIM(QStringLiteral("Soirée du club"), printLines(5, printLine90), {}, {}, {}, {},
+                                 {}, {});
+    print.SavePdf(folder + QStringLiteral("/model-made-in-editor.pdf"));
   }
 
   // The user guide as a plain page renders it.

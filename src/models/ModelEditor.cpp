@@ -1,0 +1,339 @@
+#include "models/ModelEditor.h"
+
+#include "platform/Notices.h"
+#include "platform/PageDocument.h"
+#include "shell/InterfaceTexts.h"
+
+namespace models {
+
+using namespace models::tprespers;
+
+namespace {
+const QString Dat = QStringLiteral(".dat");
+
+bool validFor(const Element& e, const char* kind) {
+  return e.text(ValidePourImpressYN) == QLatin1String("Y") && e.text(CarteOuImageCI) == QLatin1String(kind);
+}
+} // namespace
+
+ModelEditor::ModelEditor(const InterfaceTexts& texts, const DataPaths& paths)
+    : texts_(texts), store_(texts, paths) {}
+
+QString ModelEditor::say(const char* french, const char* english) const {
+  return QString::fromUtf8(texts_.english() ? english : french);
+}
+
+// Field by field; the record number each element carries from its file is not a value.
+bool ModelEditor::changed() const {
+  for (int n = 1; n <= ElementCount; ++n)
+    for (int f = IdPres + 1; f < FieldCount; ++f) {
+      const auto field = Field(f);
+      if (model_[n].text(field) != saved_[n].text(field) ||
+          model_[n].number(field) != saved_[n].number(field))
+        return true;
+    }
+  return false;
+}
+
+QString ModelEditor::caption(int n) const {
+  const bool picture = model_[n].text(CarteOuImageCI) == QLatin1String("I");
+  if (texts_.english()) return (picture ? QStringLiteral("Picture%1") : QStringLiteral("Card%1")).arg(n);
+  return (picture ? QStringLiteral("Image%1") : QStringLiteral("Carte%1")).arg(n);
+}
+
+void ModelEditor::fillList() { list_ = store_.CreationListeCbxPresentation(lotos_); }
+
+int ModelEditor::indexOf(const QString& name) const {
+  for (int i = int(list_.size()) - 1; i >= 0; --i)
+    if (list_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return list_.isEmpty() ? -1 : 0;
+}
+
+void ModelEditor::clearModel() {
+  model_ = Model{};
+  model_.STR_GLB_CHEM_LT_BNG = lotos_ ? QStringLiteral("LT") : QStringLiteral("BNG");
+  counts_ = {};
+}
+
+// Tabs show elements 1 to n: the valid elements that get a tab come first, in their order,
+// then the valid ones past the limits (kept and written back), then the rest. A file with
+// a gap between valid elements thus opens with every valid element on its own tab.
+void ModelEditor::arrangeElements() {
+  std::vector<Element> tabs, kept, rest;
+  counts_ = {};
+  for (int n = 1; n <= ElementCount; ++n) {
+    const Element& e = model_[n];
+    if (validFor(e, "C") && counts_.cards < MaxCardTabs) {
+      ++counts_.cards;
+      tabs.push_back(e);
+    } else if (validFor(e, "I") && counts_.pictures < MaxPictures) {
+      ++counts_.pictures;
+      tabs.push_back(e);
+    } else if (validFor(e, "C") || validFor(e, "I")) {
+      kept.push_back(e);
+    } else {
+      rest.push_back(e);
+    }
+  }
+  counts_.elements = int(tabs.size());
+  int n = 1;
+  for (const auto* group : {&tabs, &kept, &rest})
+    for (const Element& e : *group)
+      model_[n++] = e;
+}
+
+void ModelEditor::open(int index) {
+  current_ = index;
+  NomAncienFichier_.clear();
+  clearModel();
+  if (index >= 0 && index < list_.size()) {
+    const QString name = list_[index].trimmed();
+    // A missing or damaged file leaves no model current (the store said why).
+    if (store_.LectFichPresentation(name + Dat, model_) == ReadResult::Read) {
+      arrangeElements();
+      NomAncienFichier_ = name;
+    }
+  }
+  saved_ = model_;
+  ++openings_;
+}
+
+int ModelEditor::askSave() const {
+  return platform::notices().messageBox(
+      say("Souhaitez-vous enregistrer les modifications ?", "Do you want to save changes?"),
+      say("Document modifié", "Document modified"), platform::NoticeIcon::Question,
+      platform::NoticeButtons::YesNoCancel);
+}
+
+// A model whose file has gone since it was opened is written again under its name.
+bool ModelEditor::writeCurrent() {
+  if (NomAncienFichier_.isEmpty() || !store_.CreaFichPresentation(NomAncienFichier_, model_)) return false;
+  saved_ = model_;
+  return true;
+}
+
+bool ModelEditor::leaveModel() {
+  if (NomAncienFichier_.isEmpty() || !changed()) return true;
+  switch (askSave()) {
+  case platform::mrYes: return writeCurrent();
+  case platform::mrNo: return true;
+  default: return false;
+  }
+}
+
+void ModelEditor::FormShow() {
+  markers_ = false;
+  fillList();
+  open(list_.isEmpty() ? -1 : 0);
+}
+
+void ModelEditor::CbxChoixModeleChange(int index) {
+  if (leaveModel()) open(index);
+}
+
+void ModelEditor::setKind(bool lotos) {
+  if (!leaveModel()) return;
+  lotos_ = lotos;
+  fillList();
+  open(list_.isEmpty() ? -1 : 0);
+}
+
+void ModelEditor::BtnEnrgSltClick() {
+  if (!NomAncienFichier_.isEmpty()) {
+    if (changed()) writeCurrent();
+    return;
+  }
+  if (!changed()) return create(true);
+  switch (askSave()) {
+  case platform::mrYes: return create(true);
+  case platform::mrNo: return create(false);
+  default: return;
+  }
+}
+
+void ModelEditor::BtnAjoutModeleClick() {
+  if (NomAncienFichier_.isEmpty() && changed()) {
+    switch (askSave()) {
+    case platform::mrYes: return create(true);
+    case platform::mrNo: return create(false);
+    default: return;
+    }
+  }
+  if (leaveModel()) create(false);
+}
+
+void ModelEditor::BtnEnregSousClick() {
+  if (NomAncienFichier_.isEmpty()) return BtnEnrgSltClick();
+  if (!changed()) return saveAsNew();
+  switch (askSave()) {
+  case platform::mrYes:
+    if (writeCurrent()) saveAsNew();
+    return;
+  case platform::mrNo: return saveAsNew();
+  default: return;
+  }
+}
+
+void ModelEditor::create(bool keep) {
+  if (!askNewModel) return;
+  const std::optional<NewModelAnswers> answers = askNewModel();
+  if (!answers || answers->name.isEmpty()) return;
+  Model created;
+  // Elements being edited keep the page, mode and game they were made for; with none,
+  // the model starts anew from the answers.
+  if (keep && counts_.elements > 0) {
+    created = model_;
+    if (created[1].text(TypeLtBng).isEmpty()) setModelWide(created, answers->wide);
+  } else {
+    setModelWide(created, answers->wide);
+    newCardElement(created[1], answers->wide,
+                   texts_.english() ? QStringLiteral("Card1") : QStringLiteral("Carte1"));
+  }
+  const bool lotos = !isBingo(created[1].text(TypeLtBng));
+  created.STR_GLB_CHEM_LT_BNG = lotos ? QStringLiteral("LT") : QStringLiteral("BNG");
+  if (!store_.CreaFichPresentation(answers->name, created)) return;
+  lotos_ = lotos;
+  fillList();
+  open(indexOf(answers->name));
+}
+
+void ModelEditor::saveAsNew() {
+  if (!askSaveAsName) return;
+  const QString name = askSaveAsName(NomAncienFichier_).trimmed();
+  if (name.isEmpty()) return;
+  const QString folder = store_.modelFolder(model_.STR_GLB_CHEM_LT_BNG);
+  if (name.compare(NomAncienFichier_, Qt::CaseInsensitive) != 0 &&
+      !findFileNoCase(folder, name + Dat).isEmpty() &&
+      platform::notices().messageBox(say("Un modèle porte déjà ce nom : voulez-vous le remplacer ?",
+                                         "A model already has this name: do you want to replace it?"),
+                                     say("Enregistrer Sous", "Save as"), platform::NoticeIcon::Question,
+                                     platform::NoticeButtons::YesNo) != platform::mrYes)
+    return;
+  if (!store_.CreaFichPresentation(name, model_)) return;
+  lotos_ = model_.STR_GLB_CHEM_LT_BNG == QLatin1String("LT");
+  fillList();
+  current_ = indexOf(name);
+  NomAncienFichier_ = name;
+  saved_ = model_;
+}
+
+void ModelEditor::BtnSupprModeleClick() {
+  if (NomAncienFichier_.isEmpty()) return;
+  if (platform::notices().messageBox(
+          say("Voulez-vous supprimer ce modèle ?", "Do you want to delete this model?"), QString(),
+          platform::NoticeIcon::None, platform::NoticeButtons::YesNo) != platform::mrYes)
+    return;
+  if (!store_.deleteModel(NomAncienFichier_, model_.STR_GLB_CHEM_LT_BNG)) return;
+  fillList();
+  open(list_.isEmpty() ? -1 : 0);
+}
+
+bool ModelEditor::FormCloseQuery() { return leaveModel(); }
+
+bool ModelEditor::BtnAjoutCarteClick() {
+  return addElement(false,
+                    say("Le nombre maximum de cartes est 24.", "The maximum quantity of cards is 24."));
+}
+
+bool ModelEditor::BtnAjoutImageClick() {
+  return addElement(true, say("Le nombre maximum d'images est 5.", "The maximum quantity of pictures is 5."));
+}
+
+bool ModelEditor::addElement(bool picture, const QString& limitMessage) {
+  int& count = picture ? counts_.pictures : counts_.cards;
+  if (count >= (picture ? MaxPictures : MaxAddedCards)) {
+    platform::notices().showMessage(limitMessage);
+    return false;
+  }
+  ++count;
+  const int n = ++counts_.elements;
+  const ModelWide w = wide();
+  // A new element starts empty but for the model's page, mode and game.
+  clearElement(n, w);
+  model_[n].setText(CarteOuImageCI, picture ? QStringLiteral("I") : QStringLiteral("C"));
+  if (picture)
+    newPictureElement(model_[n], caption(n));
+  else
+    newCardElement(model_[n], w, caption(n));
+  return true;
+}
+
+void ModelEditor::clearElement(int n, const ModelWide& wide) {
+  Element& e = model_[n];
+  e = Element{};
+  e.setText(Orientation, wide.orientation);
+  e.setText(FormatPageA4A3, wide.paper);
+  e.setText(SensCartCase1CaseCart2, wide.mode);
+  e.setText(TypeLtBng, wide.kind);
+}
+
+bool ModelEditor::BtnSupprimerCarteClick() {
+  const int n = counts_.elements;
+  if (n == 1)
+    platform::notices().showMessage(
+        say("Cette carte ne peut pas être supprimée. Vous pouvez cependant supprimer le modèle ...",
+            "This card cannot be deleted. You can, however, delete the template..."));
+  if (n <= 1) return false;
+  if (platform::notices().messageBox(say("Voulez-vous supprimer le dernier élément créé ?",
+                                         "Do you want to delete the last item created?"),
+                                     QString(), platform::NoticeIcon::None,
+                                     platform::NoticeButtons::YesNo) != platform::mrYes)
+    return false;
+  if (model_[n].text(CarteOuImageCI) == QLatin1String("I"))
+    --counts_.pictures;
+  else
+    --counts_.cards;
+  clearElement(n, wide());
+  --counts_.elements;
+  return true;
+}
+
+bool ModelEditor::RepCartesChkClick(bool on) {
+  if (changed()) {
+    platform::notices().showMessage(
+        say("Enregistrer vos modifications avant d'afficher / retirer les repères.",
+            "Save your changes before displaying/removing markers."));
+    return false;
+  }
+  markers_ = on;
+  open(current_);
+  return true;
+}
+
+bool ModelEditor::recompute(int n) { return recomputeByMode(model_[n], limits(), wide().bingo()); }
+
+bool ModelEditor::checkPicture(int n) { return ControleCalculMajArrImageCarte(model_[n], limits()); }
+
+bool ModelEditor::centre(int n) {
+  if (platform::notices().messageBox(say("Voulez-vous centrer la carte horizontalement ?",
+                                         "Do you want to center the card horizontally?"),
+                                     QString(), platform::NoticeIcon::None,
+                                     platform::NoticeButtons::YesNo) != platform::mrYes)
+    return false;
+  return CentrageCarte(model_[n], limits(), wide());
+}
+
+bool ModelEditor::RepriseCartePreced(int n) {
+  const StyleSource source = styleSource(model_, n);
+  if (source.refusal != StyleSourceRefusal::None) {
+    platform::notices().showMessage(styleRefusalMessage(source.refusal, texts_.english()));
+    return false;
+  }
+  if (platform::notices().messageBox(say("Souhaitez-vous reprendre le style de la dernière carte ?",
+                                         "Do you want to copy the style of the previous card?"),
+                                     say("Reprise Style - Carte", "Card style"),
+                                     platform::NoticeIcon::Question,
+                                     platform::NoticeButtons::YesNoCancel) != platform::mrYes)
+    return false;
+  copyStyle(model_[source.element], model_[n]);
+  recompute(n);
+  return true;
+}
+
+void ModelEditor::drawPreview(platform::PageDocument& doc, const RenderOptions& options) const {
+  doc.clear();
+  Model shown = model_;
+  LancementImpressionL(doc, shown, options, markers_);
+}
+
+} // namespace models

@@ -1,0 +1,216 @@
+#include "models/windows/AAPresImage.h"
+
+#include "models/PictureLibrary.h"
+#include "models/PresModelStore.h"
+#include "models/windows/ColourButton.h"
+#include "platform/Notices.h"
+#include "platform/Pictures.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+models::PictureLibrary libraryOf(const ShellServices& services) {
+  return models::PictureLibrary(models::PresModelStore(services, services));
+}
+} // namespace
+
+TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName(QStringLiteral("FrmChxImage"));
+  choosePicture = [this] {
+    QString filter;
+    for (const QString& mask : models::PictureLibrary::masks())
+      filter += mask + u' ';
+    return QFileDialog::getOpenFileName(this, BtnAjoutImage->text(), QString(),
+                                        say("Images", "Pictures") + QStringLiteral(" (") + filter.trimmed() +
+                                            u')');
+  };
+  Gbx1 = new QGroupBox(this);
+  CbxListeImage = new QComboBox(Gbx1);
+  CbxListeImage->setMinimumWidth(260);
+  discardTyping(CbxListeImage);
+  BtnSuppImageListe = new QPushButton(Gbx1);
+  BtnSuppImageListe->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  BtnSuppImageListe->setToolTip(say("Supprimer l'image", "Delete the picture"));
+  auto* list = new QHBoxLayout(Gbx1);
+  list->addWidget(CbxListeImage, 1);
+  list->addWidget(BtnSuppImageListe);
+
+  ImageView = new QLabel;
+  ImageView->setAlignment(Qt::AlignCenter);
+  ImageScrollBox = new QScrollArea(this);
+  ImageScrollBox->setWidget(ImageView);
+  ImageScrollBox->setWidgetResizable(true);
+  ImageScrollBox->setMinimumSize(480, 340);
+  ImageScrollBox->setBackgroundRole(QPalette::Dark);
+
+  BtnAjoutImage = new QPushButton(this);
+  Gbx2 = new QGroupBox(this);
+  LblZoom = new QLabel(Gbx2);
+  ZoomEdit = new QSpinBox(Gbx2);
+  ZoomEdit->setRange(5, 200);
+  ZoomEdit->setSuffix(QStringLiteral(" %"));
+  ZoomEdit->setValue(100);
+  auto* zoom = new QHBoxLayout(Gbx2);
+  zoom->addWidget(LblZoom);
+  zoom->addWidget(ZoomEdit);
+  BtnAjoutListe = new QPushButton(this);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(BtnAjoutImage);
+  side->addWidget(Gbx2);
+  side->addStretch();
+  side->addWidget(BtnAjoutListe);
+  auto* body = new QHBoxLayout;
+  body->addWidget(ImageScrollBox, 1);
+  body->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Gbx1);
+  layout->addLayout(body, 1);
+
+  connect(CbxListeImage, &QComboBox::textActivated, this, &TFrmChxImage::CbxListeImageChange);
+  connect(BtnSuppImageListe, &QPushButton::clicked, this, &TFrmChxImage::BtnSuppImageListeClick);
+  connect(BtnAjoutImage, &QPushButton::clicked, this, &TFrmChxImage::OpenMenuClick);
+  connect(BtnAjoutListe, &QPushButton::clicked, this, &TFrmChxImage::BtnAjoutListeClick);
+  connect(ZoomEdit, &QSpinBox::valueChanged, this, [this] { applyZoom(); });
+}
+
+QString TFrmChxImage::say(const char* french, const char* english) const {
+  return QString::fromUtf8(services_.english() ? english : french);
+}
+
+void TFrmChxImage::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TFrmChxImage::FormShow() {
+  fillList();
+  const Caption captions[] = {
+      {Gbx1, 394}, {BtnAjoutImage, 395}, {Gbx2, 396}, {LblZoom, 397}, {BtnAjoutListe, 398}};
+  applyCaptions(services_, captions);
+  setWindowTitle(say("Ajout Image", "Add Picture"));
+  BtnAjoutListe->setEnabled(true);
+}
+
+void TFrmChxImage::fillList() {
+  CbxListeImage->clear();
+  CbxListeImage->addItems(libraryOf(services_).names(services_.Lgn(329)));
+  CbxListeImage->setCurrentIndex(-1);
+}
+
+void TFrmChxImage::showPicture(const QImage& image) {
+  shown_ = image;
+  ZoomEdit->setValue(100);
+  applyZoom();
+}
+
+void TFrmChxImage::applyZoom() {
+  if (shown_.isNull()) {
+    ImageView->clear();
+    return;
+  }
+  const QSize size = shown_.size() * ZoomEdit->value() / 100;
+  ImageView->setPixmap(QPixmap::fromImage(
+      shown_.scaled(size.expandedTo({1, 1}), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TFrmChxImage::CbxListeImageChange(const QString& name) {
+  BtnAjoutListe->setEnabled(false);
+  const models::PictureLibrary library = libraryOf(services_);
+  FFileName = library.folder() + name.trimmed();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const platform::Picture picture = platform::loadPicture(FFileName);
+  QGuiApplication::restoreOverrideCursor();
+  showPicture(picture.image);
+}
+
+void TFrmChxImage::OpenMenuClick() {
+  PresNomImg.clear();
+  const QString path = choosePicture();
+  if (path.isEmpty()) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const models::PictureLibrary::Opened opened = libraryOf(services_).open(path);
+  QGuiApplication::restoreOverrideCursor();
+  using Refusal = models::PictureLibrary::Refusal;
+  switch (opened.refusal) {
+  case Refusal::AlreadyThere:
+    platform::notices().showMessage(
+        say("Ce fichier image est déjà dans la liste. \nRenommer ou choisir un autre fichier",
+            "This picture file is already in the list. \nRename it or choose another file"));
+    return;
+  case Refusal::TooLarge:
+    platform::notices().showMessage(
+        say("Le fichier image doit avoir une taille inférieure à 1 Mo (1024 ko) et à 100 millions de pixels.",
+            "The picture file must be smaller than 1 MB (1024 KB) and 100 million pixels."));
+    return;
+  case Refusal::Unreadable: return;
+  case Refusal::None: break;
+  }
+  PresNomImg = opened.name;
+  FFileName = libraryOf(services_).folder() + opened.name;
+  showPicture(opened.image);
+  platform::notices().showMessage(say("Affichage de: %1.\nUtiliser le zoom pour adapter la taille de l'image "
+                                      "si nécessaire.\nPour l'image dans la "
+                                      "liste >> Cliquer sur le bouton: '+ Ajouter l'image '",
+                                      "Showing: %1.\nUse the zoom to adapt the size of the picture if "
+                                      "needed.\nTo put the picture in the list >> "
+                                      "Click the button: '+ Add image'")
+                                      .arg(opened.name));
+  BtnAjoutListe->setEnabled(true);
+}
+
+void TFrmChxImage::BtnAjoutListeClick() {
+  if (FFileName.isEmpty()) {
+    platform::notices().showMessage(
+        say("Commencer par 'Ouvrir une Image'\nCliquer le bouton - Ouvrir une Image - ...",
+            "Start with 'Open a picture'\nClick the button - Open a picture - ..."));
+    return;
+  }
+  if (PresNomImg.isEmpty()) {
+    platform::notices().showMessage(say("Opération annulée.", "Operation cancelled."));
+    return;
+  }
+  // The picture keeps the pixels it was loaded with: the zoom only shows it.
+  if (!libraryOf(services_).add(PresNomImg, shown_)) {
+    platform::notices().showMessage(say("Erreur. Vérifiez le fichier.", "Error. Check the file."));
+    return;
+  }
+  platform::notices().showMessage(
+      say("Ajout Terminé. \nCette image est maintenant disponible dans la liste ... ",
+          "Added. \nThis picture is now available in the list ... "));
+  accept();
+}
+
+void TFrmChxImage::BtnSuppImageListeClick() {
+  const QString name = CbxListeImage->currentText().trimmed();
+  if (name.isEmpty()) {
+    platform::notices().showMessage(
+        say("Sélectionner une image dans la liste.", "Select a picture in the list."));
+    return;
+  }
+  platform::notices().showMessage(say(
+      "Attention ! Vérifier que cette image n'est pas dans une présentation... \nSoyez prudent avant de "
+      "répondre "
+      "'Oui' à la question qui va suivre ...",
+      "Warning! Check that this picture is not used by a model... \nBe careful before answering 'Yes' to the "
+      "next question ..."));
+  if (platform::notices().messageBox(
+          say("Voulez-vous supprimer cette image ?", "Do you want to delete this picture?"), QString(),
+          platform::NoticeIcon::None, platform::NoticeButtons::YesNo) != platform::mrYes)
+    return;
+  libraryOf(services_).remove(name);
+  fillList();
+}

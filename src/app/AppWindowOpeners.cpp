@@ -5,8 +5,11 @@
 #include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameFile.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "shell/windows/ExImp.h"
+#include "shell/windows/ExImpZip.h"
 
 #include <memory>
 #include <random>
@@ -22,6 +25,34 @@ void AppWindowOpeners::openCreaTir() {
 
 void AppWindowOpeners::openCreaTirMan() {
   auto window = std::make_unique<TFrmCreaTirMan>(services_, owner_);
+  window->exec();
+}
+
+namespace {
+
+// The kind of a game file for its export and import: its header's `Tel`, "Z" when the
+// header cannot be read, empty when the file is missing or its record 0 is no header.
+QString gameKind(const QString& path) {
+  const games::gamefile::GameHeader header = games::gamefile::readHeader(path);
+  switch (header.status) {
+  case games::gamefile::GameHeader::Ok: return header.kind;
+  case games::gamefile::GameHeader::Missing:
+  case games::gamefile::GameHeader::NotAHeader: return QString();
+  case games::gamefile::GameHeader::Unreadable:
+  case games::gamefile::GameHeader::TooShort: break;
+  }
+  return QStringLiteral("Z");
+}
+
+} // namespace
+
+void AppWindowOpeners::openExpVx() {
+  auto window = std::make_unique<TfrmExpVx>(services_, gameKind, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openExp() {
+  auto window = std::make_unique<TfrmExp>(services_, owner_);
   window->exec();
 }
 

@@ -32,8 +32,8 @@ public:
   void openVisual() override { placeholder("TFrmVisual"); }
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
   void openPlan() override { placeholder("TfrmPlan"); }
-  void openExpVx() override { placeholder("TfrmExpVx"); }
-  void openExp() override { placeholder("TfrmExp"); }
+  void openExpVx() override;
+  void openExp() override;
   void openRenom() override { placeholder("TRenom"); }
   void openReprt() override { placeholder("TFrmReprt"); }
 

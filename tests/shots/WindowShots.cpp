@@ -1,9 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
-// boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
-// which gives it a fresh home and a display.
+// window and a loto entry window, the draw preparation, the result lists, the backup windows and the copy
+// progress, the automation dialog, the user guide, and PDF files of the sample game's first cards and of a
+// preview of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click.
+// Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -28,7 +28,10 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
+#include "shell/windows/ExImp.h"
+#include "shell/windows/ExImpZip.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/copyprg.h"
 #include "support/CardPrintLines.h"
 #include "support/RecordingNotices.h"
 
@@ -37,9 +40,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -143,6 +148,27 @@ int main(int argc, char** argv) {
   results.ListBox1->setCurrentRow(1);
   save(results, QStringLiteral("result-lists"));
   results.hide();
+
+  EcrireValeurReg(QStringLiteral("Loca_DossSauvegarde"), folder);
+  TfrmExp backup(services, &frmMain);
+  backup.show();
+  backup.LblLocaRestaur->setText(folder + QStringLiteral("/Loto_Sauvegarde_A2026M11J14_Hr21Mn40Sec00.zip"));
+  save(backup, QStringLiteral("backup"));
+  backup.hide();
+  TfrmExpVx oneGame(
+      services, [](const QString&) { return QStringLiteral("A"); }, &frmMain);
+  oneGame.show();
+  oneGame.Label1->setText(folder);
+  save(oneGame, QStringLiteral("export-import"));
+  oneGame.hide();
+  {
+    shell::FileCopyJob job{QString(), QString()};
+    TFileProg copying(job, &frmMain);
+    copying.Gauge1->setValue(40);
+    copying.show();
+    copying.grab().save(folder + QStringLiteral("/file-copy.png"));
+    copying.hide();
+  }
 
   draw::TirageEngine engine({}, [](int) { return 0; });
   draw::QtDrawTimer timer;

@@ -1,5 +1,6 @@
 #include "app/AppWindowOpeners.h"
 
+#include "app/takeover/AAFichReprise.h"
 #include "app/Placeholder.h"
 #include "draw/DrawTimer.h"
 #include "draw/TirageController.h"
@@ -10,6 +11,7 @@
 #include "games/windows/CreaTirMan.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 
 #include <memory>
 #include <random>
@@ -53,6 +55,12 @@ void AppWindowOpeners::openExpVx() {
 
 void AppWindowOpeners::openExp() {
   auto window = std::make_unique<TfrmExp>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openReprt() {
+  auto window = std::make_unique<TFrmReprt>(services_, takeover::CreaCarteTransfert,
+                                            takeover::CreaBaseUtilsTransfert, owner_);
   window->exec();
 }
 

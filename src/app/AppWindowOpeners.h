@@ -35,7 +35,7 @@ public:
   void openExpVx() override;
   void openExp() override;
   void openRenom() override { placeholder("TRenom"); }
-  void openReprt() override { placeholder("TFrmReprt"); }
+  void openReprt() override;
 
   // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind
   // a placeholder of the screen.

@@ -2,6 +2,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 #include "shell/windows/copyprg.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
@@ -11,10 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +103,32 @@ TEST(ExImpWindowsTest, BackupWindowKeepsTheChosenFolder) {
   again.show();
   EXPECT_EQ(again.LblCheminSauvgFrm->text(), home.path());
   EXPECT_EQ(again.BtnLanctSauvg->text(), services.LgnC(622));
+}
+
+TEST(ExImpWindowsTest, TakeoverWindowNamesTheClickedFileAndKeepsItsTextsAfterwards) {
+  RecordingNotices notices;
+  TempFolder home;
+  ShellServices services("Eng", "ZWK", home.path());
+  QDir().mkpath(home.file("Corvanta/Cartes"));
+  QDir().mkpath(services.gamesFolder());
+  home.write("Corvanta/Cartes/Old game.dat", "cards");
+  QStringList converted;
+  const shell::takeover::Conversion convert = [&converted](const QString& to, const QString& from,
+                                                           platform::FileFailure*) {
+    converted.append(QFileInfo(from).fileName() + " > " + QFileInfo(to).fileName());
+    return QFile::copy(from, to);
+  };
+  TFrmReprt window(services, convert, convert);
+  window.show();
+  ASSERT_EQ(window.sListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(window.sListView1->topLevelItem(0)->text(0), "Corvanta - Cartes");
+  const QRect row = window.sListView1->visualItemRect(window.sListView1->topLevelItem(0));
+  QTest::mouseClick(window.sListView1->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(window.EdtAncNom->text(), "Old game");
+  window.EdtNouvNom->setText("Taken over");
+  notices.answer(platform::mrYes);
+  window.BtnValiderReprise->click();
+  EXPECT_EQ(converted, QStringList{"Old game.dat > Taken over.dat"});
+  EXPECT_EQ(window.EdtNouvNom->text(), "Taken over");
+  EXPECT_EQ(window.BtnValiderReprise->text(), services.LgnC(380));
 }

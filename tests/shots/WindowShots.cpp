@@ -30,6 +30,7 @@
 #include "shell/UserGuide.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/copyprg.h"
 #include "support/CardPrintLines.h"
@@ -49,6 +50,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 #include <QToolBox>
+#include <QTreeWidget>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -168,6 +170,24 @@ int main(int argc, char** argv) {
     copying.show();
     copying.grab().save(folder + QStringLiteral("/file-copy.png"));
     copying.hide();
+  }
+  {
+    // What the earlier products left: games, a players base and a pattern file.
+    const QString earlier = services.GetSpecialFolderPath(28);
+    for (const QString& name :
+         {QStringLiteral("/Corvanta/Cartes/Loto 2019.dat"), QStringLiteral("/Corvanta2/Cartes/Réveillon.dat"),
+          QStringLiteral("/Corvanta2/Adresses/Habitués.dat"),
+          QStringLiteral("/Corvanta2/Masques/LstPtrn.dat")}) {
+      QDir().mkpath(QFileInfo(earlier + name).absolutePath());
+      QFile(earlier + name).open(QIODevice::WriteOnly);
+    }
+    TFrmReprt takeover(services, nullptr, nullptr, &frmMain);
+    takeover.show();
+    takeover.EdtAncNom->setText(QStringLiteral("Réveillon"));
+    takeover.EdtNouvNom->setText(QStringLiteral("Réveillon 2019"));
+    takeover.sListView1->setCurrentItem(takeover.sListView1->topLevelItem(1));
+    save(takeover, QStringLiteral("takeover"));
+    takeover.hide();
   }
 
   draw::TirageEngine engine({}, [](int) { return 0; });

@@ -53,16 +53,20 @@ protected:
 TEST_F(ExImpTest, ExportChecksInOrderThenCopies) {
   writeGame("Auto.dat", "A game");
   writeGame("Broken.dat", "Z");
+  // The two unreadable cases share their English text; the title tells them apart.
   const struct {
     const char* game;
     QString folder;
     const char* message; // the start of the one message; nullptr: copied
+    const char* title;
   } cases[] = {
-      {"Auto.dat", " ", "Please select a backup folder"},
-      {"Gone.dat", outside.path(), "Unable to retrieve data from the selected directory.\rPlease restart"},
-      {"Broken.dat", outside.path(), "Unable to retrieve data from the selected directory.\rPlease restart"},
-      {"Auto.dat", outside.file("nowhere"), "The export folder does not exist."},
-      {"Auto.dat", outside.path(), nullptr},
+      {"Auto.dat", " ", "Please select a backup folder", "Information"},
+      {"Gone.dat", outside.path(), "Unable to retrieve data from the selected directory.\rPlease restart",
+       "Information"},
+      {"Broken.dat", outside.path(), "Unable to retrieve data from the selected directory.\rPlease restart",
+       "Corrupted data file"},
+      {"Auto.dat", outside.file("nowhere"), "The export folder does not exist.", "Information"},
+      {"Auto.dat", outside.path(), nullptr, nullptr},
   };
   for (const auto& c : cases) {
     notices.clear();
@@ -70,11 +74,11 @@ TEST_F(ExImpTest, ExportChecksInOrderThenCopies) {
     if (c.message) {
       ASSERT_EQ(notices.seen().size(), 1) << c.game;
       EXPECT_TRUE(notices.seen()[0].text.startsWith(c.message)) << notices.seen()[0].text.toStdString();
+      EXPECT_EQ(notices.seen()[0].title, c.title) << c.game;
     } else {
       EXPECT_TRUE(notices.seen().isEmpty());
     }
   }
-  EXPECT_EQ(notices.seen().size(), 0);
   EXPECT_EQ(copier.calls, QStringList{"Auto.dat > " + outside.file("Auto.dat")});
   EXPECT_EQ(TempFolder::read(outside.file("Auto.dat")), "A game");
 }

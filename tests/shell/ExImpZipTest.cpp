@@ -214,6 +214,15 @@ TEST_F(ExImpZipTest, ChecksStopBeforeAnythingIsWritten) {
     else
       EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
   }
+  // A name that qualifies on a file that is no archive: answered Yes, then refused with the reason.
+  notices.clear();
+  notices.answer(platform::mrYes);
+  EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_text.zip", "not a zip at all")));
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("Error occurred while creating file\r"));
+  EXPECT_EQ(notices.seen()[1].title, "Backup...");
+  EXPECT_TRUE(filesBelow(root).empty());
+
   QDir(root).removeRecursively();
   notices.clear();
   EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, good));

@@ -1,7 +1,7 @@
 #include "app/AppWindowOpeners.h"
 
-#include "app/takeover/AAFichReprise.h"
 #include "app/Placeholder.h"
+#include "app/takeover/AAFichReprise.h"
 #include "draw/DrawTimer.h"
 #include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
@@ -9,6 +9,8 @@
 #include "games/GameFile.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "printing/windows/CreaAff.h"
+#include "printing/windows/Tbl.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
 #include "shell/windows/FrmRecupTir.h"
@@ -71,6 +73,16 @@ void AppWindowOpeners::openEditRes() {
 
 void AppWindowOpeners::openEchange() {
   auto window = std::make_unique<TfrmEchange>(services_, *this, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openCraff() {
+  auto window = std::make_unique<TFrmCraff>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openTbl() {
+  auto window = std::make_unique<TFrmTbl>(services_, owner_);
   window->exec();
 }
 

@@ -26,8 +26,8 @@ public:
   void openRetir() override { placeholder("TfrmRetir"); }
   void openImpress() override { placeholder("TfrmImpress"); }
   void openEditRes() override;
-  void openCraff() override { placeholder("TFrmCraff"); }
-  void openTbl() override { placeholder("TFrmTbl"); }
+  void openCraff() override;
+  void openTbl() override;
   void openPresntCart() override { placeholder("TFrmPresntCart"); }
   void openVisual() override { placeholder("TFrmVisual"); }
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }

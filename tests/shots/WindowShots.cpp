@@ -1,9 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the draw preparation, the result lists, the backup windows and the copy
-// progress, the automation dialog, the user guide, and PDF files of the sample game's first cards and of a
-// preview of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click.
-// Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
+// window and a loto entry window, the draw preparation, the result lists, the backup windows, the copy
+// progress and the takeover, the automation dialog, the user guide, and PDF files of the sample game's first
+// cards and of a preview of every built-in model. Message boxes are recorded instead of shown, so nothing
+// waits for a click. Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -23,7 +23,10 @@
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/MessageDialogWindow.h"
+#include "printing/windows/CreaAff.h"
 #include "printing/windows/ImpMain.h"
+#include "printing/windows/ImpMainPlans.h"
+#include "printing/windows/Tbl.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -46,6 +49,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -220,6 +225,69 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Y"));
     preview.SavePdf(folder + QStringLiteral("/models/") + QLatin1String(model.resource) +
                     QStringLiteral(".pdf"));
+  }
+
+  // The poster editor on a new poster, then that poster printed small and large.
+  {
+    TFrmCraff posters(services, &frmMain);
+    save(posters, QStringLiteral("posters-list"));
+    posters.ZEdtNomFich->setText(QStringLiteral("Loto 12/05"));
+    posters.ZBtnCreaAff->click();
+    const std::pair<QComboBox*, const char*> fonts[] = {{posters.ZLHCBXFT, "Bebas Neue"},
+                                                        {posters.ZLTCBXFT, "Roboto Slab"},
+                                                        {posters.ZLMCBXFT, "DejaVu Sans"},
+                                                        {posters.ZTDCBXFT, "League Spartan"},
+                                                        {posters.ZLBCBXFT, "Liberation Serif"}};
+    for (const auto& [list, family] : fonts)
+      list->setCurrentIndex(std::max(0, list->findText(QString::fromLatin1(family))));
+    posters.ZLHCBXCL->setCurrentIndex(13); // red
+    posters.ZLTCBXCL->setCurrentIndex(10); // navy
+    posters.ZTDCBXCL->setCurrentIndex(13);
+    posters.ZLBCBXCL->setCurrentIndex(6); // green
+    posters.ZLHTTGT->click();
+    save(posters, QStringLiteral("posters-editor"));
+    TMainForm small(services);
+    FormCreatePlanAff(small, services, posters.ValSl, 4);
+    small.SavePdf(folder + QStringLiteral("/posters-small.pdf"));
+    posters.RadioButton2->click();
+    save(posters, QStringLiteral("posters-editor-large"));
+    TMainForm large(services);
+    FormCreatePlanAffGrd(large, services, posters.ValSl, 1);
+    large.SavePdf(folder + QStringLiteral("/posters-large.pdf"));
+    posters.Button4->click();
+  }
+
+  // The raffle window on a new raffle, and a page of its tickets.
+  {
+    TFrmTbl raffle(services, &frmMain);
+    save(raffle, QStringLiteral("raffle-series"));
+    raffle.Edit13->setText(QStringLiteral("Spring raffle"));
+    raffle.Button2->click();
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {raffle.Edit2, "Saint-Amand Festival Committee"},
+        {raffle.Edit3, "GRAND SPRING RAFFLE"},
+        {raffle.Edit4, "1st prize: a weekend for two by the sea"},
+        {raffle.Edit5, "2nd prize: a 55 cm flat screen - 3rd prize: a mountain bike"},
+        {raffle.Edit6, "and forty more prizes from the shops of the village"},
+        {raffle.Edit7, "Draw on Saturday 23 March at 9 pm, village hall"},
+        {raffle.Edit77, "Winning numbers posted at the town hall"},
+        {raffle.Edit8, "Price of the ticket: 2 euros"},
+        {raffle.Edit9, "Keep this ticket until the draw"},
+        {raffle.Edit10, "Saint-Amand"},
+        {raffle.Edit11, "Village hall"},
+        {raffle.Edit12, "Saturday 23 March"}};
+    for (const auto& [input, text] : texts)
+      input->setText(QString::fromLatin1(text));
+    save(raffle, QStringLiteral("raffle-template"));
+    raffle.sButton6->click();
+    for (int row : {4, 5, 6, 7})
+      raffle.sListBox1->item(row)->setSelected(true);
+    save(raffle, QStringLiteral("raffle-printing"));
+    TMainForm tickets(services);
+    FormCreatePlanTbl(tickets, services, {"00001", "00002", "00003", "00004"}, raffle.fields());
+    tickets.SavePdf(folder + QStringLiteral("/raffle-tickets.pdf"));
+    raffle.Passage = true;
+    raffle.hide();
   }
 
   // The user guide as a plain page renders it.

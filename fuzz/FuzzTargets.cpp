@@ -7,6 +7,7 @@
 #include "models/PresModelStore.h"
 #include "platform/Cp1252.h"
 #include "platform/Pictures.h"
+#include "platform/ZipArchive.h"
 #include "printing/AfficheStore.h"
 #include "printing/CardSelection.h"
 #include "printing/TombolaFiles.h"
@@ -149,6 +150,24 @@ bool picture(QByteArrayView input) {
   return platform::loadPicture(written("picture", input)).status == platform::PictureStatus::Loaded;
 }
 
+// A backup restored into a folder of its own: whatever the archive says, nothing may
+// appear beside that folder.
+bool backupArchive(QByteArrayView input) {
+  QDir base(folder().filePath("backup"));
+  base.removeRecursively();
+  base.mkpath("root");
+  const QString archive = base.filePath("Loto.zip");
+  QFile file(archive);
+  if (file.open(QIODevice::WriteOnly)) file.write(input.data(), input.size());
+  file.close();
+  const bool restored = platform::zip::extractArchive(archive, base.filePath("root")).status ==
+                        platform::zip::ExtractOutcome::Done;
+  if (base.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) !=
+      QStringList{"Loto.zip", "root"})
+    qFatal("a restore wrote outside its folder");
+  return restored;
+}
+
 } // namespace
 
 const std::vector<Target>& targets() {
@@ -157,6 +176,7 @@ const std::vector<Target>& targets() {
       {"selection", selection, true},   {"modelfile", modelFile, true},   {"patternfile", patternFile, true},
       {"texttables", textTables, true}, {"lng", languageFile, false},     {"cp1252", windows1252, false},
       {"pictures", picture, true},      {"poster", posterFile, true},     {"raffle", raffleFiles, true},
+      {"backup", backupArchive, true},
   };
   return all;
 }

@@ -1,10 +1,12 @@
 #include "app/AppWindowOpeners.h"
 
 #include "app/Placeholder.h"
+#include "app/takeover/AAFichReprise.h"
 #include "draw/DrawTimer.h"
 #include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameFile.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "models/windows/AABPresCart.h"
@@ -17,6 +19,9 @@
 #include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
 #include "sales/windows/frmGestPlc.h"
+#include "shell/windows/ExImp.h"
+#include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 
 #include <memory>
 #include <random>
@@ -52,6 +57,40 @@ void AppWindowOpeners::openReedit() {
 
 void AppWindowOpeners::openImpress() {
   auto window = std::make_unique<TfrmImpress>(services_, owner_);
+  window->exec();
+}
+
+namespace {
+
+// The kind of a game file for its export and import: its header's `Tel`, "Z" when the
+// header cannot be read, empty when the file is missing or its record 0 is no header.
+QString gameKind(const QString& path) {
+  const games::gamefile::GameHeader header = games::gamefile::readHeader(path);
+  switch (header.status) {
+  case games::gamefile::GameHeader::Ok: return header.kind;
+  case games::gamefile::GameHeader::Missing:
+  case games::gamefile::GameHeader::NotAHeader: return QString();
+  case games::gamefile::GameHeader::Unreadable:
+  case games::gamefile::GameHeader::TooShort: break;
+  }
+  return QStringLiteral("Z");
+}
+
+} // namespace
+
+void AppWindowOpeners::openExpVx() {
+  auto window = std::make_unique<TfrmExpVx>(services_, gameKind, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openExp() {
+  auto window = std::make_unique<TfrmExp>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openReprt() {
+  auto window = std::make_unique<TFrmReprt>(services_, takeover::CreaCarteTransfert,
+                                            takeover::CreaBaseUtilsTransfert, owner_);
   window->exec();
 }
 

@@ -29,10 +29,10 @@ public:
   void openVisual() override { placeholder("TFrmVisual"); }
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
   void openPlan() override { placeholder("TfrmPlan"); }
-  void openExpVx() override { placeholder("TfrmExpVx"); }
-  void openExp() override { placeholder("TfrmExp"); }
+  void openExpVx() override;
+  void openExp() override;
   void openRenom() override { placeholder("TRenom"); }
-  void openReprt() override { placeholder("TFrmReprt"); }
+  void openReprt() override;
 
   // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind
   // a placeholder of the screen.

@@ -1,9 +1,10 @@
-// Saves pictures of the program's windows for a person to look at: the main window's
-// pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, the sales windows, and PDF files of a direct sale, of the sample game's first cards and of a preview
-// of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click. Run it
-// through scripts/screenshots.sh, which gives it a fresh home and a display.
+// Saves pictures of the program's windows for a person to look at: the main window's pages and
+// recent panel, the quit question, every window the main window opens (creation, manual entry,
+// printing, posters and raffle, draw preparation and result lists, sales, the model editor, backups
+// and takeover) with their dialogs, and PDF files of what they print: sample cards, editions, a
+// direct sale, posters, tickets, and a preview of every built-in model. Message boxes are recorded
+// instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh, which
+// gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -47,7 +48,11 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
+#include "shell/windows/ExImp.h"
+#include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/copyprg.h"
 #include "support/CardPrintLines.h"
 #include "support/RecordingNotices.h"
 
@@ -60,12 +65,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QToolBox>
+#include <QTreeWidget>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -165,6 +172,45 @@ int main(int argc, char** argv) {
   results.ListBox1->setCurrentRow(1);
   save(results, QStringLiteral("result-lists"));
   results.hide();
+
+  EcrireValeurReg(QStringLiteral("Loca_DossSauvegarde"), folder);
+  TfrmExp backup(services, &frmMain);
+  backup.show();
+  backup.LblLocaRestaur->setText(folder + QStringLiteral("/Loto_Sauvegarde_A2026M11J14_Hr21Mn40Sec00.zip"));
+  save(backup, QStringLiteral("backup"));
+  backup.hide();
+  TfrmExpVx oneGame(
+      services, [](const QString&) { return QStringLiteral("A"); }, &frmMain);
+  oneGame.show();
+  oneGame.Label1->setText(folder);
+  save(oneGame, QStringLiteral("export-import"));
+  oneGame.hide();
+  {
+    shell::FileCopyJob job{QString(), QString()};
+    TFileProg copying(job, &frmMain);
+    copying.Gauge1->setValue(40);
+    copying.show();
+    copying.grab().save(folder + QStringLiteral("/file-copy.png"));
+    copying.hide();
+  }
+  {
+    // What the earlier products left: games, a players base and a pattern file.
+    const QString earlier = services.GetSpecialFolderPath(28);
+    for (const QString& name :
+         {QStringLiteral("/Corvanta/Cartes/Loto 2019.dat"), QStringLiteral("/Corvanta2/Cartes/Réveillon.dat"),
+          QStringLiteral("/Corvanta2/Adresses/Habitués.dat"),
+          QStringLiteral("/Corvanta2/Masques/LstPtrn.dat")}) {
+      QDir().mkpath(QFileInfo(earlier + name).absolutePath());
+      QFile(earlier + name).open(QIODevice::WriteOnly);
+    }
+    TFrmReprt takeover(services, nullptr, nullptr, &frmMain);
+    takeover.show();
+    takeover.EdtAncNom->setText(QStringLiteral("Réveillon"));
+    takeover.EdtNouvNom->setText(QStringLiteral("Réveillon 2019"));
+    takeover.sListView1->setCurrentItem(takeover.sListView1->topLevelItem(1));
+    save(takeover, QStringLiteral("takeover"));
+    takeover.hide();
+  }
 
   draw::TirageEngine engine({}, [](int) { return 0; });
   draw::QtDrawTimer timer;

@@ -1,0 +1,106 @@
+#include "shell/ExImp.h"
+
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/DataPaths.h"
+#include "shell/FileCopy.h"
+#include "shell/InterfaceTexts.h"
+#include "shell/MsgLang.h"
+#include "shell/SettingsStore.h"
+
+#include <QFileInfo>
+
+namespace shell::exchange {
+
+namespace {
+
+void tell(const QString& text, const QString& title,
+          platform::NoticeIcon icon = platform::NoticeIcon::Information) {
+  platform::notices().messageBox(text, title, icon);
+}
+
+bool isGame(const GameKindReader& kindOf, const QString& path) {
+  const QString kind = kindOf(path);
+  return kind == QLatin1String("A") || kind == QLatin1String("M");
+}
+
+bool confirmOverwrite(const InterfaceTexts& texts, const QString& question) {
+  return MsgDlgLng(texts.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
+         platform::mrYes;
+}
+
+bool copy(const InterfaceTexts& texts, FileCopier& copier, const QString& source,
+          const QString& destination) {
+  const CopyResult result = copier.CopyFile(source, destination);
+  reportCopyFailure(texts, result);
+  return result.outcome == CopyResult::Copied;
+}
+
+} // namespace
+
+QStringList CreationListeCarteCbx() {
+  if (!ValeurRegRenseignee(QStringLiteral("LocaAppCart")))
+    return {QStringLiteral("Images indisponibles"), QStringLiteral("Créez un répertoire ...")};
+  QStringList games;
+  for (const QString& name :
+       platform::listFiles(LireValeurReg(QStringLiteral("LocaAppCart")), QStringLiteral(".dat")))
+    if (name.endsWith(QLatin1String(".dat"))) games.append(name);
+  return games;
+}
+
+bool exportGame(const InterfaceTexts& texts, const DataPaths& paths, const GameKindReader& kindOf,
+                FileCopier& copier, const QString& gameName, const QString& exportFolder) {
+  const QString name = gameName.trimmed();
+  const QString source = paths.gamesFolder() + name;
+  const QString folder = exportFolder.trimmed();
+  if (folder.isEmpty()) {
+    tell(texts.Lgn(356), texts.Lgn(302));
+    return false;
+  }
+  if (name.isEmpty() || !platform::fileExists(source)) {
+    tell(texts.Lgn(313) + u'\r' + texts.Lgn(312), texts.Lgn(302));
+    return false;
+  }
+  if (!isGame(kindOf, source)) {
+    tell(texts.Lgn(357) + u'\r' + texts.Lgn(312), texts.Lgn(358), platform::NoticeIcon::Error);
+    return false;
+  }
+  if (!platform::folderExists(folder)) {
+    tell(texts.Lgn(359) + u'\r' + texts.Lgn(360), texts.Lgn(302));
+    return false;
+  }
+  const QString destination = folder + u'/' + name;
+  if (QFileInfo::exists(destination) && !confirmOverwrite(texts, texts.Lgn(361))) return false;
+  return copy(texts, copier, source, destination);
+}
+
+bool importGame(const InterfaceTexts& texts, const DataPaths& paths, const GameKindReader& kindOf,
+                FileCopier& copier, const QString& file) {
+  const QString source = file.trimmed();
+  if (source.isEmpty()) {
+    tell(texts.Lgn(364), texts.Lgn(302));
+    return false;
+  }
+  if (!platform::fileExists(source)) {
+    tell(texts.Lgn(365) + u'\r' + texts.Lgn(312), texts.Lgn(302));
+    return false;
+  }
+  if (!isGame(kindOf, source)) {
+    tell(texts.Lgn(366) + u'\r' + texts.Lgn(312), texts.Lgn(367), platform::NoticeIcon::Error);
+    return false;
+  }
+  if (!platform::folderExists(paths.gamesFolder())) {
+    tell(texts.Lgn(368) + u'\r' + texts.Lgn(369), texts.Lgn(302));
+    return false;
+  }
+  const QString destination = paths.gamesFolder() + QFileInfo(source).fileName();
+  // The French table has no question 370: it is asked in French here.
+  const QString question = texts.english()
+                               ? texts.Lgn(370)
+                               : QStringLiteral("Un fichier de tirage portant le même nom que celui de "
+                                                "la restauration existe, voulez-vous réecrire par dessus ?");
+  if (QFileInfo::exists(destination) && !confirmOverwrite(texts, question)) return false;
+  return copy(texts, copier, source, destination);
+}
+
+} // namespace shell::exchange

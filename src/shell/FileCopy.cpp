@@ -1,0 +1,98 @@
+#include "shell/FileCopy.h"
+
+#include "platform/Notices.h"
+#include "platform/WholeFile.h"
+#include "shell/InterfaceTexts.h"
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+
+namespace shell {
+
+FileCopyJob::FileCopyJob(QString source, QString destination)
+    : sourcePath_(std::move(source)), destinationPath_(std::move(destination)), source_(sourcePath_),
+      destination_(destinationPath_) {
+  destination_.setDirectWriteFallback(false);
+}
+
+bool FileCopyJob::fail(CopyResult::Outcome outcome, const platform::FileFailure& failure) {
+  if (destination_.isOpen()) {
+    destination_.cancelWriting();
+    destination_.commit(); // removes the temporary file at once
+  }
+  source_.close();
+  result_ = {outcome, failure};
+  finished_ = true;
+  return false;
+}
+
+bool FileCopyJob::start() {
+  std::error_code ignored;
+  if (std::filesystem::equivalent(QFile::encodeName(sourcePath_).toStdString(),
+                                  QFile::encodeName(destinationPath_).toStdString(), ignored))
+    return fail(CopyResult::SameFile);
+  platform::FileFailure failure;
+  if (!platform::openForReading(source_, &failure)) return fail(CopyResult::Failed, failure);
+  size_ = source_.size();
+  errno = 0;
+  if (!destination_.open(QIODevice::WriteOnly))
+    return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+  return true;
+}
+
+bool FileCopyJob::step() {
+  if (finished_) return false;
+  char block[kBlock];
+  errno = 0;
+  const qint64 read = source_.read(block, kBlock);
+  if (read < 0) return fail(CopyResult::Failed, platform::failureOf(source_, errno));
+  if (read == 0) {
+    source_.close();
+    errno = 0;
+    if (!destination_.commit()) return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+    result_ = {CopyResult::Copied, {}};
+    finished_ = true;
+    return false;
+  }
+  errno = 0;
+  if (destination_.write(block, read) != read)
+    return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+  copied_ += read;
+  return true;
+}
+
+void FileCopyJob::cancel() {
+  if (!finished_) fail(CopyResult::Cancelled);
+}
+
+int FileCopyJob::percent() const {
+  if (size_ <= 0) return finished_ && result_.outcome == CopyResult::Copied ? 100 : 0;
+  return static_cast<int>(std::nearbyint(static_cast<double>(copied_) * 100.0 / static_cast<double>(size_)));
+}
+
+CopyResult copyFile(const QString& source, const QString& destination) {
+  FileCopyJob job(source, destination);
+  if (job.start())
+    while (job.step()) {
+    }
+  return job.result();
+}
+
+void reportCopyFailure(const InterfaceTexts& texts, const CopyResult& result) {
+  const bool english = texts.english();
+  if (result.outcome == CopyResult::SameFile)
+    platform::notices().errorBox(
+        english ? QStringLiteral("A file cannot be copied onto itself: nothing was copied.")
+                : QStringLiteral("Un fichier ne peut pas être copié sur lui-même : rien "
+                                 "n'a été copié."));
+  else if (result.outcome == CopyResult::Failed)
+    platform::notices().errorBox(
+        (english ? QStringLiteral("The file could not be copied; the destination was left "
+                                  "as it was.")
+                 : QStringLiteral("Le fichier n'a pas pu être copié ; la destination est "
+                                  "restée telle quelle.")) +
+        u'\r' + platform::causeLine(result.failure, english));
+}
+
+} // namespace shell

@@ -1,0 +1,138 @@
+#include "shell/windows/ExImp.h"
+
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// A group: its content over a row of two buttons on the right.
+QGroupBox* section(QWidget* parent, QWidget* content, QPushButton* browse, QPushButton* start) {
+  auto* box = new QGroupBox(parent);
+  content->setParent(box);
+  browse->setParent(box);
+  start->setParent(box);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(browse);
+  buttons->addWidget(start);
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(content);
+  layout->addLayout(buttons);
+  return box;
+}
+
+QGroupBox* pathBox(QLabel* path) {
+  auto* box = new QGroupBox;
+  path->setParent(box);
+  path->setWordWrap(true);
+  path->setMinimumHeight(24);
+  (new QVBoxLayout(box))->addWidget(path);
+  return box;
+}
+
+} // namespace
+
+TfrmExpVx::TfrmExpVx(ShellServices& services, shell::exchange::GameKindReader kindOf, QWidget* parent)
+    : QDialog(parent), FileCopy1(this),
+      chooseFolder([this](const QString& title) { return QFileDialog::getExistingDirectory(this, title); }),
+      chooseFile([this] { return QFileDialog::getOpenFileName(this); }), services_(services),
+      kindOf_(std::move(kindOf)) {
+  setObjectName(QStringLiteral("frmExpVx"));
+  ComboBox1 = new QComboBox;
+  ComboBox1->installEventFilter(this);
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Button1 = new QPushButton;
+  Button2 = new QPushButton;
+  Button3 = new QPushButton;
+  Button4 = new QPushButton;
+  auto* exportContent = new QWidget;
+  GroupBox2 = pathBox(Label1);
+  auto* exportLayout = new QVBoxLayout(exportContent);
+  exportLayout->setContentsMargins(0, 0, 0, 0);
+  exportLayout->addWidget(ComboBox1);
+  exportLayout->addWidget(GroupBox2);
+  GroupBox1 = section(this, exportContent, Button2, Button1);
+  GroupBox4 = pathBox(Label2);
+  GroupBox3 = section(this, GroupBox4, Button3, Button4);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(GroupBox1);
+  layout->addWidget(GroupBox3);
+  layout->addStretch();
+  resize(580, 360);
+
+  connect(Button1, &QPushButton::clicked, this, &TfrmExpVx::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TfrmExpVx::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TfrmExpVx::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TfrmExpVx::Button4Click);
+  MajCaptionNv();
+}
+
+void TfrmExpVx::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmExpVx::done(int result) {
+  if (services_.CreationListeCarte) services_.CreationListeCarte();
+  QDialog::done(result);
+}
+
+bool TfrmExpVx::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ComboBox1 && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (!text.isEmpty() && text[0].isPrint()) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmExpVx::MajCaptionNv() {
+  setWindowTitle(services_.Lgn(103));
+  const Caption captions[] = {
+      {GroupBox1, 613}, {GroupBox2, 614}, {Button2, 615}, {Button1, 616},
+      {GroupBox3, 617}, {GroupBox4, 618}, {Button3, 619}, {Button4, 620},
+  };
+  applyCaptions(services_, captions);
+}
+
+void TfrmExpVx::FormShow() {
+  MajCaptionNv();
+  ComboBox1->clear();
+  ComboBox1->addItems(shell::exchange::CreationListeCarteCbx());
+  const int current = LireValeurReg(QStringLiteral("ClicLB")).toInt();
+  ComboBox1->setCurrentIndex(current >= 1 ? (current < ComboBox1->count() ? current : -1) : 0);
+  Label2->clear();
+}
+
+void TfrmExpVx::Button1Click() {
+  shell::exchange::exportGame(services_, services_, kindOf_, FileCopy1, ComboBox1->currentText(),
+                              Label1->text());
+}
+
+void TfrmExpVx::Button2Click() {
+  const QString folder = chooseFolder(services_.Lgn(362));
+  if (!folder.isEmpty()) Label1->setText(folder);
+  if (!platform::folderExists(folder)) platform::notices().showMessage(services_.Lgn(363));
+}
+
+void TfrmExpVx::Button3Click() {
+  const QString file = chooseFile();
+  if (!file.isEmpty()) Label2->setText(file);
+}
+
+void TfrmExpVx::Button4Click() {
+  shell::exchange::importGame(services_, services_, kindOf_, FileCopy1, Label2->text());
+}

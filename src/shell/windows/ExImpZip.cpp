@@ -1,0 +1,120 @@
+#include "shell/windows/ExImpZip.h"
+
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/ExImpZip.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFolderSetting = QStringLiteral("Loca_DossSauvegarde");
+
+// A group holding a titled path label over a row of buttons.
+QGroupBox* section(QWidget* parent, QGroupBox* pathBox, QLabel* path, QPushButton* browse,
+                   QPushButton* start) {
+  auto* box = new QGroupBox(parent);
+  pathBox->setParent(box);
+  path->setParent(pathBox);
+  path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  path->setMinimumHeight(24);
+  path->setWordWrap(true);
+  (new QVBoxLayout(pathBox))->addWidget(path);
+  browse->setParent(box);
+  start->setParent(box);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(browse);
+  buttons->addWidget(start);
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(pathBox);
+  layout->addLayout(buttons);
+  return box;
+}
+
+} // namespace
+
+TfrmExp::TfrmExp(ShellServices& services, QWidget* parent)
+    : QDialog(parent),
+      chooseFolder([this](const QString& title) { return QFileDialog::getExistingDirectory(this, title); }),
+      chooseFile([this] { return QFileDialog::getOpenFileName(this); }), services_(services) {
+  setObjectName(QStringLiteral("frmExp"));
+  sGroupBox2 = new QGroupBox;
+  sGroupBox4 = new QGroupBox;
+  LblCheminSauvgFrm = new QLabel;
+  LblLocaRestaur = new QLabel;
+  BtnParcourirSvg = new QPushButton;
+  BtnLanctSauvg = new QPushButton;
+  BtnParcourirRestaur = new QPushButton;
+  BtnLanctRestaur = new QPushButton;
+  sGroupBox1 = section(this, sGroupBox2, LblCheminSauvgFrm, BtnParcourirSvg, BtnLanctSauvg);
+  sGroupBox3 = section(this, sGroupBox4, LblLocaRestaur, BtnParcourirRestaur, BtnLanctRestaur);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(sGroupBox1);
+  layout->addWidget(sGroupBox3);
+  layout->addStretch();
+  resize(620, 330);
+
+  connect(BtnParcourirSvg, &QPushButton::clicked, this, &TfrmExp::BtnParcourirSvgClick);
+  connect(BtnLanctSauvg, &QPushButton::clicked, this, &TfrmExp::BtnLanctSauvgClick);
+  connect(BtnParcourirRestaur, &QPushButton::clicked, this, &TfrmExp::BtnParcourirRestaurClick);
+  connect(BtnLanctRestaur, &QPushButton::clicked, this, &TfrmExp::BtnLanctRestaurClick);
+  MajCaptionNv();
+}
+
+void TfrmExp::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmExp::MajCaptionNv() {
+  setWindowTitle(QStringLiteral("Sauvegarde - Restauration d'une sauvegarde."));
+  const Caption captions[] = {
+      {sGroupBox1, 621}, {BtnLanctSauvg, 622},       {BtnParcourirSvg, 623}, {sGroupBox2, 624},
+      {sGroupBox3, 626}, {BtnParcourirRestaur, 627}, {BtnLanctRestaur, 628}, {sGroupBox4, 629},
+  };
+  applyCaptions(services_, captions);
+}
+
+void TfrmExp::FormShow() {
+  MajCaptionNv();
+  LblCheminSauvgFrm->setText(LireValeurReg(kFolderSetting));
+  LblLocaRestaur->clear();
+}
+
+void TfrmExp::SauvRegistreFichSauvegarde(const QString& LocaS) { EcrireValeurReg(kFolderSetting, LocaS); }
+
+void TfrmExp::BtnParcourirSvgClick() {
+  const QString folder = chooseFolder(QStringLiteral("Choisissez le dossier de sauvegarde."));
+  if (!folder.isEmpty()) {
+    LblCheminSauvgFrm->setText(folder);
+    SauvRegistreFichSauvegarde(folder);
+  }
+  if (!platform::folderExists(folder))
+    platform::notices().messageBox(QStringLiteral("Pas de répertoire en sélection ..."),
+                                   QStringLiteral("Logiciel Tessmar..."), platform::NoticeIcon::Information);
+}
+
+void TfrmExp::BtnLanctSauvgClick() {
+  shell::backup::PrepaLanctSauvegardePpal(services_, services_, LblCheminSauvgFrm->text(),
+                                          QDateTime::currentDateTime());
+}
+
+void TfrmExp::BtnParcourirRestaurClick() {
+  const QString file = chooseFile();
+  if (!file.isEmpty()) LblLocaRestaur->setText(file);
+}
+
+void TfrmExp::BtnLanctRestaurClick() {
+  shell::backup::LanctRestaurationSvgPpal(services_, services_, LblLocaRestaur->text());
+}

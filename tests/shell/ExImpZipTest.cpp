@@ -1,0 +1,273 @@
+#include "shell/ExImpZip.h"
+#include "platform/ZipArchive.h"
+#include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace shell::backup;
+
+namespace {
+
+using FileMap = std::map<QString, QByteArray>;
+
+// Every file below `folder` by relative path, links left out.
+FileMap filesBelow(const QString& folder) {
+  FileMap files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] = TempFolder::read(path);
+  }
+  return files;
+}
+
+// The general-purpose flags of each entry of an archive's central directory, by raw name.
+std::map<QByteArray, quint16> centralFlags(const QByteArray& zip) {
+  std::map<QByteArray, quint16> flags;
+  const auto u16 = [&zip](qsizetype at) {
+    return static_cast<quint16>(static_cast<quint8>(zip[at]) | static_cast<quint8>(zip[at + 1]) << 8);
+  };
+  for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+    flags[zip.mid(at + 46, u16(at + 28))] = u16(at + 8);
+  return flags;
+}
+
+// An archive written entry by entry, for the archives the program never writes itself.
+QString craftArchive(const QString& path, const std::vector<std::pair<const char*, bool>>& entries) {
+  int code = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  for (const auto& [name, link] : entries) {
+    static const char content[] = "payload";
+    zip_source_t* source = zip_source_buffer(archive, content, sizeof content - 1, 0);
+    const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_ENC_RAW);
+    if (link) zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+  }
+  zip_close(archive);
+  return path;
+}
+
+class ExImpZipTest : public ::testing::Test {
+protected:
+  RecordingNotices notices;
+  TempFolder home;    // the local application-data folder
+  TempFolder outside; // backups, archives, and what no restore may touch
+  InterfaceTexts texts{"Eng", "ZWK"};
+  DataPaths paths{"ZWK", true, home.path()};
+  const QString root = dataRoot(paths);
+  const QDateTime clock{QDate(2024, 3, 7), QTime(9, 5, 42)};
+  const QString archiveName = QStringLiteral("Loto_Sauvegarde_A2024M03J07_Hr09Mn05Sec42.zip");
+
+  void SetUp() override { QDir().mkpath(root); }
+  void put(const QString& relative, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(root + '/' + relative).absolutePath());
+    QFile file(root + '/' + relative);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  void fillRoot() {
+    put("Cartes/Soirée d'été.dat", QByteArray(20000, 'x') + QByteArray("\0\1\2", 3));
+    put("Cartes/Sample.dat", "game");
+    put("PresentationPersE/Sub/deep/model.dat", QByteArray(1000, '\xe9'));
+    put(".hidden", "h");
+    put("Adresses/Empty.dat", "");
+  }
+};
+
+} // namespace
+
+TEST(BackupNameTest, ComesFromTheClockWithTwoDigitParts) {
+  EXPECT_EQ(backupName(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 42))),
+            QStringLiteral("Loto_Sauvegarde_A2024M03J07_Hr09Mn05Sec42.zip"));
+  EXPECT_EQ(backupName(QDateTime(QDate(2031, 12, 31), QTime(23, 59, 0))),
+            QStringLiteral("Loto_Sauvegarde_A2031M12J31_Hr23Mn59Sec00.zip"));
+}
+
+TEST(BackupNameTest, RestoreAcceptsNamesThatBeginWithLotoAndEndWithZip) {
+  const struct {
+    const char* name;
+    NameRefusal refusal;
+  } cases[] = {
+      {"loto.zip", NameRefusal::None},
+      {"LOTO_old.ZIP", NameRefusal::None},
+      {"Loto_Sauvegarde_A2024M03J07_Hr09Mn05Sec42.zip", NameRefusal::None},
+      {"backup.zip", NameRefusal::NotLoto},
+      {"LOT.zip", NameRefusal::NotLoto},
+      {"Loto.zip.bak", NameRefusal::NotZip},
+      {"", NameRefusal::NotZip},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(checkRestoreName(QString::fromUtf8(c.name)), c.refusal) << c.name;
+}
+
+TEST_F(ExImpZipTest, RoundTripGivesBackEveryFileAndLeavesFilesTheArchiveLacks) {
+  fillRoot();
+  const FileMap before = filesBelow(root);
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, "  " + outside.path() + " ", clock));
+  EXPECT_EQ(notices.texts(), QStringList{"Opération terminée"});
+  const QString archive = outside.file(archiveName);
+
+  put("Cartes/Sample.dat", "changed");
+  QFile::remove(root + "/PresentationPersE/Sub/deep/model.dat");
+  put("Cartes/Only on disk.dat", "kept");
+  notices.clear();
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, archive));
+  ASSERT_EQ(notices.seen().size(), 2); // the question, then the end
+  EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("Operation completed"));
+
+  FileMap expected = before;
+  expected["Cartes/Only on disk.dat"] = "kept";
+  EXPECT_EQ(filesBelow(root), expected);
+}
+
+TEST_F(ExImpZipTest, NamesOutsideAsciiCarryTheUtf8Flag) {
+  fillRoot();
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  const auto flags = centralFlags(TempFolder::read(outside.file(archiveName)));
+  ASSERT_EQ(flags.size(), 5u);
+  EXPECT_TRUE(flags.at(QStringLiteral("Cartes/Soirée d'été.dat").toUtf8()) & 0x800);
+  EXPECT_FALSE(flags.at("Cartes/Sample.dat") & 0x800);
+}
+
+TEST_F(ExImpZipTest, AnArchiveWrittenInsideTheDataRootLeavesItselfOut) {
+  fillRoot();
+  const QString folder = root + "/Backups";
+  QDir().mkpath(folder);
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, folder, clock));
+  // The same second again: asked in French, then written over the first.
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, folder, clock));
+  EXPECT_EQ(notices.seen()[1].kind, RecordingNotices::Kind::Dialog);
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("Un fichier de sauvegarde existe"));
+
+  TempFolder copy;
+  ASSERT_EQ(platform::zip::extractArchive(folder + '/' + archiveName, copy.path()).status,
+            platform::zip::ExtractOutcome::Done);
+  FileMap expected = filesBelow(root);
+  expected.erase("Backups/" + archiveName);
+  EXPECT_EQ(filesBelow(copy.path()), expected);
+}
+
+TEST_F(ExImpZipTest, AnUnsafeEntryRestoresNothingAndSaysSo) {
+  const struct {
+    const char* name;
+    bool link;
+  } cases[] = {{"../outside.dat", false},  {"/tmp/absolute.dat", false}, {"Cartes/../../up.dat", false},
+               {"..\\windows.dat", false}, {"C:/drive.dat", false},      {"Cartes/link.dat", true}};
+  for (const auto& c : cases) {
+    const QString archive =
+        craftArchive(outside.file("Loto_crafted.zip"), {{"Cartes/first.dat", false}, {c.name, c.link}});
+    notices.clear();
+    notices.answer(platform::mrYes);
+    EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, archive)) << c.name;
+    ASSERT_EQ(notices.seen().size(), 2) << c.name;
+    EXPECT_TRUE(notices.seen()[1].text.contains("nothing was restored")) << c.name;
+    EXPECT_TRUE(notices.seen()[1].text.contains(QString::fromUtf8(c.name))) << c.name;
+    EXPECT_TRUE(filesBelow(root).empty()) << c.name;
+    EXPECT_EQ(filesBelow(outside.path()).size(), 1u) << c.name; // the archive alone
+  }
+}
+
+TEST_F(ExImpZipTest, RestoreNeverWritesThroughALinkOfTheDataRoot) {
+  QDir().mkpath(outside.file("target"));
+  ASSERT_TRUE(QFile::link(outside.file("target"), root + "/Cartes"));
+  const QString archive = craftArchive(outside.file("Loto.zip"), {{"Cartes/game.dat", false}});
+  notices.answer(platform::mrYes);
+  EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, archive));
+  EXPECT_FALSE(QFile::exists(outside.file("target/game.dat")));
+}
+
+TEST_F(ExImpZipTest, ChecksStopBeforeAnythingIsWritten) {
+  const QString good = craftArchive(outside.file("Loto_good.zip"), {{"Cartes/x.dat", false}});
+  outside.write("backup.zip", TempFolder::read(good));
+  const struct {
+    QString path;
+    const char* message; // the start of the only notice; nullptr: the question alone
+  } cases[] = {
+      {"  ", "You need to select a file"},
+      {outside.file("Loto_missing.zip"), "Restore file appears to be missing"},
+      {outside.file("backup.zip"), "The restore file must begin"},
+      {good + ".bak", "The file to restore must be"},
+      {good, nullptr}, // answered No
+  };
+  QFile::copy(good, good + ".bak");
+  for (const auto& c : cases) {
+    notices.clear();
+    notices.answer(platform::mrNo);
+    EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, c.path));
+    ASSERT_EQ(notices.seen().size(), 1) << c.path.toStdString();
+    if (c.message)
+      EXPECT_TRUE(notices.seen()[0].text.startsWith(c.message)) << notices.seen()[0].text.toStdString();
+    else
+      EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
+  }
+  // A name that qualifies on a file that is no archive: answered Yes, then refused with the reason.
+  notices.clear();
+  notices.answer(platform::mrYes);
+  EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_text.zip", "not a zip at all")));
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("Error occurred while creating file\r"));
+  EXPECT_EQ(notices.seen()[1].title, "Backup...");
+  EXPECT_TRUE(filesBelow(root).empty());
+
+  QDir(root).removeRecursively();
+  notices.clear();
+  EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, good));
+  EXPECT_TRUE(notices.texts().at(0).startsWith("The restore folder is not accessible"));
+  EXPECT_FALSE(QDir(root).exists());
+}
+
+TEST_F(ExImpZipTest, BackupChecksItsFolderAndAskBeforeReplacing) {
+  EXPECT_FALSE(PrepaLanctSauvegardePpal(texts, paths, " ", clock));
+  EXPECT_FALSE(PrepaLanctSauvegardePpal(texts, paths, outside.file("nowhere"), clock));
+  outside.write(archiveName, "older");
+  notices.answer(platform::mrNo);
+  EXPECT_FALSE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  ASSERT_EQ(notices.seen().size(), 3);
+  EXPECT_TRUE(notices.seen()[0].text.startsWith("You must select a backup folder"));
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("The backup folder is not accessible"));
+  EXPECT_EQ(notices.seen()[2].kind, RecordingNotices::Kind::Dialog);
+  EXPECT_EQ(TempFolder::read(outside.file(archiveName)), "older");
+}
+
+TEST_F(ExImpZipTest, AFailedBackupSaysSoAndLeavesWhatStoodInItsPlace) {
+  fillRoot();
+  // A folder of the archive's name: the archive cannot take its place.
+  QDir().mkpath(outside.file(archiveName + "/inside"));
+  notices.answer(platform::mrYes);
+  EXPECT_FALSE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_TRUE(notices.seen()[1].text.startsWith("Erreur survenue pendant la création du fichier"));
+  EXPECT_EQ(notices.seen()[1].title, "Sauvegarde...");
+  EXPECT_TRUE(QDir(outside.file(archiveName + "/inside")).exists());
+  EXPECT_EQ(filesBelow(outside.path()).size(), 0u); // no temporary archive left behind
+}
+
+TEST_F(ExImpZipTest, AnArchiveMadeByZipRestores) {
+  const QString zip = QStandardPaths::findExecutable("zip");
+  if (zip.isEmpty()) GTEST_SKIP() << "no zip program";
+  TempFolder source;
+  QDir().mkpath(source.file("Cartes/Sub"));
+  source.write("Cartes/Sub/Été.dat", "accent");
+  source.write("Cartes/Plain.dat", QByteArray(40000, 'p'));
+  QProcess process;
+  process.setWorkingDirectory(source.path());
+  process.start(zip, {"-qr", outside.file("LOTO_zip.zip"), "."});
+  ASSERT_TRUE(process.waitForFinished());
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("LOTO_zip.zip")));
+  EXPECT_EQ(filesBelow(root), filesBelow(source.path()));
+}

@@ -371,9 +371,7 @@ void TfrmMain::ChkBxCdeHautClick() {
 }
 
 void TfrmMain::BtnChangerDpiRectClick() {
-  bool whole = false;
-  const int value = EdtCorrectifDpi->text().trimmed().toInt(&whole);
-  services_.DPI_INT = whole ? value : 100;
+  services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text());
 }
 
 void TfrmMain::AppliquePoliceEcran() {

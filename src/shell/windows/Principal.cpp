@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontComboBox>
 #include <QLabel>
@@ -64,6 +65,10 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   MajCaptionNv();
   AppliqueDemarrage(state);
   AppliquePoliceEcran();
+  for (QComboBox* selector : {CbxSkinsHaut, CbxSkinsCentre})
+    connect(selector, &QComboBox::activated, this, [this](int row) { ChoixTheme(row + 1); });
+  ActivSkinsRegistre();
+  ChangementIcones(state.iconSet.value_or(2));
   // A data folder that could not be created ended the start-up before it listed the
   // games; the window still opens, its list saying what is missing.
   if (state.folderError) {
@@ -370,9 +375,7 @@ void TfrmMain::ChkBxCdeHautClick() {
   spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
 }
 
-void TfrmMain::BtnChangerDpiRectClick() {
-  services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text());
-}
+void TfrmMain::BtnChangerDpiRectClick() { services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text()); }
 
 void TfrmMain::AppliquePoliceEcran() {
   if (const std::optional<QFont> stored = LirePoliceEcran()) QApplication::setFont(*stored);
@@ -388,6 +391,8 @@ void TfrmMain::PoliceEcranChange() {
   font.setFamily(CbxPoliceEcran->currentFont().family());
   font.setPointSize(SpnTaillePolice->value());
   QApplication::setFont(font);
+  // Widgets under a style sheet keep the font they were polished with until it is put again.
+  qApp->setStyleSheet(qApp->styleSheet());
   EcrirePoliceEcran(font);
 }
 
@@ -401,15 +406,4 @@ void TfrmMain::RadioCodeBrActifNoClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("N");
   EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("N"));
   RadioCodeBrActifNo->setChecked(true);
-}
-
-void TfrmMain::sTitleBarItemClick(int set) {
-  for (int n = 0; n < 3; ++n)
-    sTitleBarItems[n]->setChecked(n == set);
-  // The play buttons are the one size that differs between the sets.
-  const int play = set == 1 ? 43 : 36;
-  for (const char* name : {"btnBtnRpJouer"})
-    findChild<QToolButton*>(QString::fromLatin1(name))->setIconSize({play, play});
-  CpFrame->btn1Frm->setIconSize({play - 8, play - 8});
-  EcrireValeurReg(QStringLiteral("ChoixIconesEcrPpal"), QString::number(set));
 }

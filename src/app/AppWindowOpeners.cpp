@@ -5,8 +5,12 @@
 #include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameIdentity.h"
+#include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
+#include "shell/Services.h"
+#include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
 #include <random>
@@ -27,6 +31,14 @@ void AppWindowOpeners::openCreaTirMan() {
 
 void AppWindowOpeners::openEditRes() {
   auto window = std::make_unique<TfrmEditRes>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openVisual() {
+  ShellServices& services = services_;
+  auto window = std::make_unique<TFrmVisual>(
+      services, games::tcarte::layout(),
+      [&services](const QString& name) { return RechercheTypeTir(services, name); }, owner_);
   window->exec();
 }
 

@@ -29,7 +29,7 @@ public:
   void openCraff() override { placeholder("TFrmCraff"); }
   void openTbl() override { placeholder("TFrmTbl"); }
   void openPresntCart() override { placeholder("TFrmPresntCart"); }
-  void openVisual() override { placeholder("TFrmVisual"); }
+  void openVisual() override;
   void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
   void openPlan() override { placeholder("TfrmPlan"); }
   void openExpVx() override { placeholder("TfrmExpVx"); }

@@ -4,7 +4,9 @@
 #include "app/Placeholder.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameIdentity.h"
 #include "games/SampleGame.h"
+#include "games/TCarte.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTir.h"
@@ -12,6 +14,7 @@
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
+#include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/gauge.h"
 
 namespace {
@@ -71,7 +74,13 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmVDir", "TfrmVDir"),
       entry("FrmTbl", "TFrmTbl"),
       entry("FrmCraff", "TFrmCraff"),
-      entry("FrmVisual", "TFrmVisual", 80, 3),
+      {QStringLiteral("FrmVisual"),
+       [](ShellServices& services, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TFrmVisual>(
+             services, games::tcarte::layout(),
+             [&services](const QString& name) { return RechercheTypeTir(services, name); });
+       },
+       80, 3},
       entry("FrmMsgEcr", "TFrmMsgEcr"),
       entry("FrmPat", "TFrmPat"),
       entry("Renom", "TRenom"),

@@ -10,6 +10,7 @@
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "shell/Services.h"
+#include "shell/windows/FrmRenom.h"
 #include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
@@ -39,6 +40,11 @@ void AppWindowOpeners::openVisual() {
   auto window = std::make_unique<TFrmVisual>(
       services, games::tcarte::layout(),
       [&services](const QString& name) { return RechercheTypeTir(services, name); }, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openRenom() {
+  auto window = std::make_unique<TRenom>(services_, owner_);
   window->exec();
 }
 

@@ -34,7 +34,7 @@ public:
   void openPlan() override { placeholder("TfrmPlan"); }
   void openExpVx() override { placeholder("TfrmExpVx"); }
   void openExp() override { placeholder("TfrmExp"); }
-  void openRenom() override { placeholder("TRenom"); }
+  void openRenom() override;
   void openReprt() override { placeholder("TFrmReprt"); }
 
   // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind

@@ -14,6 +14,7 @@
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
+#include "shell/windows/FrmRenom.h"
 #include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/gauge.h"
 
@@ -83,7 +84,7 @@ const std::vector<StartupInstance>& startupInstances() {
        80, 3},
       entry("FrmMsgEcr", "TFrmMsgEcr"),
       entry("FrmPat", "TFrmPat"),
-      entry("Renom", "TRenom"),
+      real<TRenom>("Renom"),
       entry("frmExp", "TfrmExp"),
       entry("FrmModeleEnrgSous", "TFrmModeleEnrgSous"),
       entry("FrmChxImage", "TFrmChxImage"),

@@ -11,6 +11,8 @@
 #include "games/windows/CreaTirMan.h"
 #include "shell/Services.h"
 #include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
 #include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
@@ -45,6 +47,16 @@ void AppWindowOpeners::openVisual() {
 
 void AppWindowOpeners::openRenom() {
   auto window = std::make_unique<TRenom>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openMsgEcr() {
+  auto window = std::make_unique<TFrmMsgEcr>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openPlan() {
+  auto window = std::make_unique<TfrmPlan>(services_, owner_);
   window->exec();
 }
 

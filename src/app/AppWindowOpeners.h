@@ -30,8 +30,8 @@ public:
   void openTbl() override { placeholder("TFrmTbl"); }
   void openPresntCart() override { placeholder("TFrmPresntCart"); }
   void openVisual() override;
-  void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
-  void openPlan() override { placeholder("TfrmPlan"); }
+  void openMsgEcr() override;
+  void openPlan() override;
   void openExpVx() override { placeholder("TfrmExpVx"); }
   void openExp() override { placeholder("TfrmExp"); }
   void openRenom() override;

@@ -15,6 +15,8 @@
 #include "models/ModelInstaller.h"
 #include "shell/Services.h"
 #include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
 #include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/gauge.h"
 
@@ -68,7 +70,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmGestDist", "TfrmGestDist"),
       entry("frmImpress", "TfrmImpress"),
       entry("MainForm", "TMainForm"),
-      entry("frmPlan", "TfrmPlan"),
+      real<TfrmPlan>("frmPlan"),
       entry("frmReedit", "TfrmReedit"),
       entry("frmRetir", "TfrmRetir"),
       entry("frmTirage", "TfrmTirage"),
@@ -82,7 +84,7 @@ const std::vector<StartupInstance>& startupInstances() {
              [&services](const QString& name) { return RechercheTypeTir(services, name); });
        },
        80, 3},
-      entry("FrmMsgEcr", "TFrmMsgEcr"),
+      real<TFrmMsgEcr>("FrmMsgEcr"),
       entry("FrmPat", "TFrmPat"),
       real<TRenom>("Renom"),
       entry("frmExp", "TfrmExp"),

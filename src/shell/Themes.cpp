@@ -131,6 +131,8 @@ QString styleSheet(const Palette& p) {
              "QMainWindow, QDialog { background: %1; }"
              "#sTitleBar1 { background: %2; }"
              "#sTitleBar1 QLabel, #sTitleBar1 QToolButton { color: %3; }"
+             "#sTitleBar1 QToolButton:checked { background: %1; color: %6; border: 1px solid %4; "
+             "border-radius: 3px; }"
              "QTabWidget::pane { border-top: 2px solid %2; }"
              "QTabBar::tab:selected { background: %2; color: %3; }"
              "QGroupBox { border: 1px solid %4; border-radius: 4px; margin-top: 1.1em; }"

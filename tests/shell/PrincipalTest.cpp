@@ -27,9 +27,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -681,5 +683,26 @@ TEST_F(PrincipalTest, DisplayCorrectionTakesWholeNumbersFrom1To999) {
     w->EdtCorrectifDpi->setText(typed);
     w->BtnChangerDpiRectClick();
     EXPECT_EQ(w->services().DPI_INT, value) << typed;
+  }
+}
+
+TEST_F(PrincipalTest, FitsALaptopScreenWithTheStatusBarInside) {
+  auto w = window();
+  for (const QSize size : {QSize(1366, 700), QSize(960, 720), QSize(1024, 680)}) {
+    for (auto* layout : {w->RbtBtnsAffStandard, w->RbtBtnsAffMenus, w->RbtnIntermediaire}) {
+      layout->click();
+      w->resize(size);
+      w->show();
+      QApplication::processEvents();
+      SCOPED_TRACE(layout->objectName().toStdString() + " " + std::to_string(size.width()));
+      EXPECT_EQ(w->size(), size);
+      EXPECT_LE(w->minimumSizeHint().height(), size.height());
+      const QRect status = w->statusBar()->geometry();
+      EXPECT_TRUE(w->rect().contains(status)) << status.bottom() << " > " << w->height();
+      // Nothing of the central area is pushed under the status bar.
+      const QWidget* centre = w->centralWidget();
+      EXPECT_LE(centre->geometry().bottom(), status.top());
+      EXPECT_LE(centre->minimumSizeHint().height(), centre->height());
+    }
   }
 }

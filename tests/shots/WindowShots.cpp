@@ -28,7 +28,11 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
+#include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/ZFrmVisual.h"
 #include "support/CardPrintLines.h"
 #include "support/RecordingNotices.h"
 
@@ -188,6 +192,46 @@ int main(int argc, char** argv) {
     QPainter painter(&picture);
     guide.drawContents(&painter);
     picture.save(folder + QStringLiteral("/guide.png"));
+  }
+
+  // The main window on a laptop screen in a few themes, then the shell's small windows in
+  // the theme of a first start.
+  frmMain.resize(1366, 740);
+  frmMain.sPageControl1->setCurrentIndex(3);
+  frmMain.sFrameBar1->setCurrentIndex(0);
+  for (const int theme : {3, 28, 17, 14}) {
+    frmMain.ChoixTheme(theme);
+    save(frmMain, QStringLiteral("main-theme-%1").arg(theme));
+  }
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    TFrmVisual viewer(services, games::tcarte::layout(),
+                      [&services](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
+    save(viewer, QStringLiteral("card-viewer"));
+    viewer.hide();
+    TRenom rename(services, &frmMain);
+    rename.show();
+    rename.EdtNouveauNom->setText(QStringLiteral("Soirée de printemps"));
+    save(rename, QStringLiteral("rename"));
+    rename.hide();
+  }
+  {
+    TFrmMsgEcr message(services, &frmMain);
+    message.show();
+    const QStringList lines = {QStringLiteral("Pause de 15 minutes"), QString(), QStringLiteral("Reprise à 22 h"),
+                               QString(), QStringLiteral("Buvette ouverte !")};
+    for (int n = 0; n < lines.size(); ++n)
+      message.Edits[n]->setText(lines[n]);
+    message.CopieTextes();
+    save(message, QStringLiteral("screen-message"));
+    message.Button1Click();
+    save(message, QStringLiteral("screen-message-hidden"));
+    message.hide();
+    TfrmPlan plan(services, &frmMain);
+    save(plan, QStringLiteral("diagram"));
   }
 
   for (const QString& text : notices.texts())

@@ -31,7 +31,7 @@ QPalette qtPalette(const shell::theme::Palette& p) {
   set(QPalette::PlaceholderText, p.border);
   palette.setColor(QPalette::Highlight, p.highlight);
   palette.setColor(QPalette::HighlightedText, p.highlightedText);
-  palette.setColor(QPalette::Link, p.dark ? p.accent.lighter(160) : p.highlight);
+  palette.setColor(QPalette::Link, p.dark ? QColor(0x8A, 0xB4, 0xF8) : p.highlight);
   palette.setColor(QPalette::Light, p.button.lighter(130));
   palette.setColor(QPalette::Midlight, p.button.lighter(110));
   palette.setColor(QPalette::Mid, p.border);

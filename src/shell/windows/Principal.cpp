@@ -41,10 +41,12 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   setMinimumSize(880, 670);
   resize(1514, 868);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // Centred; a screen smaller than the design keeps the window inside it.
+    // Centred; a screen smaller than the design (a 1366 x 768 laptop) keeps the whole
+    // window inside it, title bar and borders included, so the status bar shows.
     const QRect room = screen->availableGeometry();
-    resize(std::min(width(), room.width()), std::min(height(), room.height()));
-    move(room.center() - rect().center());
+    const QSize frame(16, 40);
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    move(room.center() - QPoint(width() + frame.width(), height() + frame.height()) / 2);
   }
 
   // The dialog texts of the interface language replace those of the desktop language.

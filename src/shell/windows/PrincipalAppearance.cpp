@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -99,6 +100,11 @@ void TfrmMain::ChoixTheme(int index) {
     const QSignalBlocker quiet(selector);
     selector->setCurrentIndex(index - 1);
   }
+  // A rich-text label takes its link colour when its text is set.
+  auto* web = control<QLabel>("sLabelFX1");
+  const QString link = web->text();
+  web->clear();
+  web->setText(link);
 }
 
 void TfrmMain::PresentAppli() {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -54,15 +55,24 @@ TFrmVisual::TFrmVisual(ShellServices& services, const platform::RecordLayout& ca
   Lwc->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Lwc->verticalHeader()->setDefaultSectionSize(18);
   Lwc->horizontalHeader()->setStretchLastSection(true);
-  for (int c = 0; c < CardTableModel::ColumnCount; ++c)
-    if (const int width = CardTableModel::designWidth(c)) Lwc->setColumnWidth(c, width);
+  // The design's widths, never narrower than the heading's text.
+  int columns = 0;
+  for (int c = 0; c < CardTableModel::ColumnCount; ++c) {
+    const int heading = Lwc->horizontalHeader()->sectionSizeHint(c);
+    const int design = CardTableModel::designWidth(c);
+    Lwc->setColumnWidth(c, std::max(design ? design : Lwc->horizontalHeader()->defaultSectionSize(), heading));
+    columns += Lwc->columnWidth(c);
+  }
   // The rows come in file order; a click on a heading sorts them.
   Lwc->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   Lwc->setSortingEnabled(true);
   column->addWidget(Lwc, 1);
 
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-  resize(1124, 553);
+  // Every column in view when the screen has room for them.
+  resize(std::max(1124, columns + Lwc->verticalScrollBar()->sizeHint().width() + 2 * Lwc->frameWidth() +
+                            column->contentsMargins().left() + column->contentsMargins().right()),
+         553);
 }
 
 TFrmVisual::~TFrmVisual() = default;

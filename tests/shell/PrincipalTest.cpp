@@ -1,6 +1,7 @@
 // The main window driven offscreen: game list, commands and their places, recent games.
 #include "shell/windows/Principal.h"
 
+#include "platform/windows/DesktopAlert.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/Themes.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -705,4 +707,31 @@ TEST_F(PrincipalTest, FitsALaptopScreenWithTheStatusBarInside) {
       EXPECT_LE(centre->minimumSizeHint().height(), centre->height());
     }
   }
+}
+
+TEST_F(PrincipalTest, FullCardTestShowsThePopUpWhoseButtonExplainsIt) {
+  auto w = window();
+  const auto alerts = [] {
+    QList<platform::DesktopAlert*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* alert = qobject_cast<platform::DesktopAlert*>(top); alert && alert->isVisible())
+        found << alert;
+    return found;
+  };
+  ASSERT_TRUE(alerts().isEmpty());
+  w->findChild<QPushButton*>("BtnTestEffetsGrille")->click();
+  ASSERT_EQ(alerts().size(), 1);
+  platform::DesktopAlert* alert = alerts().first();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(alert->finalGeometry().size(), QSize(512, 512));
+  EXPECT_TRUE(screen.contains(alert->finalGeometry()));
+  EXPECT_GT(alert->finalGeometry().center().x(), screen.center().x()); // bottom right
+  EXPECT_GT(alert->finalGeometry().center().y(), screen.center().y());
+  EXPECT_TRUE(notices.seen().isEmpty());
+  alert->findChild<QPushButton*>()->click();
+  EXPECT_EQ(notices.texts(),
+            QStringList{"At Draw time, when a card is full.\nThis Pop-up window will appear...\n"
+                        "And a sound will be played. "});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // it frees itself when closed
+  EXPECT_TRUE(alerts().isEmpty());
 }

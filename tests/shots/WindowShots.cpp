@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/DesktopAlert.h"
 #include "platform/windows/MessageDialogWindow.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
@@ -203,13 +204,22 @@ int main(int argc, char** argv) {
     frmMain.ChoixTheme(theme);
     save(frmMain, QStringLiteral("main-theme-%1").arg(theme));
   }
+  frmMain.BtnTestEffetsGrilleClick();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* alert = qobject_cast<platform::DesktopAlert*>(top)) {
+      while (alert->phase() == platform::DesktopAlert::Phase::Growing)
+        alert->advance();
+      save(*alert, QStringLiteral("full-card-alert"));
+      alert->close();
+    }
   {
     const QString sample = services.DemoName + QStringLiteral(".dat");
     EcrireValeurReg(
         QStringLiteral("ClicLB"),
         QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
-    TFrmVisual viewer(services, games::tcarte::layout(),
-                      [&services](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
+    TFrmVisual viewer(
+        services, games::tcarte::layout(),
+        [&services](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
     save(viewer, QStringLiteral("card-viewer"));
     viewer.hide();
     TRenom rename(services, &frmMain);
@@ -221,8 +231,9 @@ int main(int argc, char** argv) {
   {
     TFrmMsgEcr message(services, &frmMain);
     message.show();
-    const QStringList lines = {QStringLiteral("Pause de 15 minutes"), QString(), QStringLiteral("Reprise à 22 h"),
-                               QString(), QStringLiteral("Buvette ouverte !")};
+    const QStringList lines = {QStringLiteral("Pause de 15 minutes"), QString(),
+                               QStringLiteral("Reprise à 22 h"), QString(),
+                               QStringLiteral("Buvette ouverte !")};
     for (int n = 0; n < lines.size(); ++n)
       message.Edits[n]->setText(lines[n]);
     message.CopieTextes();

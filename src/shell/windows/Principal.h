@@ -124,6 +124,8 @@ public:
   // Gives the command buttons the pictures of icon set `set` (0 to 2); a button that is not
   // there at that moment is passed over.
   void ChangementIcones(int set);
+  // Shows once the pop-up that a full card brings during a draw; no sound.
+  void BtnTestEffetsGrilleClick();
 
   // --- Colour themes ---
   // The stored theme, at start.

@@ -1,7 +1,11 @@
 // The main window's appearance: colour themes, the home panel's colours and the icon sets.
 #include "shell/windows/Principal.h"
 
+#include "platform/Notices.h"
+#include "platform/windows/DesktopAlert.h"
+#include "shell/FullCardPicture.h"
 #include "shell/IconSets.h"
+#include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
@@ -137,4 +141,22 @@ void TfrmMain::PresentAppli() {
                  .arg(hex(*home.titlePanels));
   PnlContOuv->setStyleSheet(sheet);
   PnlContOuv->update();
+}
+
+void TfrmMain::BtnTestEffetsGrilleClick() {
+  const bool english = services_.english();
+  platform::DesktopAlertOptions options;
+  options.picture = QPixmap::fromImage(shell::fullCardPicture(440));
+  options.buttonIcon = QPixmap::fromImage(shell::icons::draw(2, Glyph::Play, 64));
+  options.text = english ? QStringLiteral("Full card!") : QStringLiteral("Carte pleine !");
+  platform::DesktopAlert* alert = platform::DesktopAlert::showAlert(options, screen());
+  // Dark ink on its white ground, whatever the theme.
+  alert->setStyleSheet(QStringLiteral("QPushButton, QToolButton { color: #1b1b1b; }"));
+  const QString message =
+      english ? QStringLiteral("At Draw time, when a card is full.\nThis Pop-up window will appear...\nAnd a "
+                               "sound will be played. ")
+              : QStringLiteral("Au moment du Tirage, lorsqu'une carte sera pleine.\nCette fenêtre Pop-up "
+                               "s'affichera ...\nEt un son sera joué.");
+  connect(alert->findChild<QPushButton*>(), &QPushButton::clicked, this,
+          [message] { platform::notices().showMessage(message); });
 }

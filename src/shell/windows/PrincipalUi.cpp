@@ -185,7 +185,13 @@ QWidget* TfrmMain::buildRibbon() {
   auto* effets = ribbonGroup("GrpEffets");
   auto* ef = new QVBoxLayout(effets);
   ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsEcran"));
-  ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsSon"));
+  auto* son = new QHBoxLayout;
+  son->addWidget(named(new QCheckBox(effets), "ChckBxEffetsSon"));
+  son->addStretch(1);
+  auto* essai = named(new QPushButton(QStringLiteral("Test"), effets), "BtnTestEffetsGrille");
+  connect(essai, &QPushButton::clicked, this, [this] { BtnTestEffetsGrilleClick(); });
+  son->addWidget(essai);
+  ef->addLayout(son);
   liensRow->addWidget(effets);
   auto* site = ribbonGroup("GrpSiteWeb");
   auto* st = new QVBoxLayout(site);

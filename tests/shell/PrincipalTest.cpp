@@ -644,6 +644,13 @@ TEST_F(PrincipalTest, StoredThemeIsAppliedAtStartAndAPickedOneEverywhere) {
   EXPECT_EQ(title->grab().toImage().pixelColor(2, 2), QColor(0, 0, 0xFF)); // the blue title panel
 
   EXPECT_EQ(w->findChild<QLabel*>("LblSkinsHaut")->text(), "Screen presentation > ");
+
+  // A theme that cannot be applied gives way to the first one.
+  w->ChoixTheme(40);
+  EXPECT_EQ(LireValeurReg("AppliPresNv"), "1");
+  EXPECT_EQ(LireValeurReg("AppliPresNom"), "Agate");
+  EXPECT_EQ(LireValeurReg("AppliPres"), "-1");
+  EXPECT_EQ(w->CbxSkinsCentre->currentText(), "Agate");
 }
 
 TEST_F(PrincipalTest, FirstStartTakesTheDefaultTheme) {

@@ -142,7 +142,7 @@ QColor hue(Glyph glyph) {
 
 } // namespace
 
-QImage draw(int set, Glyph glyph, int size) {
+QImage draw(int set, Glyph glyph, int size, const QColor& ink) {
   Q_ASSERT(set >= 0 && set < kSets);
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -153,7 +153,7 @@ QImage draw(int set, Glyph glyph, int size) {
   const QColor colour = hue(glyph);
   switch (set) {
   case 0: // outline in one ink
-    painter.setPen(QPen(QColor(0x26, 0x32, 0x38), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ink, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 // The three icon sets of the main window's commands, drawn by the program itself: set 0
@@ -24,7 +25,7 @@ enum class Glyph {
 };
 
 // The picture of `glyph` in icon set `set` (0 to 2), `size` pixels square, on a
-// transparent ground.
-QImage draw(int set, Glyph glyph, int size);
+// transparent ground; the outline set draws in `ink`, the text colour of the theme.
+QImage draw(int set, Glyph glyph, int size, const QColor& ink = QColor(0x26, 0x32, 0x38));
 
 } // namespace shell::icons

@@ -81,7 +81,8 @@ void TfrmMain::ChangementIcones(int set) {
     if (!button) continue;
     const int size = pictureSize(set, place.kind);
     // Drawn at twice the size, so a scaled desktop shows them sharp.
-    QPixmap picture = QPixmap::fromImage(shell::icons::draw(set, place.glyph, size * 2));
+    QPixmap picture = QPixmap::fromImage(
+        shell::icons::draw(set, place.glyph, size * 2, button->palette().color(QPalette::ButtonText)));
     picture.setDevicePixelRatio(2.0);
     button->setIcon(QIcon(picture));
     button->setIconSize({size, size});
@@ -100,6 +101,9 @@ void TfrmMain::ChoixTheme(int index) {
   }
   applyTheme(index);
   PresentAppli();
+  // The outline icons are drawn in the theme's ink.
+  for (int set = 0; set < 3; ++set)
+    if (sTitleBarItems[set]->isChecked()) ChangementIcones(set);
   for (QComboBox* selector : {CbxSkinsHaut, CbxSkinsCentre}) {
     const QSignalBlocker quiet(selector);
     selector->setCurrentIndex(index - 1);

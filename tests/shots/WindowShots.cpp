@@ -2,7 +2,8 @@
 // pages and recent panel, the quit question, the creation window, the manual-games
 // window and a loto entry window, the draw preparation, the result lists, the automation dialog, the main
 // window in four colour themes, the full-card test pop-up, the card viewer, the renaming window, the
-// big-screen message, the program diagram, the user guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
+// big-screen message, the program diagram, the user guide, and PDF files of the sample game's first cards
+// and of a preview of every built-in model. Message
 // boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
 // which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]

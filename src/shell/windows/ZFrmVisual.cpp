@@ -60,7 +60,8 @@ TFrmVisual::TFrmVisual(ShellServices& services, const platform::RecordLayout& ca
   for (int c = 0; c < CardTableModel::ColumnCount; ++c) {
     const int heading = Lwc->horizontalHeader()->sectionSizeHint(c);
     const int design = CardTableModel::designWidth(c);
-    Lwc->setColumnWidth(c, std::max(design ? design : Lwc->horizontalHeader()->defaultSectionSize(), heading));
+    Lwc->setColumnWidth(c,
+                        std::max(design ? design : Lwc->horizontalHeader()->defaultSectionSize(), heading));
     columns += Lwc->columnWidth(c);
   }
   // The rows come in file order; a click on a heading sorts them.

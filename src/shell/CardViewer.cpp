@@ -28,7 +28,7 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
       platform::RecordFile(path, layout).readAll(&error);
   const QString name = QFileInfo(path).fileName();
   if (!records) {
-    cards.problem = texts.Lgn(990).arg(name) + u'\n' + error;
+    cards.problem = texts.Lgn(975).arg(name) + u'\n' + error;
     return cards;
   }
   const auto field = [&layout](const char* fieldName) {
@@ -40,9 +40,9 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
   const bool english = texts.english();
   QStringList problems;
   if (records->empty() || !records->front().text(lgn).startsWith(QLatin1String("00000")))
-    problems << texts.Lgn(991);
-  if (const qint64 rest = QFileInfo(path).size() % layout.size()) problems << texts.Lgn(992).arg(rest);
-  if (!problems.isEmpty()) cards.problem = texts.Lgn(990).arg(name) + u'\n' + problems.join(u'\n');
+    problems << texts.Lgn(976);
+  if (const qint64 rest = QFileInfo(path).size() % layout.size()) problems << texts.Lgn(977).arg(rest);
+  if (!problems.isEmpty()) cards.problem = texts.Lgn(975).arg(name) + u'\n' + problems.join(u'\n');
   cards.rows.reserve(records->size());
   for (std::size_t n = 1; n < records->size(); ++n) {
     const platform::Record& r = (*records)[n];

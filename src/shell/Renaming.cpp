@@ -48,7 +48,7 @@ Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QS
   QFile file(oldPath);
   if (!file.rename(newPath)) {
     const platform::FileFailure failure = platform::failureOf(file, errno);
-    platform::notices().messageBox(texts.Lgn(993).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
+    platform::notices().messageBox(texts.Lgn(978).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
                                        platform::causeLine(failure, texts.english()),
                                    texts.Lgn(302), platform::NoticeIcon::Warning);
     return Outcome::Refused;

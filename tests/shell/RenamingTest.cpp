@@ -65,7 +65,7 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
       {"   ", Outcome::Renamed, "   .dat", ""}, // blanks are a name
       {"", Outcome::EmptyName, "Alpha.dat", services.Lgn(330)},
       {"Beta", Outcome::NameUsed, "Alpha.dat", used},
-      {QString(300, u'x'), Outcome::Refused, "Alpha.dat", services.Lgn(993).arg("Alpha", QString(300, u'x'))},
+      {QString(300, u'x'), Outcome::Refused, "Alpha.dat", services.Lgn(978).arg("Alpha", QString(300, u'x'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.left(30).toStdString());

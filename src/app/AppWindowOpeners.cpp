@@ -7,6 +7,8 @@
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "games/GameFile.h"
+#include "games/GameIdentity.h"
+#include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 #include "models/windows/AABPresCart.h"
@@ -19,9 +21,14 @@
 #include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
 #include "sales/windows/frmGestPlc.h"
+#include "shell/Services.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
 #include "shell/windows/FrmRecupTir.h"
+#include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
+#include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
 #include <random>
@@ -121,6 +128,29 @@ void AppWindowOpeners::openGstPlc() {
 
 void AppWindowOpeners::openPresntCart() {
   auto window = std::make_unique<TFrmPresntCart>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openVisual() {
+  ShellServices& services = services_;
+  auto window = std::make_unique<TFrmVisual>(
+      services, games::tcarte::layout(),
+      [&services](const QString& name) { return RechercheTypeTir(services, name); }, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openRenom() {
+  auto window = std::make_unique<TRenom>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openMsgEcr() {
+  auto window = std::make_unique<TFrmMsgEcr>(services_, owner_);
+  window->exec();
+}
+
+void AppWindowOpeners::openPlan() {
+  auto window = std::make_unique<TfrmPlan>(services_, owner_);
   window->exec();
 }
 

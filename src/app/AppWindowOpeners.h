@@ -26,12 +26,12 @@ public:
   void openCraff() override;
   void openTbl() override;
   void openPresntCart() override;
-  void openVisual() override { placeholder("TFrmVisual"); }
-  void openMsgEcr() override { placeholder("TFrmMsgEcr"); }
-  void openPlan() override { placeholder("TfrmPlan"); }
+  void openVisual() override;
+  void openMsgEcr() override;
+  void openPlan() override;
   void openExpVx() override;
   void openExp() override;
-  void openRenom() override { placeholder("TRenom"); }
+  void openRenom() override;
   void openReprt() override;
 
   // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind

@@ -4,7 +4,9 @@
 #include "app/Placeholder.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "games/GameIdentity.h"
 #include "games/SampleGame.h"
+#include "games/TCarte.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
 #include "games/windows/CreaTir.h"
@@ -16,6 +18,10 @@
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ReeditCart.h"
 #include "shell/Services.h"
+#include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
+#include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/gauge.h"
 
 namespace {
@@ -68,17 +74,23 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("frmGestDist", "TfrmGestDist"),
       real<TfrmImpress>("frmImpress"),
       real<TMainForm>("MainForm"),
-      entry("frmPlan", "TfrmPlan"),
+      real<TfrmPlan>("frmPlan"),
       real<TfrmReedit>("frmReedit"),
       entry("frmRetir", "TfrmRetir"),
       entry("frmTirage", "TfrmTirage"),
       entry("frmVDir", "TfrmVDir"),
       entry("FrmTbl", "TFrmTbl"),
       entry("FrmCraff", "TFrmCraff"),
-      entry("FrmVisual", "TFrmVisual", 80, 3),
-      entry("FrmMsgEcr", "TFrmMsgEcr"),
+      {QStringLiteral("FrmVisual"),
+       [](ShellServices& services, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TFrmVisual>(
+             services, games::tcarte::layout(),
+             [&services](const QString& name) { return RechercheTypeTir(services, name); });
+       },
+       80, 3},
+      real<TFrmMsgEcr>("FrmMsgEcr"),
       entry("FrmPat", "TFrmPat"),
-      entry("Renom", "TRenom"),
+      real<TRenom>("Renom"),
       entry("frmExp", "TfrmExp"),
       entry("FrmModeleEnrgSous", "TFrmModeleEnrgSous"),
       entry("FrmChxImage", "TFrmChxImage"),

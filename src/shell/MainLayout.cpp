@@ -19,6 +19,12 @@ int DpiPercent(int dpi) {
 
 int DesktopDpi(double logicalDpi, double devicePixelRatio) { return qRound(logicalDpi * devicePixelRatio); }
 
+int CorrectifDpi(const QString& typed) {
+  bool whole = false;
+  const int value = typed.trimmed().toInt(&whole);
+  return whole && value >= 1 && value <= 999 ? value : 100;
+}
+
 std::optional<CommandLayout> LireAffBtnStdMen() {
   const QString value = LireValeurReg(kLayout);
   if (value.isEmpty()) {

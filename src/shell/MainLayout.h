@@ -14,6 +14,9 @@ int DpiPercent(int dpi);
 // The desktop's DPI: a scaled desktop reports 96 logical DPI and its scale as the device
 // pixel ratio (150 %: 96 x 1.5 = 144); an unscaled one reports its DPI with a ratio of 1.
 int DesktopDpi(double logicalDpi, double devicePixelRatio);
+// The display correction typed on the options page: a whole number from 1 to 999, else 100
+// (0 would lay nothing out).
+int CorrectifDpi(const QString& typed);
 
 // The three layouts of the central area (setting AffBtnStdMen "S", "M", "I").
 enum class CommandLayout { Standard, Menus, Intermediate };

@@ -38,3 +38,11 @@ TEST(MainLayoutTest, IntermediateBlockSitsAboveTheMiddleAndSnapsToFourColumns) {
   EXPECT_EQ(IntermediateBlock(800, 1).top(), 1); // never above 1
   EXPECT_EQ(IntermediateColumnWidth(900, 10), 212);
 }
+
+TEST(MainLayoutTest, CorrectifDpiKeepsWholeNumbersFrom1To999) {
+  const std::pair<const char*, int> cases[] = {{"125", 125},  {" 80 ", 80}, {"1", 1},     {"999", 999},
+                                               {"0", 100},    {"-5", 100},  {"abc", 100}, {"", 100},
+                                               {"1000", 100}, {"12.5", 100}};
+  for (const auto& [typed, percent] : cases)
+    EXPECT_EQ(CorrectifDpi(QString::fromLatin1(typed)), percent) << typed;
+}

@@ -1,8 +1,10 @@
 // The main window driven offscreen: game list, commands and their places, recent games.
 #include "shell/windows/Principal.h"
 
+#include "platform/windows/DesktopAlert.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/Themes.h"
 #include "shell/UserGuide.h"
 #include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
@@ -15,22 +17,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFont>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -607,4 +615,130 @@ TEST_F(PrincipalTest, BarCodeOptionAndItsHelp) {
   ASSERT_EQ(lines.size(), 20);
   EXPECT_EQ(lines[0], QStringLiteral("If you have a barcode reader "));
   EXPECT_EQ(lines[2], QString(49, '-') + ' ' + QString(22, '-'));
+}
+
+// The colour of the home panel's top-left corner, as drawn.
+static QColor homePanelColour(TfrmMain& w) {
+  w.PnlCentre->setCurrentWidget(w.PnlContOuv);
+  w.resize(1366, 740);
+  return w.PnlContOuv->grab().toImage().pixelColor(3, 3);
+}
+
+TEST_F(PrincipalTest, StoredThemeIsAppliedAtStartAndAPickedOneEverywhere) {
+  EcrireValeurReg("AppliPresNv", "3");
+  auto w = window();
+  EXPECT_EQ(homePanelColour(*w), QColor(0xB3, 0xBB, 0xC2));
+  EXPECT_EQ(w->CbxSkinsHaut->currentText(), "Black");
+  EXPECT_EQ(w->CbxSkinsCentre->currentText(), "Black");
+  EXPECT_EQ(w->CbxSkinsHaut->count(), shell::theme::kCount);
+
+  // "Pierre Bleue" picked in the central selector: stored, shown by the other one, and the
+  // whole application takes its palette.
+  emit w->CbxSkinsCentre->activated(27);
+  EXPECT_EQ(LireValeurReg("AppliPresNv"), "28");
+  EXPECT_EQ(LireValeurReg("AppliPresNom"), "Pierre Bleue");
+  EXPECT_EQ(w->CbxSkinsHaut->currentIndex(), 27);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), shell::theme::palette(28).window);
+  EXPECT_EQ(homePanelColour(*w), QColor(0xF0, 0xF0, 0xF0));
+  auto* title = w->findChild<QLabel*>("LblTitre1");
+  EXPECT_EQ(title->grab().toImage().pixelColor(2, 2), QColor(0, 0, 0xFF)); // the blue title panel
+
+  EXPECT_EQ(w->findChild<QLabel*>("LblSkinsHaut")->text(), "Screen presentation > ");
+
+  // A theme that cannot be applied gives way to the first one.
+  w->ChoixTheme(40);
+  EXPECT_EQ(LireValeurReg("AppliPresNv"), "1");
+  EXPECT_EQ(LireValeurReg("AppliPresNom"), "Agate");
+  EXPECT_EQ(LireValeurReg("AppliPres"), "-1");
+  EXPECT_EQ(w->CbxSkinsCentre->currentText(), "Agate");
+}
+
+TEST_F(PrincipalTest, FirstStartTakesTheDefaultTheme) {
+  auto w = window();
+  EXPECT_EQ(LireValeurReg("AppliPresNv"), "14");
+  EXPECT_EQ(w->CbxSkinsHaut->currentText(), "Gris Oscuro");
+  EXPECT_EQ(homePanelColour(*w), QColor(0x47, 0x47, 0x47));
+  EXPECT_TRUE(shell::theme::palette(14).dark);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), shell::theme::palette(14).window);
+}
+
+TEST_F(PrincipalTest, IconSetsChangeThePicturesAndTheStoredOneComesBackAtStart) {
+  const auto picture = [](TfrmMain& w, const char* button) {
+    return w.findChild<QAbstractButton*>(button)->icon().pixmap(QSize(32, 32), 2.0).toImage();
+  };
+  auto w = window();
+  EXPECT_EQ(LireValeurReg("ChoixIconesEcrPpal"), "2");
+  const QImage third = picture(*w, "BtnHtNouveau");
+  ASSERT_FALSE(third.isNull());
+  w->sTitleBarItems[1]->click();
+  EXPECT_EQ(LireValeurReg("ChoixIconesEcrPpal"), "1");
+  const QImage second = picture(*w, "BtnHtNouveau");
+  EXPECT_NE(second, third);
+  EXPECT_EQ(w->findChild<QAbstractButton*>("btnBtnRpJouer")->iconSize(), QSize(43, 43));
+  EXPECT_EQ(w->findChild<QAbstractButton*>("BtnGrdJouer")->iconSize(), QSize(24, 24));
+  w->sTitleBarItems[0]->click();
+  EXPECT_NE(picture(*w, "BtnHtNouveau"), second);
+  EXPECT_EQ(w->findChild<QAbstractButton*>("btnBtnRpJouer")->iconSize(), QSize(36, 36));
+
+  EcrireValeurReg("ChoixIconesEcrPpal", "1");
+  auto next = window();
+  EXPECT_EQ(picture(*next, "BtnHtNouveau"), second);
+  EXPECT_EQ(next->findChild<QAbstractButton*>("btnBtnRpJouer")->iconSize(), QSize(43, 43));
+}
+
+TEST_F(PrincipalTest, DisplayCorrectionTakesWholeNumbersFrom1To999) {
+  auto w = window();
+  for (const auto& [typed, value] : {std::pair{"150", 150}, std::pair{"0", 100}, std::pair{"abc", 100}}) {
+    w->EdtCorrectifDpi->setText(typed);
+    w->BtnChangerDpiRectClick();
+    EXPECT_EQ(w->services().DPI_INT, value) << typed;
+  }
+}
+
+TEST_F(PrincipalTest, FitsALaptopScreenWithTheStatusBarInside) {
+  auto w = window();
+  for (const QSize size : {QSize(1366, 700), QSize(960, 720), QSize(1024, 680)}) {
+    for (auto* layout : {w->RbtBtnsAffStandard, w->RbtBtnsAffMenus, w->RbtnIntermediaire}) {
+      layout->click();
+      w->resize(size);
+      w->show();
+      QApplication::processEvents();
+      SCOPED_TRACE(layout->objectName().toStdString() + " " + std::to_string(size.width()));
+      EXPECT_EQ(w->size(), size);
+      EXPECT_LE(w->minimumSizeHint().height(), size.height());
+      const QRect status = w->statusBar()->geometry();
+      EXPECT_TRUE(w->rect().contains(status)) << status.bottom() << " > " << w->height();
+      // Nothing of the central area is pushed under the status bar.
+      const QWidget* centre = w->centralWidget();
+      EXPECT_LE(centre->geometry().bottom(), status.top());
+      EXPECT_LE(centre->minimumSizeHint().height(), centre->height());
+    }
+  }
+}
+
+TEST_F(PrincipalTest, FullCardTestShowsThePopUpWhoseButtonExplainsIt) {
+  auto w = window();
+  const auto alerts = [] {
+    QList<platform::DesktopAlert*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* alert = qobject_cast<platform::DesktopAlert*>(top); alert && alert->isVisible())
+        found << alert;
+    return found;
+  };
+  ASSERT_TRUE(alerts().isEmpty());
+  w->findChild<QPushButton*>("BtnTestEffetsGrille")->click();
+  ASSERT_EQ(alerts().size(), 1);
+  platform::DesktopAlert* alert = alerts().first();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(alert->finalGeometry().size(), QSize(512, 512));
+  EXPECT_TRUE(screen.contains(alert->finalGeometry()));
+  EXPECT_GT(alert->finalGeometry().center().x(), screen.center().x()); // bottom right
+  EXPECT_GT(alert->finalGeometry().center().y(), screen.center().y());
+  EXPECT_TRUE(notices.seen().isEmpty());
+  alert->findChild<QPushButton*>()->click();
+  EXPECT_EQ(notices.texts(),
+            QStringList{"At Draw time, when a card is full.\nThis Pop-up window will appear...\n"
+                        "And a sound will be played. "});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // it frees itself when closed
+  EXPECT_TRUE(alerts().isEmpty());
 }

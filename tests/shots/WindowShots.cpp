@@ -1,7 +1,8 @@
-// Saves pictures of the program's windows for a person to look at: the main window's pages and
-// recent panel, the quit question, every window the main window opens (creation, manual entry,
-// printing, posters and raffle, draw preparation and result lists, sales, the model editor, backups
-// and takeover) with their dialogs, and PDF files of what they print: sample cards, editions, a
+// Saves pictures of the program's windows for a person to look at: the main window's pages,
+// recent panel and four colour themes, the quit question, every window the main window opens
+// (creation, manual entry, printing, posters and raffle, draw preparation and result lists, sales,
+// the model editor, backups and takeover, the card viewer, renaming, the big-screen message, the
+// program diagram) with their dialogs, and PDF files of what they print: sample cards, editions, a
 // direct sale, posters, tickets, and a preview of every built-in model. Message boxes are recorded
 // instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh, which
 // gives it a fresh home and a display.
@@ -30,6 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/DesktopAlert.h"
 #include "platform/windows/MessageDialogWindow.h"
 #include "printing/windows/CreaAff.h"
 #include "printing/windows/CreaCar.h"
@@ -51,7 +53,11 @@
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
 #include "shell/windows/FrmRecupTir.h"
+#include "shell/windows/FrmRenom.h"
+#include "shell/windows/MsgEcr.h"
+#include "shell/windows/Plan.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/copyprg.h"
 #include "support/CardPrintLines.h"
 #include "support/RecordingNotices.h"
@@ -484,6 +490,56 @@ int main(int argc, char** argv) {
     QPainter painter(&picture);
     guide.drawContents(&painter);
     picture.save(folder + QStringLiteral("/guide.png"));
+  }
+
+  // The main window on a laptop screen in a few themes, then the shell's small windows in
+  // the theme of a first start.
+  frmMain.resize(1366, 740);
+  frmMain.sPageControl1->setCurrentIndex(3);
+  frmMain.sFrameBar1->setCurrentIndex(0);
+  for (const int theme : {3, 28, 17, 14}) {
+    frmMain.ChoixTheme(theme);
+    save(frmMain, QStringLiteral("main-theme-%1").arg(theme));
+  }
+  frmMain.BtnTestEffetsGrilleClick();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* alert = qobject_cast<platform::DesktopAlert*>(top)) {
+      while (alert->phase() == platform::DesktopAlert::Phase::Growing)
+        alert->advance();
+      save(*alert, QStringLiteral("full-card-alert"));
+      alert->close();
+    }
+  {
+    const QString sample = services.DemoName + QStringLiteral(".dat");
+    EcrireValeurReg(
+        QStringLiteral("ClicLB"),
+        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    TFrmVisual viewer(
+        services, games::tcarte::layout(),
+        [&services](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
+    save(viewer, QStringLiteral("card-viewer"));
+    viewer.hide();
+    TRenom rename(services, &frmMain);
+    rename.show();
+    rename.EdtNouveauNom->setText(QStringLiteral("Soirée de printemps"));
+    save(rename, QStringLiteral("rename"));
+    rename.hide();
+  }
+  {
+    TFrmMsgEcr message(services, &frmMain);
+    message.show();
+    const QStringList lines = {QStringLiteral("Pause de 15 minutes"), QString(),
+                               QStringLiteral("Reprise à 22 h"), QString(),
+                               QStringLiteral("Buvette ouverte !")};
+    for (int n = 0; n < lines.size(); ++n)
+      message.Edits[n]->setText(lines[n]);
+    message.CopieTextes();
+    save(message, QStringLiteral("screen-message"));
+    message.Button1Click();
+    save(message, QStringLiteral("screen-message-hidden"));
+    message.hide();
+    TfrmPlan plan(services, &frmMain);
+    save(plan, QStringLiteral("diagram"));
   }
 
   for (const QString& text : notices.texts())

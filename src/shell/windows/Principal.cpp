@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontComboBox>
 #include <QLabel>
@@ -40,10 +41,12 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   setMinimumSize(880, 670);
   resize(1514, 868);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // Centred; a screen smaller than the design keeps the window inside it.
+    // Centred; a screen smaller than the design (a 1366 x 768 laptop) keeps the whole
+    // window inside it, title bar and borders included, so the status bar shows.
     const QRect room = screen->availableGeometry();
-    resize(std::min(width(), room.width()), std::min(height(), room.height()));
-    move(room.center() - rect().center());
+    const QSize frame(16, 40);
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    move(room.center() - QPoint(width() + frame.width(), height() + frame.height()) / 2);
   }
 
   // The dialog texts of the interface language replace those of the desktop language.
@@ -64,6 +67,10 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   MajCaptionNv();
   AppliqueDemarrage(state);
   AppliquePoliceEcran();
+  for (QComboBox* selector : {CbxSkinsHaut, CbxSkinsCentre})
+    connect(selector, &QComboBox::activated, this, [this](int row) { ChoixTheme(row + 1); });
+  ActivSkinsRegistre();
+  ChangementIcones(state.iconSet.value_or(2));
   // A data folder that could not be created ended the start-up before it listed the
   // games; the window still opens, its list saying what is missing.
   if (state.folderError) {
@@ -370,11 +377,7 @@ void TfrmMain::ChkBxCdeHautClick() {
   spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
 }
 
-void TfrmMain::BtnChangerDpiRectClick() {
-  bool whole = false;
-  const int value = EdtCorrectifDpi->text().trimmed().toInt(&whole);
-  services_.DPI_INT = whole ? value : 100;
-}
+void TfrmMain::BtnChangerDpiRectClick() { services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text()); }
 
 void TfrmMain::AppliquePoliceEcran() {
   if (const std::optional<QFont> stored = LirePoliceEcran()) QApplication::setFont(*stored);
@@ -390,6 +393,8 @@ void TfrmMain::PoliceEcranChange() {
   font.setFamily(CbxPoliceEcran->currentFont().family());
   font.setPointSize(SpnTaillePolice->value());
   QApplication::setFont(font);
+  // Widgets under a style sheet keep the font they were polished with until it is put again.
+  qApp->setStyleSheet(qApp->styleSheet());
   EcrirePoliceEcran(font);
 }
 
@@ -403,15 +408,4 @@ void TfrmMain::RadioCodeBrActifNoClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("N");
   EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("N"));
   RadioCodeBrActifNo->setChecked(true);
-}
-
-void TfrmMain::sTitleBarItemClick(int set) {
-  for (int n = 0; n < 3; ++n)
-    sTitleBarItems[n]->setChecked(n == set);
-  // The play buttons are the one size that differs between the sets.
-  const int play = set == 1 ? 43 : 36;
-  for (const char* name : {"btnBtnRpJouer"})
-    findChild<QToolButton*>(QString::fromLatin1(name))->setIconSize({play, play});
-  CpFrame->btn1Frm->setIconSize({play - 8, play - 8});
-  EcrireValeurReg(QStringLiteral("ChoixIconesEcrPpal"), QString::number(set));
 }

@@ -14,6 +14,7 @@ class DesktopLinks;
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QCommandLinkButton;
 class QFontComboBox;
 class QGroupBox;
@@ -120,6 +121,19 @@ public:
   void RadioCodeBrActifNoClick();
   void BtnAideBcClick();
   void sTitleBarItemClick(int set);
+  // Gives the command buttons the pictures of icon set `set` (0 to 2); a button that is not
+  // there at that moment is passed over.
+  void ChangementIcones(int set);
+  // Shows once the pop-up that a full card brings during a draw; no sound.
+  void BtnTestEffetsGrilleClick();
+
+  // --- Colour themes ---
+  // The stored theme, at start.
+  void ActivSkinsRegistre();
+  // The home panel's colours of the stored theme.
+  void PresentAppli();
+  // A theme picked in either selector: applied, kept, shown by both selectors.
+  void ChoixTheme(int index);
 
   // The maker's web address shown under the side bar.
   QString webAddress() const;
@@ -141,6 +155,7 @@ public:
   QFontComboBox* CbxPoliceEcran;
   QSpinBox* SpnTaillePolice;
   std::array<QToolButton*, 3> sTitleBarItems;
+  QComboBox *CbxSkinsHaut = nullptr, *CbxSkinsCentre = nullptr; // the two theme selectors
   QMenu *pm1, *PopupMenu1, *PopupMenu2, *pmBt1, *pmBt2, *pmBt3, *pmBt4;
   int Haut_Fixe_LiensEcrPal = 0;
 

@@ -176,7 +176,8 @@ constexpr NamedCaption kCaptions[] = {
     {1425, "sFrameBarItem0", CaptionPart::Section},
     {1426, "sFrameBarItem1", CaptionPart::Section},
     {1427, "LblDpiRetenir", CaptionPart::Text},
-    {1428, "LblPoliceEcran", CaptionPart::Text},
+    {1428, "LblSkinsHaut", CaptionPart::Text},
+    {1428, "LblSkinsCentre", CaptionPart::Text},
 };
 
 } // namespace
@@ -192,6 +193,9 @@ void TfrmMain::MajCaption() {
   // The screen font has no caption of its own in the tables.
   control<QGroupBox>("GrpPoliceEcran")
       ->setTitle(services_.english() ? QStringLiteral("Screen font") : QStringLiteral("Police d'écran"));
+  control<QLabel>("LblPoliceEcran")
+      ->setText(services_.english() ? QStringLiteral("Family and size:")
+                                    : QStringLiteral("Famille et taille :"));
 }
 
 void TfrmMain::MajCaptionNv(QWidget* within) {

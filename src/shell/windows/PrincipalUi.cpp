@@ -3,11 +3,13 @@
 
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
+#include "shell/windows/AppTheme.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLinkButton>
 #include <QFontComboBox>
 #include <QGridLayout>
@@ -128,7 +130,9 @@ QWidget* TfrmMain::buildTitleStrip() {
   caption->setFont(font);
   row->addWidget(caption);
   row->addStretch(1);
-  row->addSpacing(4 * 40); // balances the items so the caption sits in the middle
+  row->addWidget(named(new QLabel(strip), "LblSkinsHaut"));
+  CbxSkinsHaut = named(makeThemeSelector(strip), "CbxSkinsHaut");
+  row->addWidget(CbxSkinsHaut);
   return strip;
 }
 
@@ -181,7 +185,13 @@ QWidget* TfrmMain::buildRibbon() {
   auto* effets = ribbonGroup("GrpEffets");
   auto* ef = new QVBoxLayout(effets);
   ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsEcran"));
-  ef->addWidget(named(new QCheckBox(effets), "ChckBxEffetsSon"));
+  auto* son = new QHBoxLayout;
+  son->addWidget(named(new QCheckBox(effets), "ChckBxEffetsSon"));
+  son->addStretch(1);
+  auto* essai = named(new QPushButton(QStringLiteral("Test"), effets), "BtnTestEffetsGrille");
+  connect(essai, &QPushButton::clicked, this, [this] { BtnTestEffetsGrilleClick(); });
+  son->addWidget(essai);
+  ef->addLayout(son);
   liensRow->addWidget(effets);
   auto* site = ribbonGroup("GrpSiteWeb");
   auto* st = new QVBoxLayout(site);
@@ -341,6 +351,9 @@ QWidget* TfrmMain::buildCentre() {
   RecupBtn->hide(); // start-up shows it when an earlier product's folder exists
   row->addWidget(RecupBtn);
   row->addStretch();
+  row->addWidget(named(new QLabel(bottom), "LblSkinsCentre"));
+  CbxSkinsCentre = named(makeThemeSelector(bottom), "CbxSkinsCentre");
+  row->addWidget(CbxSkinsCentre);
   column->addWidget(bottom);
 
   auto* status = named(new QLabel, "StatusJeu");
@@ -428,16 +441,7 @@ QWidget* TfrmMain::buildMenusLayout() {
 
 QWidget* TfrmMain::buildIntermediateLayout() {
   auto* page = named(new QFrame, "PnlContOuv");
-  page->setStyleSheet(
-      QStringLiteral("#PnlContOuv { background: #eef2f7; }"
-                     "#PnlContOuv QFrame[column=\"true\"] { background: white; border: 1px solid #c9d3e0; "
-                     "border-radius: 8px; }"
-                     "#PnlContOuv QLabel[role=\"title\"] { color: #1f4e8c; font-weight: bold; }"
-                     "#PnlContOuv QLabel[role=\"explain\"] { color: #444; }"
-                     "#PnlContOuv QPushButton { border: none; color: #1565c0; text-decoration: underline; "
-                     "text-align: left; }"
-                     "#PnlContOuv QPushButton:hover { color: #0d47a1; }"
-                     "#LblNoteAccueil { color: #333; }"));
+  page->setAutoFillBackground(true); // PresentAppli colours it from the theme
   auto* note = named(new QLabel(page), "LblNoteAccueil");
   note->setAlignment(Qt::AlignCenter);
   note->setWordWrap(true);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// The games that windows working on one game offer: the ".dat" files (with that exact
+// extension) of the folder in the setting LocaAppCart, in the game list's order.
+namespace shell {
+
+// nullopt when LocaAppCart holds no folder.
+std::optional<QStringList> gameFiles();
+// The stored current game (ClicLB), 0 when missing or unreadable.
+int storedGamePosition();
+
+} // namespace shell

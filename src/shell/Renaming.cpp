@@ -1,0 +1,59 @@
+#include "shell/Renaming.h"
+
+#include "platform/FileFailure.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/InterfaceTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace shell::renom {
+
+namespace {
+
+void remarque(const InterfaceTexts& texts, const QString& text) {
+  platform::notices().messageBox(text, texts.Lgn(302), platform::NoticeIcon::Information);
+}
+
+} // namespace
+
+QString cheminNouveauNom(const QString& folder, const QString& typed) {
+  return folder + platform::TraiteNomFic(typed) + QStringLiteral(".dat");
+}
+
+Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QString& oldName,
+                    const QString& typed) {
+  const QString oldPath = folder + oldName + QStringLiteral(".dat");
+  const QString newPath = cheminNouveauNom(folder, typed);
+  if (typed.isEmpty()) {
+    remarque(texts, texts.Lgn(330));
+    return Outcome::EmptyName;
+  }
+  if (!platform::folderExists(folder)) {
+    remarque(texts, texts.Lgn(313) + u'\n' + texts.Lgn(312));
+    return Outcome::NoFolder;
+  }
+  if (!platform::fileExists(oldPath)) {
+    platform::notices().showMessage(QStringLiteral("Fichier à renommer inexistant"));
+    return Outcome::OldMissing;
+  }
+  // A folder of that name is in the way as much as a game.
+  if (QFileInfo::exists(newPath)) {
+    remarque(texts, texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333));
+    return Outcome::NameUsed;
+  }
+  QFile file(oldPath);
+  if (!file.rename(newPath)) {
+    const platform::FileFailure failure = platform::failureOf(file, errno);
+    platform::notices().messageBox(texts.Lgn(978).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
+                                       platform::causeLine(failure, texts.english()),
+                                   texts.Lgn(302), platform::NoticeIcon::Warning);
+    return Outcome::Refused;
+  }
+  return Outcome::Renamed;
+}
+
+} // namespace shell::renom

@@ -1,0 +1,123 @@
+#include "shell/windows/FrmRenom.h"
+
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "shell/GameFolderList.h"
+#include "shell/MsgLang.h"
+#include "shell/Renaming.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TRenom::TRenom(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName(QStringLiteral("Renom"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(6);
+  Label1 = new QLabel(this);
+  CbxAncienNom = new QComboBox(this);
+  CbxAncienNom->setObjectName(QStringLiteral("CbxAncienNom"));
+  CbxAncienNom->installEventFilter(this);
+  Label2 = new QLabel(this);
+  EdtNouveauNom = new QLineEdit(this);
+  EdtNouveauNom->setObjectName(QStringLiteral("EdtNouveauNom"));
+  EdtNouveauNom->setMaxLength(60);
+  BtnValidNom = new QPushButton(this);
+  BtnValidNom->setObjectName(QStringLiteral("BtnValidNom"));
+  BtnValidNom->setDefault(true);
+  column->addWidget(Label1);
+  column->addWidget(CbxAncienNom);
+  column->addSpacing(8);
+  column->addWidget(Label2);
+  column->addWidget(EdtNouveauNom);
+  column->addSpacing(12);
+  column->addWidget(BtnValidNom, 0, Qt::AlignRight);
+  connect(BtnValidNom, &QPushButton::clicked, this, [this] { BtnValidNomClick(); });
+  setMinimumWidth(420);
+  setSizeGripEnabled(false);
+}
+
+void TRenom::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+bool TRenom::eventFilter(QObject* watched, QEvent* event) {
+  // The list is chosen from, never typed into.
+  if (watched == CbxAncienNom && event->type() == QEvent::KeyPress &&
+      !static_cast<QKeyEvent*>(event)->text().isEmpty())
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TRenom::MajCaptionNv() {
+  const bool english = services_.english();
+  setWindowTitle(english ? QStringLiteral("Rename a game") : QStringLiteral("Renommer un jeu"));
+  Label1->setText(english ? QStringLiteral("Choosing the game to rename")
+                          : QStringLiteral("Choix du jeu à renommer"));
+  Label2->setText(english ? QStringLiteral("New name") : QStringLiteral("Nouveau nom"));
+  const Caption captions[] = {{BtnValidNom, 678}};
+  applyCaptions(services_, captions);
+}
+
+void TRenom::FormShow() {
+  MajCaptionNv();
+  EdtNouveauNom->clear();
+  CbxAncienNom->clear();
+  if (!platform::folderExists(services_.gamesFolder())) {
+    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  CreationListeCarteCbx();
+  selectionneJeuMemorise();
+}
+
+void TRenom::CreationListeCarteCbx() {
+  CbxAncienNom->clear();
+  const std::optional<QStringList> games = shell::gameFiles();
+  if (!games) {
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(329), MsgDlgType::mtInformation, {MsgDlgBtn::mbOK});
+    return;
+  }
+  for (const QString& game : *games)
+    CbxAncienNom->addItem(game.chopped(4));
+}
+
+void TRenom::selectionneJeuMemorise() {
+  const int position = shell::storedGamePosition();
+  CbxAncienNom->setCurrentIndex(position < 0 || position >= CbxAncienNom->count() ? 0 : position);
+}
+
+void TRenom::BtnValidNomClick() {
+  const shell::renom::Outcome outcome = shell::renom::BtnValidNom(
+      services_, services_.gamesFolder(), CbxAncienNom->currentText(), EdtNouveauNom->text());
+  if (outcome != shell::renom::Outcome::Renamed) return;
+  if (!platform::folderExists(services_.gamesFolder())) {
+    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
+    return;
+  }
+  CreationListeCarteCbx();
+  selectionneJeuMemorise();
+  accept();
+}
+
+void TRenom::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TRenom::FormClose() {
+  services_.CreationListeCarte();
+  services_.FichRecentsRenommage(
+      shell::renom::cheminNouveauNom(services_.gamesFolder(), EdtNouveauNom->text()));
+}

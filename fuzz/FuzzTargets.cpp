@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include "app/takeover/AAFichReprise.h"
 #include "draw/TMasque.h"
 #include "games/GameFile.h"
 #include "games/LgnImpCarte.h"
@@ -11,6 +12,7 @@
 #include "printing/AfficheStore.h"
 #include "printing/CardSelection.h"
 #include "printing/TombolaFiles.h"
+#include "sales/PlayersBase.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
@@ -73,7 +75,7 @@ const DataPaths& dataPaths() {
   static const DataPaths paths = [] {
     DataPaths p(QStringLiteral("ZWK"), true, folder().path());
     for (const QString& f : {p.STR_CHEM_PRES, p.STR_CHEM_PRES_BNG, p.STR_CHEM_AFFCH_BDD_SL,
-                             p.STR_CHEM_TMBLA_BDD_SL, p.STR_CHEM_TMBLA_MD_SL})
+                             p.STR_CHEM_TMBLA_BDD_SL, p.STR_CHEM_TMBLA_MD_SL, p.STR_CHEM_ADRESSES_SL})
       QDir().mkpath(p.fullPath(f));
     return p;
   }();
@@ -111,6 +113,32 @@ bool raffleFiles(QByteArrayView input) {
   const bool read = store.readTemplate(QStringLiteral("Fuzz.dat")).has_value();
   store.tickets(QStringLiteral("Fuzz.dat"), printing::tombola::kFree);
   return read;
+}
+
+bool playersBase(QByteArrayView input) {
+  const DataPaths& paths = dataPaths();
+  writtenAt(paths.STR_CHEM_ADRESSES_SL, QStringLiteral("Fuzz.dat"), input);
+  const QString path = paths.fullPath(paths.STR_CHEM_ADRESSES_SL) + QStringLiteral("Fuzz.dat");
+  std::vector<sales::playersbase::Player> players;
+  return sales::playersbase::readPlayers(path, players).ok();
+}
+
+// An earlier product's cards or addresses taken over, and the file made of them read back.
+bool takeoverCards(QByteArrayView input) {
+  const QString converted = folder().filePath("taken-over-cards.dat");
+  QFile::remove(converted);
+  if (!takeover::CreaCarteTransfert(converted, written("earlier-cards.dat", input))) return false;
+  games::gamefile::readHeader(converted);
+  return true;
+}
+
+bool takeoverAddresses(QByteArrayView input) {
+  const QString converted = folder().filePath("taken-over-addresses.dat");
+  QFile::remove(converted);
+  if (!takeover::CreaBaseUtilsTransfert(converted, written("earlier-addresses.dat", input))) return false;
+  std::vector<sales::playersbase::Player> players;
+  sales::playersbase::readPlayers(converted, players);
+  return true;
 }
 
 bool patternFile(QByteArrayView input) {
@@ -172,11 +200,22 @@ bool backupArchive(QByteArrayView input) {
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
-      {"gamefile", gameFile, true},     {"manualgame", manualGame, true}, {"printline", printLine, true},
-      {"selection", selection, true},   {"modelfile", modelFile, true},   {"patternfile", patternFile, true},
-      {"texttables", textTables, true}, {"lng", languageFile, false},     {"cp1252", windows1252, false},
-      {"pictures", picture, true},      {"poster", posterFile, true},     {"raffle", raffleFiles, true},
+      {"gamefile", gameFile, true},
+      {"manualgame", manualGame, true},
+      {"printline", printLine, true},
+      {"selection", selection, true},
+      {"modelfile", modelFile, true},
+      {"patternfile", patternFile, true},
+      {"texttables", textTables, true},
+      {"lng", languageFile, false},
+      {"cp1252", windows1252, false},
+      {"pictures", picture, true},
+      {"poster", posterFile, true},
+      {"raffle", raffleFiles, true},
       {"backup", backupArchive, true},
+      {"playersbase", playersBase, true},
+      {"takeovercards", takeoverCards, false},
+      {"takeoveraddresses", takeoverAddresses, false},
   };
   return all;
 }

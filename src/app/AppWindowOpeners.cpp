@@ -67,10 +67,6 @@ void AppWindowOpeners::openImpress() {
   window->exec();
 }
 
-namespace {
-
-// The kind of a game file for its export and import: its header's `Tel`, "Z" when the
-// header cannot be read, empty when the file is missing or its record 0 is no header.
 QString gameKind(const QString& path) {
   const games::gamefile::GameHeader header = games::gamefile::readHeader(path);
   switch (header.status) {
@@ -82,8 +78,6 @@ QString gameKind(const QString& path) {
   }
   return QStringLiteral("Z");
 }
-
-} // namespace
 
 void AppWindowOpeners::openExpVx() {
   auto window = std::make_unique<TfrmExpVx>(services_, gameKind, owner_);

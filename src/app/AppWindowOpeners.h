@@ -3,8 +3,14 @@
 #include "draw/DrawScreens.h"
 #include "shell/WindowOpeners.h"
 
+#include <QString>
+
 class QWidget;
 class ShellServices;
+
+// The kind of a game file for its export and import: its header's `Tel`, "Z" when the
+// header cannot be read, empty when the file is missing or its record 0 is no header.
+QString gameKind(const QString& path);
 
 // Opens the other subsystems' windows for the main window. A window whose subsystem is
 // not part of the program yet opens as an empty dialog titled with its class name.

@@ -2,6 +2,7 @@
 
 #include "app/AppWindowOpeners.h"
 #include "app/Placeholder.h"
+#include "app/takeover/AAFichReprise.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "games/GameIdentity.h"
@@ -13,11 +14,25 @@
 #include "games/windows/CreaTirMan.h"
 #include "models/BaseModelFields.h"
 #include "models/ModelInstaller.h"
+#include "models/windows/AABPresCart.h"
+#include "models/windows/AAPresCartCreation.h"
+#include "models/windows/AAPresCartEnrgSous.h"
+#include "models/windows/AAPresImage.h"
+#include "printing/windows/CreaAff.h"
 #include "printing/windows/CreaCar.h"
 #include "printing/windows/GestImpress.h"
 #include "printing/windows/ImpMain.h"
 #include "printing/windows/ReeditCart.h"
+#include "printing/windows/Tbl.h"
+#include "sales/windows/GesBas.h"
+#include "sales/windows/GestDist.h"
+#include "sales/windows/RetirCart.h"
+#include "sales/windows/VteDir.h"
+#include "sales/windows/frmGestPlc.h"
 #include "shell/Services.h"
+#include "shell/windows/ExImp.h"
+#include "shell/windows/ExImpZip.h"
+#include "shell/windows/FrmRecupTir.h"
 #include "shell/windows/FrmRenom.h"
 #include "shell/windows/MsgEcr.h"
 #include "shell/windows/Plan.h"
@@ -48,6 +63,15 @@ template <class Window> StartupInstance real(const char* instance, int gauge = 0
           gauge, stage};
 }
 
+// A window of the program whose constructor needs more than the services.
+template <class Make> StartupInstance made(const char* instance, Make make, int gauge = 0, int stage = 0) {
+  return {QString::fromLatin1(instance),
+          [make](ShellServices& services, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
+            return make(services);
+          },
+          gauge, stage};
+}
+
 } // namespace
 
 const std::vector<StartupInstance>& startupInstances() {
@@ -66,21 +90,21 @@ const std::vector<StartupInstance>& startupInstances() {
        [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
          return std::make_unique<TfrmEchange>(services, openers);
        }},
-      entry("frmExpVx", "TfrmExpVx"),
+      made("frmExpVx", [](ShellServices& s) { return std::make_unique<TfrmExpVx>(s, gameKind); }),
       real<TfrmEditRes>("frmEditRes"),
-      entry("frmGstPlc", "TfrmGstPlc"),
+      real<TfrmGstPlc>("frmGstPlc"),
       real<Tfrmgauge>("frmgauge"),
-      entry("frmGesBAs", "TfrmGesBAs"),
-      entry("frmGestDist", "TfrmGestDist"),
+      real<TfrmGesBAs>("frmGesBAs"),
+      real<TfrmGestDist>("frmGestDist"),
       real<TfrmImpress>("frmImpress"),
       real<TMainForm>("MainForm"),
       real<TfrmPlan>("frmPlan"),
       real<TfrmReedit>("frmReedit"),
-      entry("frmRetir", "TfrmRetir"),
+      real<TfrmRetir>("frmRetir"),
       entry("frmTirage", "TfrmTirage"),
-      entry("frmVDir", "TfrmVDir"),
-      entry("FrmTbl", "TFrmTbl"),
-      entry("FrmCraff", "TFrmCraff"),
+      real<TfrmVDir>("frmVDir"),
+      real<TFrmTbl>("FrmTbl"),
+      real<TFrmCraff>("FrmCraff"),
       {QStringLiteral("FrmVisual"),
        [](ShellServices& services, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
          return std::make_unique<TFrmVisual>(
@@ -91,12 +115,17 @@ const std::vector<StartupInstance>& startupInstances() {
       real<TFrmMsgEcr>("FrmMsgEcr"),
       entry("FrmPat", "TFrmPat"),
       real<TRenom>("Renom"),
-      entry("frmExp", "TfrmExp"),
-      entry("FrmModeleEnrgSous", "TFrmModeleEnrgSous"),
-      entry("FrmChxImage", "TFrmChxImage"),
-      entry("FrmPresntCart", "TFrmPresntCart", 90),
-      entry("FrmCreationMdl", "TFrmCreationMdl"),
-      entry("FrmReprt", "TFrmReprt"),
+      real<TfrmExp>("frmExp"),
+      made("FrmModeleEnrgSous",
+           [](ShellServices& s) { return std::make_unique<TFrmModeleEnrgSous>(s, QString()); }),
+      real<TFrmChxImage>("FrmChxImage"),
+      real<TFrmPresntCart>("FrmPresntCart", 90),
+      real<TFrmCreationMdl>("FrmCreationMdl"),
+      made("FrmReprt",
+           [](ShellServices& s) {
+             return std::make_unique<TFrmReprt>(s, takeover::CreaCarteTransfert,
+                                                takeover::CreaBaseUtilsTransfert);
+           }),
       entry("FrmSon", "TFrmSon", 99),
   };
   return table;

@@ -151,6 +151,32 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
 }
 
+// A range field takes five characters: a scan typed into it fills it before the code is
+// recognised, and none of those digits may stay behind.
+TEST(EchangeTest, AScanIntoAFocusedRangeFieldLeavesWhatWasTypedThere) {
+  const struct {
+    QLineEdit* TfrmEchange::*field;
+    const char* typed;
+  } cases[] = {{&TfrmEchange::Edit1, ""},
+               {&TfrmEchange::Edit4, ""},
+               {&TfrmEchange::Edit5, "2"},
+               {&TfrmEchange::Edit2, "1234"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RecordingNotices notices;
+    Game game;
+    game.services.Utils_Code_Barre_YN = "Y";
+    Window w(game);
+    QLineEdit* field = w.form.*c.field;
+    ASSERT_EQ(field->maxLength(), 5);
+    field->setFocus();
+    QTest::keyClicks(field, c.typed);
+    typeAsReader(w.form, "1234567000284\r");
+    EXPECT_EQ(field->text(), c.typed);
+    EXPECT_EQ(w.form.data().inPlay(), cards({28}));
+  }
+}
+
 TEST(EchangeTest, AnInvalidEntryKeepsTheSelectionAndNothingInPlayStartsNoDraw) {
   RecordingNotices notices;
   Game game({2});

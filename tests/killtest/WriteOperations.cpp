@@ -6,6 +6,14 @@
 #include "games/ManualGame.h"
 #include "models/PresModelStore.h"
 #include "platform/AtomicFile.h"
+#include "platform/RecordFile.h"
+#include "printing/AfficheStore.h"
+#include "printing/AfficheValues.h"
+#include "printing/CardEdition.h"
+#include "printing/TombolaFiles.h"
+#include "sales/DirectSale.h"
+#include "sales/GameCards.h"
+#include "sales/PlayersBase.h"
 #include "shell/DataFolders.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -63,14 +71,40 @@ void writeMovesGame(const QString& path) {
   image.save(path);
 }
 
+const QString kPoster = QStringLiteral("Kill.dat");
+const QString kRaffle = QStringLiteral("Kill.dat");
+
+// A manual game whose card 7 is out of play ("E"): for sale, and free to hand out.
+void writeSalesGame(const QString& folder) {
+  LcgRandom random = seeded(0);
+  platform::replaceFile(gamePath(folder), games::creatirext::manualGameBytes(games::gamefile::GameType::Loto,
+                                                                             true, kDate, random));
+  games::manual::writeSlot(gamePath(folder), card(0), true);
+}
+
+sales::Holder buyer() {
+  sales::Holder holder;
+  holder.Nom = QStringLiteral("Martin");
+  holder.Ville = QStringLiteral("Lyon");
+  return holder;
+}
+
+QStringList poster(int version) {
+  QStringList values = printing::affiche::emptyValues();
+  values[printing::affiche::LH1] = version ? QStringLiteral("SOIREE - LOTO") : QStringLiteral("Grand loto");
+  return values;
+}
+
 } // namespace
 
 QString settingValue(int version) { return QString(QChar(version ? 'B' : 'A')).repeated(2000); }
 
 QStringList operations() {
-  return {QStringLiteral("auto"),     QStringLiteral("manual-add"), QStringLiteral("manual-update"),
-          QStringLiteral("model"),    QStringLiteral("moves"),      QStringLiteral("results"),
-          QStringLiteral("first-run")};
+  return {QStringLiteral("auto"),         QStringLiteral("manual-add"), QStringLiteral("manual-update"),
+          QStringLiteral("model"),        QStringLiteral("moves"),      QStringLiteral("results"),
+          QStringLiteral("first-run"),    QStringLiteral("edition"),    QStringLiteral("sale"),
+          QStringLiteral("distribution"), QStringLiteral("players"),    QStringLiteral("poster"),
+          QStringLiteral("raffle")};
 }
 
 QString target(const QString& operation, const QString& folder) {
@@ -81,6 +115,9 @@ QString target(const QString& operation, const QString& folder) {
     return s.fullPath(s.STR_CHEM_RESULT_SL) +
            draw::resultFileName(s, gamePath(folder), QDateTime(QDate(2024, 3, 9), QTime(21, 5, 7)));
   if (operation == u"first-run") return s.fullPath(s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL) + "/BdFichSon.dat";
+  if (operation == u"players") return s.fullPath(s.STR_CHEM_ADRESSES_SL) + "Kill.dat";
+  if (operation == u"poster") return printing::affiche::AfficheStore(s).folder() + kPoster;
+  if (operation == u"raffle") return printing::tombola::TombolaStore(s).seriesPath(kRaffle);
   return gamePath(folder);
 }
 
@@ -95,6 +132,13 @@ void prepare(const QString& operation, const QString& folder) {
     if (operation == u"manual-update") games::manual::writeSlot(gamePath(folder), card(0), true);
   } else if (operation == u"moves") {
     writeMovesGame(gamePath(folder));
+  } else if (operation == u"sale" || operation == u"distribution") {
+    writeSalesGame(folder);
+  } else if (operation == u"players") {
+    sales::playersbase::CreateTable(target(operation, folder));
+    sales::playersbase::WriteToTable(target(operation, folder), buyer());
+  } else if (operation == u"poster") {
+    printing::affiche::AfficheStore(s).create(kPoster, poster(0), nullptr);
   }
 }
 
@@ -147,6 +191,42 @@ bool run(const QString& operation, const QString& folder, int version) {
     LibererVerrouRegMort(); // as every start does first
     EcrireValeurReg(QStringLiteral("KillTest"), settingValue(version));
     return !CreationDossiersDonnees(s, s);
+  }
+  // Version 1 of these goes through version 0 first, so that a helper started on a file
+  // already at version 1 takes it no further.
+  if (operation == u"edition") { // a new automatic game, then its first cards edited
+    if (!run(QStringLiteral("auto"), folder, 0)) return false;
+    if (!version) return true;
+    printing::EditionRequest request;
+    request.gamePath = gamePath(folder);
+    request.capacity =
+        platform::RecordFile(request.gamePath, games::tcarte::layout()).read(0)->text(games::tcarte::Ville);
+    request.count = QStringLiteral("3");
+    request.texts = {QStringLiteral("Super loto"), QStringLiteral("Salle"), {}, {}};
+    request.date = kDate + QStringLiteral(" 20:00:00");
+    return printing::editCards(request).status == printing::EditionResult::Edited;
+  }
+  if (operation == u"sale" || operation == u"distribution") { // card 7 out of play, then to a buyer
+    const QStringList cards{QStringLiteral("00007")};
+    if (!sales::releaseCards(gamePath(folder), cards).ok()) return false;
+    if (!version) return true;
+    if (operation == u"distribution") return sales::assignHolder(gamePath(folder), cards, buyer()).ok();
+    sales::SaleRequest request;
+    request.quantity = 1;
+    request.buyer = buyer();
+    return sales::ValidCrDir(gamePath(folder), request).status == sales::SaleResult::Sold;
+  }
+  if (operation == u"players") // a player deleted, then shown again
+    return sales::playersbase::UpdateTable(target(operation, folder), version == 1, 0).ok();
+  if (operation == u"poster")
+    return printing::affiche::AfficheStore(s).write(kPoster, poster(version), nullptr) ==
+           printing::affiche::FileResult::Done;
+  if (operation == u"raffle") { // a new raffle, then its first tickets taken
+    const printing::tombola::TombolaStore store(s);
+    if (store.create(kRaffle, printing::tombola::defaultTemplate(true), nullptr) !=
+        printing::tombola::Outcome::Done)
+      return false;
+    return !version || store.takeNewTickets(kRaffle, 3).outcome == printing::tombola::Outcome::Done;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,8 +36,10 @@ struct Window {
 TEST(BarcodeWedgeTest, ScanOfTheGameIsRecognisedAtItsTwelfthDigitAndTheRestGoesToTheSpareField) {
   Window w;
   ASSERT_TRUE(w.window.windowHandle());
+  QTest::keyClicks(w.field, "7-");
   typeAsReader(w.window, "123456700042");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
+  EXPECT_EQ(w.field->text(), "7-") << "the scan's first digits are taken back out";
   EXPECT_EQ(w.window.focusWidget(), w.spare);
   typeAsReader(w.window, "8\r");
   EXPECT_TRUE(w.spare->text().endsWith("8"));

@@ -1,9 +1,11 @@
 #include "sales/windows/VteDir.h"
 #include "SalesGame.h"
+#include "printing/CardStyles.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,16 +25,32 @@ namespace {
 // The direct-sale window over a games folder holding Loto.dat, whose cards 1..n are in
 // the given states; print jobs are recorded instead of shown.
 struct Sale {
-  explicit Sale(const QString& states, const QString& infImp = "A")
+  // `bingo` makes the game a 75-ball one, its cards 5 x 5.
+  explicit Sale(const QString& states, const QString& infImp = "A", bool bingo = false)
       : game(states, "A", {}, services.gamesFolder()) {
+    if (bingo) makeBingo();
     clearSettings();
     EcrireValeurReg("LocaAppCart", services.gamesFolder());
     EcrireValeurReg("InfImp", infImp);
     form.presentPrint = [this](TMainForm& window, sales::PrintMode mode) {
       modes.append(mode);
       pages.append(window.document().pageCount());
+      const platform::PageDocument& doc = window.document();
+      for (const platform::PageOp& op : ops(doc, 0, platform::PageOp::TextInRect))
+        fonts.insert(doc.style(op.style).font.family);
+      for (const platform::PageOp& op : ops(doc, 0, platform::PageOp::Rectangle))
+        fills.insert(doc.style(op.style).brush.rgb());
     };
     form.show();
+  }
+  void makeBingo() {
+    std::vector<platform::Record> records = *game.file().readAll();
+    records[0].setText(games::tcarte::DispC, u"US");
+    for (int n = 1; n < static_cast<int>(records.size()); ++n)
+      records[n].setText(games::tcarte::LgnCarte, cardLine(n, 5, 5, [](int r, int c) {
+                           return r == 2 && c == 2 ? games::gamefile::kFree : 15 * c + r + 1;
+                         }));
+    game.file().create(records);
   }
   void sell(const QString& quantity) {
     form.Edit9->setText(quantity);
@@ -44,6 +63,8 @@ struct Sale {
   TfrmVDir form{services};
   QList<sales::PrintMode> modes;
   QList<int> pages;
+  QSet<QString> fonts; // of the texts on the first page printed
+  QSet<QRgb> fills;    // of its rectangles
 };
 
 } // namespace
@@ -136,4 +157,28 @@ TEST(VteDirTest, ThePriceIsTheUnitPriceTimesTheQuantity) {
   QTest::keyClicks(s.form.Edit9, "3a");
   EXPECT_EQ(s.form.Edit9->text(), "3");
   EXPECT_EQ(s.form.Label10->text(), "7,50 £ or $");
+}
+
+// A sale in a predefined style prints through the styled layout of its game's kind: three
+// 90-ball cards or four 75-ball cards to a page, in the style's font and card colour.
+TEST(VteDirTest, ASaleInAPredefinedStylePrintsInThatStyle) {
+  const struct {
+    bool bingo;
+    int entry;
+    int pages; // for four cards
+  } cases[] = {{false, 12, 2}, {true, 27, 1}, {true, 34, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    RecordingNotices notices;
+    Sale s("DDDDD", "A", c.bingo);
+    ASSERT_EQ(s.form.LblTp->text() == "US", c.bingo);
+    s.form.RbtStylePreDef->setChecked(true);
+    s.form.CbxStylePreDef->setCurrentIndex(c.entry);
+    s.sell("4");
+    ASSERT_EQ(s.game.state(4), "J");
+    const CardStyle& style = StylesPreDef()[c.entry];
+    EXPECT_EQ(s.pages, QList<int>{c.pages});
+    EXPECT_TRUE(s.fonts.contains(style.NmPl));
+    EXPECT_TRUE(s.fills.contains(style.Ccl.rgb()));
+  }
 }

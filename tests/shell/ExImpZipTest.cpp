@@ -256,9 +256,31 @@ TEST_F(ExImpZipTest, AFailedBackupSaysSoAndLeavesWhatStoodInItsPlace) {
   EXPECT_EQ(filesBelow(outside.path()).size(), 0u); // no temporary archive left behind
 }
 
+// The zip programs check our archives against another implementation; the package list
+// of scripts/pellandra.sh installs them.
+QString zipProgram(const char* name) {
+  const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+  EXPECT_FALSE(path.isEmpty()) << "no " << name << " program: install the packages of scripts/pellandra.sh";
+  return path;
+}
+
+TEST_F(ExImpZipTest, UnzipFindsNoErrorInABackup) {
+  fillRoot();
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  const QString unzip = zipProgram("unzip");
+  ASSERT_FALSE(unzip.isEmpty());
+  QProcess process;
+  process.start(unzip, {"-t", outside.file(archiveName)});
+  ASSERT_TRUE(process.waitForFinished());
+  const QByteArray output = process.readAllStandardOutput();
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("No errors detected")) << output.toStdString();
+}
+
 TEST_F(ExImpZipTest, AnArchiveMadeByZipRestores) {
-  const QString zip = QStandardPaths::findExecutable("zip");
-  if (zip.isEmpty()) GTEST_SKIP() << "no zip program";
+  const QString zip = zipProgram("zip");
+  ASSERT_FALSE(zip.isEmpty());
   TempFolder source;
   QDir().mkpath(source.file("Cartes/Sub"));
   source.write("Cartes/Sub/Été.dat", "accent");

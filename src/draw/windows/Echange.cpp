@@ -448,11 +448,6 @@ void TfrmEchange::move(bool out) {
 
 void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   const QString card = twelveDigits.right(5);
-  // The scanner typed the code's first digits into the field that had the focus; they go,
-  // and whatever the organiser had typed there stays.
-  const QString scanned = twelveDigits.left(11);
-  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
-    if (edit->text().endsWith(scanned)) edit->setText(edit->text().chopped(scanned.size()));
   QString error;
   const auto status = data_.toggle(card, draw::moveModeFromSetting(LireValeurReg("InfEchange")), &error);
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)

@@ -1,7 +1,8 @@
 #include "platform/windows/BarcodeWedge.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace platform {
@@ -31,6 +32,27 @@ QString trimmedOfControls(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
+// Removes from the end of `field` the first digits of the code that the scan typed there
+// before it was recognised, as many as the field's length let in; what was typed before
+// them stays.
+void removeScanDigits(QLineEdit* field, const QString& twelveDigits) {
+  if (!field) return;
+  const QString text = field->text();
+  for (qsizetype n = std::min<qsizetype>(11, text.size()); n > 0; --n)
+    if (text.endsWith(QStringView(twelveDigits).left(n))) {
+      field->setText(text.chopped(n));
+      return;
+    }
+}
+
+// The field that has the focus in the window the keys are typed in.
+QLineEdit* focusedField(const QWindow* window) {
+  if (!window) return nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->windowHandle() == window) return qobject_cast<QLineEdit*>(widget->focusWidget());
+  return nullptr;
+}
+
 } // namespace
 
 bool BarcodeWedge::addCharacter(QChar c) {
@@ -40,6 +62,7 @@ bool BarcodeWedge::addCharacter(QChar c) {
   if (gameCode_.isEmpty() || code.size() != 12 || !allDigits(code) || code.left(7).trimmed() != gameCode_)
     return false;
   typed_.clear();
+  removeScanDigits(focusedField(keyWindow_), code);
   if (spareField_) spareField_->setFocus(Qt::OtherFocusReason);
   if (onBarcode) onBarcode(code);
   return true;
@@ -51,6 +74,7 @@ bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
   if (suspended_ || event->type() != QEvent::KeyPress || !qobject_cast<QWindow*>(watched)) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
+  keyWindow_ = static_cast<QWindow*>(watched);
   for (QChar c : key->text())
     addCharacter(c);
   return false;

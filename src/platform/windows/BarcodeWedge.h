@@ -4,14 +4,16 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
 // A keyboard-wedge bar-code scanner types the twelve digits of a card's code (the game's
 // seven-digit identifier, then the five-digit card number), a check digit and Enter, as
 // ordinary keystrokes. While this filter is installed it watches every character typed in
-// the application; at the twelfth digit of a code of the current game it reports the code
-// and moves the focus to a spare field, so that the rest of the scan lands there.
+// the application; at the twelfth digit of a code of the current game it takes the code's
+// first digits back out of the field that had the focus, moves the focus to a spare field,
+// so that the rest of the scan lands there, and reports the code.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -39,6 +41,7 @@ private:
   QString gameCode_;
   QString typed_; // the last twelve characters are all that is ever looked at
   QPointer<QWidget> spareField_;
+  QPointer<QWindow> keyWindow_; // the window the last key was typed in
   bool suspended_ = false;
 };
 

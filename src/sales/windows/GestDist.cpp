@@ -198,9 +198,6 @@ void TfrmGestDist::buildDesign() {
   resize(1100, 620);
 
   inputs_ = new CardSelectionInputs(Edit1, Edit2, Edit11, ListBox1, [this] { showCount(); });
-  // The field that takes a key may be taking the first digits of a scan.
-  for (QLineEdit* edit : findChildren<QLineEdit*>())
-    if (edit != EdtEvacuerCodeBarre) edit->installEventFilter(this);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(RadioButton4, &QRadioButton::clicked, this, [this] {
     ChargtLB("E");
@@ -271,8 +268,6 @@ void TfrmGestDist::showEvent(QShowEvent* event) {
 }
 
 bool TfrmGestDist::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched != EdtEvacuerCodeBarre)
-    focusedBefore_ = qobject_cast<QLineEdit*>(watched);
   // The Enter that ends a scan lands in the spare field: it must press no button.
   if (watched == EdtEvacuerCodeBarre && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -521,16 +516,6 @@ void TfrmGestDist::Button10Click() {
 }
 
 void TfrmGestDist::OnBarcode(const QString& twelveDigits) {
-  // The scanner typed the code's first digits into the field that had the focus, as many
-  // as the field's length let in; they go, and what the organiser typed stays.
-  if (QLineEdit* focused = focusedBefore_.data()) {
-    const QString text = focused->text();
-    for (qsizetype n = std::min<qsizetype>(11, text.size()); n > 0; --n)
-      if (text.endsWith(QStringView(twelveDigits).left(n))) {
-        focused->setText(text.chopped(n));
-        break;
-      }
-  }
   const QString card = twelveDigits.right(5);
   Edit11->setText(Edit11->text().isEmpty() ? card : Edit11->text() + u',' + card);
   Edit1->clear();

@@ -3,7 +3,6 @@
 #include "sales/Holder.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -85,5 +84,4 @@ private:
   CardSelectionInputs* inputs_ = nullptr;
   QStringList ITG;
   bool opened_ = false;
-  QPointer<QLineEdit> focusedBefore_;
 };

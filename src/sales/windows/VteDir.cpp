@@ -3,6 +3,7 @@
 #include "games/GameIdentity.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "printing/CardStyles.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/DirectSale.h"
 #include "sales/windows/SalesWindow.h"
@@ -284,7 +285,7 @@ void TfrmVDir::applyTexts() {
   };
   applyCaptions(services_, captions);
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(sales::predefinedStyleNames(services_.english()));
+  CbxStylePreDef->addItems(styleCaptions(services_.english()));
   CbxStylePreDef->setCurrentIndex(0);
 }
 
@@ -552,19 +553,18 @@ void TfrmVDir::Impression(const QStringList& RensSL) {
   window.BarCode.BC_PREFIX_PPAL =
       CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()).trimmed();
   const QString model = CbxStylePerso->currentText().trimmed();
-  switch (sales::saleLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex())) {
+  const int style = CbxStylePreDef->currentIndex();
+  switch (sales::saleLayout(bingo(), RbtStylePerso->isChecked(), style)) {
   case sales::SaleLayout::Model:
     // Cards sold from a personalised model carry their code, for the reader at the draw.
     window.BarCode.BC_POS = QStringLiteral("BD");
     window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
     break;
   case sales::SaleLayout::Styled:
-    // The print window lays out styled sheets only through card edition for now: a sale
-    // in a style prints on the standard sheet, or through the model for 75 balls.
     if (bingo())
-      window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
+      window.FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[style]);
     else
-      window.FormCreate(nullptr, lines);
+      window.FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[style]);
     break;
   case sales::SaleLayout::StandardSheet: window.FormCreate(nullptr, lines); break;
   }

@@ -26,7 +26,6 @@ TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource&
   Label8 = new QLabel;
   for (QLabel* help : {Label4, Label5, Label6, Label8}) {
     help->setWordWrap(true);
-    help->setStyleSheet(QStringLiteral("color: #555;"));
     gridHelp_->addWidget(help);
   }
   GroupBox5 = textsGroup_;

@@ -190,7 +190,7 @@ void TAncestorFrame1::buildCardPages() {
   for (QLabel* info : {LblInfCarteA, LblInfCasesA})
     info->setStyleSheet(QStringLiteral("font-weight: bold;"));
   for (QLabel* info : {LblInfCarteB, LblInfCasesB})
-    info->setStyleSheet(QStringLiteral("color: #1f4e9a;"));
+    info->setStyleSheet(QStringLiteral("font-style: italic;"));
 
   connect(BtnCentrageA, &QPushButton::clicked, this, [this] { centre(); });
   connect(BtnCentrageB, &QPushButton::clicked, this, [this] { centre(); });

@@ -1,15 +1,13 @@
 #include "app/AppWindowOpeners.h"
 
 #include "app/Placeholder.h"
-#include "draw/DrawTimer.h"
-#include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/Tirage.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 
 #include <memory>
-#include <random>
 
 void AppWindowOpeners::placeholder(const char* className) {
   makePlaceholder(QString::fromLatin1(className), owner_)->exec();
@@ -36,18 +34,10 @@ void AppWindowOpeners::openEchange() {
 }
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
-  auto screen =
-      makePlaceholder(start.bingo ? QStringLiteral("TfrmAAETirage") : QStringLiteral("TfrmTirage"), owner_);
   if (start.bingo) {
-    screen->exec();
+    makePlaceholder(QStringLiteral("TfrmAAETirage"), owner_)->exec();
     return;
   }
-  std::mt19937 random(std::random_device{}());
-  draw::TirageEngine engine(start.cardLines, [&random](int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(random);
-  });
-  draw::QtDrawTimer timer;
-  draw::TirageController controller(engine, timer);
-  controller.setBoardBlocked(start.boardBlocked);
+  auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
   screen->exec();
 }

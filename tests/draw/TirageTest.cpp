@@ -3,6 +3,7 @@
 #include "TextualCheck90.h"
 #include "draw/ExoResults.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "games/TCarte.h"
 #include "platform/MessageDialog.h"
 #include "platform/RecordFile.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -432,4 +434,30 @@ TEST(TirageTest, AStoredPermanentBoardLeavesBothFullScreenChoicesOffAndShowsTheB
   EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet3);
   EXPECT_EQ(window.EtEcrNGPE, "G");
   EXPECT_FALSE(window.announcing());
+}
+
+TEST(SoundDialogTest, OpensOnTheStoredChoicesOfItsDrawAndStoresWhatIsChosen) {
+  DrawScreen draw({}, {"Sons/07.wav", "Sons/par defaut.wav", "Sons/roulement.wav", "Sons/Pup.wav"}, "Frc");
+  EcrireValeurReg("LocaAppCart", draw.services.gamesFolder());
+  EcrireValeurReg("UInfoSon", "roulement.wav");
+  EcrireValeurReg("UChxTypeVoixNum", "Alterne");
+  const struct {
+    const char* origin;
+    const char* voiceSetting;
+    const char* voiceAfter;
+    const char* soundShown;
+  } cases[] = {{"LT", "ChxTypeVoixNum", "Masc", "par defaut.wav"},
+               {"BNG", "UChxTypeVoixNum", "Alterne", "roulement.wav"}};
+  for (const auto& c : cases) {
+    TFrmSon dialog(draw.services);
+    dialog.OrigineDde = QString::fromLatin1(c.origin);
+    dialog.show();
+    EXPECT_EQ(LireValeurReg(QString::fromLatin1(c.voiceSetting)), QString::fromLatin1(c.voiceAfter))
+        << c.origin;
+    EXPECT_EQ(dialog.CbxChoixEffSon->currentText(), QString::fromLatin1(c.soundShown)) << c.origin;
+    EXPECT_EQ(dialog.CbxChoixEffSon->count(), 3) << "the spoken numbers are no counter sounds";
+    dialog.RbtnVoixFeminine->click();
+    EXPECT_EQ(LireValeurReg(QString::fromLatin1(c.voiceSetting)), "Fem");
+  }
+  EXPECT_EQ(LireValeurReg("InfoSon"), ""); // showing stores no sound
 }

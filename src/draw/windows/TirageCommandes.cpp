@@ -6,6 +6,7 @@
 #include "draw/ExoResults.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -82,6 +83,12 @@ void TfrmTirage::connectControls() {
   connect(Button14, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
   connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
+    auto dialog = std::make_unique<TFrmSon>(services_, this);
+    dialog->OrigineDde = QStringLiteral("LT");
+    dialog->exec();
+    CreationListeSon();
+  });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
           [](const QString& name) { EcrireValeurReg(QStringLiteral("InfoSon"), name); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });

@@ -304,6 +304,7 @@ TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
       alerts.append(alert);
   ASSERT_EQ(alerts.size(), 1);
   alerts.front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(draw.steps.due, 800);
   draw.steps.fire();
   EXPECT_EQ(draw.played(), QStringList{"once Sons/Pup.wav"});

@@ -2,7 +2,6 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/windows/CartePanel.h"
-#include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
 #include "platform/windows/Led.h"
@@ -34,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -108,10 +108,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   JvLbl->setVisible(!start.stageName.isEmpty());
 }
 
-TfrmTirage::~TfrmTirage() {
-  steps_.cancel();
-  platform::wavePlayer().stop();
-}
+TfrmTirage::~TfrmTirage() { stopAnnouncement(); }
 
 QWidget* TfrmTirage::buildOperatorPage() {
   auto* page = panel("TabSheet1");

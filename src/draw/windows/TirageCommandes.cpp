@@ -62,6 +62,8 @@ void TfrmTirage::connectControls() {
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
+  connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int column) { drawFromBoard(row * 10 + column + 1); });
   connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
@@ -245,8 +247,7 @@ void TfrmTirage::LancementReset() {
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   if (!writeResults(false)) return;
-  steps_.cancel();
-  platform::wavePlayer().stop();
+  stopAnnouncement();
   controller_.reset();
   Label17->clear();
   setDrawControlsEnabled(true);
@@ -259,6 +260,14 @@ void TfrmTirage::LancementReset() {
            "the 'main screen - Choose 'Results List'",
            "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
            "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+}
+
+// Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
+void TfrmTirage::stopAnnouncement() {
+  for (platform::AnimatedLabel* label : {lblCodeBreaker, lblCodeBreakerE, JvBehaviorLabelGhx})
+    label->stop();
+  steps_.cancel();
+  platform::wavePlayer().stop();
 }
 
 void TfrmTirage::Image2Click() {
@@ -431,8 +440,7 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  steps_.cancel();
-  platform::wavePlayer().stop();
+  stopAnnouncement();
   controller_.close();
   Timer->stop();
   EcrireValeurReg(QStringLiteral("PleinEcr"),

@@ -27,10 +27,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -510,4 +512,30 @@ TEST(TirageTest, TheIntervalDrawTakesTurnsWithoutAnimationUntilStopped) {
   EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
   EXPECT_TRUE(window.Button1->isEnabled());
   EXPECT_FALSE(draw.automatic.isActive());
+}
+
+TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  emit window.StringGrid1->cellDoubleClicked(3, 4); // 35
+  QWidget* panel = window.boardPanels[61];          // 62
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(panel, &twice);
+  EXPECT_EQ(window.engine().drawOrder(), (QList<int>{35, 62}));
+  EXPECT_EQ(window.StringGrid1->item(6, 1)->background().color(), QColor(0xFFFF00));
+}
+
+TEST(TirageTest, TheBannerTypedOnTheHallsBoardIsKeptForTheNextDraw) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  {
+    TfrmTirage& window = draw.open();
+    window.showBoardPage(false);
+    QTest::keyClicks(window.EdtTitreCdr, "  Club loto  ");
+    EXPECT_EQ(window.PnlTextePE->text(), "Club loto");
+  }
+  EXPECT_EQ(LireValeurReg("TxtHtPE"), "Club loto");
+  TfrmTirage& next = draw.open();
+  EXPECT_EQ(next.PnlTextePE->text(), "Club loto");
 }

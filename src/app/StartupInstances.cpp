@@ -4,6 +4,7 @@
 #include "app/Placeholder.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "games/SampleGame.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
@@ -81,7 +82,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("FrmPresntCart", "TFrmPresntCart", 90),
       entry("FrmCreationMdl", "TFrmCreationMdl"),
       entry("FrmReprt", "TFrmReprt"),
-      entry("FrmSon", "TFrmSon", 99),
+      real<TFrmSon>("FrmSon", 99),
   };
   return table;
 }

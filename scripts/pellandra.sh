@@ -22,7 +22,7 @@ packages=(
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils imagemagick poppler-utils
-  fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip
+  fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6
   clang-16 libclang-rt-16-dev

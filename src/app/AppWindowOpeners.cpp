@@ -2,10 +2,9 @@
 
 #include "app/Placeholder.h"
 #include "app/takeover/AAFichReprise.h"
-#include "draw/DrawTimer.h"
-#include "draw/TirageController.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/Tirage.h"
 #include "games/GameFile.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
@@ -31,7 +30,6 @@
 #include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
-#include <random>
 
 void AppWindowOpeners::placeholder(const char* className) {
   makePlaceholder(QString::fromLatin1(className), owner_)->exec();
@@ -164,18 +162,10 @@ void AppWindowOpeners::openTbl() {
 }
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
-  auto screen =
-      makePlaceholder(start.bingo ? QStringLiteral("TfrmAAETirage") : QStringLiteral("TfrmTirage"), owner_);
   if (start.bingo) {
-    screen->exec();
+    makePlaceholder(QStringLiteral("TfrmAAETirage"), owner_)->exec();
     return;
   }
-  std::mt19937 random(std::random_device{}());
-  draw::TirageEngine engine(start.cardLines, [&random](int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(random);
-  });
-  draw::QtDrawTimer timer;
-  draw::TirageController controller(engine, timer);
-  controller.setBoardBlocked(start.boardBlocked);
+  auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
   screen->exec();
 }

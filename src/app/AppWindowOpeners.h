@@ -40,8 +40,7 @@ public:
   void openRenom() override;
   void openReprt() override;
 
-  // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind
-  // a placeholder of the screen.
+  // The 90-ball draw screen; the 75-ball one is still a placeholder.
   void showDraw(const draw::DrawStart& start) override;
 
   void setOwner(QWidget* owner) { owner_ = owner; }

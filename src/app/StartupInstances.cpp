@@ -5,6 +5,7 @@
 #include "app/takeover/AAFichReprise.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "games/GameIdentity.h"
 #include "games/SampleGame.h"
 #include "games/TCarte.h"
@@ -126,7 +127,7 @@ const std::vector<StartupInstance>& startupInstances() {
              return std::make_unique<TFrmReprt>(s, takeover::CreaCarteTransfert,
                                                 takeover::CreaBaseUtilsTransfert);
            }),
-      entry("FrmSon", "TFrmSon", 99),
+      real<TFrmSon>("FrmSon", 99),
   };
   return table;
 }

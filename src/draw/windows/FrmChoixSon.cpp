@@ -1,0 +1,102 @@
+#include "draw/windows/FrmChoixSon.h"
+
+#include "draw/SpokenNumbers.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "platform/WavePlayer.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TFrmSon::TFrmSon(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName(QStringLiteral("FrmSon"));
+  setWindowTitle(QStringLiteral("Effets sons - Type de voix ..."));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  GroupBox1 = new QGroupBox(this);
+  CbxChoixEffSon = new QComboBox(GroupBox1); // chosen, not typed
+  BtnDemoSon = new QPushButton(GroupBox1);
+  auto* sound = new QHBoxLayout(GroupBox1);
+  sound->addWidget(CbxChoixEffSon, 1);
+  sound->addWidget(BtnDemoSon);
+  GroupBox2 = new QGroupBox(this);
+  RbtnVoixMasculine = new QRadioButton(GroupBox2);
+  RbtnVoixFeminine = new QRadioButton(GroupBox2);
+  RbtnVoixAlterne = new QRadioButton(GroupBox2);
+  auto* voices = new QVBoxLayout(GroupBox2);
+  voices->addWidget(RbtnVoixMasculine);
+  voices->addWidget(RbtnVoixFeminine);
+  voices->addWidget(RbtnVoixAlterne);
+  BtnOk = new QPushButton(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(GroupBox1);
+  layout->addWidget(GroupBox2);
+  layout->addWidget(BtnOk, 0, Qt::AlignRight);
+  resize(420, 260);
+
+  const auto storesVoice = [this](QRadioButton* button, const char* voice) {
+    connect(button, &QRadioButton::toggled, this, [this, voice](bool on) {
+      if (on) EcrireValeurReg(voiceSetting(), QString::fromLatin1(voice));
+    });
+  };
+  storesVoice(RbtnVoixMasculine, "Masc");
+  storesVoice(RbtnVoixFeminine, "Fem");
+  storesVoice(RbtnVoixAlterne, "Alterne");
+  connect(CbxChoixEffSon, &QComboBox::activated, this,
+          [this] { EcrireValeurReg(soundSetting(), CbxChoixEffSon->currentText()); });
+  connect(BtnDemoSon, &QPushButton::clicked, this, [this] {
+    if (CbxChoixEffSon->currentText().isEmpty()) return;
+    platform::wavePlayer().play(
+        draw::counterSoundPath(platform::programFolder(), false, CbxChoixEffSon->currentText()),
+        platform::Repeat::Once);
+  });
+  connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString TFrmSon::voiceSetting() const {
+  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UChxTypeVoixNum")
+                                            : QStringLiteral("ChxTypeVoixNum");
+}
+
+QString TFrmSon::soundSetting() const {
+  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UInfoSon") : QStringLiteral("InfoSon");
+}
+
+void TFrmSon::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TFrmSon::FormShow() {
+  const Caption captions[] = {
+      {GroupBox1, 630},        {BtnDemoSon, 631},      {GroupBox2, 632}, {RbtnVoixMasculine, 633},
+      {RbtnVoixFeminine, 634}, {RbtnVoixAlterne, 635}, {BtnOk, 636}};
+  applyCaptions(services_, captions);
+  CbxChoixEffSon->clear();
+  if (LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty())
+    platform::notices().showMessage(services_.Lgn(329));
+  else
+    CbxChoixEffSon->addItems(
+        draw::counterSoundNames(draw::counterSoundFolder(platform::programFolder(), false)));
+
+  const QString voice = LireValeurReg(voiceSetting());
+  QRadioButton* chosen = voice == QLatin1String("Fem")       ? RbtnVoixFeminine
+                         : voice == QLatin1String("Alterne") ? RbtnVoixAlterne
+                                                             : RbtnVoixMasculine;
+  if (chosen->isChecked())
+    EcrireValeurReg(voiceSetting(), voice.isEmpty() ? QStringLiteral("Masc") : voice);
+  else
+    chosen->setChecked(true); // stores it
+
+  const QSignalBlocker quiet(CbxChoixEffSon);
+  const QString stored = LireValeurReg(soundSetting());
+  int index = CbxChoixEffSon->findText(stored.isEmpty() ? draw::defaultCounterSound(false) : stored);
+  CbxChoixEffSon->setCurrentIndex(std::max(0, index));
+}

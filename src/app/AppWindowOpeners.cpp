@@ -3,6 +3,7 @@
 #include "app/Placeholder.h"
 #include "draw/DrawTimer.h"
 #include "draw/TirageController.h"
+#include "draw/TirageEngine.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"

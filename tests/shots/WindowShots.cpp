@@ -10,6 +10,7 @@
 #include "draw/Cards90.h"
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
+#include "draw/TirageEngine.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"

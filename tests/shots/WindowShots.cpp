@@ -11,9 +11,11 @@
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
 #include "draw/TirageEngine.h"
+#include "draw/windows/AAEPatern.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/PatternGrid.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
@@ -45,6 +47,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 #include <QToolBox>
+#include <QTreeWidget>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -150,6 +153,32 @@ int main(int argc, char** argv) {
   draw::TirageController controller(engine, timer);
   TfrmAutom automation(services, controller, &frmMain);
   save(automation, QStringLiteral("automation"));
+
+  // The pattern editor with three patterns, the cross shown.
+  {
+    TFrmPat patterns(services, &frmMain);
+    patterns.FormShow();
+    namespace pt = draw::tmasque;
+    const QString file = services.fullPath(services.STR_CHEM_MASQUES_SL) + QStringLiteral("LstPtrn.dat");
+    pt::Squares cross = 0, corners = 0, diagonal = 0;
+    for (int i = 0; i < 5; ++i) {
+      cross |= pt::square(2, i) | pt::square(i, 2);
+      diagonal |= pt::square(i, i);
+    }
+    for (int c : {0, 4})
+      for (int r : {0, 4})
+        corners |= pt::square(c, r);
+    if (pt::visible(file).value_or(QList<pt::Entry>{}).isEmpty()) {
+      pt::add(file, QStringLiteral("Cross"), cross);
+      pt::add(file, QStringLiteral("Four corners"), corners);
+      pt::add(file, QStringLiteral("Diagonal"), diagonal);
+    }
+    patterns.FormShow();
+    patterns.show();
+    patterns.ListView1->setCurrentItem(
+        patterns.ListView1->findItems(QStringLiteral("Cross"), Qt::MatchExactly).value(0));
+    save(patterns, QStringLiteral("pattern-editor"));
+  }
 
   // The first cards of the sample game with their bar codes, as the print window prints them:
   // the codes a reader scans into the draw preparation.

@@ -22,7 +22,7 @@ packages=(
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils imagemagick poppler-utils
-  fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools
+  fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools espeak-ng
   qt6-qpa-plugins libqt6svg6
   clang-16 libclang-rt-16-dev
 )

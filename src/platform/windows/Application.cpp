@@ -2,8 +2,10 @@
 
 #include "platform/Notices.h"
 #include "platform/PrinterSetup.h"
+#include "platform/WavePlayer.h"
 #include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/PrinterOutput.h"
+#include "platform/windows/QtWavePlayer.h"
 
 #include <exception>
 
@@ -12,7 +14,10 @@ namespace platform {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setDefaultNotices(&messageBoxNotices());
   PrinterSetup::setSystemReader(systemDefaultPrinter);
+  setDefaultWavePlayer(new QtWavePlayer(this));
 }
+
+Application::~Application() { setDefaultWavePlayer(nullptr); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {

@@ -6,10 +6,12 @@ namespace platform {
 
 // The program's application object. It installs the desktop's message boxes and
 // printers for the core layers, and an error that escapes an event handler is shown
-// in the application's error box instead of ending the program.
+// in the application's error box instead of ending the program. It also installs the
+// desktop's wave player.
 class Application : public QApplication {
 public:
   Application(int& argc, char** argv);
+  ~Application() override;
   bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -13,10 +13,16 @@ void Led::setOn(bool on) {
   update();
 }
 
+void Led::setColours(const QColor& on, const QColor& off) {
+  onColour_ = on;
+  offColour_ = off;
+  update();
+}
+
 void Led::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor colour = on_ ? QColor(40, 200, 60) : QColor(215, 40, 40);
+  const QColor colour = on_ ? onColour_ : offColour_;
   const QRectF lamp = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   // A highlight up and to the left gives the lamp its glass look.
   QRadialGradient glass(lamp.center() - QPointF(lamp.width() / 5, lamp.height() / 5), lamp.width() * 0.7);

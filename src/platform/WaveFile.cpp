@@ -1,0 +1,69 @@
+#include "platform/WaveFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+std::optional<int> waveDurationMs(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const auto le32 = [](const unsigned char* p) {
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+  };
+  unsigned char head[12];
+  if (file.read(reinterpret_cast<char*>(head), 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0)
+    return std::nullopt;
+  quint32 byteRate = 0;
+  // Chunks follow one another, each an id, a little-endian size and its bytes (padded to even).
+  for (;;) {
+    unsigned char chunk[8];
+    if (file.read(reinterpret_cast<char*>(chunk), 8) != 8) return std::nullopt;
+    const quint32 size = le32(chunk + 4);
+    const qint64 next = file.pos() + size + (size & 1);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char format[12];
+      if (size < 12 || file.read(reinterpret_cast<char*>(format), 12) != 12) return std::nullopt;
+      byteRate = le32(format + 8);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (byteRate == 0) return std::nullopt;
+      // A size past the end (a stream written without knowing its length) counts what is there.
+      const qint64 bytes = std::min<qint64>(size, file.size() - file.pos());
+      return static_cast<int>(bytes * 1000 / byteRate);
+    }
+    if (!file.seek(next)) return std::nullopt;
+  }
+}
+
+QByteArray waveBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
+  QByteArray bytes;
+  const auto put32 = [&bytes](quint32 v) {
+    for (int i = 0; i < 4; ++i)
+      bytes.append(static_cast<char>(v >> (8 * i) & 0xFF));
+  };
+  const auto put16 = [&bytes](quint16 v) {
+    bytes.append(static_cast<char>(v & 0xFF));
+    bytes.append(static_cast<char>(v >> 8));
+  };
+  const auto dataBytes = static_cast<quint32>(samples.size() * 2);
+  bytes.append("RIFF");
+  put32(36 + dataBytes);
+  bytes.append("WAVEfmt ");
+  put32(16);
+  put16(1); // PCM
+  put16(1); // mono
+  put32(static_cast<quint32>(sampleRate));
+  put32(static_cast<quint32>(sampleRate) * 2);
+  put16(2);
+  put16(16);
+  bytes.append("data");
+  put32(dataBytes);
+  for (std::int16_t sample : samples)
+    put16(static_cast<quint16>(sample));
+  return bytes;
+}
+
+} // namespace platform

@@ -4,6 +4,7 @@
 #include "draw/DrawTimer.h"
 #include "draw/TirageController.h"
 #include "draw/TirageEngine.h"
+#include "draw/windows/AAETirage.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "games/windows/CreaTir.h"
@@ -37,12 +38,13 @@ void AppWindowOpeners::openEchange() {
 }
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
-  auto screen =
-      makePlaceholder(start.bingo ? QStringLiteral("TfrmAAETirage") : QStringLiteral("TfrmTirage"), owner_);
   if (start.bingo) {
+    auto screen = std::make_unique<TfrmAAETirage>(services_, audience75_, owner_);
+    screen->FormCreation(start);
     screen->exec();
     return;
   }
+  auto screen = makePlaceholder(QStringLiteral("TfrmTirage"), owner_);
   std::mt19937 random(std::random_device{}());
   draw::TirageEngine engine(start.cardLines, [&random](int bound) {
     return std::uniform_int_distribution<int>(0, bound - 1)(random);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/DrawFeed.h"
 #include "draw/DrawScreens.h"
 #include "shell/WindowOpeners.h"
 
@@ -37,9 +38,12 @@ public:
   void openRenom() override { placeholder("TRenom"); }
   void openReprt() override { placeholder("TFrmReprt"); }
 
-  // The draw screens do not exist yet: the 90-ball engine takes the cards in play behind
-  // a placeholder of the screen.
+  // The 75-ball screen; the 90-ball engine takes the cards in play behind a placeholder of
+  // its screen.
   void showDraw(const draw::DrawStart& start) override;
+
+  // What each audience screen follows: the draw screen of its game feeds it.
+  draw::DrawFeed& audienceFeed(int ballCount) { return ballCount == 75 ? audience75_ : audience90_; }
 
   void setOwner(QWidget* owner) { owner_ = owner; }
 
@@ -48,4 +52,5 @@ private:
   void placeholder(const char* className);
   ShellServices& services_;
   QWidget* owner_;
+  draw::DrawFeed audience90_, audience75_;
 };

@@ -4,6 +4,8 @@
 #include "app/Placeholder.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/ZTBis.h"
+#include "draw/windows/ZZBis.h"
 #include "games/SampleGame.h"
 #include "games/windows/Bmc.h"
 #include "games/windows/CreaMan.h"
@@ -43,8 +45,15 @@ template <class Window> StartupInstance real(const char* instance, int gauge = 0
 const std::vector<StartupInstance>& startupInstances() {
   static const std::vector<StartupInstance> table = {
       entry("ZCartePnl", "TZCartePnl"),
-      entry("ZTestBis", "TZTestBis"),
-      entry("AAEZBis", "TAAEZBis", 40),
+      {QStringLiteral("ZTestBis"),
+       [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TZTestBis>(services, openers.audienceFeed(90));
+       }},
+      {QStringLiteral("AAEZBis"),
+       [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TAAEZBis>(services, openers.audienceFeed(75));
+       },
+       40},
       entry("frmAAETirage", "TfrmAAETirage"),
       entry("frmAutom", "TfrmAutom"),
       real<TFrmBmc>("FrmBmc"),

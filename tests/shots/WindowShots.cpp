@@ -7,15 +7,18 @@
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "draw/Cards75.h"
 #include "draw/Cards90.h"
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
 #include "draw/TirageEngine.h"
 #include "draw/windows/AAEPatern.h"
+#include "draw/windows/AAETirage.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/PatternGrid.h"
+#include "draw/windows/ZZBis.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
@@ -48,6 +51,8 @@
 #include <QTextStream>
 #include <QToolBox>
 #include <QTreeWidget>
+
+#include <random>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -178,6 +183,63 @@ int main(int argc, char** argv) {
     patterns.ListView1->setCurrentItem(
         patterns.ListView1->findItems(QStringLiteral("Cross"), Qt::MatchExactly).value(0));
     save(patterns, QStringLiteral("pattern-editor"));
+  }
+
+  // A bingo evening mid-game: 120 cards in play, two patterns, 30 numbers out; then the
+  // audience screen in each of its modes.
+  {
+    std::mt19937 random(31);
+    draw::DrawStart start;
+    start.cardLines = cards75::randomGame(120, 31);
+    start.gamePath = services.gamesFolder() + QStringLiteral("Bingo du club.dat");
+    start.bingo = true;
+    start.patternA = QStringLiteral("Cross");
+    start.squaresA = QStringLiteral("W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W");
+    start.patternB = QStringLiteral("Four corners");
+    start.squaresB = QStringLiteral("B,W,W,W,B,W,W,W,W,W,W,W,W,W,W,W,W,W,W,W,B,W,W,W,B");
+    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+    records[0].setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+    records[0].setText(games::tcarte::DispC, QStringLiteral("US"));
+    for (const QString& line : start.cardLines) {
+      records.emplace_back(games::tcarte::layout());
+      records.back().setText(games::tcarte::LgnCarte, line);
+      records.back().setText(games::tcarte::EtatCarte, QStringLiteral("J"));
+    }
+    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+    EcrireValeurReg(QStringLiteral("UAnimCpt"), QStringLiteral("N"));
+    EcrireValeurReg(QStringLiteral("UTxtHtPE"), QStringLiteral("Bingo du club - Salle des fêtes"));
+    draw::DrawFeed feed;
+    TAAEZBis audience(services, feed);
+    TfrmAAETirage bingo(services, feed, &frmMain);
+    bingo.showPrintWindow = [](TMainForm&) {};
+    bingo.FormCreation(
+        start, [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); });
+    bingo.show();
+    bingo.resize(1500, 940);
+    while (bingo.engine().drawnCount() < 30)
+      bingo.Button1Click();
+    bingo.VoirClick(bingo.ListBox8->count() ? bingo.ListBox8->item(0)->text() : QStringLiteral("00001"));
+    save(bingo, QStringLiteral("bingo-draw"));
+    bingo.Button8Click();
+    save(bingo, QStringLiteral("bingo-draw-patterns"));
+
+    bingo.BtnMultiEcrClick();
+    audience.showNormal();
+    audience.resize(1280, 800);
+    const std::pair<AudienceScreen::Mode, const char*> modes[] = {
+        {AudienceScreen::Mode::Associated, "audience-75-associated"},
+        {AudienceScreen::Mode::Alternated, "audience-75-alternated"},
+        {AudienceScreen::Mode::NumberOnly, "audience-75-number-only"}};
+    for (const auto& [mode, name] : modes) {
+      audience.setMode(mode);
+      bingo.Button1Click();
+      audience.backToBoard.stop();
+      if (mode == AudienceScreen::Mode::Alternated) audience.Button2Click(); // after the reveal
+      QApplication::processEvents();
+      save(audience, QString::fromLatin1(name));
+    }
+    audience.hide();
+    bingo.hide();
   }
 
   // The first cards of the sample game with their bar codes, as the print window prints them:

@@ -58,6 +58,9 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   order.setPointSize(18);
   order.setBold(true);
   LblNumTirePE->setFont(order);
+  // The line grows with every number: it is cut at the window's edge, never widens it.
+  LblNumTirePE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  LblNumTirePE->setMinimumWidth(0);
   auto* board = new QVBoxLayout(pnlCont);
   board->addWidget(PnlGlob, 1);
   board->addWidget(LblNumTirePE);

@@ -1,17 +1,14 @@
 #include "app/AppWindowOpeners.h"
 
 #include "app/Placeholder.h"
-#include "draw/DrawTimer.h"
-#include "draw/TirageController.h"
-#include "draw/TirageEngine.h"
 #include "draw/windows/AAETirage.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/Tirage.h"
 #include "games/windows/CreaTir.h"
 #include "games/windows/CreaTirMan.h"
 
 #include <memory>
-#include <random>
 
 void AppWindowOpeners::placeholder(const char* className) {
   makePlaceholder(QString::fromLatin1(className), owner_)->exec();
@@ -44,13 +41,6 @@ void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
     screen->exec();
     return;
   }
-  auto screen = makePlaceholder(QStringLiteral("TfrmTirage"), owner_);
-  std::mt19937 random(std::random_device{}());
-  draw::TirageEngine engine(start.cardLines, [&random](int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(random);
-  });
-  draw::QtDrawTimer timer;
-  draw::TirageController controller(engine, timer);
-  controller.setBoardBlocked(start.boardBlocked);
+  auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
   screen->exec();
 }

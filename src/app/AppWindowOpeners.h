@@ -38,8 +38,7 @@ public:
   void openRenom() override { placeholder("TRenom"); }
   void openReprt() override { placeholder("TFrmReprt"); }
 
-  // The 75-ball screen; the 90-ball engine takes the cards in play behind a placeholder of
-  // its screen.
+  // The 90-ball and 75-ball draw screens.
   void showDraw(const draw::DrawStart& start) override;
 
   // What each audience screen follows: the draw screen of its game feeds it.

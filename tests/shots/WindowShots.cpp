@@ -1,9 +1,9 @@
 // Saves pictures of the program's windows for a person to look at: the main window's
 // pages and recent panel, the quit question, the creation window, the manual-games
-// window and a loto entry window, the draw preparation, the result lists, the automation dialog, the user
-// guide, and PDF files of the sample game's first cards and of a preview of every built-in model. Message
-// boxes are recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh,
-// which gives it a fresh home and a display.
+// window and a loto entry window, the draw preparation, the draw screen and full-screen card, the result
+// lists, the automation dialog, the user guide, and PDF files of the sample game's first cards and of a
+// preview of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click.
+// Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
@@ -18,6 +18,8 @@
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/PatternGrid.h"
+#include "draw/windows/Tirage.h"
+#include "draw/windows/ZCartePE.h"
 #include "draw/windows/ZZBis.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
@@ -44,9 +46,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QToolBox>
@@ -133,6 +137,66 @@ int main(int argc, char** argv) {
     preparation.Edit3->setText(QStringLiteral("5-11,14"));
     preparation.VerActSLA();
     save(preparation, QStringLiteral("draw-preparation"));
+  }
+
+  // The draw screen mid-game on 400 cards in play: its operator page with a winning card
+  // in the card panel, the hall's board, the number page, and the full-screen card.
+  {
+    std::vector<platform::Record> records;
+    platform::Record header(games::tcarte::layout());
+    header.setText(games::tcarte::Num, QStringLiteral("0"));
+    header.setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+    records.push_back(header);
+    const QStringList lines = cards90::randomGame(400, 23);
+    const QStringList names = {"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Petit", "Durand", "Leroy"};
+    for (int i = 1; i <= lines.size(); ++i) {
+      platform::Record card(games::tcarte::layout());
+      card.setText(games::tcarte::Num, lines[i - 1].left(5));
+      card.setText(games::tcarte::LgnCarte, lines[i - 1]);
+      card.setText(games::tcarte::EtatCarte, QStringLiteral("J"));
+      card.setText(games::tcarte::Nom, names[i % names.size()]);
+      card.setText(games::tcarte::Prenom, QStringLiteral("Claire"));
+      records.push_back(card);
+    }
+    const QString path = services.gamesFolder() + QStringLiteral("Grand loto.dat");
+    platform::RecordFile(path, games::tcarte::layout()).create(records);
+    for (const char* name : {"AnimCpt", "SonTirNm", "LectNm"})
+      EcrireValeurReg(QString::fromLatin1(name), QStringLiteral("N"));
+    EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("N"));
+    EcrireValeurReg(services.STR_REG_CP_ECRAN, QStringLiteral("N"));
+    draw::DrawStart start;
+    start.cardLines = lines;
+    start.gamePath = path;
+    start.stageName = QStringLiteral("FULL CARD");
+    TfrmTirage screen(services, start, &frmMain);
+    screen.show();
+    for (int n : {17, 4,  62, 38, 85, 23, 50, 71, 9,  44, 66, 12, 30, 78, 55, 2, 89, 41, 26, 60,
+                  7,  33, 74, 15, 48, 81, 20, 58, 36, 69, 11, 45, 87, 28, 63, 5, 52, 39, 76, 19})
+      screen.controller().requestChosen(n, draw::DrawSource::Typed);
+    for (int list = 5; list >= 0; --list) {
+      QListView* view = screen.categoryLists[static_cast<std::size_t>(list)];
+      if (view->model()->rowCount() == 0) continue;
+      view->setCurrentIndex(view->model()->index(0, 0));
+      screen.ListClick(list);
+      break;
+    }
+    QTest::qWait(400);
+    save(screen, QStringLiteral("draw-screen"));
+    screen.showBoardPage(false);
+    QTest::qWait(500);
+    save(screen, QStringLiteral("draw-board"));
+    screen.PmPermSansGrilleClick();
+    QTest::qWait(200);
+    save(screen, QStringLiteral("draw-number"));
+    screen.Button9Click();
+    TZCartePnl card(&screen);
+    QStringList drawn;
+    for (int n : screen.engine().drawnAscending())
+      drawn.append(draw::twoDigits(n));
+    card.ReceptionAffichage(QStringLiteral("00007J") + lines[6], drawn, false);
+    card.show();
+    QTest::qWait(200);
+    save(card, QStringLiteral("draw-card"));
   }
 
   // Two evenings of the manual game, the current game of the result-list window.

@@ -1,0 +1,781 @@
+#include "draw/windows/Tirage.h"
+
+#include "draw/CategoryListModel.h"
+#include "draw/windows/CartePanel.h"
+#include "platform/WavePlayer.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/FittedPicture.h"
+#include "platform/windows/Led.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace {
+
+// The draw screen's random numbers: one generator seeded once per window.
+draw::TirageEngine::RandomSource seededRandom() {
+  auto generator = std::make_shared<std::mt19937>(std::random_device{}());
+  return [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
+}
+
+QLabel* bigLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QWidget* panel(const char* name, QWidget* parent = nullptr) {
+  auto* widget = new QWidget(parent);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPair<QRadioButton*, QRadioButton*> yesNo(QGroupBox* group) {
+  auto* yes = new QRadioButton(group);
+  auto* no = new QRadioButton(group);
+  auto* layout = new QHBoxLayout(group);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(yes);
+  layout->addWidget(no);
+  return {yes, no};
+}
+
+} // namespace
+
+TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent, Hooks hooks)
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
+      start_(start),
+      ownAutomaticTimer_(hooks.automaticTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
+      ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
+      engine_(start.cardLines, hooks.random ? hooks.random : seededRandom()),
+      controller_(engine_, hooks.automaticTimer ? *hooks.automaticTimer : *ownAutomaticTimer_),
+      steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
+  setObjectName(QStringLiteral("frmTirage"));
+  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  controller_.setBoardBlocked(start.boardBlocked);
+  controller_.announce = [this](const draw::DrawOutcome& outcome) {
+    Label6->setText(QString::number(engine_.drawnCount()));
+    Label10->setText(draw::twoDigits(outcome.number));
+    Label10->hide(); // until the announcement has ended
+    AffichageLbRes(outcome.number);
+  };
+  controller_.autoStateChanged = [this](draw::AutoState state) { autoStateChanged(state); };
+
+  PageControl = new QStackedWidget(this);
+  PageControl->addWidget(TabSheet1 = buildOperatorPage());
+  PageControl->addWidget(TabSheet2 = buildNumberPage());
+  PageControl->addWidget(TabSheet3 = buildBoardPage());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PageControl);
+  buildMenus();
+
+  Timer = new QTimer(this);
+  Timer->setInterval(200);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(300);
+  connectControls();
+  MajCaptionNv();
+  JvLbl->setText(start.stageName);
+  JvLbl->setVisible(!start.stageName.isEmpty());
+}
+
+TfrmTirage::~TfrmTirage() {
+  steps_.cancel();
+  platform::wavePlayer().stop();
+}
+
+QWidget* TfrmTirage::buildOperatorPage() {
+  auto* page = panel("TabSheet1");
+  auto* splitter = new QSplitter(Qt::Horizontal, page);
+  splitter->setObjectName(QStringLiteral("sSplitter1"));
+  splitter->addWidget(buildCategoryArea());
+  splitter->addWidget(buildNumberArea());
+  splitter->addWidget(buildBoardArea());
+  splitter->addWidget(buildDrawnArea());
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  splitter->setStretchFactor(2, 4);
+  splitter->setStretchFactor(3, 1);
+  connect(splitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
+  auto* layout = new QHBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  return page;
+}
+
+QWidget* TfrmTirage::buildCategoryArea() {
+  auto* area = panel("Panel1");
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QLabel** titles[3] = {&Label1, &Label2, &Label33};
+  QWidget** groups[3] = {&Panel9, &Panel10, &Panel11};
+  const char* groupNames[3] = {"Panel9", "Panel10", "Panel11"};
+  auto* lists = panel("PanelLists", area);
+  auto* listsLayout = new QVBoxLayout(lists);
+  listsLayout->setContentsMargins(0, 0, 0, 0);
+  for (int g = 0; g < 3; ++g) {
+    auto* group = *groups[g] = panel(groupNames[g], lists);
+    group->setStyleSheet(
+        QStringLiteral("#%1 { background: #eef2f7; border: 1px solid #c5ccd6; border-radius: 4px; }")
+            .arg(QString::fromLatin1(groupNames[g])));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 6);
+    *titles[g] = new QLabel(group);
+    QFont bold = (*titles[g])->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    (*titles[g])->setFont(bold);
+    grid->addWidget(*titles[g], 0, 0, 1, 4);
+    for (int k = 0; k < 2; ++k) {
+      const int index = g * 2 + k; // near, then won
+      auto* led = indicators[static_cast<std::size_t>(index)] = new platform::Led(group);
+      led->setColours(k == 0 ? QColor(255, 170, 0) : QColor(40, 200, 60), QColor(200, 200, 200));
+      auto* caption = new QLabel(group);
+      caption->setObjectName(k == 0 ? QStringLiteral("LabelNear%1").arg(g)
+                                    : QStringLiteral("LabelFull%1").arg(g));
+      grid->addWidget(led, 1, k * 2);
+      grid->addWidget(caption, 1, k * 2 + 1);
+      auto* view = categoryLists[static_cast<std::size_t>(index)] = new QListView(group);
+      view->setObjectName(QStringLiteral("ListBox%1").arg(index + 4));
+      view->setUniformItemSizes(true);
+      view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      listModels_[static_cast<std::size_t>(index)] = new draw::CategoryListModel(view);
+      view->setModel(listModels_[static_cast<std::size_t>(index)]);
+      grid->addWidget(view, 2, k * 2, 1, 2);
+    }
+    listsLayout->addWidget(group, 1);
+  }
+  // What shows in place of the lists while they are hidden.
+  PanelHidden = panel("PanelHidden", area);
+  auto* hidden = new QVBoxLayout(PanelHidden);
+  for (QLabel** label : {&Panel16, &Panel17, &Panel18}) {
+    *label = bigLabel(PanelHidden, "");
+    hidden->addWidget(*label);
+  }
+  PanelHidden->hide();
+  layout->addWidget(lists, 1);
+  layout->addWidget(PanelHidden, 1);
+
+  auto* bar = panel("Panel8", area);
+  auto* barLayout = new QHBoxLayout(bar);
+  barLayout->setContentsMargins(0, 0, 0, 0);
+  barLayout->addWidget(Label16 = new QLabel(bar));
+  barLayout->addStretch();
+  barLayout->addWidget(Button5 = new QPushButton(bar));
+  barLayout->addWidget(Button6 = new QPushButton(bar));
+  layout->addWidget(bar);
+  Button1 = new QPushButton(area);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setMinimumHeight(64);
+  Button1->setStyleSheet(QStringLiteral("QPushButton { font-size: 20px; font-weight: bold; color: white; "
+                                        "background: #1f7a3a; border-radius: 6px; } "
+                                        "QPushButton:disabled { background: #8aa894; }"));
+  layout->addWidget(Button1);
+  return area;
+}
+
+QWidget* TfrmTirage::buildNumberArea() {
+  auto* area = panel("Panel4");
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(4, 0, 4, 0);
+  JvLbl = bigLabel(area, "JvLbl");
+  JvLbl->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #a01818;"));
+  layout->addWidget(JvLbl);
+  auto* number = panel("PanelNumber", area);
+  auto* numberLayout = new QGridLayout(number);
+  lblCodeBreaker = new platform::AnimatedLabel(number);
+  lblCodeBreaker->setObjectName(QStringLiteral("lblCodeBreaker"));
+  lblCodeBreaker->setAlignment(Qt::AlignCenter);
+  DxDigitsET = new platform::SevenSegmentDisplay(number);
+  DxDigitsET->setObjectName(QStringLiteral("DxDigitsET"));
+  sImage1 = new platform::FittedPicture(number);
+  sImage1->setObjectName(QStringLiteral("sImage1"));
+  numberLayout->addWidget(lblCodeBreaker, 0, 0);
+  numberLayout->addWidget(DxDigitsET, 0, 0);
+  numberLayout->addWidget(sImage1, 0, 0);
+  layout->addWidget(number, 1);
+
+  auto* counts = panel("Panel5", area);
+  auto* countsLayout = new QGridLayout(counts);
+  countsLayout->addWidget(Label11 = new QLabel(counts), 0, 0);
+  countsLayout->addWidget(Label10 = new QLabel(counts), 0, 1);
+  countsLayout->addWidget(Label15 = new QLabel(counts), 1, 0);
+  countsLayout->addWidget(Label6 = new QLabel(counts), 1, 1);
+  countsLayout->addWidget(Button2 = new QPushButton(counts), 0, 2, 2, 1);
+  for (QLabel* value : {Label10, Label6})
+    value->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #0b3d91;"));
+  layout->addWidget(counts);
+
+  GroupBox1 = new QGroupBox(area);
+  auto* sound = new QHBoxLayout(GroupBox1);
+  GroupBox2 = new QGroupBox(GroupBox1);
+  auto* counter = new QHBoxLayout(GroupBox2);
+  counter->setContentsMargins(6, 2, 6, 2);
+  counter->addWidget(RadioButton1 = new QRadioButton(GroupBox2));
+  counter->addWidget(RadioButton2 = new QRadioButton(GroupBox2));
+  counter->addWidget(ComboBox1 = new QComboBox(GroupBox2), 1);
+  counter->addWidget(sSpeedButton3 = new QToolButton(GroupBox2));
+  counter->addWidget(sSpeedButton1 = new QToolButton(GroupBox2));
+  counter->addWidget(SpeedButton1 = new QToolButton(GroupBox2));
+  ComboBox1->hide();
+  SpeedButton1->hide();
+  GroupBox3 = new QGroupBox(GroupBox1);
+  std::tie(RadioButton3, RadioButton4) = yesNo(GroupBox3);
+  sound->addWidget(GroupBox2, 1);
+  sound->addWidget(GroupBox3);
+  layout->addWidget(GroupBox1);
+
+  GroupBox5 = new QGroupBox(area);
+  auto* display = new QHBoxLayout(GroupBox5);
+  GroupBox4 = new QGroupBox(GroupBox5);
+  std::tie(RadioButton5, RadioButton6) = yesNo(GroupBox4);
+  GroupBox6 = new QGroupBox(GroupBox5);
+  std::tie(RadioButton7, RadioButton8) = yesNo(GroupBox6);
+  display->addWidget(GroupBox4);
+  display->addWidget(GroupBox6);
+  display->addWidget(Permanent = new QPushButton(GroupBox5));
+  layout->addWidget(GroupBox5);
+
+  auto* automation = panel("Panel21", area);
+  auto* autoLayout = new QHBoxLayout(automation);
+  autoLayout->setContentsMargins(0, 0, 0, 0);
+  for (QToolButton** button : {&Image2, &Image1, &imgECR}) {
+    *button = new QToolButton(automation);
+    (*button)->setIconSize(QSize(28, 28));
+    (*button)->setAutoRaise(true);
+    autoLayout->addWidget(*button);
+  }
+  Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  Image1->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+  imgECR->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  autoLayout->addWidget(Label17 = new QLabel(automation), 1);
+  autoLayout->addWidget(sButton = new QPushButton(automation));
+  layout->addWidget(automation);
+  return area;
+}
+
+QWidget* TfrmTirage::buildBoardArea() {
+  auto* area = panel("Panel3");
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* cardArea = panel("Panel6", area);
+  auto* cardLayout = new QHBoxLayout(cardArea);
+  cardLayout->setContentsMargins(0, 0, 0, 0);
+  cardLayout->addWidget(PnlFondCom = new CartePanel(9.0 / 10, cardArea), 1);
+  cardLayout->addWidget(AGR = new QToolButton(cardArea), 0, Qt::AlignBottom);
+  AGR->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  AGR->setIconSize(QSize(24, 24));
+
+  auto* tools = panel("Panel12bar", area);
+  auto* toolsLayout = new QHBoxLayout(tools);
+  toolsLayout->setContentsMargins(0, 0, 0, 0);
+  toolsLayout->addWidget(Panel12 = new QLabel(tools), 1);
+  Panel12->setObjectName(QStringLiteral("Panel12"));
+  Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #0b3d91;"));
+  for (QPushButton** button : {&Button3, &Button4, &Button7, &Button13, &Button14, &BntMultiEcran}) {
+    *button = new QPushButton(tools);
+    (*button)->setAutoDefault(false);
+    toolsLayout->addWidget(*button);
+  }
+
+  StringGrid1 = new QTableWidget(9, 10, area);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  StringGrid1->setFocusPolicy(Qt::NoFocus);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StringGrid1->horizontalHeader()->setMinimumSectionSize(8);
+  StringGrid1->verticalHeader()->setMinimumSectionSize(8);
+  StringGrid1->setMinimumSize(200, 150);
+  for (int n = 1; n <= 90; ++n) {
+    auto* item = new QTableWidgetItem(draw::twoDigits(n));
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setForeground(Qt::black);
+    item->setBackground(Qt::white);
+    StringGrid1->setItem((n - 1) / 10, (n - 1) % 10, item);
+  }
+  auto* top = panel("Panel6top", area);
+  auto* topLayout = new QVBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  topLayout->addWidget(cardArea, 1);
+  topLayout->addWidget(tools);
+  auto* splitter = new QSplitter(Qt::Vertical, area);
+  splitter->setObjectName(QStringLiteral("sSplitter4"));
+  splitter->addWidget(top);
+  splitter->addWidget(StringGrid1);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
+  connect(splitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
+  layout->addWidget(splitter, 1);
+  return area;
+}
+
+QWidget* TfrmTirage::buildDrawnArea() {
+  auto* area = panel("Panel2");
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(JvLabel1 = new QLabel(area));
+  JvLabel1->setAlignment(Qt::AlignCenter);
+  JvLabel1->setWordWrap(true);
+  ListBox1 = new QListWidget(area);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  StringGridTIRS = new QTableWidget(0, 1, area);
+  StringGridTIRS->setObjectName(QStringLiteral("StringGridTIRS"));
+  StringGridTIRS->horizontalHeader()->hide();
+  StringGridTIRS->horizontalHeader()->setStretchLastSection(true);
+  StringGridTIRS->verticalHeader()->hide();
+  StringGridTIRS->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGridTIRS->setSelectionMode(QAbstractItemView::SingleSelection);
+  layout->addWidget(ListBox1, 1);
+  layout->addWidget(StringGridTIRS, 1);
+  auto* buttons = panel("sPanel9", area);
+  auto* buttonsLayout = new QVBoxLayout(buttons);
+  buttonsLayout->setContentsMargins(0, 0, 0, 0);
+  buttonsLayout->addWidget(BtnLBMenu = new QPushButton(buttons));
+  buttonsLayout->addWidget(BtnButton8 = new QPushButton(buttons));
+  layout->addWidget(buttons);
+  area->setMinimumWidth(110);
+  return area;
+}
+
+QWidget* TfrmTirage::buildNumberPage() {
+  auto* page = panel("TabSheet2");
+  page->setStyleSheet(
+      QStringLiteral("#TabSheet2 { background: #12233d; } #TabSheet2 QLabel { color: white; }"));
+  page->setAttribute(Qt::WA_StyledBackground);
+  auto* layout = new QVBoxLayout(page);
+  auto* number = panel("Panel20", page);
+  auto* grid = new QGridLayout(number);
+  lblCodeBreakerE = new platform::AnimatedLabel(number);
+  lblCodeBreakerE->setObjectName(QStringLiteral("lblCodeBreakerE"));
+  lblCodeBreakerE->setAlignment(Qt::AlignCenter);
+  DxDigitsECR = new platform::SevenSegmentDisplay(number);
+  DxDigitsECR->setObjectName(QStringLiteral("DxDigitsECR"));
+  sImage3 = new platform::FittedPicture(number);
+  sImage3->setObjectName(QStringLiteral("sImage3"));
+  grid->addWidget(lblCodeBreakerE, 0, 0);
+  grid->addWidget(DxDigitsECR, 0, 0);
+  grid->addWidget(sImage3, 0, 0);
+  grid->addWidget(Label18 = bigLabel(number, "Label18"), 1, 0);
+  layout->addWidget(number, 1);
+
+  Panel22 = panel("Panel22", page);
+  auto* controls = new QHBoxLayout(Panel22);
+  controls->addWidget(Button9 = new QPushButton(Panel22));
+  sGroupBox2 = new QGroupBox(Panel22);
+  auto* manual = new QHBoxLayout(sGroupBox2);
+  manual->addWidget(Button11 = new QPushButton(sGroupBox2));
+  manual->addWidget(Edit2 = new QLineEdit(sGroupBox2));
+  manual->addWidget(Button10 = new QPushButton(sGroupBox2));
+  Edit2->setMaxLength(2);
+  Edit2->setFixedWidth(48);
+  sGroupBox1 = new QGroupBox(Panel22);
+  auto* interval = new QHBoxLayout(sGroupBox1);
+  interval->addWidget(Intervalle = new QPushButton(sGroupBox1));
+  interval->addWidget(Edit4 = new QLineEdit(sGroupBox1));
+  interval->addWidget(sLabel1 = new QLabel(sGroupBox1));
+  interval->addWidget(Button12 = new QPushButton(sGroupBox1));
+  Edit4->setMaxLength(3);
+  Edit4->setFixedWidth(48);
+  controls->addWidget(sGroupBox2);
+  controls->addWidget(sGroupBox1);
+  controls->addStretch();
+  Panel22->hide();
+  layout->addWidget(Panel22);
+  return page;
+}
+
+QWidget* TfrmTirage::buildBoardPage() {
+  auto* page = panel("TabSheet3");
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bar = panel("sPanel1", page);
+  auto* barLayout = new QHBoxLayout(bar);
+  barLayout->addWidget(sSpeedButton2 = new QPushButton(bar));
+  barLayout->addWidget(ChkAffGrlNum = new QCheckBox(bar));
+  barLayout->addWidget(Btn1 = new QPushButton(bar));
+  barLayout->addWidget(EdtTitreCdr = new QLineEdit(bar), 1);
+  barLayout->addWidget(BtnAidePleinEcran = new QPushButton(QStringLiteral("?"), bar));
+  EdtTitreCdr->setMaxLength(50);
+  layout->addWidget(bar);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, page);
+  splitter->setObjectName(QStringLiteral("PnlNouveau"));
+  PnlCont = panel("PnlCont", splitter);
+  PnlCont->setStyleSheet(QStringLiteral("#PnlCont { background: #12233d; }"));
+  PnlCont->setAttribute(Qt::WA_StyledBackground);
+  LblNumTirePE = new QLabel(PnlCont);
+  LblNumTirePE->setObjectName(QStringLiteral("LblNumTirePE"));
+  LblNumTirePE->setStyleSheet(QStringLiteral("color: #ffd84d; font-weight: bold;"));
+  PnlGlob = panel("PnlGlob", PnlCont);
+  for (int n = 1; n <= 90; ++n) {
+    auto* cell = bigLabel(PnlGlob, "");
+    cell->setObjectName(QStringLiteral("ZpnlTg%1").arg(n, 2, 10, QChar(u'0')));
+    cell->setText(draw::twoDigits(n));
+    cell->setAutoFillBackground(true);
+    cell->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    cell->setLineWidth(2);
+    cell->installEventFilter(this);
+    boardPanels[static_cast<std::size_t>(n - 1)] = cell;
+  }
+  PnlCont->installEventFilter(this);
+  PnlGaucheNb = panel("PnlGaucheNb", splitter);
+  auto* left = new QGridLayout(PnlGaucheNb);
+  JvBehaviorLabelGhx = new platform::AnimatedLabel(PnlGaucheNb);
+  JvBehaviorLabelGhx->setObjectName(QStringLiteral("JvBehaviorLabelGhx"));
+  JvBehaviorLabelGhx->setAlignment(Qt::AlignCenter);
+  DxDigitsGCH = new platform::SevenSegmentDisplay(PnlGaucheNb);
+  DxDigitsGCH->setObjectName(QStringLiteral("DxDigitsGCH"));
+  sImage2 = new platform::FittedPicture(PnlGaucheNb);
+  sImage2->setObjectName(QStringLiteral("sImage2"));
+  left->addWidget(JvBehaviorLabelGhx, 0, 0);
+  left->addWidget(DxDigitsGCH, 0, 0);
+  left->addWidget(sImage2, 0, 0);
+  PnlGaucheNb->hide();
+  splitter->addWidget(PnlCont);
+  splitter->addWidget(PnlGaucheNb);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  layout->addWidget(splitter, 1);
+  PnlTextePE = bigLabel(page, "PnlTextePE");
+  PnlTextePE->setStyleSheet(
+      QStringLiteral("background: #0b1628; color: white; font-weight: bold; padding: 6px;"));
+  layout->addWidget(PnlTextePE);
+  return page;
+}
+
+void TfrmTirage::buildMenus() {
+  PopupMenu = new QMenu(this);
+  TxtNumTirNormal = PopupMenu->addAction(QString());
+  D1 = PopupMenu->addMenu(QString());
+  for (int i = 1; i <= 22; ++i) {
+    QAction* entry = D1->addAction(QStringLiteral("Style %1").arg(i));
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this, [this, i] { setDisplayMode(QStringLiteral("S"), i); });
+    styleEntries.append(entry);
+  }
+  TxtNumTirDigits = PopupMenu->addAction(QString());
+  TxtAffBalls = PopupMenu->addAction(QString());
+  for (QAction* entry : {TxtNumTirNormal, TxtNumTirDigits, TxtAffBalls})
+    entry->setCheckable(true);
+  connect(TxtNumTirNormal, &QAction::triggered, this, [this] { setDisplayMode(QStringLiteral("N")); });
+  connect(TxtNumTirDigits, &QAction::triggered, this, [this] { setDisplayMode(QStringLiteral("O")); });
+  connect(TxtAffBalls, &QAction::triggered, this, [this] { setDisplayMode(QStringLiteral("B")); });
+
+  pmLB = new QMenu(this);
+  PmLBNormal = pmLB->addAction(QString());
+  PmLBAnim = pmLB->addAction(QString());
+  PmLBNormal->setCheckable(true);
+  PmLBAnim->setCheckable(true);
+  const auto listMode = [this](bool coloured) {
+    ListBox1->setVisible(!coloured);
+    StringGridTIRS->setVisible(coloured);
+    PmLBNormal->setChecked(!coloured);
+    PmLBAnim->setChecked(coloured);
+    EcrireValeurReg(QStringLiteral("LbTirageAnime"), coloured ? QStringLiteral("O") : QStringLiteral("N"));
+  };
+  connect(PmLBNormal, &QAction::triggered, this, [listMode] { listMode(false); });
+  connect(PmLBAnim, &QAction::triggered, this, [listMode] { listMode(true); });
+
+  pmECRAff = new QMenu(this);
+  PmPermAvecGrille = pmECRAff->addAction(QString());
+  PmPermSansGrille = pmECRAff->addAction(QString());
+  connect(PmPermAvecGrille, &QAction::triggered, this, [this] { showBoardPage(true); });
+  connect(PmPermSansGrille, &QAction::triggered, this, [this] { PmPermSansGrilleClick(); });
+
+  PopupMenu1 = new QMenu(this);
+  PopMenReset = PopupMenu1->addAction(QString());
+  PopMenFermer = PopupMenu1->addAction(QString());
+  PopMenRienFaire = PopupMenu1->addAction(QString());
+  connect(PopMenReset, &QAction::triggered, this, [this] { LancementReset(); });
+  connect(PopMenFermer, &QAction::triggered, this, [this] { close(); });
+  connect(PopMenRienFaire, &QAction::triggered, this, [this] { Button4->setFocus(); });
+}
+
+void TfrmTirage::MajCaptionNv() {
+  setWindowTitle(services_.Lgn(200));
+  using P = CaptionPart;
+  using T = Texts::Table;
+  const Caption captions[] = {
+      {Label1, 202, P::Text, T::Lgn},
+      {Label2, 205, P::Text, T::Lgn},
+      {Label33, 206, P::Text, T::Lgn},
+      {Label16, 209, P::Text, T::Lgn},
+      {Button6, 211, P::Text, T::Lgn},
+      {Panel18, 862},
+      {Button1, 867},
+      {Label11, 223, P::Text, T::Lgn},
+      {Label10, 874},
+      {Label15, 224, P::Text, T::Lgn},
+      {Label6, 875},
+      {Button2, 225, P::Text, T::Lgn},
+      {GroupBox1, 219, P::Text, T::Lgn},
+      {GroupBox2, 220, P::Text, T::Lgn},
+      {GroupBox3, 222, P::Text, T::Lgn},
+      {GroupBox5, 212, P::Text, T::Lgn},
+      {GroupBox4, 213, P::Text, T::Lgn},
+      {GroupBox6, 216, P::Text, T::Lgn},
+      {RadioButton1, 217, P::Text, T::Lgn},
+      {RadioButton3, 217, P::Text, T::Lgn},
+      {RadioButton7, 217, P::Text, T::Lgn},
+      {RadioButton2, 218, P::Text, T::Lgn},
+      {RadioButton4, 218, P::Text, T::Lgn},
+      {RadioButton8, 218, P::Text, T::Lgn},
+      {RadioButton5, 214, P::Text, T::Lgn},
+      {RadioButton6, 215, P::Text, T::Lgn},
+      {Permanent, 895},
+      {sButton, 896},
+      {sSpeedButton1, 880},
+      {sSpeedButton3, 882},
+      {SpeedButton1, 221, P::Text, T::Lgn},
+      {Button3, 926},
+      {Button4, 927},
+      {Button3, 208, P::Hint, T::Lgn},
+      {Button4, 208, P::Hint, T::Lgn},
+      {Button7, 207, P::Text, T::Lgn},
+      {Button13, 929},
+      {Button14, 930},
+      {BntMultiEcran, 931},
+      {JvLabel1, 201, P::Text, T::Lgn},
+      {BtnLBMenu, 934},
+      {BtnButton8, 935},
+      {Button9, 937},
+      {sGroupBox2, 938},
+      {Button11, 939},
+      {Button10, 940},
+      {sGroupBox1, 941},
+      {sLabel1, 942},
+      {Intervalle, 943},
+      {Button12, 944},
+      {sSpeedButton2, 227, P::Text, T::Lgn},
+      {ChkAffGrlNum, 946},
+      {Btn1, 947},
+      {PnlTextePE, 1040},
+      {TxtNumTirNormal, 1041},
+      {D1->menuAction(), 1042},
+      {TxtNumTirDigits, 1043},
+      {TxtAffBalls, 1044},
+      {PmLBNormal, 1045},
+      {PmLBAnim, 1046},
+      {PmPermAvecGrille, 1047},
+      {PmPermSansGrille, 1048},
+      {PopMenReset, 1049},
+      {PopMenFermer, 1050},
+      {PopMenRienFaire, 1051},
+  };
+  applyCaptions(services_, captions);
+  const bool english = services_.english();
+  for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelNear"))))
+    static_cast<QLabel*>(label)->setText(services_.Lgn(203));
+  for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
+    static_cast<QLabel*>(label)->setText(services_.Lgn(204));
+  Button5->setText(english ? QStringLiteral("Show") : QStringLiteral("Voir"));
+  Panel16->setText(english ? QStringLiteral("To Show") : services_.LgnC(857));
+  Panel17->setText(english ? QStringLiteral("results") : services_.LgnC(860));
+  const auto hint = [english](QWidget* control, const char* en, const char* fr) {
+    control->setToolTip(english ? QString::fromUtf8(en) : QString::fromUtf8(fr));
+  };
+  hint(imgECR, "Full screen view...", "Affichage en plein écran ...");
+  hint(Image2, "Roll - Resume Automated Draws", "Lancer - Reprendre les tirages automatisés");
+  hint(Image1, "Stop automatic draws.", "Arrêter les tirages automatiques.");
+  hint(BntMultiEcran, "Display in multi-screen mode", "Affichage en mode multi-écran");
+  hint(AGR, "Display card in full screen ...", "Carte en plein écran ...");
+  hint(Button14, "Hide displayed card ...", "Masquer la carte affichée.");
+  Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));
+  sSpeedButton1->setToolTip(QStringLiteral("Modifier sons voix et/ou compteur"));
+  sSpeedButton3->setToolTip(QStringLiteral("Modifier compteur seulement"));
+  RadioButton1->setToolTip(QString::fromUtf8("Rappel: l'animation compteur doit aussi être activée ..."));
+}
+
+void TfrmTirage::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous() || shown_) return;
+  shown_ = true;
+  Onshowfrm();
+}
+
+void TfrmTirage::Onshowfrm() {
+  MajCaptionNv();
+  sSpeedButton1->setVisible(!services_.english());
+  lblCodeBreaker->setText(QStringLiteral("XX"));
+  JvBehaviorLabelGhx->setText(QStringLiteral("XX"));
+  lblCodeBreakerE->setText(QStringLiteral("XX"));
+  const auto sizeFont = [](QWidget* label, int points) {
+    QFont font = label->font();
+    font.setPixelSize(points * 2 / 3);
+    font.setBold(true);
+    label->setFont(font);
+  };
+  sizeFont(lblCodeBreaker, 200);
+  sizeFont(JvBehaviorLabelGhx, 350);
+  sizeFont(lblCodeBreakerE, 450);
+
+  // Sizes: the side panel's width, then the window's; the board's font.
+  bool ok = false;
+  const int panelWidth = LireValeurReg(QStringLiteral("Pnl3W")).toInt(&ok);
+  const auto stored = [](const char* name, int otherwise) {
+    bool valid = false;
+    const int value = LireValeurReg(QString::fromLatin1(name)).toInt(&valid);
+    return valid && value > 0 ? value : otherwise;
+  };
+  resize(ok ? stored("FrmTirW", 1095) : 1095, ok ? stored("FrmTirH", 694) : 694);
+  if (auto* splitter = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter1"))) {
+    QList<int> sizes = splitter->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int side = ok && panelWidth > 0 ? panelWidth : 481;
+    if (total > side + 300) {
+      const int rest = total - side - sizes[3];
+      sizes = {rest * 2 / 5, rest - rest * 2 / 5, side, sizes[3]};
+      splitter->setSizes(sizes);
+    }
+  }
+  if (auto* cardSplit = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter4"))) {
+    const int total = cardSplit->height();
+    cardSplit->setSizes({total * 2 / 5, total - total * 2 / 5});
+  }
+  fontSize_ = std::clamp(stored("FrmsgfZ", 18), 15, 38);
+  QFont boardFont = StringGrid1->font();
+  boardFont.setPointSize(fontSize_);
+  boardFont.setBold(true);
+  StringGrid1->setFont(boardFont);
+
+  // The Yes/No choices, each selected through its control (which stores it again).
+  const QString sound = LireValeurReg(QStringLiteral("SonTirNm"));
+  (sound == QLatin1String("N") ? RadioButton2 : RadioButton1)->click();
+  const QString voice = LireValeurReg(QStringLiteral("LectNm"));
+  (voice == QLatin1String("O") ? RadioButton3 : RadioButton4)->click();
+  const QString animation = LireValeurReg(QStringLiteral("AnimCpt"));
+  (animation == QLatin1String("N") ? RadioButton6 : RadioButton5)->click();
+  const QString fullScreen = LireValeurReg(QStringLiteral("PleinEcr"));
+  if (fullScreen == QLatin1String("O"))
+    RadioButton7->click();
+  else if (fullScreen.isEmpty() || fullScreen == QLatin1String("N"))
+    RadioButton8->click();
+
+  // The banner.
+  if (ValeurRegRenseignee(QStringLiteral("TxtHtPE"))) {
+    PnlTextePE->setText(LireValeurReg(QStringLiteral("TxtHtPE")));
+    EdtTitreCdr->setText(PnlTextePE->text());
+  } else {
+    EdtTitreCdr->setPlaceholderText(services_.english()
+                                        ? QStringLiteral("Your text here - Your text here")
+                                        : QStringLiteral("Votre texte ici - Votre texte ici"));
+  }
+  PageControl->setCurrentWidget(TabSheet1);
+  EtEcrNGPE = QStringLiteral("N");
+  Label10->setText(QStringLiteral("XX"));
+  Label6->setText(QStringLiteral("0"));
+  showIndicators();
+  theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  applyTheme();
+  const QString digits = LireValeurReg(QStringLiteral("AffDigits"));
+  setDisplayMode(digits == QLatin1String("O") || digits == QLatin1String("N") ? digits : QStringLiteral("B"));
+  AnimBalls(-1);
+  (LireValeurReg(QStringLiteral("LbTirageAnime")) == QLatin1String("N") ? PmLBNormal : PmLBAnim)->trigger();
+  TestDonneesVide();
+  majStrGrdTir();
+  MajTiragepanel();
+  RedimStrGrd();
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmTirage::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  RedimStrGrd();
+}
+
+void TfrmTirage::RedimStrGrd() {
+  // The digit displays take a share of their panels.
+  const auto place = [](platform::SevenSegmentDisplay* display, int wide, int high) {
+    const QWidget* owner = display->parentWidget();
+    display->setMaximumSize(owner->width() * wide / 10, owner->height() * high / 6);
+  };
+  place(DxDigitsET, 9, 2);
+  place(DxDigitsGCH, 9, 4);
+  place(DxDigitsECR, 8, 4);
+  if (shown_) storeSizes();
+}
+
+void TfrmTirage::storeSizes() {
+  if (isMaximized() || isFullScreen()) return; // the size to come back to is the normal one
+  EcrireValeurReg(QStringLiteral("FrmTirW"), QString::number(width()));
+  EcrireValeurReg(QStringLiteral("FrmTirH"), QString::number(height()));
+  if (const QWidget* side = TabSheet1->findChild<QWidget*>(QStringLiteral("Panel3")))
+    EcrireValeurReg(QStringLiteral("Pnl3W"), QString::number(side->width()));
+}
+
+// The board of the hall: cells in proportion to the room it has, centred, the strip of
+// drawn numbers above it.
+void TfrmTirage::PnlContResizeB() {
+  const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
+  const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
+  const int V = (ChkAffGrlNum->isChecked() ? width : height) * 77 / 100;
+  const int M = V * 115 / 10000;
+  const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
+  if (CW <= 0 || CH <= 0) return;
+  const int globWidth = 11 * M + 10 * CW, globHeight = 10 * M + 9 * CH;
+  PnlGlob->setGeometry((width - globWidth) / 2, stripHeight + (height - globHeight) / 2, globWidth,
+                       globHeight);
+  QFont font = boardPanels[0]->font();
+  if (CW > 45) font.setPixelSize(CW * 62 / 100);
+  font.setBold(CW <= 56);
+  for (int n = 1; n <= 90; ++n) {
+    const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
+    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
+    cell->setGeometry(M * (b + 1) + CW * b, M * a + CH * (a - 1), CW, CH);
+    cell->setFont(font);
+  }
+  QFont larger = font;
+  if (font.pixelSize() > 0) larger.setPixelSize(font.pixelSize() / 2 + 5);
+  LblNumTirePE->setFont(larger);
+  LblNumTirePE->setGeometry(8, 4, width - 16, LblNumTirePE->sizeHint().height());
+  PnlTextePE->setFont(larger);
+}
+
+bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PnlCont && event->type() == QEvent::Resize) {
+    Timer1->start(); // laid out once the resizes have stopped
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    for (int n = 1; n <= 90; ++n)
+      if (watched == boardPanels[static_cast<std::size_t>(n - 1)]) {
+        drawFromBoard(n);
+        return true;
+      }
+  }
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,394 @@
+// The announcement of each number on the 90-ball draw screen, and what it shows.
+#include "draw/windows/Tirage.h"
+
+#include "draw/CategoryListModel.h"
+#include "draw/SpokenNumbers.h"
+#include "draw/windows/CartePanel.h"
+#include "platform/Paths.h"
+#include "platform/WavePlayer.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/DesktopAlert.h"
+#include "platform/windows/FittedPicture.h"
+#include "platform/windows/Led.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kHold = 1800; // how long a number stays on a full-screen page after a manual draw
+
+const draw::Category kListCategories[6] = {draw::Category::SLU, draw::Category::SLL,  draw::Category::DLU,
+                                           draw::Category::DL,  draw::Category::TLGU, draw::Category::TLG};
+
+QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(name)); }
+
+} // namespace
+
+// The start of the announcement: the number rolls on the label of the page in view while
+// the counter sound loops, or shows at once when the animation is off.
+void TfrmTirage::AffichageLbRes(int number) {
+  const QString N = draw::twoDigits(number);
+  const QString fullScreen = setting("PleinEcr");
+  setDrawControlsEnabled(false);
+  if (setting("AnimCpt") == QLatin1String("N")) {
+    if (fullScreen == QLatin1String("O") ||
+        (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
+      EtEcrNGPE = QStringLiteral("PE");
+      PageControl->setCurrentWidget(TabSheet2);
+    } else if (fullScreen == QLatin1String("N")) {
+      EtEcrNGPE = QStringLiteral("N");
+    }
+    for (QLabel* label : {static_cast<QLabel*>(lblCodeBreaker), static_cast<QLabel*>(JvBehaviorLabelGhx),
+                          static_cast<QLabel*>(lblCodeBreakerE)})
+      label->setText(N);
+    MajCtrlTir();
+    return;
+  }
+  // Any other stored value animates: an unknown one must not leave the draw stuck.
+  if (setting("SonTirNm") == QLatin1String("O")) {
+    const QString sound =
+        draw::counterSoundPath(platform::programFolder(), services_.english(), setting("InfoSon"));
+    if (platform::fileExists(sound)) platform::wavePlayer().play(sound, platform::Repeat::Loop);
+  }
+  Timer->start();
+  if (fullScreen == QLatin1String("P") && ChkAffGrlNum->isChecked()) {
+    animate(JvBehaviorLabelGhx, N, 350);
+    setDigits(N);
+  } else if (fullScreen == QLatin1String("O") || fullScreen == QLatin1String("P")) {
+    PageControl->setCurrentWidget(TabSheet2);
+    EtEcrNGPE = QStringLiteral("PE");
+    animate(lblCodeBreakerE, N, 450);
+  } else {
+    animate(lblCodeBreaker, N, 200);
+  }
+}
+
+void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, int fontSize) {
+  if (label->text() != number) label->setText(QStringLiteral("XX"));
+  QFont font = label->font();
+  font.setPixelSize(fontSize * 2 / 3);
+  label->setFont(font);
+  label->setDecodedText(number);
+  label->setInterval(15);
+  label->disconnect(this);
+  connect(label, &platform::AnimatedLabel::finished, this, [this, label] {
+    label->disconnect(this);
+    MajCtrlTir();
+  });
+  label->start();
+}
+
+// The end of the announcement: the number everywhere, the lists and boards, the spoken
+// number, the full-screen page's hold, the first full card. Pauses and sounds are steps on
+// the event loop; the next draw is allowed only when the last step has run.
+void TfrmTirage::MajCtrlTir() {
+  const int number = engine_.lastNumber();
+  const QString N = draw::twoDigits(number);
+  AnimBalls(number);
+  setDigits(N);
+  platform::wavePlayer().stop();
+  refreshLists();
+  Label10->show();
+  const bool automatic = controller_.autoState() != draw::AutoState::Off;
+  const int hold = automatic ? controller_.displayMs() : kHold;
+  const QString fullScreen = setting("PleinEcr");
+
+  draw::StepSequence& steps = steps_;
+  if (setting("LectNm") == QLatin1String("O")) {
+    const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
+                                                      services_.ALT_SON_VX, platform::programFolder());
+    steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
+  }
+  if (fullScreen == QLatin1String("O")) {
+    steps.pause(hold).then([this, N] {
+      if (PMT == QLatin1String("OUI")) {
+        EtEcrNGPE = QStringLiteral("PE");
+        Label18->clear();
+      } else {
+        PageControl->setCurrentWidget(TabSheet1);
+        EtEcrNGPE = QStringLiteral("N");
+      }
+      lblCodeBreaker->setText(N);
+    });
+  } else if (fullScreen == QLatin1String("P")) {
+    steps.then([this] { MajTiragepanel(); }).pause(hold).then([this, N] {
+      lblCodeBreaker->setText(N);
+      if (!ChkAffGrlNum->isChecked()) {
+        EtEcrNGPE = QStringLiteral("G");
+        PageControl->setCurrentWidget(TabSheet3);
+      }
+    });
+  }
+  steps.then([this] {
+    showIndicators();
+    if (controller_.autoState() == draw::AutoState::Off) setDrawControlsEnabled(true);
+  });
+  firstFullCard(steps);
+  steps.then([this] { controller_.announcementDone(); });
+  steps.run();
+}
+
+// The first time one card, and one only, is full, a pop-up and a chime (each when its
+// option is on), once per game.
+void TfrmTirage::firstFullCard(draw::StepSequence& steps) {
+  if (engine_.counts()[draw::Category::TLG] != 1 || engine_.fullCardAnnounced()) return;
+  const QString popUp = LireValeurReg(services_.STR_REG_CP_ECRAN);
+  if (popUp.isEmpty() || popUp == QLatin1String("Y")) {
+    engine_.setFullCardAnnounced();
+    steps.pause(100).then([this] { LanctAnimPopUpCartePleine(); });
+  }
+  const QString chime = platform::programFolder() + QStringLiteral("/Sons/Pup.wav");
+  if (LireValeurReg(services_.STR_REG_CP_LCSON) == QLatin1String("Y") && platform::fileExists(chime)) {
+    engine_.setFullCardAnnounced();
+    steps.pause(800).waitFor([chime](draw::StepSequence::Resume resume) {
+      platform::wavePlayer().play(chime, platform::Repeat::Once, std::move(resume));
+    });
+  }
+}
+
+void TfrmTirage::LanctAnimPopUpCartePleine() {
+  platform::DesktopAlertOptions options;
+  QPixmap picture(QSize(500, 500));
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2B705));
+    painter.drawEllipse(QRect(60, 40, 380, 380));
+    QFont font = painter.font();
+    font.setPixelSize(150);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x8A1C1C));
+    painter.drawText(QRect(60, 40, 380, 380), Qt::AlignCenter, QStringLiteral("15/15"));
+  }
+  options.picture = picture;
+  options.buttonIcon = style()->standardPixmap(QStyle::SP_MessageBoxInformation);
+  options.text =
+      services_.english()
+          ? QStringLiteral("A card in play is complete (full).\n\nTo disable this display... \nClick on the "
+                           "'Options tab ' from the main screen.\nUncheck the relevant box(es).")
+          : QString::fromUtf8("Une carte en jeu est complète (pleine).\n\nPour désactiver cet affichage... "
+                              "\nCliquer sur l'onglet 'Options' de l'écran principal.\nDécocher la ou les "
+                              "case(s) concernée(s).");
+  options.growStepMs = 60;
+  options.shrinkStepMs = 50;
+  platform::DesktopAlert::showAlert(options, screen());
+}
+
+void TfrmTirage::refreshLists() {
+  for (std::size_t i = 0; i < 6; ++i)
+    listModels_[i]->setCards(engine_.list(kListCategories[i]));
+  const QList<int> drawn = engine_.drawnAscending();
+  const int last = engine_.lastNumber();
+  ListBox1->clear();
+  StringGridTIRS->setRowCount(static_cast<int>(drawn.size()));
+  for (int row = 0; row < drawn.size(); ++row) {
+    const QString text = draw::twoDigits(drawn[row]);
+    auto* item = new QListWidgetItem(text, ListBox1);
+    item->setTextAlignment(Qt::AlignCenter);
+    auto* cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(Qt::AlignCenter);
+    cell->setForeground(Qt::black);
+    cell->setBackground(drawn[row] == last ? QColor(0xA9DFBF) : QColor(0xE2F3E8));
+    StringGridTIRS->setItem(row, 0, cell);
+  }
+  majStrGrdTir();
+}
+
+// The operator board: white, lime once drawn, yellow for the last number.
+void TfrmTirage::majStrGrdTir() {
+  const int last = engine_.lastNumber();
+  for (int n = 1; n <= 90; ++n) {
+    QTableWidgetItem* item = StringGrid1->item((n - 1) / 10, (n - 1) % 10);
+    const QColor colour = n == last            ? QColor(0xFFFF00)
+                          : engine_.isDrawn(n) ? QColor(0x00FF00)
+                                               : QColor(Qt::white);
+    if (item->background().color() != colour) item->setBackground(colour);
+  }
+}
+
+// The hall's board in the theme's colours, and the strip of numbers, the latest first.
+void TfrmTirage::MajTiragepanel() {
+  const draw::Theme colours = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
+  const int last = engine_.lastNumber();
+  for (int n = 1; n <= 90; ++n) {
+    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, n == last            ? colours.last
+                                       : engine_.isDrawn(n) ? colours.drawn
+                                                            : colours.notDrawn);
+    palette.setColor(QPalette::WindowText,
+                     theme_ && colours.notDrawn == QColor(0x404853) && !engine_.isDrawn(n)
+                         ? QColor(Qt::white)
+                         : QColor(Qt::black));
+    cell->setPalette(palette);
+  }
+  QString strip;
+  const QList<int>& order = engine_.drawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    strip += QStringLiteral("    ") + draw::twoDigits(*it);
+  LblNumTirePE->setText(strip);
+}
+
+// The ball of `number` (-1: the empty ball) for the page in view, from that page's size.
+void TfrmTirage::AnimBalls(int number) {
+  if (number != -1 && (number < 1 || number > 90)) return;
+  const QString name = number < 0 ? QStringLiteral("XXA.png") : QStringLiteral("%1.png").arg(number);
+  const auto load = [&name](platform::FittedPicture* target, int size) {
+    target->setPicture(QPixmap(platform::programFolder() + QStringLiteral("/balls%1/").arg(size) + name));
+  };
+  load(sImage1, 400);
+  load(sImage2, 550);
+  load(sImage3, 650);
+}
+
+void TfrmTirage::setDigits(const QString& value) {
+  for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH})
+    display->setValue(value);
+}
+
+// While a number rolls, the digits and the balls follow the label in view.
+void TfrmTirage::TimerTimer() {
+  if (!RadioButton5->isChecked()) return;
+  QString shown = RadioButton7->isChecked() ? lblCodeBreakerE->text() : lblCodeBreaker->text();
+  if (setting("PleinEcr") == QLatin1String("P"))
+    shown = ChkAffGrlNum->isChecked() ? JvBehaviorLabelGhx->text() : lblCodeBreakerE->text();
+  setDigits(draw::TraiteAffNumb(shown));
+  bool isNumber = false;
+  const int value = shown.toInt(&isNumber);
+  if (isNumber && AffDigits_ == QLatin1String("B")) AnimBalls(value);
+}
+
+void TfrmTirage::applyTheme() {
+  if (!theme_) return;
+  for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH}) {
+    display->setLitColour(theme_->lit);
+    display->setUnlitColour(theme_->unlit);
+    display->setTransparent(true);
+  }
+  for (QLabel* label : {static_cast<QLabel*>(lblCodeBreaker), static_cast<QLabel*>(lblCodeBreakerE),
+                        static_cast<QLabel*>(JvBehaviorLabelGhx)}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, theme_->lit);
+    label->setPalette(palette);
+  }
+}
+
+// "N" the labels, "O" the digits in the theme's colours, "B" the balls, "S" the digits in
+// style `style` (1-22, not kept for the next draw).
+void TfrmTirage::setDisplayMode(const QString& mode, int style) {
+  const bool labels = mode == QLatin1String("N"),
+             digits = mode == QLatin1String("O") || mode == QLatin1String("S"),
+             balls = mode == QLatin1String("B");
+  for (QWidget* label : {static_cast<QWidget*>(lblCodeBreaker), static_cast<QWidget*>(lblCodeBreakerE),
+                         static_cast<QWidget*>(JvBehaviorLabelGhx)})
+    label->setVisible(labels);
+  for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH})
+    display->setVisible(digits);
+  for (platform::FittedPicture* ball : {sImage1, sImage2, sImage3})
+    ball->setVisible(balls);
+  TxtNumTirNormal->setChecked(labels);
+  TxtNumTirDigits->setChecked(mode == QLatin1String("O"));
+  TxtAffBalls->setChecked(balls);
+  for (int i = 0; i < styleEntries.size(); ++i)
+    styleEntries[i]->setChecked(mode == QLatin1String("S") && i + 1 == style);
+  if (mode == QLatin1String("S")) {
+    const QString name = platform::SevenSegmentDisplay::styleNames().value(style - 1);
+    for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH})
+      display->setStyleName(name);
+    AffDigits_ = mode;
+    return;
+  }
+  if (mode == QLatin1String("O")) {
+    for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH}) {
+      display->setTransparent(true);
+      if (!theme_) {
+        display->setLitColour(QColor(0xC00000));
+        display->setUnlitColour(QColor(0xEEE4E4));
+      }
+    }
+    applyTheme();
+  }
+  if (AffDigits_ != mode && shown_) EcrireValeurReg(QStringLiteral("AffDigits"), mode);
+  AffDigits_ = mode;
+}
+
+void TfrmTirage::showIndicators() {
+  for (std::size_t i = 0; i < 6; ++i)
+    indicators[i]->setOn(listModels_[i]->rowCount() > 0);
+}
+
+// The controls that draw a number, off while a number is being announced.
+void TfrmTirage::setDrawControlsEnabled(bool enabled) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Button1, Button11, sSpeedButton1, Button7, BtnButton8, Btn1, Button9,
+                                       Button10, Intervalle, Edit2, Edit4})
+    control->setEnabled(enabled);
+}
+
+// The counter sounds of the interface's folder, the stored one chosen.
+void TfrmTirage::CreationListeSon() {
+  const QSignalBlocker quiet(ComboBox1);
+  ComboBox1->clear();
+  const QString folder = draw::counterSoundFolder(platform::programFolder(), services_.english());
+  ComboBox1->addItems(draw::counterSoundNames(folder));
+  int index = ComboBox1->findText(setting("InfoSon"));
+  if (index < 0) index = ComboBox1->findText(draw::defaultCounterSound(services_.english()));
+  ComboBox1->setCurrentIndex(std::max(0, index));
+}
+
+void TfrmTirage::sSpeedButton3Click() {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{RadioButton1, RadioButton2, sSpeedButton3, sSpeedButton1})
+    control->hide();
+  ComboBox1->show();
+  SpeedButton1->show();
+  GroupBox2->setTitle(services_.Lgn(465));
+  RadioButton1->click();
+  CreationListeSon();
+}
+
+void TfrmTirage::SpeedButton1Click() {
+  ComboBox1->hide();
+  SpeedButton1->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, sSpeedButton3})
+    control->show();
+  sSpeedButton1->setVisible(!services_.english());
+  GroupBox2->setTitle(services_.Lgn(464));
+}
+
+// The display's empty state: no ball, "XX", "00", no strip, no card.
+void TfrmTirage::emptyDisplay() {
+  AnimBalls(-1);
+  for (QLabel* label : {static_cast<QLabel*>(lblCodeBreaker), static_cast<QLabel*>(lblCodeBreakerE),
+                        static_cast<QLabel*>(JvBehaviorLabelGhx)})
+    label->setText(QStringLiteral("XX"));
+  setDigits(QStringLiteral("00"));
+  LblNumTirePE->clear();
+  Label6->setText(QStringLiteral("0"));
+  Label10->setText(QStringLiteral("XX"));
+  Label10->show();
+  TestDonneesVide();
+  refreshLists();
+  MajTiragepanel();
+  showIndicators();
+}

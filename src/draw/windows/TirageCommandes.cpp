@@ -1,0 +1,435 @@
+// The draw screen's commands: drawing, cancelling, a new game, the automatic draw, the
+// full-screen modes, the card panel and the closing with its result list.
+#include "draw/windows/Tirage.h"
+
+#include "draw/CategoryListModel.h"
+#include "draw/ExoResults.h"
+#include "draw/windows/Autom.h"
+#include "draw/windows/CartePanel.h"
+#include "draw/windows/ZCartePE.h"
+#include "platform/MessageDialog.h"
+#include "platform/Notices.h"
+#include "platform/WavePlayer.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString text(bool english, const char* en, const char* fr) {
+  return english ? QString::fromUtf8(en) : QString::fromUtf8(fr);
+}
+
+// A Yes/No choice stored as "O"/"N" when it becomes selected.
+void storesChoice(QRadioButton* yes, QRadioButton* no, const char* name) {
+  const QString setting = QString::fromLatin1(name);
+  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
+    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
+  });
+  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
+    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
+  });
+}
+
+} // namespace
+
+void TfrmTirage::connectControls() {
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int column) { drawFromBoard(row * 10 + column + 1); });
+  connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { PopupMenu1->popup(Button2->mapToGlobal(QPoint(0, Button2->height()))); });
+  connect(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
+  connect(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
+  connect(Intervalle, &QPushButton::clicked, this, [this] { IntervalleClick(); });
+  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+  connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(true); });
+  connect(imgECR, &QToolButton::clicked, this, [this] { showBoardPage(true); });
+  connect(Permanent, &QPushButton::clicked, this, [this] { pmECRAff->popup(QCursor::pos()); });
+  connect(sSpeedButton2, &QPushButton::clicked, this, [this] { sSpeedButton2Click(); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+  connect(sButton, &QPushButton::clicked, this, [this] { PopupMenu->popup(QCursor::pos()); });
+  connect(BtnLBMenu, &QPushButton::clicked, this, [this] { pmLB->popup(QCursor::pos()); });
+  connect(AGR, &QToolButton::clicked, this, [this] { AGRClick(); });
+  connect(Button13, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
+  connect(Button14, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
+  connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(ComboBox1, &QComboBox::currentTextChanged, this,
+          [](const QString& name) { EcrireValeurReg(QStringLiteral("InfoSon"), name); });
+  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { PnlContResizeB(); });
+  connect(ChkAffGrlNum, &QCheckBox::toggled, this, [this](bool on) { PnlGaucheNb->setVisible(on); });
+  connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
+    PnlTextePE->setText(EdtTitreCdr->text().trimmed());
+    EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
+  });
+  connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] {
+    tellInformation(
+        text(services_.english(),
+             " -- FULL SCREEN - DRAW NUMBERS -- \n---------------------------------------\nYou have "
+             "the option of drawing the numbers in two ways:\n 1) Random draw, click on the 'Draw' "
+             "button... \n 2) Double-click on a number in the grid to draw that number...",
+             "  -- PLEIN ÉCRAN - TIRAGE DES NUMÉROS -- \n---------------------------------------\nVous "
+             "avez la possibilité de tirer les numéros de deux façons :\n 1) Tirage aléatoire, cliquer "
+             "sur le bouton 'Tirage'... \n 2) Double-cliquer sur un numéro de la grille pour tirer ce "
+             "numéro..."));
+  });
+  QWidget* lists = TabSheet1->findChild<QWidget*>(QStringLiteral("PanelLists"));
+  connect(Button5, &QPushButton::clicked, this, [this, lists] {
+    lists->show();
+    PanelHidden->hide();
+  });
+  connect(Button6, &QPushButton::clicked, this, [this, lists] {
+    lists->hide();
+    PanelHidden->show();
+  });
+  connect(Button3, &QPushButton::clicked, this, [this] {
+    if (fontSize_ <= 15) return;
+    QFont font = StringGrid1->font();
+    font.setPointSize(--fontSize_);
+    StringGrid1->setFont(font);
+    EcrireValeurReg(QStringLiteral("FrmsgfZ"), QString::number(fontSize_));
+  });
+  connect(Button4, &QPushButton::clicked, this, [this] {
+    if (fontSize_ >= 38) return;
+    QFont font = StringGrid1->font();
+    font.setPointSize(++fontSize_);
+    StringGrid1->setFont(font);
+    EcrireValeurReg(QStringLiteral("FrmsgfZ"), QString::number(fontSize_));
+  });
+  connect(StringGridTIRS, &QTableWidget::currentCellChanged, this,
+          [this](int row) { ListBox1->setCurrentRow(row); });
+  for (int i = 0; i < 6; ++i)
+    connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
+            [this, i] { ListClick(i); });
+  storesChoice(RadioButton1, RadioButton2, "SonTirNm");
+  storesChoice(RadioButton3, RadioButton4, "LectNm");
+  storesChoice(RadioButton5, RadioButton6, "AnimCpt");
+  connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    EtEcrNGPE = QStringLiteral("PE");
+    EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("O"));
+  });
+  connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    EtEcrNGPE = QStringLiteral("N");
+    EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("N"));
+  });
+}
+
+void TfrmTirage::tellInformation(const QString& message) {
+  platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
+}
+
+void TfrmTirage::Button1Click() {
+  if (engine_.drawnCount() == 90) return;
+  controller_.requestRandom(draw::DrawSource::Button);
+}
+
+void TfrmTirage::Button11Click() {
+  Edit2->setText(Edit2->text().trimmed());
+  const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
+  if (!number) {
+    platform::notices().showMessage(text(services_.english(), "The value must be between 1 and 90.",
+                                         "La valeur doit être comprise entre 1 et 90."));
+    Edit2->setFocus();
+    return;
+  }
+  const auto request = controller_.requestChosen(*number, draw::DrawSource::Typed);
+  if (request.refusal == draw::TirageController::Refusal::None &&
+      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+  Edit2->clear();
+}
+
+void TfrmTirage::drawFromBoard(int number) {
+  const auto request = controller_.requestChosen(number, draw::DrawSource::Board);
+  if (request.refusal == draw::TirageController::Refusal::BoardBlocked) {
+    platform::notices().messageBox(
+        text(services_.english(),
+             "The drawing of the number by the grid is blocked.\n\nv - To unblock it and authorize a drawing "
+             "by the "
+             "grid - v\n\nOn the card selection screen [before the start of the draw] \nUncheck the box >> "
+             "Block "
+             "draws by double-clicking on the grid... [box located at the bottom right of the screen]",
+             "Le tirage du numéro par la grille est bloqué.\n\nv - Pour le débloquer et autoriser un tirage "
+             "par la "
+             "grille - v\n\nSur l'écran de sélection des cartes [avant le début du tirage] \nDécocher la "
+             "case >> "
+             "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"),
+        services_.Lgn(302), platform::NoticeIcon::Information);
+    return;
+  }
+  if (request.refusal == draw::TirageController::Refusal::None &&
+      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+}
+
+void TfrmTirage::BtnButton8Click() {
+  const bool english = services_.english();
+  if (engine_.drawnCount() == 0)
+    return tellInformation(text(english, "No number drawn.", "Aucun numéro tiré."));
+  if (engine_.drawnCount() == 1)
+    return tellInformation(text(english, "At least two shots must be made before launching this function.",
+                                "Au moins deux tirages doivent être faits avant de lancer cette fonction."));
+  const QListWidgetItem* item = ListBox1->currentItem();
+  if (!item)
+    return tellInformation(
+        text(english, "Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste."));
+  const QString number = item->text();
+  if (MsgDlgLng(services_.Lgn(0),
+                text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
+                    number + text(english, " > from the list?", " > de la liste ?"),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+    return;
+  // The replay runs silently: the four choices are off meanwhile and back afterwards.
+  const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
+  const std::array<QRadioButton*, 4> no = {RadioButton2, RadioButton4, RadioButton6, RadioButton8};
+  std::array<bool, 4> wasOn{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    wasOn[i] = yes[i]->isChecked();
+    no[i]->click();
+  }
+  const auto status = controller_.cancel(number.toInt());
+  for (std::size_t i = 0; i < 4; ++i)
+    if (wasOn[i]) yes[i]->click();
+  if (status != draw::TirageEngine::CancelStatus::Done) return;
+  Label6->setText(QString::number(engine_.drawnCount()));
+  Label10->setText(draw::twoDigits(engine_.lastNumber()));
+  refreshLists();
+  MajTiragepanel();
+  showIndicators();
+  TestDonneesVide();
+}
+
+void TfrmTirage::LancementReset() {
+  if (MsgDlgLng(services_.Lgn(0),
+                text(services_.english(),
+                     "Do you want to reset the session display and make a new draw session?",
+                     "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?"),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+    return;
+  if (!writeResults(false)) return;
+  steps_.cancel();
+  platform::wavePlayer().stop();
+  controller_.reset();
+  Label17->clear();
+  setDrawControlsEnabled(true);
+  GroupBox4->setEnabled(true);
+  Permanent->setEnabled(true);
+  emptyDisplay();
+  tellInformation(
+      text(services_.english(),
+           "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
+           "the 'main screen - Choose 'Results List'",
+           "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
+           "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+}
+
+void TfrmTirage::Image2Click() {
+  if (controller_.autoState() != draw::AutoState::Off) return;
+  if (engine_.drawnCount() == 90)
+    return tellInformation(text(services_.english(),
+                                "Unable to automatically draw. The draw session has already ended",
+                                "Tirage automatique impossible. La session de tirage est déjà terminée"));
+  auto dialog = std::make_unique<TfrmAutom>(services_, controller_, this);
+  dialog->exec();
+}
+
+void TfrmTirage::Image1Click() {
+  controller_.stopAutomatic();
+  Label17->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+}
+
+void TfrmTirage::IntervalleClick() {
+  Edit4->setText(Edit4->text().trimmed());
+  int milliseconds = 0;
+  const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
+  if (check != draw::SecondsCheck::Ok) {
+    platform::notices().showMessage(check == draw::SecondsCheck::NotNumber
+                                        ? text(services_.english(), "The value must be between 1 and 200.",
+                                               "La valeur doit être comprise entre 1 et 200.")
+                                        : text(services_.english(),
+                                               "The value must be between 1 and 200 seconds.",
+                                               "La valeur doit être comprise entre 1 et 200 secondes."));
+    Edit4->setFocus();
+    return;
+  }
+  EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
+  if (controller_.startAutomatic(milliseconds, controller_.displayMs()) ==
+      draw::TirageController::AutoStart::AllDrawn)
+    tellInformation(text(services_.english(), "Unable to automatically draw. The draw has already ended",
+                         "Tirage automatique impossible. Le tirage est déjà terminé"));
+}
+
+void TfrmTirage::Button12Click() {
+  controller_.stopAutomatic();
+  Label18->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+}
+
+// The automatic draw runs each announcement to its end: no animation meanwhile, and the
+// manual controls wait until it stops.
+void TfrmTirage::autoStateChanged(draw::AutoState state) {
+  switch (state) {
+  case draw::AutoState::Running:
+    Label17->setText(QStringLiteral("Auto Draw >> IN PROGRESS"));
+    RadioButton6->click();
+    GroupBox4->setEnabled(false);
+    Permanent->setEnabled(false);
+    setDrawControlsEnabled(false);
+    Button12->setEnabled(true);
+    return;
+  case draw::AutoState::Done: Label17->setText(QStringLiteral("Auto Draw >> DONE")); return;
+  case draw::AutoState::Off:
+    (LireValeurReg(QStringLiteral("AnimCpt")) == QLatin1String("N") ? RadioButton6 : RadioButton5)->click();
+    GroupBox4->setEnabled(true);
+    Permanent->setEnabled(true);
+    if (!controller_.stepRunning()) setDrawControlsEnabled(true);
+    return;
+  }
+}
+
+void TfrmTirage::showBoardPage(bool permanent) {
+  PageControl->setCurrentWidget(TabSheet3);
+  EtEcrNGPE = QStringLiteral("G");
+  if (permanent) EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("P"));
+  MajTiragepanel();
+  Timer1->start();
+}
+
+void TfrmTirage::PmPermSansGrilleClick() {
+  RadioButton7->click();
+  PMT = QStringLiteral("OUI");
+  PageControl->setCurrentWidget(TabSheet2);
+  EtEcrNGPE = QStringLiteral("PE");
+  Panel22->show();
+  Label18->clear();
+}
+
+void TfrmTirage::sSpeedButton2Click() {
+  PageControl->setCurrentWidget(TabSheet1);
+  const bool fullScreen = RadioButton7->isChecked();
+  EtEcrNGPE = fullScreen ? QStringLiteral("PE") : QStringLiteral("N");
+  EcrireValeurReg(QStringLiteral("PleinEcr"), fullScreen ? QStringLiteral("O") : QStringLiteral("N"));
+}
+
+void TfrmTirage::Button9Click() {
+  PageControl->setCurrentWidget(TabSheet1);
+  EtEcrNGPE = QStringLiteral("N");
+  PMT = QStringLiteral("NON");
+  Panel22->hide();
+  GroupBox4->setEnabled(true);
+}
+
+// A card of a winner list in the card panel, its drawn numbers lit, with its holder.
+void TfrmTirage::ListClick(int category) {
+  const QModelIndex index = categoryLists[static_cast<std::size_t>(category)]->currentIndex();
+  const QString number = index.data().toString();
+  if (number.isEmpty()) return;
+  const std::optional<draw::CardLookup> card = draw::findCard(start_.gamePath, number);
+  if (!card) {
+    Panel12->clear();
+    return;
+  }
+  shownCard_ = card->view;
+  QStringList drawn;
+  for (int n : engine_.drawnAscending())
+    drawn.append(draw::twoDigits(n));
+  PnlFondCom->showCard(card->view, drawn,
+                       theme_ && LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
+  Panel12->setText(card->holderName.isEmpty() ? QString()
+                   : services_.english()
+                       ? QStringLiteral(" >> Card belonging to: ") + card->holderName
+                       : QString::fromUtf8("         >> Carte appartenant à: ") + card->holderName);
+}
+
+void TfrmTirage::TestDonneesVide() {
+  shownCard_.clear();
+  PnlFondCom->showEmpty();
+  Panel12->clear();
+}
+
+void TfrmTirage::AGRClick() {
+  if (shownCard_.trimmed().isEmpty())
+    return tellInformation(text(services_.english(), "No card selected.", "Pas de carte en sélection."));
+  QStringList drawn;
+  for (int n : engine_.drawnAscending())
+    drawn.append(draw::twoDigits(n));
+  auto card = std::make_unique<TZCartePnl>(this);
+  card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
+  card->exec();
+}
+
+// The result list of the draw so far, into the results folder; `show` lays it out on the
+// print window for printing.
+bool TfrmTirage::writeResults(bool show) {
+  QString error;
+  const auto path =
+      draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine_),
+                            QDateTime::currentDateTime(), &error);
+  if (!path) {
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(462) + u'\n' + error, platform::mtError, {platform::mbOK});
+    return false;
+  }
+  resultPath_ = *path;
+  if (show) {
+    auto form = std::make_unique<TMainForm>(services_, parentWidget());
+    const auto lines = draw::readResultList(services_, QFileInfo(*path).fileName());
+    form->EnvoiTab(nullptr, lines.value_or(QStringList{}), QStringLiteral("Result"),
+                   QFileInfo(*path).fileName());
+    showPrintWindow(*form);
+  }
+  return true;
+}
+
+void TfrmTirage::closeEvent(QCloseEvent* event) {
+  if (closing_) return QDialog::closeEvent(event);
+  PageControl->setCurrentWidget(TabSheet1);
+  const bool english = services_.english();
+  const QString question =
+      text(english, "Note - To reset:\nClick button 'Exit - Reset'...\n\n",
+           "Remarque - Pour réinitialiser :\nCliquer sur le bouton 'Quitter - Réinitialiser'...\n\n") +
+      services_.Lgn(460);
+  if (MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
+      platform::mrYes) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  steps_.cancel();
+  platform::wavePlayer().stop();
+  controller_.close();
+  Timer->stop();
+  EcrireValeurReg(QStringLiteral("PleinEcr"),
+                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+  writeResults(true);
+  QDialog::closeEvent(event);
+}

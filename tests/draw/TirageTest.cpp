@@ -1,0 +1,336 @@
+#include "draw/windows/Tirage.h"
+#include "Cards90.h"
+#include "TextualCheck90.h"
+#include "draw/ExoResults.h"
+#include "draw/windows/CartePanel.h"
+#include "games/TCarte.h"
+#include "platform/MessageDialog.h"
+#include "platform/RecordFile.h"
+#include "platform/WaveFile.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/DesktopAlert.h"
+#include "platform/windows/Led.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
+#include "support/RecordingWavePlayer.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Runs the announcement's pauses when the test says so.
+class StepTimer : public draw::DrawTimer {
+public:
+  void start(int milliseconds, std::function<void()> timeout) override {
+    due = milliseconds;
+    timeout_ = std::move(timeout);
+  }
+  void stop() override { timeout_ = {}; }
+  bool isActive() const override { return static_cast<bool>(timeout_); }
+  void fire() {
+    auto timeout = std::move(timeout_);
+    timeout_ = {};
+    timeout();
+  }
+  int due = -1;
+
+private:
+  std::function<void()> timeout_;
+};
+
+class IdleTimer : public draw::DrawTimer {
+public:
+  void start(int, std::function<void()>) override {}
+  void stop() override {}
+  bool isActive() const override { return false; }
+};
+
+// A draw screen over a game file of `lines`, in a program folder of its own holding the
+// sounds the test names; settings start empty and the sounds go to a recording player.
+struct DrawScreen {
+  DrawScreen(const QStringList& lines, const QStringList& sounds, const char* langue = "Eng")
+      : services(QString::fromLatin1(langue), "ZWK", folder.path()) {
+    clearSettings();
+    qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
+    for (const QString& sound : sounds) {
+      QDir().mkpath(QFileInfo(program.file(sound)).path());
+      program.write(sound, platform::waveBytes(std::vector<std::int16_t>(100), 8000));
+    }
+    std::vector<platform::Record> records;
+    platform::Record header(games::tcarte::layout());
+    header.setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+    records.push_back(header);
+    for (const QString& line : lines) {
+      platform::Record card(games::tcarte::layout());
+      card.setText(games::tcarte::Num, line.left(5));
+      card.setText(games::tcarte::EtatCarte, QStringLiteral("J"));
+      card.setText(games::tcarte::LgnCarte, line);
+      card.setText(games::tcarte::Nom, QStringLiteral("Martin"));
+      card.setText(games::tcarte::Prenom, QStringLiteral("Louise"));
+      records.push_back(card);
+    }
+    QDir().mkpath(services.gamesFolder());
+    start.gamePath = services.gamesFolder() + QStringLiteral("Loto.dat");
+    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+    start.cardLines = lines;
+  }
+  ~DrawScreen() {
+    window.reset();
+    qunsetenv("PELLANDRA_PROGRAM_DIR");
+    clearSettings();
+  }
+  // Opens the screen; `seed` drives its random draws.
+  TfrmTirage& open(unsigned seed = 1) {
+    auto generator = std::make_shared<std::mt19937>(seed);
+    window = std::make_unique<TfrmTirage>(
+        services, start, nullptr,
+        TirageHooks{
+            [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); },
+            &automatic, &steps});
+    window->showPrintWindow = [this](TMainForm&) { ++printed; };
+    window->show();
+    return *window;
+  }
+  static void settle(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values)
+      EcrireValeurReg(QString::fromLatin1(name), QString::fromLatin1(value));
+  }
+  QStringList listed(int category) const {
+    const QAbstractItemModel* model = window->categoryLists[static_cast<std::size_t>(category)]->model();
+    QStringList cards;
+    for (int row = 0; row < model->rowCount(); ++row)
+      cards.append(model->index(row, 0).data().toString());
+    return cards;
+  }
+  QStringList played() const {
+    QStringList out;
+    for (const auto& sound : player.played)
+      out.append((sound.repeat == platform::Repeat::Loop ? "loop " : "once ") +
+                 QDir(program.path()).relativeFilePath(sound.path));
+    return out;
+  }
+
+  TempFolder folder, program;
+  ShellServices services;
+  RecordingNotices notices;
+  RecordingWavePlayer player;
+  StepTimer steps;
+  IdleTimer automatic;
+  draw::DrawStart start;
+  std::unique_ptr<TfrmTirage> window;
+  int printed = 0;
+};
+
+QStringList englishWords() {
+  QStringList files;
+  for (int n = 1; n <= 90; n += n < 20 ? 1 : 10)
+    files.append(QStringLiteral("Sons/%1.wav").arg(n, 2, 10, QChar(u'0')));
+  return files;
+}
+
+const cards90::Rows kCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+
+} // namespace
+
+// An evening: 400 cards in play, random draws until a card is full, then closing.
+TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
+  const QStringList lines = cards90::randomGame(400, 17);
+  DrawScreen draw(lines, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  EcrireValeurReg(draw.services.STR_REG_CP_ECRAN, QStringLiteral("N"));
+  TfrmTirage& window = draw.open(5);
+  int guard = 0;
+  while (window.engine().counts()[draw::Category::TLG] == 0 && ++guard <= 90) {
+    ASSERT_TRUE(window.Button1->isEnabled());
+    window.Button1->click();
+    ASSERT_FALSE(window.announcing()) << "an announcement without animation or sound ends at once";
+  }
+  ASSERT_GT(window.engine().counts()[draw::Category::TLG], 0);
+
+  // The six lists on screen agree with the check written the plain way.
+  const QList<int>& order = window.engine().drawOrder();
+  TextualCheck90 reference(lines);
+  for (int i = 0; i + 1 < order.size(); ++i)
+    reference.mark(draw::twoDigits(order[i]));
+  const auto expected = reference.check(draw::twoDigits(order.last()));
+  const TextualCheck90::List onScreen[6] = {TextualCheck90::SLU, TextualCheck90::SLL,  TextualCheck90::DLU,
+                                            TextualCheck90::DL,  TextualCheck90::TLGU, TextualCheck90::TLG};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(draw.listed(i), expected[onScreen[i]]) << "list " << i;
+    EXPECT_EQ(window.indicators[static_cast<std::size_t>(i)]->isOn(), !expected[onScreen[i]].isEmpty());
+  }
+  EXPECT_EQ(window.Label6->text(), QString::number(order.size()));
+  EXPECT_EQ(window.Label10->text(), draw::twoDigits(order.last()));
+  EXPECT_EQ(window.ListBox1->count(), order.size());
+  EXPECT_EQ(window.StringGrid1->item((order.last() - 1) / 10, (order.last() - 1) % 10)->background().color(),
+            QColor(0xFFFF00));
+  EXPECT_EQ(window.StringGrid1->item((order[0] - 1) / 10, (order[0] - 1) % 10)->background().color(),
+            QColor(0x00FF00));
+
+  // A winner's card in the panel, with its holder.
+  const QString winner = expected[TextualCheck90::TLG].front();
+  QListView* full = window.categoryLists[5];
+  full->setCurrentIndex(full->model()->index(0, 0));
+  window.ListClick(5);
+  EXPECT_EQ(window.Panel12->text(), " >> Card belonging to: Martin Louise");
+  const QStringList cells = lines[winner.toInt() - 1].split(u',');
+  for (int i = 1; i <= 27; ++i)
+    if (cells[i] != "00") {
+      EXPECT_EQ(window.PnlFondCom->cellColour(i), QColor(0x00FF00)) << i;
+    }
+
+  draw.notices.answer(platform::mrYes);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(draw.printed, 1);
+  const auto written = draw::readResultList(draw.services, QFileInfo(window.writtenResultList()).fileName());
+  ASSERT_TRUE(written);
+  EXPECT_EQ(*written, draw::resultLines90(draw.services, window.engine()));
+  EXPECT_TRUE(written->contains(winner));
+  EXPECT_EQ(LireValeurReg("PleinEcr"), "N");
+}
+
+TEST(TirageTest, ClosingAskedNoKeepsTheDrawGoing) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  TfrmTirage& window = draw.open();
+  draw.notices.answer(platform::mrNo);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.writtenResultList().isEmpty());
+  EXPECT_EQ(draw.printed, 0);
+}
+
+// The counter sound loops while the number rolls; then the number is said, word after
+// word, and no other number may be drawn until the last word has been said.
+TEST(TirageTest, TheAnnouncementPlaysTheCounterThenTheSpokenNumberAndHoldsTheNextDraw) {
+  DrawScreen draw({cards90::line(1, kCard)}, englishWords() + QStringList{"SonsEng/by default.wav"});
+  DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "O"}, {"LectNm", "O"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  ASSERT_EQ(window.controller().requestChosen(71, draw::DrawSource::Typed).refusal,
+            draw::TirageController::Refusal::None);
+  EXPECT_EQ(draw.played(), QStringList{"loop SonsEng/by default.wav"});
+  EXPECT_TRUE(window.lblCodeBreaker->isRunning());
+  EXPECT_FALSE(window.Label10->isVisible());
+
+  const auto refusedWhileBusy = [&window] {
+    EXPECT_EQ(window.controller().requestRandom().refusal, draw::TirageController::Refusal::StepRunning);
+    EXPECT_FALSE(window.Button1->isEnabled());
+  };
+  refusedWhileBusy();
+  for (int step = 0; step < 100 && window.lblCodeBreaker->isRunning(); ++step)
+    window.lblCodeBreaker->advance();
+  EXPECT_EQ(window.lblCodeBreaker->text(), "71");
+  EXPECT_GE(draw.player.stops, 1);
+  EXPECT_EQ(draw.played(), (QStringList{"loop SonsEng/by default.wav", "once Sons/70.wav"}));
+  refusedWhileBusy();
+  ASSERT_TRUE(draw.player.endCurrent());
+  EXPECT_EQ(draw.played().last(), "once Sons/01.wav");
+  refusedWhileBusy();
+  ASSERT_TRUE(draw.player.endCurrent());
+
+  EXPECT_FALSE(window.announcing());
+  EXPECT_TRUE(window.Button1->isEnabled());
+  EXPECT_TRUE(window.Label10->isVisible());
+  EXPECT_EQ(window.controller().requestRandom().refusal, draw::TirageController::Refusal::None);
+}
+
+TEST(TirageTest, FrenchNumbersAreSaidInTheVoicesTakingTurns) {
+  DrawScreen draw({cards90::line(1, kCard)}, {}, "Frc");
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "O"}, {"ChxTypeVoixNum", "Alterne"}});
+  TfrmTirage& window = draw.open();
+  for (int number : {5, 12, 40}) {
+    window.controller().requestChosen(number, draw::DrawSource::Typed);
+    ASSERT_TRUE(draw.player.endCurrent());
+  }
+  EXPECT_EQ(draw.played(), (QStringList{"once Sons/Masculins/05.wav", "once Sons/Feminins/12.wav",
+                                        "once Sons/Masculins/40.wav"}));
+}
+
+// A stored animation choice the screen does not know animates, as the default does, and
+// the draw buttons come back at its end.
+TEST(TirageTest, AnUnknownAnimationChoiceAnimatesAndTheDrawButtonsComeBack) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  EcrireValeurReg("AnimCpt", "?");
+  window.Button1->click();
+  ASSERT_TRUE(window.lblCodeBreaker->isRunning());
+  EXPECT_FALSE(window.Button1->isEnabled());
+  for (int step = 0; step < 100 && window.lblCodeBreaker->isRunning(); ++step)
+    window.lblCodeBreaker->advance();
+  EXPECT_FALSE(window.announcing());
+  EXPECT_TRUE(window.Button1->isEnabled());
+}
+
+// The first full card: the pop-up after 100 ms and the chime after 800 ms, once a game.
+TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
+  DrawScreen draw({cards90::line(1, kCard),
+                   cards90::line(2, {{{4, 15, 26, 37, 48}, {5, 16, 27, 38, 49}, {6, 17, 28, 39, 50}}})},
+                  {"Sons/Pup.wav"});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  EcrireValeurReg(draw.services.STR_REG_CP_LCSON, QStringLiteral("Y"));
+  TfrmTirage& window = draw.open();
+  for (int n : {1, 12, 23, 34, 45, 2, 13, 24, 35, 46, 3, 14, 25, 36}) {
+    window.controller().requestChosen(n, draw::DrawSource::Typed);
+    ASSERT_FALSE(window.announcing());
+  }
+  window.controller().requestChosen(47, draw::DrawSource::Typed);
+  EXPECT_TRUE(window.announcing());
+  EXPECT_EQ(draw.steps.due, 100);
+  draw.steps.fire();
+  QList<platform::DesktopAlert*> alerts;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* alert = qobject_cast<platform::DesktopAlert*>(top); alert && alert->isVisible())
+      alerts.append(alert);
+  ASSERT_EQ(alerts.size(), 1);
+  alerts.front()->close();
+  EXPECT_EQ(draw.steps.due, 800);
+  draw.steps.fire();
+  EXPECT_EQ(draw.played(), QStringList{"once Sons/Pup.wav"});
+  ASSERT_TRUE(draw.player.endCurrent());
+  EXPECT_FALSE(window.announcing());
+
+  // The second card full later: neither again.
+  for (int n : {4, 15, 26, 37, 48, 5, 16, 27, 38, 49, 6, 17, 28, 39, 50})
+    window.controller().requestChosen(n, draw::DrawSource::Typed);
+  EXPECT_FALSE(window.announcing());
+  EXPECT_EQ(draw.player.played.size(), 1);
+}
+
+TEST(TirageTest, RefusedDrawsSayWhy) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}});
+  draw.start.boardBlocked = true;
+  TfrmTirage& window = draw.open();
+
+  window.Edit2->setText("95");
+  window.Button11Click();
+  window.Edit2->setText("7");
+  window.Button11Click();
+  window.Edit2->setText("07");
+  window.Button11Click();
+  window.drawFromBoard(8);
+  window.AGRClick();
+  const QStringList said = draw.notices.texts();
+  ASSERT_EQ(said.size(), 4) << said.join(" | ").toStdString();
+  EXPECT_EQ(said[0], "The value must be between 1 and 90.");
+  EXPECT_EQ(said[1], draw.services.Lgn(461));
+  EXPECT_TRUE(said[2].startsWith("The drawing of the number by the grid is blocked."));
+  EXPECT_EQ(said[3], "No card selected.");
+  EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
+}

@@ -12,10 +12,12 @@
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
+#include "support/RecordingWavePlayer.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,4 +181,40 @@ TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
   Bingo bingo;
   EXPECT_GE(bingo.window.width(), 800);
   EXPECT_GE(bingo.window.height(), 500);
+}
+
+TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {
+  TempFolder program;
+  QStringList words = {"SonsEng/by default.wav"};
+  for (int n = 1; n <= 20; ++n)
+    words.append(QStringLiteral("Sons/%1.wav").arg(n, 2, 10, QLatin1Char('0')));
+  for (int n = 30; n <= 90; n += 10)
+    words.append(QStringLiteral("Sons/%1.wav").arg(n));
+  for (const QString& file : words) {
+    QDir().mkpath(QFileInfo(program.file(file)).path());
+    program.write(file, "RIFF");
+  }
+  qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
+  RecordingWavePlayer player;
+  {
+    Bingo bingo(true);
+    bingo.window.RadioButton1->setChecked(true);
+    bingo.window.RadioButton3->setChecked(true);
+    bingo.type("47");
+    ASSERT_EQ(player.played.size(), 1);
+    EXPECT_TRUE(player.played[0].path.endsWith("/SonsEng/by default.wav"));
+    EXPECT_EQ(player.played[0].repeat, platform::Repeat::Loop);
+    platform::AnimatedLabel* label = bingo.window.lblCodeBreaker->label;
+    for (int step = 0; step < 100 && label->isRunning(); ++step)
+      label->advance();
+    ASSERT_EQ(player.played.size(), 2);
+    EXPECT_TRUE(player.played[1].path.endsWith("/Sons/40.wav"));
+    EXPECT_EQ(bingo.window.controller().requestRandom().refusal,
+              draw::TirageController::Refusal::StepRunning);
+    ASSERT_TRUE(player.endCurrent());
+    EXPECT_TRUE(player.played[2].path.endsWith("/Sons/07.wav"));
+    ASSERT_TRUE(player.endCurrent());
+    EXPECT_EQ(bingo.window.controller().requestRandom().refusal, draw::TirageController::Refusal::None);
+  }
+  qunsetenv("PELLANDRA_PROGRAM_DIR");
 }

@@ -4,6 +4,7 @@
 #include "draw/Carte90.h"
 #include "draw/DrawFeed.h"
 #include "draw/ExoResults.h"
+#include "draw/SpokenNumbers.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/NumberBoard.h"
@@ -85,6 +86,7 @@ TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, 
 
 TfrmAAETirage::~TfrmAAETirage() {
   if (controller_) controller_->close();
+  platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
   if (audience_.engine() == engine_.get()) audience_.detach();
 }
 
@@ -432,10 +434,8 @@ void TfrmAAETirage::Button11Click() {
 void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
 
 QString TfrmAAETirage::counterSound() const {
-  const bool en = services_.english();
-  QString name = LireValeurReg(QStringLiteral("UInfoSon"));
-  if (name.isEmpty()) name = en ? QStringLiteral("by default.wav") : QStringLiteral("par defaut.wav");
-  return platform::programFolder() + (en ? QStringLiteral("/SonsEng/") : QStringLiteral("/Sons/")) + name;
+  return draw::counterSoundPath(platform::programFolder(), services_.english(),
+                                LireValeurReg(QStringLiteral("UInfoSon")));
 }
 
 // The start of a number's display: it ends in MajCtrlTir, at once or when the label has
@@ -464,7 +464,13 @@ void TfrmAAETirage::MajCtrlTir() {
   Button1->setEnabled(true);
   BtnButton8->setEnabled(manual);
   audience_.shown(engine_->lastNumber());
-  controller_->announcementDone();
+  // The next number waits until this one has been said.
+  const QStringList voice =
+      RadioButton3->isChecked()
+          ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
+                                    services_.ALT_SON_VX, platform::programFolder())
+          : QStringList();
+  draw::playInTurn(voice, [controller = controller_.get()] { controller->announcementDone(); });
 }
 
 void TfrmAAETirage::refreshLists() {

@@ -7,6 +7,7 @@
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CardView75.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
@@ -153,6 +154,8 @@ void TfrmAAETirage::buildPage() {
   Label6->setFont(big);
   sButton = new QToolButton;
   sButton->setPopupMode(QToolButton::InstantPopup);
+  sSpeedButton1 = new QToolButton;
+  sSpeedButton1->setVisible(!services_.english());
   const auto pair = [](QGroupBox*& group, QRadioButton*& yes, QRadioButton*& no) {
     group = new QGroupBox;
     yes = new QRadioButton;
@@ -201,7 +204,11 @@ void TfrmAAETirage::buildPage() {
   auto* right = new QVBoxLayout;
   right->addWidget(lblCodeBreaker, 3);
   right->addLayout(last);
-  right->addWidget(sButton);
+  auto* display = new QHBoxLayout;
+  display->addWidget(sButton);
+  display->addWidget(sSpeedButton1);
+  display->addStretch();
+  right->addLayout(display);
   right->addWidget(GroupBox2);
   right->addWidget(GroupBox3);
   right->addWidget(GroupBox4);
@@ -257,6 +264,7 @@ void TfrmAAETirage::buildPage() {
   connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(BtnMultiEcr, &QPushButton::clicked, this, [this] { BtnMultiEcrClick(); });
+  connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::close);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
     audience_.setBanner(text.trimmed());
@@ -303,6 +311,7 @@ void TfrmAAETirage::MajCaptionNv() {
       {RadioButton5, 214, CaptionPart::Text, Texts::Table::Lgn},
       {RadioButton6, 215, CaptionPart::Text, Texts::Table::Lgn},
       {sButton, 267},
+      {sSpeedButton1, 252},
       {sGroupBox1, 279},
       {Intervalle, 281},
       {Button12, 282},
@@ -594,6 +603,12 @@ void TfrmAAETirage::VoirClick(const QString& cardNumber) {
 }
 
 void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
+
+void TfrmAAETirage::sSpeedButton1Click() {
+  TFrmSon sounds(services_, this);
+  sounds.OrigineDde = QStringLiteral("BNG");
+  sounds.exec();
+}
 
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;

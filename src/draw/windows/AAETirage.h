@@ -56,7 +56,7 @@ public:
   // Right: the number, the options, the manual and automatic draws.
   NumberDisplay* lblCodeBreaker;
   QLabel *Label10, *Label6, *Label17, *Label11, *Label15;
-  QToolButton* sButton;
+  QToolButton *sButton, *sSpeedButton1; // display styles; the sound dialog (French only)
   QGroupBox *GroupBox2, *GroupBox3, *GroupBox4, *sGroupBox1, *sGroupBox2;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
   QLineEdit *Edit2, *Edit4, *EdtTitreCdr;
@@ -80,6 +80,7 @@ public:
   void Button8Click();
   void VoirClick(const QString& cardNumber);
   void BtnMultiEcrClick();
+  void sSpeedButton1Click();
   void MajCtrlTir();
 
 protected:

@@ -42,5 +42,6 @@ void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
     return;
   }
   auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
+  screen->setAudience(audience90_);
   screen->exec();
 }

@@ -3,16 +3,21 @@
 #include "draw/Tirage75Engine.h"
 #include "draw/TirageEngine.h"
 #include "draw/windows/NumberBoard.h"
+#include "draw/windows/Tirage.h"
 #include "draw/windows/ZTBis.h"
 #include "draw/windows/ZZBis.h"
 #include "platform/windows/SevenSegmentDisplay.h"
+#include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -134,4 +139,36 @@ TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSetti
   bingoFeed.open();
   EXPECT_EQ(bingo.numberPanel->style(), NumberDisplay::Style::Digits);
   EXPECT_EQ(bingo.PnlTextePE->text(), "Bingo du club");
+}
+
+TEST(AudienceScreenTest, TheNinetyBallDrawScreenFeedsItsAudienceScreen) {
+  clearSettings();
+  for (const char* off : {"AnimCpt", "LectNm", "PleinEcr"})
+    EcrireValeurReg(off, "N");
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  RecordingNotices notices;
+  draw::DrawStart start;
+  start.cardLines = cards90::randomGame(6, 4);
+  start.gamePath = services.gamesFolder() + "Loto.dat";
+  draw::DrawFeed feed;
+  TZTestBis loto(services, feed);
+  {
+    TfrmTirage screen(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+    screen.showPrintWindow = [](TMainForm&) {};
+    screen.setAudience(feed);
+    screen.show();
+    screen.BntMultiEcran->click();
+    ASSERT_TRUE(loto.isVisible());
+    screen.drawFromBoard(27);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loto.PnlGlob->colourOf(27), kYellow);
+    EXPECT_EQ(loto.LblNumTirePE->text(), "    27");
+
+    notices.answer(platform::mrYes);
+    ASSERT_TRUE(screen.close());
+    EXPECT_FALSE(loto.isVisible());
+  }
+  loto.ActDraw->trigger(); // the draw screen is gone: nothing to call
+  EXPECT_FALSE(feed.attached());
 }

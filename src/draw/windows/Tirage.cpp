@@ -111,6 +111,16 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 TfrmTirage::~TfrmTirage() {
   steps_.cancel();
   platform::wavePlayer().stop();
+  if (audience_) audience_->detach();
+}
+
+void TfrmTirage::setAudience(draw::DrawFeed& feed) {
+  audience_ = &feed;
+  feed.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                        .drawChosen = [this](int number) { drawFromBoard(number); }});
+  connect(BntMultiEcran, &QPushButton::clicked, this, [this] {
+    if (audience_) audience_->open();
+  });
 }
 
 QWidget* TfrmTirage::buildOperatorPage() {

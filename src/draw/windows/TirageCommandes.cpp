@@ -228,6 +228,7 @@ void TfrmTirage::BtnButton8Click() {
   MajTiragepanel();
   showIndicators();
   TestDonneesVide();
+  if (audience_) audience_->boardChanged();
 }
 
 void TfrmTirage::LancementReset() {
@@ -246,6 +247,7 @@ void TfrmTirage::LancementReset() {
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
+  if (audience_) audience_->boardChanged();
   tellInformation(
       text(services_.english(),
            "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
@@ -427,6 +429,8 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
   steps_.cancel();
   platform::wavePlayer().stop();
   controller_.close();
+  if (audience_) audience_->detach();
+  audience_ = nullptr;
   Timer->stop();
   EcrireValeurReg(QStringLiteral("PleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));

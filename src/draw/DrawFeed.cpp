@@ -2,6 +2,9 @@
 
 namespace draw {
 
+AudienceAside::AudienceAside(DrawFeed& feed) : feed_(feed) { feed_.aside(true); }
+AudienceAside::~AudienceAside() { feed_.aside(false); }
+
 void DrawFeed::attach(const DrawEngine& engine, DrawCommands commands) {
   engine_ = &engine;
   commands_ = std::move(commands);

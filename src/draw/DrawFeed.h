@@ -19,11 +19,27 @@ enum class FeedEvent {
   Board,     // numbers changed otherwise (cancel, reset) or the board asks to be repainted
   Banner,    // the banner text changed
   Closed,    // the draw screen closed: hide
+  Aside,     // the draw screen shows a message or a dialog: leave the top for it
+  Back,      // the message is gone: back on top
 };
 
 struct DrawCommands {
   std::function<void()> drawRandom;    // the audience's "Draw a number"
   std::function<void(int)> drawChosen; // a click on the audience's board (90 balls only)
+};
+
+class DrawFeed;
+
+// Keeps the audience screen off the top while the draw screen asks or tells something.
+class AudienceAside {
+public:
+  explicit AudienceAside(DrawFeed& feed);
+  ~AudienceAside();
+  AudienceAside(const AudienceAside&) = delete;
+  AudienceAside& operator=(const AudienceAside&) = delete;
+
+private:
+  DrawFeed& feed_;
 };
 
 class DrawFeed {
@@ -44,6 +60,7 @@ public:
   void shown(int number);
   void boardChanged();
   void setBanner(const QString& text);
+  void aside(bool away) { tell(away ? FeedEvent::Aside : FeedEvent::Back); }
 
   // From the audience screen; nothing happens without a draw screen.
   void drawRandom() const;

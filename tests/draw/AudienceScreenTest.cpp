@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST(AudienceScreenTest, OpensBlankAndFollowsEachNumberInEveryMode) {
     EXPECT_EQ(hall.screen.PageControl1->currentWidget(),
               mode == Mode::NumberOnly ? hall.screen.TabSheet1 : hall.screen.TabSheet2);
   }
+}
+
+TEST(AudienceScreenTest, StepsOffTheTopWhileTheDrawScreenAsksSomething) {
+  Hall hall;
+  hall.feed.open();
+  ASSERT_TRUE(hall.screen.windowHandle());
+  {
+    const draw::AudienceAside aside(hall.feed);
+    EXPECT_FALSE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+  EXPECT_TRUE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(hall.screen.isVisible());
 }
 
 TEST(AudienceScreenTest, ADrawScreenThatClosedIsNeverCalledAndTheNextOneIsFollowed) {

@@ -411,6 +411,7 @@ void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmAAETirage::tell(const char* english, const char* french) {
+  const draw::AudienceAside aside(audience_);
   platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
                                                       : QString::fromUtf8(french));
 }
@@ -423,8 +424,10 @@ void TfrmAAETirage::Button1Click() {
 void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
   const auto request = controller_->requestChosen(number, source);
   if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
+      request.outcome.status == draw::DrawOutcome::AlreadyDrawn) {
+    const draw::AudienceAside aside(audience_);
     MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+  }
 }
 
 void TfrmAAETirage::Button11Click() {
@@ -508,9 +511,12 @@ void TfrmAAETirage::BtnButton8Click() {
   const QString question = services_.english()
                                ? QStringLiteral("Do you want to remove number < %1 > from the list?")
                                : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
-  if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
-                {platform::mbYes, platform::mbNo}) != platform::mrYes)
-    return;
+  {
+    const draw::AudienceAside aside(audience_);
+    if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
+                  {platform::mbYes, platform::mbNo}) != platform::mrYes)
+      return;
+  }
   if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
   refreshLists();
   Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
@@ -573,6 +579,7 @@ void TfrmAAETirage::Image2Click() {
   if (engine_->allDrawn())
     return tell("Unable to automatically draw. The draw has already ended",
                 "Tirage automatique impossible. Le tirage est déjà terminé");
+  const draw::AudienceAside aside(audience_);
   TfrmAutom automation(services_, *controller_, this);
   automation.exec();
 }
@@ -605,6 +612,7 @@ void TfrmAAETirage::VoirClick(const QString& cardNumber) {
 void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
 
 void TfrmAAETirage::sSpeedButton1Click() {
+  const draw::AudienceAside aside(audience_);
   TFrmSon sounds(services_, this);
   sounds.OrigineDde = QStringLiteral("BNG");
   sounds.exec();
@@ -612,6 +620,7 @@ void TfrmAAETirage::sSpeedButton1Click() {
 
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;
+  const draw::AudienceAside aside(audience_);
   if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
       platform::mrYes)
     return false;

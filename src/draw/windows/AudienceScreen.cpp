@@ -301,6 +301,12 @@ void AudienceScreen::follow(draw::FeedEvent event) {
     hide();
     MajTiragepanel();
     return;
+  case draw::FeedEvent::Aside:
+  case draw::FeedEvent::Back:
+    // On the native window: changing the widget's flags would hide it.
+    if (QWindow* window = windowHandle())
+      window->setFlag(Qt::WindowStaysOnTopHint, event == draw::FeedEvent::Back);
+    return;
   }
 }
 

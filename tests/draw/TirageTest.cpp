@@ -3,6 +3,7 @@
 #include "TextualCheck90.h"
 #include "draw/ExoResults.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "games/TCarte.h"
 #include "platform/MessageDialog.h"
 #include "platform/RecordFile.h"
@@ -18,13 +19,17 @@
 #include "support/RecordingWavePlayer.h"
 #include "support/TempFolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -299,6 +304,7 @@ TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
       alerts.append(alert);
   ASSERT_EQ(alerts.size(), 1);
   alerts.front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(draw.steps.due, 800);
   draw.steps.fire();
   EXPECT_EQ(draw.played(), QStringList{"once Sons/Pup.wav"});
@@ -333,4 +339,126 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
   EXPECT_TRUE(said[2].startsWith("The drawing of the number by the grid is blocked."));
   EXPECT_EQ(said[3], "No card selected.");
   EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
+}
+
+TEST(TirageTest, CancelReplaysTheOthersSilentlyAndKeepsTheChoices) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "O"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  for (int n : {45, 1, 12, 23, 34})
+    window.controller().requestChosen(n, draw::DrawSource::Typed);
+  ASSERT_EQ(draw.listed(1), QStringList{"00001"});              // one line: 1, 12, 23, 34, 45
+  window.ListBox1->setCurrentRow(window.ListBox1->count() - 1); // "45"
+  draw.notices.answer(platform::mrYes);
+  window.BtnButton8Click();
+
+  EXPECT_EQ(window.engine().drawOrder(), (QList<int>{1, 12, 23, 34}));
+  EXPECT_EQ(window.ListBox1->count(), 4);
+  EXPECT_EQ(window.Label6->text(), "4");
+  EXPECT_EQ(draw.listed(0), QStringList{"00001"}); // one short of a line again
+  EXPECT_TRUE(draw.listed(1).isEmpty());
+  EXPECT_EQ(window.StringGrid1->item(4, 4)->background().color(), QColor(Qt::white));
+  EXPECT_TRUE(draw.player.played.isEmpty());
+  EXPECT_EQ(LireValeurReg("SonTirNm"), "O");
+  EXPECT_TRUE(window.RadioButton1->isChecked());
+}
+
+TEST(TirageTest, ANewGameWritesTheResultsAndEmptiesTheScreen) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  for (int n : {1, 12, 23, 34, 45})
+    window.controller().requestChosen(n, draw::DrawSource::Typed);
+  draw.notices.answer(platform::mrYes);
+  window.LancementReset();
+
+  ASSERT_FALSE(window.writtenResultList().isEmpty());
+  const auto written = draw::readResultList(draw.services, QFileInfo(window.writtenResultList()).fileName());
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(written->contains("45"));
+  EXPECT_EQ(draw.printed, 0);
+  EXPECT_EQ(window.engine().drawnCount(), 0);
+  EXPECT_EQ(window.Label6->text(), "0");
+  EXPECT_EQ(window.Label10->text(), "XX");
+  EXPECT_EQ(window.ListBox1->count(), 0);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(draw.listed(i).isEmpty()) << i;
+  int white = 0;
+  for (int n = 1; n <= 90; ++n)
+    white += window.StringGrid1->item((n - 1) / 10, (n - 1) % 10)->background().color() == Qt::white;
+  EXPECT_EQ(white, 90);
+  EXPECT_TRUE(draw.notices.texts().last().startsWith("The new draw session can begin."));
+  // The next number is again the first of a game.
+  window.controller().requestChosen(45, draw::DrawSource::Typed);
+  EXPECT_EQ(window.engine().drawOrder(), QList<int>{45});
+}
+
+TEST(TirageTest, FirstShowWithNothingStoredTakesTheDefaultsAndStoresTheChoices) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  TfrmTirage& window = draw.open();
+  EXPECT_TRUE(window.RadioButton1->isChecked()); // counter sound
+  EXPECT_TRUE(window.RadioButton4->isChecked()); // no spoken number
+  EXPECT_TRUE(window.RadioButton5->isChecked()); // animation
+  EXPECT_TRUE(window.RadioButton8->isChecked()); // no full screen
+  EXPECT_TRUE(window.TxtAffBalls->isChecked());
+  EXPECT_TRUE(window.PmLBAnim->isChecked());
+  EXPECT_EQ(window.StringGrid1->font().pointSize(), 18);
+  const struct {
+    const char* name;
+    const char* value;
+  } stored[] = {{"SonTirNm", "O"}, {"LectNm", "N"}, {"AnimCpt", "O"}, {"PleinEcr", "N"}};
+  for (const auto& s : stored)
+    EXPECT_EQ(LireValeurReg(QString::fromLatin1(s.name)), QString::fromLatin1(s.value)) << s.name;
+  int white = 0;
+  for (int n = 1; n <= 90; ++n)
+    white += window.StringGrid1->item((n - 1) / 10, (n - 1) % 10)->background().color() == Qt::white;
+  EXPECT_EQ(white, 90);
+
+  // The board's numbers grow to 38 and no further.
+  for (int i = 0; i < 30; ++i)
+    window.Button4->click();
+  EXPECT_EQ(window.StringGrid1->font().pointSize(), 38);
+  EXPECT_EQ(LireValeurReg("FrmsgfZ"), "38");
+}
+
+TEST(TirageTest, AStoredPermanentBoardLeavesBothFullScreenChoicesOffAndShowsTheBoardAfterTheNumber) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "P"}});
+  TfrmTirage& window = draw.open();
+  EXPECT_FALSE(window.RadioButton7->isChecked());
+  EXPECT_FALSE(window.RadioButton8->isChecked());
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet1);
+  window.controller().requestChosen(7, draw::DrawSource::Typed);
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet2); // the number first
+  EXPECT_EQ(draw.steps.due, 1800);
+  draw.steps.fire();
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet3);
+  EXPECT_EQ(window.EtEcrNGPE, "G");
+  EXPECT_FALSE(window.announcing());
+}
+
+TEST(SoundDialogTest, OpensOnTheStoredChoicesOfItsDrawAndStoresWhatIsChosen) {
+  DrawScreen draw({}, {"Sons/07.wav", "Sons/par defaut.wav", "Sons/roulement.wav", "Sons/Pup.wav"}, "Frc");
+  EcrireValeurReg("LocaAppCart", draw.services.gamesFolder());
+  EcrireValeurReg("UInfoSon", "roulement.wav");
+  EcrireValeurReg("UChxTypeVoixNum", "Alterne");
+  const struct {
+    const char* origin;
+    const char* voiceSetting;
+    const char* voiceAfter;
+    const char* soundShown;
+  } cases[] = {{"LT", "ChxTypeVoixNum", "Masc", "par defaut.wav"},
+               {"BNG", "UChxTypeVoixNum", "Alterne", "roulement.wav"}};
+  for (const auto& c : cases) {
+    TFrmSon dialog(draw.services);
+    dialog.OrigineDde = QString::fromLatin1(c.origin);
+    dialog.show();
+    EXPECT_EQ(LireValeurReg(QString::fromLatin1(c.voiceSetting)), QString::fromLatin1(c.voiceAfter))
+        << c.origin;
+    EXPECT_EQ(dialog.CbxChoixEffSon->currentText(), QString::fromLatin1(c.soundShown)) << c.origin;
+    EXPECT_EQ(dialog.CbxChoixEffSon->count(), 3) << "the spoken numbers are no counter sounds";
+    dialog.RbtnVoixFeminine->click();
+    EXPECT_EQ(LireValeurReg(QString::fromLatin1(c.voiceSetting)), "Fem");
+  }
+  EXPECT_EQ(LireValeurReg("InfoSon"), ""); // showing stores no sound
 }

@@ -16,54 +16,58 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFrmSon::TFrmSon(ShellServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), services_(services) {
+TFrmSon::TFrmSon(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmSon"));
   setWindowTitle(QStringLiteral("Effets sons - Type de voix ..."));
-  GroupBox1 = new QGroupBox;
-  CbxChoixEffSon = new QComboBox;
-  CbxChoixEffSon->setMinimumWidth(220);
-  BtnDemoSon = new QPushButton;
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  GroupBox1 = new QGroupBox(this);
+  CbxChoixEffSon = new QComboBox(GroupBox1); // chosen, not typed
+  BtnDemoSon = new QPushButton(GroupBox1);
   auto* sound = new QHBoxLayout(GroupBox1);
   sound->addWidget(CbxChoixEffSon, 1);
   sound->addWidget(BtnDemoSon);
-  GroupBox2 = new QGroupBox;
-  RbtnVoixMasculine = new QRadioButton;
-  RbtnVoixFeminine = new QRadioButton;
-  RbtnVoixAlterne = new QRadioButton;
+  GroupBox2 = new QGroupBox(this);
+  RbtnVoixMasculine = new QRadioButton(GroupBox2);
+  RbtnVoixFeminine = new QRadioButton(GroupBox2);
+  RbtnVoixAlterne = new QRadioButton(GroupBox2);
   auto* voices = new QVBoxLayout(GroupBox2);
-  BtnOk = new QPushButton;
+  voices->addWidget(RbtnVoixMasculine);
+  voices->addWidget(RbtnVoixFeminine);
+  voices->addWidget(RbtnVoixAlterne);
+  BtnOk = new QPushButton(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GroupBox1);
   layout->addWidget(GroupBox2);
   layout->addWidget(BtnOk, 0, Qt::AlignRight);
+  resize(420, 260);
 
-  for (auto [button, value] : {std::pair{RbtnVoixMasculine, "Masc"}, std::pair{RbtnVoixFeminine, "Fem"},
-                               std::pair{RbtnVoixAlterne, "Alterne"}}) {
-    voices->addWidget(button);
-    connect(button, &QRadioButton::toggled, this, [this, value](bool on) {
-      if (on) EcrireValeurReg(voiceSetting(), QString::fromLatin1(value));
+  const auto storesVoice = [this](QRadioButton* button, const char* voice) {
+    connect(button, &QRadioButton::toggled, this, [this, voice](bool on) {
+      if (on) EcrireValeurReg(voiceSetting(), QString::fromLatin1(voice));
     });
-  }
+  };
+  storesVoice(RbtnVoixMasculine, "Masc");
+  storesVoice(RbtnVoixFeminine, "Fem");
+  storesVoice(RbtnVoixAlterne, "Alterne");
   connect(CbxChoixEffSon, &QComboBox::activated, this,
           [this] { EcrireValeurReg(soundSetting(), CbxChoixEffSon->currentText()); });
   connect(BtnDemoSon, &QPushButton::clicked, this, [this] {
-    if (CbxChoixEffSon->count())
-      platform::wavePlayer().play(soundFolder() + CbxChoixEffSon->currentText(), platform::Repeat::Once);
+    if (CbxChoixEffSon->currentText().isEmpty()) return;
+    platform::wavePlayer().play(
+        draw::counterSoundPath(platform::programFolder(), false, CbxChoixEffSon->currentText()),
+        platform::Repeat::Once);
   });
   connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString TFrmSon::voiceSetting() const {
-  return OrigineDde == u"BNG" ? QStringLiteral("UChxTypeVoixNum") : QStringLiteral("ChxTypeVoixNum");
+  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UChxTypeVoixNum")
+                                            : QStringLiteral("ChxTypeVoixNum");
 }
 
 QString TFrmSon::soundSetting() const {
-  return OrigineDde == u"BNG" ? QStringLiteral("UInfoSon") : QStringLiteral("InfoSon");
+  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UInfoSon") : QStringLiteral("InfoSon");
 }
-
-// The French counter sounds, the ones this dialog serves.
-QString TFrmSon::soundFolder() const { return draw::counterSoundFolder(platform::programFolder(), false); }
 
 void TFrmSon::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -79,13 +83,20 @@ void TFrmSon::FormShow() {
   if (LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty())
     platform::notices().showMessage(services_.Lgn(329));
   else
-    CbxChoixEffSon->addItems(draw::counterSoundNames(soundFolder()));
+    CbxChoixEffSon->addItems(
+        draw::counterSoundNames(draw::counterSoundFolder(platform::programFolder(), false)));
+
   const QString voice = LireValeurReg(voiceSetting());
-  (voice == u"Fem"       ? RbtnVoixFeminine
-   : voice == u"Alterne" ? RbtnVoixAlterne
-                         : RbtnVoixMasculine)
-      ->setChecked(true);
+  QRadioButton* chosen = voice == QLatin1String("Fem")       ? RbtnVoixFeminine
+                         : voice == QLatin1String("Alterne") ? RbtnVoixAlterne
+                                                             : RbtnVoixMasculine;
+  if (chosen->isChecked())
+    EcrireValeurReg(voiceSetting(), voice.isEmpty() ? QStringLiteral("Masc") : voice);
+  else
+    chosen->setChecked(true); // stores it
+
+  const QSignalBlocker quiet(CbxChoixEffSon);
   const QString stored = LireValeurReg(soundSetting());
-  CbxChoixEffSon->setCurrentIndex(
-      std::max(0, CbxChoixEffSon->findText(stored.isEmpty() ? draw::defaultCounterSound(false) : stored)));
+  int index = CbxChoixEffSon->findText(stored.isEmpty() ? draw::defaultCounterSound(false) : stored);
+  CbxChoixEffSon->setCurrentIndex(std::max(0, index));
 }

@@ -8,14 +8,14 @@ class QPushButton;
 class QRadioButton;
 class ShellServices;
 
-// The sound dialog of the draw screens: the counter sound that rolls with each number and
-// the voice of the French numbers. Every choice is stored as it is made.
+// The sound dialog of the draw screens: the counter sound (tried with "Test") and the
+// voice of the French numbers. Every choice is stored as it is made; there is no cancel.
 class TFrmSon : public QDialog {
   Q_OBJECT
 public:
   explicit TFrmSon(ShellServices& services, QWidget* parent = nullptr);
 
-  QString OrigineDde = QStringLiteral("LT"); // "LT" 90 balls, "BNG" 75 balls; set before showing
+  QString OrigineDde = QStringLiteral("LT"); // "LT" 90-ball draw, "BNG" 75-ball draw
 
   QGroupBox *GroupBox1, *GroupBox2;
   QComboBox* CbxChoixEffSon;
@@ -28,8 +28,7 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
-  QString voiceSetting() const; // `ChxTypeVoixNum` or `UChxTypeVoixNum`
-  QString soundSetting() const; // `InfoSon` or `UInfoSon`
-  QString soundFolder() const;
+  QString voiceSetting() const;
+  QString soundSetting() const;
   ShellServices& services_;
 };

@@ -2,7 +2,6 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/windows/CartePanel.h"
-#include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
 #include "platform/windows/Led.h"
@@ -34,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -109,8 +109,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 }
 
 TfrmTirage::~TfrmTirage() {
-  steps_.cancel();
-  platform::wavePlayer().stop();
+  stopAnnouncement();
   if (audience_) audience_->detach();
 }
 

@@ -204,6 +204,7 @@ private:
 
   // The results (TirageCommandes.cpp).
   bool writeResults(bool show);
+  void stopAnnouncement();
   void autoStateChanged(draw::AutoState state);
   void tellInformation(const QString& text);
 

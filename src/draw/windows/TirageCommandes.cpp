@@ -6,6 +6,7 @@
 #include "draw/ExoResults.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -61,6 +62,8 @@ void TfrmTirage::connectControls() {
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
+  connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int column) { drawFromBoard(row * 10 + column + 1); });
   connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
@@ -82,6 +85,12 @@ void TfrmTirage::connectControls() {
   connect(Button14, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
   connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
+    auto dialog = std::make_unique<TFrmSon>(services_, this);
+    dialog->OrigineDde = QStringLiteral("LT");
+    dialog->exec();
+    CreationListeSon();
+  });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
           [](const QString& name) { EcrireValeurReg(QStringLiteral("InfoSon"), name); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
@@ -239,8 +248,7 @@ void TfrmTirage::LancementReset() {
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   if (!writeResults(false)) return;
-  steps_.cancel();
-  platform::wavePlayer().stop();
+  stopAnnouncement();
   controller_.reset();
   Label17->clear();
   setDrawControlsEnabled(true);
@@ -254,6 +262,14 @@ void TfrmTirage::LancementReset() {
            "the 'main screen - Choose 'Results List'",
            "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
            "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+}
+
+// Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
+void TfrmTirage::stopAnnouncement() {
+  for (platform::AnimatedLabel* label : {lblCodeBreaker, lblCodeBreakerE, JvBehaviorLabelGhx})
+    label->stop();
+  steps_.cancel();
+  platform::wavePlayer().stop();
 }
 
 void TfrmTirage::Image2Click() {
@@ -426,8 +442,7 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  steps_.cancel();
-  platform::wavePlayer().stop();
+  stopAnnouncement();
   controller_.close();
   if (audience_) audience_->detach();
   audience_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Cards75.h"
 #include "Cards90.h"
 #include "draw/Tirage75Engine.h"
+#include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/Tirage.h"
@@ -84,6 +85,23 @@ TEST(AudienceScreenTest, OpensBlankAndFollowsEachNumberInEveryMode) {
     EXPECT_EQ(hall.screen.PageControl1->currentWidget(),
               mode == Mode::NumberOnly ? hall.screen.TabSheet1 : hall.screen.TabSheet2);
   }
+}
+
+TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownOne) {
+  Hall hall;
+  const QColor before = hall.screen.numberPage->digits->litColour();
+  EcrireValeurReg("AppliPresNv", "40");
+  hall.feed.open();
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), before);
+  hall.screen.hide();
+  EcrireValeurReg("AppliPresNv", "7");
+  hall.feed.open();
+  const auto theme = draw::themeOf("7");
+  ASSERT_TRUE(theme);
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->lit);
+  EXPECT_EQ(hall.screen.numberPanel->digits->unlitColour(), theme->unlit);
+  EXPECT_EQ(hall.screen.PnlGlob->colourOf(1), kWhite); // the board keeps its colours
+  clearSettings();
 }
 
 TEST(AudienceScreenTest, StepsOffTheTopWhileTheDrawScreenAsksSomething) {

@@ -1,5 +1,6 @@
 #include "draw/windows/AudienceScreen.h"
 
+#include "draw/TirageDisplay.h"
 #include "draw/windows/NumberBoard.h"
 #include "platform/Notices.h"
 #include "platform/windows/AnimatedLabel.h"
@@ -218,11 +219,24 @@ void AudienceScreen::FormShow() {
   setWindowTitle(services_.Lgn(0));
   for (QAction* action : decorations_->actions())
     action->setChecked(false);
+  SevenSegColor();
   readSettings();
   setMode(mode_);
   numberPanel->showNumber(feed_.current(), NumberDisplay::numberText(feed_.current(), ballCount_), false);
   numberPage->showNumber(feed_.current(), NumberDisplay::numberText(feed_.current(), ballCount_), false);
   MajTiragepanel();
+}
+
+// The board keeps its own colours; an unknown theme changes nothing.
+void AudienceScreen::SevenSegColor() {
+  const auto theme = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  if (!theme) return;
+  for (NumberDisplay* display : {numberPage, numberPanel}) {
+    display->digits->setTransparent(true);
+    display->digits->setLitColour(theme->lit);
+    display->digits->setUnlitColour(theme->unlit);
+    display->label->setStyleSheet(QStringLiteral("color: %1;").arg(theme->lit.name()));
+  }
 }
 
 QString AudienceScreen::folderForBalls() const {

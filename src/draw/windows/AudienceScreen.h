@@ -50,6 +50,7 @@ public:
   void showOnAudienceMonitor(QScreen* screen = nullptr);
   void FormShow();
   void MajTiragepanel(); // board, order line and digits from the feed
+  void SevenSegColor();  // the colour theme `AppliPresNv` on the digits and the number labels
   void Button2Click();   // back to the board page after a reveal (alternated mode)
   QTimer backToBoard;    // runs Button2Click 1.8 s after a number has been shown
 

@@ -37,10 +37,6 @@ Tirage75Engine::Tirage75Engine(const QStringList& cardLines, std::optional<tmasq
   clearDraw();
 }
 
-bool Tirage75Engine::hasPattern(List75 list) const {
-  return (list == List75::TLPA && patterns_[0]) || (list == List75::TLPB && patterns_[1]);
-}
-
 Tirage75Engine::Flags Tirage75Engine::flagsOf(std::size_t card, std::uint32_t drawnCells) const {
   Flags flags = 0;
   const int drawnCount = std::popcount(drawnCells);

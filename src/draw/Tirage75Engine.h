@@ -48,7 +48,6 @@ public:
 
   int cardCount() const { return static_cast<int>(cards_.size()); }
   const QString& cardNumber(int card) const { return cards_[static_cast<std::size_t>(card)].number; }
-  bool hasPattern(List75 list) const;
   int count(List75 list) const { return drawOrder().isEmpty() ? 0 : counts_[static_cast<std::size_t>(list)]; }
   QStringList list(List75 list) const; // card numbers, in the order of the cards
   bool inList(int card, List75 list) const;

@@ -13,7 +13,6 @@ public:
 
   // `cardLine` is the card's `LgnCarte`; an empty one clears the view.
   void showCard(const QString& cardLine, const QSet<int>& drawn);
-  const QStringList& cells() const { return cells_; }
   QString cardNumber() const { return number_; }
   QColor colourOf(int cell) const; // 0-24, column by column
 

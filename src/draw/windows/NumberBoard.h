@@ -13,10 +13,8 @@ class NumberBoard : public QWidget {
 public:
   explicit NumberBoard(int ballCount, QWidget* parent = nullptr);
 
-  int ballCount() const { return ballCount_; }
   void setDrawn(const QList<int>& drawn, int current);
   bool isDrawn(int number) const { return number >= 1 && number <= ballCount_ && drawn_[number]; }
-  int current() const { return current_; }
 
   struct Colours {
     QColor notDrawn = Qt::white;

@@ -32,7 +32,6 @@ public:
   // Shows `number` (0: none) with its text ("G47", "47"); the label rolls its characters
   // when `animate`, and says revealed() when it has settled (at once otherwise).
   void showNumber(int number, const QString& text, bool animate);
-  int number() const { return number_; }
 
   // "G47" for 47 on 75 balls, "47" on 90; "00" for none.
   static QString numberText(int number, int ballCount);

@@ -4,6 +4,7 @@
 #include "app/Placeholder.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZTBis.h"
 #include "draw/windows/ZZBis.h"
 #include "games/SampleGame.h"
@@ -90,7 +91,7 @@ const std::vector<StartupInstance>& startupInstances() {
       entry("FrmPresntCart", "TFrmPresntCart", 90),
       entry("FrmCreationMdl", "TFrmCreationMdl"),
       entry("FrmReprt", "TFrmReprt"),
-      entry("FrmSon", "TFrmSon", 99),
+      real<TFrmSon>("FrmSon", 99),
   };
   return table;
 }

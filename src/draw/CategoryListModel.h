@@ -13,7 +13,6 @@ public:
   using QAbstractListModel::QAbstractListModel;
 
   void setCards(QStringList cards);
-  const QStringList& cards() const { return cards_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

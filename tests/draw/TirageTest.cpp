@@ -27,10 +27,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,13 +59,6 @@ public:
 
 private:
   std::function<void()> timeout_;
-};
-
-class IdleTimer : public draw::DrawTimer {
-public:
-  void start(int, std::function<void()>) override {}
-  void stop() override {}
-  bool isActive() const override { return false; }
 };
 
 // A draw screen over a game file of `lines`, in a program folder of its own holding the
@@ -135,7 +131,7 @@ struct DrawScreen {
   RecordingNotices notices;
   RecordingWavePlayer player;
   StepTimer steps;
-  IdleTimer automatic;
+  StepTimer automatic;
   draw::DrawStart start;
   std::unique_ptr<TfrmTirage> window;
   int printed = 0;
@@ -461,4 +457,85 @@ TEST(SoundDialogTest, OpensOnTheStoredChoicesOfItsDrawAndStoresWhatIsChosen) {
     EXPECT_EQ(LireValeurReg(QString::fromLatin1(c.voiceSetting)), "Fem");
   }
   EXPECT_EQ(LireValeurReg("InfoSon"), ""); // showing stores no sound
+}
+
+TEST(TirageTest, TheFullScreenNumberPageHoldsTheNumberThenGivesWayUnlessItIsPermanent) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
+  TfrmTirage& window = draw.open();
+  EXPECT_TRUE(window.RadioButton7->isChecked());
+  window.controller().requestChosen(7, draw::DrawSource::Typed);
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet2);
+  EXPECT_TRUE(window.announcing());
+  EXPECT_EQ(draw.steps.due, 1800);
+  draw.steps.fire();
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet1);
+  EXPECT_EQ(window.EtEcrNGPE, "N");
+
+  window.PmPermSansGrilleClick();
+  EXPECT_TRUE(window.Panel22->isVisible());
+  window.controller().requestChosen(8, draw::DrawSource::Typed);
+  draw.steps.fire();
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet2);
+  EXPECT_EQ(window.EtEcrNGPE, "PE");
+  EXPECT_FALSE(window.announcing());
+  window.Button9Click();
+  EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheet1);
+  EXPECT_FALSE(window.Panel22->isVisible());
+}
+
+TEST(TirageTest, TheIntervalDrawTakesTurnsWithoutAnimationUntilStopped) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  window.Edit4->setText("0");
+  window.IntervalleClick();
+  EXPECT_EQ(draw.notices.texts(), QStringList{"The value must be between 1 and 200 seconds."});
+  EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
+
+  window.Edit4->setText(" 3 ");
+  window.IntervalleClick();
+  EXPECT_EQ(LireValeurReg("IntC"), "3");
+  EXPECT_EQ(window.controller().autoState(), draw::AutoState::Running);
+  EXPECT_EQ(window.Label17->text(), "Auto Draw >> IN PROGRESS");
+  EXPECT_TRUE(window.RadioButton6->isChecked()); // each turn's announcement runs to its end
+  EXPECT_FALSE(window.Button1->isEnabled());
+  EXPECT_TRUE(window.Button12->isEnabled());
+  EXPECT_EQ(draw.automatic.due, 3000);
+  for (int turn = 1; turn <= 2; ++turn) {
+    draw.automatic.fire();
+    EXPECT_EQ(window.engine().drawnCount(), turn);
+    EXPECT_FALSE(window.announcing());
+    EXPECT_FALSE(window.Button1->isEnabled()) << "manual draws wait while the automatic draw runs";
+  }
+  window.Button12Click();
+  EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
+  EXPECT_TRUE(window.Button1->isEnabled());
+  EXPECT_FALSE(draw.automatic.isActive());
+}
+
+TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  emit window.StringGrid1->cellDoubleClicked(3, 4); // 35
+  QWidget* panel = window.boardPanels[61];          // 62
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(panel, &twice);
+  EXPECT_EQ(window.engine().drawOrder(), (QList<int>{35, 62}));
+  EXPECT_EQ(window.StringGrid1->item(6, 1)->background().color(), QColor(0xFFFF00));
+}
+
+TEST(TirageTest, TheBannerTypedOnTheHallsBoardIsKeptForTheNextDraw) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  {
+    TfrmTirage& window = draw.open();
+    window.showBoardPage(false);
+    QTest::keyClicks(window.EdtTitreCdr, "  Club loto  ");
+    EXPECT_EQ(window.PnlTextePE->text(), "Club loto");
+  }
+  EXPECT_EQ(LireValeurReg("TxtHtPE"), "Club loto");
+  TfrmTirage& next = draw.open();
+  EXPECT_EQ(next.PnlTextePE->text(), "Club loto");
 }

@@ -41,6 +41,7 @@
 #include "support/RecordingNotices.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,9 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(400);
     save(screen, QStringLiteral("draw-screen"));
+    screen.TxtNumTirDigits->trigger();
+    save(screen, QStringLiteral("draw-digits"));
+    screen.TxtAffBalls->trigger();
     screen.showBoardPage(false);
     QTest::qWait(500);
     save(screen, QStringLiteral("draw-board"));

@@ -43,7 +43,6 @@ public:
     ended();
     return true;
   }
-  bool playing() const { return static_cast<bool>(pending_); }
 
   bool endAtOnce = false;
   QList<Played> played;

@@ -40,11 +40,7 @@ void CartePanel::showCard(const QString& viewText, const QStringList& drawn, boo
 
 void CartePanel::showEmpty() { showCard(draw::emptyCardView(), {}, false); }
 
-QString CartePanel::cellText(int index) const { return cells_.at(index - 1)->text(); }
-
 QColor CartePanel::cellColour(int index) const { return colours_.at(index - 1); }
-
-QRect CartePanel::cardFrame() const { return PnlFondNoirCRT->geometry(); }
 
 void CartePanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);

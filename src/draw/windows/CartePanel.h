@@ -18,9 +18,7 @@ public:
   // A card view text ("00012J00012,05,00,..."); `drawn` in two digits.
   void showCard(const QString& viewText, const QStringList& drawn, bool darkTheme);
   void showEmpty();
-  QString cellText(int index) const; // cell 1 to 27
-  QColor cellColour(int index) const;
-  QRect cardFrame() const; // where the black frame lies
+  QColor cellColour(int index) const; // cell 1 to 27
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "app/Placeholder.h"
 #include "app/takeover/AAFichReprise.h"
+#include "draw/windows/AAETirage.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/Tirage.h"
@@ -163,9 +164,12 @@ void AppWindowOpeners::openTbl() {
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
   if (start.bingo) {
-    makePlaceholder(QStringLiteral("TfrmAAETirage"), owner_)->exec();
+    auto screen = std::make_unique<TfrmAAETirage>(services_, audience75_, owner_);
+    screen->FormCreation(start);
+    screen->exec();
     return;
   }
   auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
+  screen->setAudience(audience90_);
   screen->exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/DrawFeed.h"
 #include "draw/DrawScreens.h"
 #include "shell/WindowOpeners.h"
 
@@ -40,8 +41,11 @@ public:
   void openRenom() override;
   void openReprt() override;
 
-  // The 90-ball draw screen; the 75-ball one is still a placeholder.
+  // The 90-ball and 75-ball draw screens.
   void showDraw(const draw::DrawStart& start) override;
+
+  // What each audience screen follows: the draw screen of its game feeds it.
+  draw::DrawFeed& audienceFeed(int ballCount) { return ballCount == 75 ? audience75_ : audience90_; }
 
   void setOwner(QWidget* owner) { owner_ = owner; }
 
@@ -50,4 +54,5 @@ private:
   void placeholder(const char* className);
   ShellServices& services_;
   QWidget* owner_;
+  draw::DrawFeed audience90_, audience75_;
 };

@@ -6,6 +6,8 @@
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/ZTBis.h"
+#include "draw/windows/ZZBis.h"
 #include "games/GameIdentity.h"
 #include "games/SampleGame.h"
 #include "games/TCarte.h"
@@ -78,8 +80,15 @@ template <class Make> StartupInstance made(const char* instance, Make make, int 
 const std::vector<StartupInstance>& startupInstances() {
   static const std::vector<StartupInstance> table = {
       entry("ZCartePnl", "TZCartePnl"),
-      entry("ZTestBis", "TZTestBis"),
-      entry("AAEZBis", "TAAEZBis", 40),
+      {QStringLiteral("ZTestBis"),
+       [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TZTestBis>(services, openers.audienceFeed(90));
+       }},
+      {QStringLiteral("AAEZBis"),
+       [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TAAEZBis>(services, openers.audienceFeed(75));
+       },
+       40},
       entry("frmAAETirage", "TfrmAAETirage"),
       entry("frmAutom", "TfrmAutom"),
       real<TFrmBmc>("FrmBmc"),

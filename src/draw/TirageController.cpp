@@ -4,13 +4,13 @@
 
 namespace draw {
 
-std::optional<int> parseTypedNumber(const QString& text) {
+std::optional<int> parseTypedNumber(const QString& text, int ballCount) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty() || trimmed.size() > 3) return std::nullopt;
   for (QChar c : trimmed)
     if (!c.isDigit()) return std::nullopt;
   const int value = trimmed.toInt();
-  if (value < 1 || value > 90) return std::nullopt;
+  if (value < 1 || value > ballCount) return std::nullopt;
   return value;
 }
 
@@ -25,7 +25,7 @@ SecondsCheck checkAutoSeconds(const QString& text, int* milliseconds) {
   return SecondsCheck::Ok;
 }
 
-TirageController::TirageController(TirageEngine& engine, DrawTimer& timer) : engine_(engine), timer_(timer) {}
+TirageController::TirageController(DrawEngine& engine, DrawTimer& timer) : engine_(engine), timer_(timer) {}
 
 std::optional<TirageController::Refusal> TirageController::refusalFor(DrawSource source) const {
   if (closed_) return Refusal::Closed;
@@ -73,7 +73,7 @@ void TirageController::setAutoState(AutoState state) {
 }
 
 void TirageController::scheduleTurn() {
-  if (engine_.drawnCount() == 90) {
+  if (engine_.allDrawn()) {
     setAutoState(AutoState::Done);
     return;
   }
@@ -88,14 +88,14 @@ void TirageController::automaticTurn() {
     return;
   }
   // The turn of the last number says so before drawing it, so the window can show it in time.
-  if (engine_.drawnCount() == 89) setAutoState(AutoState::Done);
+  if (engine_.drawnCount() == engine_.ballCount() - 1) setAutoState(AutoState::Done);
   run(engine_.drawRandom());
   if (!stepRunning_ && autoState_ == AutoState::Running && !timer_.isActive()) scheduleTurn();
 }
 
 TirageController::AutoStart TirageController::startAutomatic(int intervalMs, int displayMs) {
   if (closed_ || autoState_ != AutoState::Off) return AutoStart::Refused;
-  if (engine_.drawnCount() == 90) return AutoStart::AllDrawn;
+  if (engine_.allDrawn()) return AutoStart::AllDrawn;
   intervalMs_ = intervalMs;
   displayMs_ = displayMs;
   setAutoState(AutoState::Running);
@@ -109,7 +109,7 @@ void TirageController::stopAutomatic() {
   setAutoState(AutoState::Off);
 }
 
-std::optional<TirageEngine::CancelStatus> TirageController::cancel(int number) {
+std::optional<CancelStatus> TirageController::cancel(int number) {
   if (closed_ || stepRunning_ || autoState_ != AutoState::Off) return std::nullopt;
   return engine_.cancel(number);
 }

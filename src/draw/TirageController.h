@@ -1,7 +1,7 @@
 #pragma once
 
+#include "draw/DrawEngine.h"
 #include "draw/DrawTimer.h"
-#include "draw/TirageEngine.h"
 
 #include <QString>
 
@@ -28,8 +28,8 @@ enum class AutoState {
            // until the operator stops it
 };
 
-// The typed number: a whole number from 1 to 90 ("7", "07"), else nullopt.
-std::optional<int> parseTypedNumber(const QString& text);
+// The typed number: a whole number from 1 to `ballCount` ("7", "07"), else nullopt ("7.", "7,0").
+std::optional<int> parseTypedNumber(const QString& text, int ballCount = 90);
 
 // The seconds of the automatic draw, from 1 to 200 (decimals with "." or ",").
 enum class SecondsCheck { Ok, NotNumber, OutOfRange };
@@ -37,10 +37,10 @@ SecondsCheck checkAutoSeconds(const QString& text, int* milliseconds = nullptr);
 
 class TirageController {
 public:
-  TirageController(TirageEngine& engine, DrawTimer& timer);
+  TirageController(DrawEngine& engine, DrawTimer& timer);
 
-  TirageEngine& engine() { return engine_; }
-  const TirageEngine& engine() const { return engine_; }
+  DrawEngine& engine() { return engine_; }
+  const DrawEngine& engine() const { return engine_; }
 
   // The window starts the announcement of each accepted number here and calls
   // announcementDone() when it has ended (within the call when nothing is animated).
@@ -78,7 +78,7 @@ public:
   int displayMs() const { return displayMs_; }
 
   // Cancel one number (refused while a step or the automatic draw runs).
-  std::optional<TirageEngine::CancelStatus> cancel(int number);
+  std::optional<CancelStatus> cancel(int number);
   // A new game with the same cards: the automatic draw stops first.
   void reset();
   // Closing: the automatic draw stops and no number is drawn any more.
@@ -92,7 +92,7 @@ private:
   void scheduleTurn();
   void automaticTurn();
 
-  TirageEngine& engine_;
+  DrawEngine& engine_;
   DrawTimer& timer_;
   bool stepRunning_ = false;
   bool boardBlocked_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/Carte90.h"
+#include "draw/DrawEngine.h"
 
 #include <QList>
 #include <QString>
@@ -41,45 +42,25 @@ struct CategoryCounts {
 // the draw screen: all rows, then rows 1+2, 2+3, 1+3, then rows 1, 2, 3; first hit wins.
 Category categoryOf(int row1, int row2, int row3);
 
-struct DrawOutcome {
-  enum Status {
-    Accepted,     // `number` is drawn and checked
-    AlreadyDrawn, // a chosen number that is out already: nothing changed
-    Invalid,      // a chosen number outside 1-90
-    AllDrawn,     // a random draw with every number out
-  };
-  Status status = Accepted;
-  int number = 0;
-  QList<int> putBack; // random numbers put back by the re-draw rule, in order
-};
-
-class TirageEngine {
+class TirageEngine : public DrawEngine {
 public:
-  // Uniform integer in [0, bound); the draw screen passes a generator seeded once.
-  using RandomSource = std::function<int(int bound)>;
-
   TirageEngine(const QStringList& cardLines, RandomSource random);
 
-  // A random draw, with the re-draw rule: while few cards have won a category, a number
-  // that would make two or more new winners of it at once is put back and another one is
-  // drawn, at most three times in a row.
-  DrawOutcome drawRandom();
-  // A number typed or picked on a board: never put back.
-  DrawOutcome drawChosen(int number);
-
-  enum class CancelStatus { Done, NoNumber, OnlyOne, NotDrawn };
-  // Takes `number` out of the draw by replaying the others in their order, silently.
-  CancelStatus cancel(int number);
-  // Back to no number, with the same cards in play.
-  void reset();
+  int ballCount() const override { return 90; }
+  // The re-draw rule: while few cards have won a category, a number that would make two or
+  // more new winners of it at once is put back and another one is drawn, at most three
+  // times in a row.
+  DrawOutcome drawRandom() override;
+  DrawOutcome drawChosen(int number) override;
+  using CancelStatus = draw::CancelStatus;
+  CancelStatus cancel(int number) override;
+  void reset() override;
 
   int cardCount() const { return static_cast<int>(cards_.size()); }
 
-  int drawnCount() const { return static_cast<int>(order_.size()); }
   bool isDrawn(int number) const { return number >= 1 && number <= 90 && drawn_.contains(number); }
   QList<int> drawnAscending() const;
-  const QList<int>& drawOrder() const { return order_; } // accepted numbers, in order
-  int lastNumber() const { return order_.isEmpty() ? 0 : order_.last(); }
+  const QList<int>& drawOrder() const override { return order_; }
 
   // The lists as the last check left them: empty before the fourth number.
   CategoryCounts counts() const { return listsKept() ? counts_ : CategoryCounts{}; }

@@ -1,6 +1,7 @@
 #include "Cards90.h"
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
+#include "draw/TirageEngine.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Exo.h"
 #include "games/TCarte.h"

@@ -1,5 +1,8 @@
 #include "draw/TirageController.h"
+#include "Cards75.h"
 #include "Cards90.h"
+#include "draw/Tirage75Engine.h"
+#include "draw/TirageEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +151,26 @@ TEST(TirageControllerTest, TypedNumbersAndSecondsAreChecked) {
   EXPECT_EQ(draw::checkAutoSeconds("0"), draw::SecondsCheck::OutOfRange);
   EXPECT_EQ(draw::checkAutoSeconds("abc"), draw::SecondsCheck::NotNumber);
   EXPECT_EQ(draw::checkAutoSeconds(""), draw::SecondsCheck::NotNumber);
+}
+
+TEST(TirageControllerTest, TheBingoDrawGoesThroughTheSameStepsUpToItsSeventyFifthNumber) {
+  EXPECT_EQ(draw::parseTypedNumber("75", 75), 75);
+  for (const char* bad : {"76", "7.", "0", "", "ab"})
+    EXPECT_FALSE(draw::parseTypedNumber(bad, 75)) << bad;
+
+  FakeTimer timer;
+  draw::Tirage75Engine engine(cards75::randomGame(20, 5), {}, {}, [](int) { return 0; });
+  TirageController controller(engine, timer);
+  for (int n = 1; n <= 73; ++n)
+    engine.drawChosen(n);
+  std::vector<int> doneAt;
+  controller.autoStateChanged = [&](AutoState s) {
+    if (s == AutoState::Done) doneAt.push_back(engine.drawnCount());
+  };
+  ASSERT_EQ(controller.startAutomatic(1000, 0), TirageController::AutoStart::Started);
+  timer.advance(5000);
+  EXPECT_EQ(engine.drawnCount(), 75);
+  EXPECT_EQ(doneAt, std::vector<int>{74});
+  controller.stopAutomatic();
+  EXPECT_EQ(controller.startAutomatic(1000, 0), TirageController::AutoStart::AllDrawn);
 }

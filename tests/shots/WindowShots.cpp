@@ -1,22 +1,28 @@
 // Saves pictures of the program's windows for a person to look at: the main window's pages,
 // recent panel and four colour themes, the quit question, every window the main window opens
-// (creation, manual entry, printing, posters and raffle, draw preparation, the 90-ball draw screen and its
-// full-screen pages, result lists, sales, the model editor, backups and takeover, the card viewer, renaming,
-// the big-screen message, the program diagram) with their dialogs, and PDF files of what they print: sample
-// cards, editions, a direct sale, posters, tickets, and a preview of every built-in model. Message boxes are
-// recorded instead of shown, so nothing waits for a click. Run it through scripts/screenshots.sh, which gives
-// it a fresh home and a display.
+// (creation, manual entry, printing, posters and raffle, draw preparation, the 90- and 75-ball draw screens,
+// their full-screen pages and audience screens, the pattern editor, result lists, sales, the model editor,
+// backups and takeover, the card viewer, renaming, the big-screen message, the program diagram) with their
+// dialogs, and PDF files of what they print: sample cards, editions, a direct sale, posters, tickets, and a
+// preview of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click.
+// Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "draw/Cards75.h"
 #include "draw/Cards90.h"
 #include "draw/ExoResults.h"
 #include "draw/TirageController.h"
+#include "draw/TirageEngine.h"
+#include "draw/windows/AAEPatern.h"
+#include "draw/windows/AAETirage.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/PatternGrid.h"
 #include "draw/windows/Tirage.h"
 #include "draw/windows/ZCartePE.h"
+#include "draw/windows/ZZBis.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
 #include "games/windows/CreaTir.h"
@@ -84,6 +90,8 @@
 #include <QTextStream>
 #include <QToolBox>
 #include <QTreeWidget>
+
+#include <random>
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
@@ -291,6 +299,89 @@ int main(int argc, char** argv) {
   draw::TirageController controller(engine, timer);
   TfrmAutom automation(services, controller, &frmMain);
   save(automation, QStringLiteral("automation"));
+
+  // The pattern editor with three patterns, the cross shown.
+  {
+    TFrmPat patterns(services, &frmMain);
+    patterns.FormShow();
+    namespace pt = draw::tmasque;
+    const QString file = services.fullPath(services.STR_CHEM_MASQUES_SL) + QStringLiteral("LstPtrn.dat");
+    pt::Squares cross = 0, corners = 0, diagonal = 0;
+    for (int i = 0; i < 5; ++i) {
+      cross |= pt::square(2, i) | pt::square(i, 2);
+      diagonal |= pt::square(i, i);
+    }
+    for (int c : {0, 4})
+      for (int r : {0, 4})
+        corners |= pt::square(c, r);
+    if (pt::visible(file).value_or(QList<pt::Entry>{}).isEmpty()) {
+      pt::add(file, QStringLiteral("Cross"), cross);
+      pt::add(file, QStringLiteral("Four corners"), corners);
+      pt::add(file, QStringLiteral("Diagonal"), diagonal);
+    }
+    patterns.FormShow();
+    patterns.show();
+    patterns.ListView1->setCurrentItem(
+        patterns.ListView1->findItems(QStringLiteral("Cross"), Qt::MatchExactly).value(0));
+    save(patterns, QStringLiteral("pattern-editor"));
+  }
+
+  // A bingo evening mid-game: 120 cards in play, two patterns, 30 numbers out; then the
+  // audience screen in each of its modes.
+  {
+    std::mt19937 random(31);
+    draw::DrawStart start;
+    start.cardLines = cards75::randomGame(120, 31);
+    start.gamePath = services.gamesFolder() + QStringLiteral("Bingo du club.dat");
+    start.bingo = true;
+    start.patternA = QStringLiteral("Cross");
+    start.squaresA = QStringLiteral("W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W");
+    start.patternB = QStringLiteral("Four corners");
+    start.squaresB = QStringLiteral("B,W,W,W,B,W,W,W,W,W,W,W,W,W,W,W,W,W,W,W,B,W,W,W,B");
+    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+    records[0].setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+    records[0].setText(games::tcarte::DispC, QStringLiteral("US"));
+    for (const QString& line : start.cardLines) {
+      records.emplace_back(games::tcarte::layout());
+      records.back().setText(games::tcarte::LgnCarte, line);
+      records.back().setText(games::tcarte::EtatCarte, QStringLiteral("J"));
+    }
+    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+    EcrireValeurReg(QStringLiteral("UAnimCpt"), QStringLiteral("N"));
+    EcrireValeurReg(QStringLiteral("UTxtHtPE"), QStringLiteral("Bingo du club - Salle des fêtes"));
+    draw::DrawFeed feed;
+    TAAEZBis audience(services, feed);
+    TfrmAAETirage bingo(services, feed, &frmMain);
+    bingo.showPrintWindow = [](TMainForm&) {};
+    bingo.FormCreation(
+        start, [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); });
+    bingo.show();
+    bingo.resize(1500, 940);
+    while (bingo.engine().drawnCount() < 30)
+      bingo.Button1Click();
+    bingo.VoirClick(bingo.ListBox8->count() ? bingo.ListBox8->item(0)->text() : QStringLiteral("00001"));
+    save(bingo, QStringLiteral("bingo-draw"));
+    bingo.Button8Click();
+    save(bingo, QStringLiteral("bingo-draw-patterns"));
+
+    bingo.BtnMultiEcrClick();
+    audience.showNormal();
+    audience.resize(1280, 800);
+    const std::pair<AudienceScreen::Mode, const char*> modes[] = {
+        {AudienceScreen::Mode::Associated, "audience-75-associated"},
+        {AudienceScreen::Mode::Alternated, "audience-75-alternated"},
+        {AudienceScreen::Mode::NumberOnly, "audience-75-number-only"}};
+    for (const auto& [mode, name] : modes) {
+      audience.setMode(mode);
+      bingo.Button1Click();
+      audience.backToBoard.stop();
+      if (mode == AudienceScreen::Mode::Alternated) audience.Button2Click(); // after the reveal
+      QApplication::processEvents();
+      save(audience, QString::fromLatin1(name));
+    }
+    audience.hide();
+    bingo.hide();
+  }
 
   // The first cards of the sample game with their bar codes, as the print window prints them:
   // the codes a reader scans into the draw preparation.

@@ -2,6 +2,7 @@
 
 #include "draw/DrawScreens.h"
 #include "draw/TMasque.h"
+#include "draw/windows/AAEPatern.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/windows/BarcodeWedge.h"
@@ -226,6 +227,8 @@ void TfrmEchange::buildDesign() {
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button6, &QPushButton::clicked, this,
+          [this] { TFrmPat::open(services_, this, [this] { fillPatternLists(); }); });
   connect(RadioButton1, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "T"); });
   connect(RadioButton2, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "P"); });
   connect(CheckBox1, &QCheckBox::clicked, this,

@@ -108,7 +108,19 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   JvLbl->setVisible(!start.stageName.isEmpty());
 }
 
-TfrmTirage::~TfrmTirage() { stopAnnouncement(); }
+TfrmTirage::~TfrmTirage() {
+  stopAnnouncement();
+  if (audience_) audience_->detach();
+}
+
+void TfrmTirage::setAudience(draw::DrawFeed& feed) {
+  audience_ = &feed;
+  feed.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                        .drawChosen = [this](int number) { drawFromBoard(number); }});
+  connect(BntMultiEcran, &QPushButton::clicked, this, [this] {
+    if (audience_) audience_->open();
+  });
+}
 
 QWidget* TfrmTirage::buildOperatorPage() {
   auto* page = panel("TabSheet1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/DrawFeed.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
 #include "draw/StepSequence.h"
@@ -70,6 +71,9 @@ public:
   // Shows the laid-out result list for printing; tests look at it instead.
   std::function<void(TMainForm&)> showPrintWindow;
   QString writtenResultList() const { return resultPath_; }
+
+  // The audience screen that this draw feeds (its multi-screen button shows it).
+  void setAudience(draw::DrawFeed& feed);
 
   // Draw requests.
   void Button1Click();            // random draw
@@ -210,6 +214,7 @@ private:
   draw::TirageEngine engine_;
   draw::TirageController controller_;
   draw::StepSequence steps_;
+  draw::DrawFeed* audience_ = nullptr;
   std::array<draw::CategoryListModel*, 6> listModels_{};
   std::optional<draw::Theme> theme_;
   QString shownCard_; // `Str_VoirClickB2_AffichagePE`

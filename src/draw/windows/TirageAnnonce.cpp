@@ -47,6 +47,7 @@ void TfrmTirage::AffichageLbRes(int number) {
   const QString N = draw::twoDigits(number);
   const QString fullScreen = setting("PleinEcr");
   setDrawControlsEnabled(false);
+  if (audience_) audience_->revealing(number);
   if (setting("AnimCpt") == QLatin1String("N")) {
     if (fullScreen == QLatin1String("O") ||
         (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
@@ -101,6 +102,7 @@ void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, 
 void TfrmTirage::MajCtrlTir() {
   const int number = engine_.lastNumber();
   const QString N = draw::twoDigits(number);
+  if (audience_) audience_->shown(number);
   AnimBalls(number);
   setDigits(N);
   platform::wavePlayer().stop();

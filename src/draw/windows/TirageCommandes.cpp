@@ -237,6 +237,7 @@ void TfrmTirage::BtnButton8Click() {
   MajTiragepanel();
   showIndicators();
   TestDonneesVide();
+  if (audience_) audience_->boardChanged();
 }
 
 void TfrmTirage::LancementReset() {
@@ -254,6 +255,7 @@ void TfrmTirage::LancementReset() {
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
+  if (audience_) audience_->boardChanged();
   tellInformation(
       text(services_.english(),
            "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
@@ -442,6 +444,8 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
   closing_ = true;
   stopAnnouncement();
   controller_.close();
+  if (audience_) audience_->detach();
+  audience_ = nullptr;
   Timer->stop();
   EcrireValeurReg(QStringLiteral("PleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));

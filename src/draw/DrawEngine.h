@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+// What every draw engine offers the controller and the screens that follow the draw,
+// whatever the count of balls.
+namespace draw {
+
+struct DrawOutcome {
+  enum Status {
+    Accepted,     // `number` is drawn and checked
+    AlreadyDrawn, // a chosen number that is out already: nothing changed
+    Invalid,      // a chosen number outside the balls of the game
+    AllDrawn,     // a random draw with every number out
+  };
+  Status status = Accepted;
+  int number = 0;
+  QList<int> putBack; // random numbers put back by the re-draw rule, in order
+};
+
+enum class CancelStatus { Done, NoNumber, OnlyOne, NotDrawn };
+
+class DrawEngine {
+public:
+  // Uniform integer in [0, bound); the draw screen passes a generator seeded once.
+  using RandomSource = std::function<int(int bound)>;
+
+  virtual ~DrawEngine() = default;
+
+  virtual int ballCount() const = 0; // 90 or 75
+
+  // A random draw; the re-draw rule may put a few numbers back first.
+  virtual DrawOutcome drawRandom() = 0;
+  // A number typed or picked on a board: never put back.
+  virtual DrawOutcome drawChosen(int number) = 0;
+  // Takes `number` out of the draw by replaying the others in their order, silently.
+  virtual CancelStatus cancel(int number) = 0;
+  // Back to no number, with the same cards in play.
+  virtual void reset() = 0;
+
+  virtual const QList<int>& drawOrder() const = 0; // accepted numbers, in order
+  int drawnCount() const { return static_cast<int>(drawOrder().size()); }
+  int lastNumber() const { return drawOrder().isEmpty() ? 0 : drawOrder().last(); }
+  bool allDrawn() const { return drawnCount() == ballCount(); }
+};
+
+} // namespace draw

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "draw/DrawEngine.h"
+
+#include <QString>
+
+#include <functional>
+
+// What an audience screen sees of the draw: the draw screen that is open feeds it its
+// engine and its announcements, and the audience's own commands go back through it. An
+// audience screen holds a feed, never a draw screen, so it works beside either draw
+// screen, and once the draw screen has closed its commands do nothing.
+namespace draw {
+
+enum class FeedEvent {
+  Opened,    // the draw screen's multi-screen button: show the audience screen
+  Revealing, // a number starts to be revealed
+  Shown,     // its reveal has ended
+  Board,     // numbers changed otherwise (cancel, reset) or the board asks to be repainted
+  Banner,    // the banner text changed
+  Closed,    // the draw screen closed: hide
+  Aside,     // the draw screen shows a message or a dialog: leave the top for it
+  Back,      // the message is gone: back on top
+};
+
+struct DrawCommands {
+  std::function<void()> drawRandom;    // the audience's "Draw a number"
+  std::function<void(int)> drawChosen; // a click on the audience's board (90 balls only)
+};
+
+class DrawFeed;
+
+// Keeps the audience screen off the top while the draw screen asks or tells something.
+class AudienceAside {
+public:
+  explicit AudienceAside(DrawFeed& feed);
+  ~AudienceAside();
+  AudienceAside(const AudienceAside&) = delete;
+  AudienceAside& operator=(const AudienceAside&) = delete;
+
+private:
+  DrawFeed& feed_;
+};
+
+class DrawFeed {
+public:
+  // The draw screen that opens: its engine stays readable until detach().
+  void attach(const DrawEngine& engine, DrawCommands commands);
+  void detach();
+  bool attached() const { return engine_ != nullptr; }
+  const DrawEngine* engine() const { return engine_; }
+
+  // The number being revealed or shown last (0 for none yet) and the banner text.
+  int current() const { return current_; }
+  const QString& banner() const { return banner_; }
+
+  // From the draw screen.
+  void open() { tell(FeedEvent::Opened); }
+  void revealing(int number);
+  void shown(int number);
+  void boardChanged();
+  void setBanner(const QString& text);
+  void aside(bool away) { tell(away ? FeedEvent::Aside : FeedEvent::Back); }
+
+  // From the audience screen; nothing happens without a draw screen.
+  void drawRandom() const;
+  void drawChosen(int number) const;
+
+  // The audience screen that listens (one per feed).
+  std::function<void(FeedEvent)> listener;
+
+private:
+  void tell(FeedEvent event) {
+    if (listener) listener(event);
+  }
+  const DrawEngine* engine_ = nullptr;
+  DrawCommands commands_;
+  int current_ = 0;
+  QString banner_;
+};
+
+} // namespace draw

@@ -1,0 +1,257 @@
+#include "draw/windows/AAEPatern.h"
+
+#include "draw/TMasque.h"
+#include "draw/windows/PatternGrid.h"
+#include "platform/Notices.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/windows/Captions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace pt = draw::tmasque;
+
+namespace {
+
+enum Column { NameColumn, CodeColumn, IdColumn };
+
+} // namespace
+
+TFrmPat::TFrmPat(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+  setObjectName(QStringLiteral("FrmPat"));
+  Label1 = new QLabel;
+  Label2 = new QLabel;
+  Label3 = new QLabel;
+  Label4 = new QLabel;
+  Label1->setWordWrap(true);
+  GroupBox1 = new QGroupBox;
+  Edit2 = new QLineEdit;
+  Edit2->setMaxLength(20);
+  (new QHBoxLayout(GroupBox1))->addWidget(Edit2);
+  ListView1 = new QTreeWidget;
+  ListView1->setColumnCount(3);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setAlternatingRowColors(true);
+  ListView1->setSortingEnabled(true);
+  ListView1->sortByColumn(NameColumn, Qt::AscendingOrder);
+  ListView1->setColumnWidth(NameColumn, 250);
+  ListView1->setColumnWidth(CodeColumn, 55);
+  ListView1->setColumnHidden(IdColumn, true);
+  ListView1->setMinimumWidth(330);
+  Squares = new PatternGrid;
+  Button1 = new QPushButton;
+  Button2 = new QPushButton;
+  Button3 = new QPushButton;
+  Button4 = new QPushButton;
+
+  auto* whiten = new QHBoxLayout;
+  whiten->addWidget(Label4, 1, Qt::AlignRight);
+  whiten->addWidget(Button4);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button1);
+  buttons->addWidget(Button3);
+  auto* editor = new QVBoxLayout;
+  editor->addWidget(Label2);
+  editor->addWidget(Label3);
+  editor->addWidget(Squares, 1);
+  editor->addLayout(whiten);
+  editor->addWidget(GroupBox1);
+  editor->addLayout(buttons);
+  auto* list = new QVBoxLayout;
+  list->addWidget(Label1);
+  list->addWidget(ListView1, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(list, 1);
+  layout->addLayout(editor);
+  resize(720, 500);
+
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { ListView1Click(); });
+  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  MajCaptionNv();
+}
+
+void TFrmPat::open(ShellServices& services, QWidget* parent, std::function<void()> refreshPatternLists) {
+  auto window = std::make_unique<TFrmPat>(services, parent);
+  window->refreshPatternLists = std::move(refreshPatternLists);
+  if (window->FormShow()) window->exec();
+}
+
+void TFrmPat::MajCaptionNv() {
+  setWindowTitle(services_.english() ? QStringLiteral("Pattern - winning combinations")
+                                     : QStringLiteral("Modèle - combinaisons gagnantes"));
+  const Caption captions[] = {
+      {Label1, 223},  {Label2, 224},  {Label3, 225},  {Label4, 226},  {GroupBox1, 227},
+      {Button2, 228}, {Button1, 229}, {Button3, 230}, {Button4, 231},
+  };
+  applyCaptions(services_, captions);
+  const bool english = services_.english();
+  ListView1->setHeaderLabels({english ? QStringLiteral("Template Name") : QStringLiteral("Nom du masque"),
+                              english ? QStringLiteral("ID.") : QStringLiteral("Code"),
+                              QStringLiteral("ID")});
+}
+
+QString TFrmPat::patternFolder() const { return services_.fullPath(services_.STR_CHEM_MASQUES); }
+QString TFrmPat::patternFile() const {
+  return services_.fullPath(services_.STR_CHEM_MASQUES_SL) + "LstPtrn.dat";
+}
+
+bool TFrmPat::FormShow() {
+  clearEditor();
+  MajCaptionNv();
+  if (!QFileInfo(patternFolder()).isDir()) {
+    if (!QDir().mkdir(patternFolder())) return false;
+    pt::createEmpty(patternFile());
+  }
+  MajLWBP();
+  return true;
+}
+
+void TFrmPat::tell(const char* english, const char* french) {
+  platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
+                                                      : QString::fromUtf8(french));
+}
+
+bool TFrmPat::fileMissing(int text) {
+  if (QFileInfo::exists(patternFile())) return false;
+  platform::notices().messageBox(services_.Lgn(text) + u'\n' + services_.Lgn(312), services_.Lgn(302),
+                                 platform::NoticeIcon::Information);
+  return true;
+}
+
+void TFrmPat::MajLWBP() {
+  const QSignalBlocker quiet(ListView1);
+  ListView1->clear();
+  if (fileMissing(411)) return;
+  const auto entries = pt::visible(patternFile());
+  if (!entries) return;
+  for (const pt::Entry& entry : *entries)
+    new QTreeWidgetItem(ListView1, {entry.name, entry.code, QString::number(entry.id)});
+  ListView1->setCurrentItem(nullptr);
+}
+
+int TFrmPat::selectedId() const {
+  const QTreeWidgetItem* item = ListView1->currentItem();
+  return item && item->isSelected() ? item->text(IdColumn).toInt() : -1;
+}
+
+void TFrmPat::clearEditor() {
+  Squares->setSquares(0);
+  Edit2->clear();
+}
+
+void TFrmPat::ListView1Click() {
+  const int id = selectedId();
+  if (id < 0) return;
+  if (fileMissing(411)) {
+    pt::createEmpty(patternFile());
+    return;
+  }
+  Edit2->setText(pt::patternName(patternFile(), id));
+  const QString squares = pt::patternSquares(patternFile(), id);
+  if (squares.isEmpty()) return;
+  if (squares.trimmed().isEmpty()) {
+    tell("Selection problem. Invalid selection in the list.",
+         "Problème de selection. Selection invalide dans la liste.");
+    return;
+  }
+  Squares->setSquares(pt::squaresFromText(squares));
+}
+
+void TFrmPat::Button4Click() { clearEditor(); }
+
+// The name and the squares may be stored; says why not otherwise.
+bool TFrmPat::refusedSquares(const char* noSquareEnglish, const char* noSquareFrench) {
+  switch (pt::check(Edit2->text(), Squares->squares())) {
+  case pt::Refusal::NoName: tell("Enter a template name.", "Saisissez un nom de modèle."); return true;
+  case pt::Refusal::NoSquare: tell(noSquareEnglish, noSquareFrench); return true;
+  case pt::Refusal::OnlyCentre:
+    tell("The free centre alone cannot be a pattern: every card would win it.",
+         "La case centrale seule ne peut pas être un modèle : toutes les cartes le gagneraient.");
+    return true;
+  case pt::Refusal::None: return false;
+  }
+  return true;
+}
+
+void TFrmPat::saveFailed(const QString& cause) {
+  platform::notices().messageBox(services_.Lgn(407) + u'\n' + cause, services_.Lgn(302),
+                                 platform::NoticeIcon::Information);
+}
+
+void TFrmPat::Button2Click() {
+  if (refusedSquares("Double - click on the white squares to make a pattern.",
+                     "Double - cliquez sur les cases blanches pour former un modèle."))
+    return;
+  if (!QFileInfo(patternFolder()).isDir()) {
+    if (!QDir().mkdir(patternFolder()))
+      platform::notices().errorBox(QStringLiteral("Impossible de créer le repertoire des cartes"));
+    else
+      pt::createEmpty(patternFile());
+    return;
+  }
+  if (fileMissing(407)) return;
+  platform::FileFailure failure;
+  if (!pt::add(patternFile(), Edit2->text().trimmed(), Squares->squares(), &failure)) {
+    saveFailed(platform::causeLine(failure, services_.english()));
+    return;
+  }
+  MajLWBP();
+  clearEditor();
+  tell("Added successfully", "Ajouté avec succès");
+  if (refreshPatternLists) refreshPatternLists();
+}
+
+bool TFrmPat::confirm(const QString& name, const QString& ending) {
+  const bool english = services_.english();
+  const QString title = english ? QStringLiteral("Delete model") : QStringLiteral("Suppression du modèle");
+  const QString question = english ? QStringLiteral("Are you sure you want to delete the model: ")
+                                   : QStringLiteral("Etes-vous certain de vouloir supprimer le modèle: ");
+  return MsgDlgLng(title, question + name + ending, platform::mtConfirmation,
+                   {platform::mbYes, platform::mbNo}) == platform::mrYes;
+}
+
+void TFrmPat::Button1Click() {
+  if (refusedSquares("Click on white squares to prepare a mask (winning combination). ",
+                     "Cliquez sur les cases blanches pour préparer un masque (combinaison gagnante). "))
+    return;
+  const int id = selectedId();
+  if (id < 0 || fileMissing(411)) return;
+  if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" '?"))) {
+    platform::FileFailure failure;
+    if (!pt::replace(patternFile(), id, Edit2->text().trimmed(), Squares->squares(), &failure))
+      saveFailed(platform::causeLine(failure, services_.english()));
+    MajLWBP();
+    clearEditor();
+  }
+  if (refreshPatternLists) refreshPatternLists();
+}
+
+void TFrmPat::Button3Click() {
+  const int id = selectedId();
+  if (id < 0 || fileMissing(411)) return;
+  if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" ' ?"))) {
+    platform::FileFailure failure;
+    if (!pt::remove(patternFile(), id, &failure))
+      saveFailed(platform::causeLine(failure, services_.english()));
+    MajLWBP();
+    clearEditor();
+  }
+  if (refreshPatternLists) refreshPatternLists();
+}

@@ -1,0 +1,657 @@
+#include "draw/windows/AAETirage.h"
+
+#include "draw/AAETirageData.h"
+#include "draw/Carte90.h"
+#include "draw/DrawFeed.h"
+#include "draw/ExoResults.h"
+#include "draw/SpokenNumbers.h"
+#include "draw/windows/Autom.h"
+#include "draw/windows/CardView75.h"
+#include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/NumberBoard.h"
+#include "draw/windows/NumberDisplay.h"
+#include "draw/windows/PatternGrid.h"
+#include "platform/Notices.h"
+#include "platform/Paths.h"
+#include "platform/WavePlayer.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/windows/Captions.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <random>
+
+namespace {
+
+using draw::List75;
+
+// Below this the stored size is not the window's: it opens maximised instead.
+constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
+
+QLabel* boldLabel() {
+  auto* label = new QLabel;
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+// A pair of radio buttons that stores "O" or "N" in `setting` when either becomes selected.
+void storeChoice(QRadioButton* yes, QRadioButton* no, const QString& setting) {
+  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
+    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
+  });
+  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
+    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
+  });
+}
+
+void fill(QListWidget* list, const QStringList& items) {
+  list->setUpdatesEnabled(false);
+  list->clear();
+  list->addItems(items);
+  list->setUpdatesEnabled(true);
+}
+
+} // namespace
+
+TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent)
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
+      audience_(audience) {
+  setObjectName(QStringLiteral("frmAAETirage"));
+  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  buildPage();
+  MajCaptionNv();
+}
+
+TfrmAAETirage::~TfrmAAETirage() {
+  if (controller_) controller_->close();
+  platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
+  if (audience_.engine() == engine_.get()) audience_.detach();
+}
+
+void TfrmAAETirage::buildPage() {
+  // Left: the numbers drawn.
+  JvLabel1 = boldLabel();
+  ListBox1 = new QListWidget;
+  ListBox1->setMaximumWidth(120);
+  BtnButton8 = new QPushButton;
+  auto* left = new QVBoxLayout;
+  left->addWidget(JvLabel1);
+  left->addWidget(ListBox1, 1);
+  left->addWidget(BtnButton8);
+
+  // Middle: the board over the card or pattern view.
+  StringGrid1 = new NumberBoard(75);
+  StringGrid1->setColours({.notDrawn = Qt::white,
+                           .drawn = QColor(0, 255, 0),
+                           .current = QColor(255, 255, 0),
+                           .letter = palette().color(QPalette::Button),
+                           .background = Qt::transparent});
+  cardView = new CardView75;
+  patternView = new QWidget;
+  patternA = new PatternGrid;
+  patternB = new PatternGrid;
+  patternAName = boldLabel();
+  patternBName = boldLabel();
+  auto* patterns = new QGridLayout(patternView);
+  for (auto [column, grid, name] :
+       {std::tuple{0, patternA, patternAName}, std::tuple{1, patternB, patternBName}}) {
+    grid->setEditable(false);
+    grid->setFigureColour(QColor(0, 255, 0));
+    name->setAlignment(Qt::AlignCenter);
+    patterns->addWidget(name, 0, column);
+    patterns->addWidget(grid, 1, column);
+  }
+  PrintPreview1 = new QStackedWidget;
+  PrintPreview1->addWidget(cardView);
+  PrintPreview1->addWidget(patternView);
+  PrintPreview1->setMinimumHeight(220);
+  Button8 = new QPushButton;
+  BtnMultiEcr = new QPushButton;
+  EdtTitreCdr = new QLineEdit;
+  auto* views = new QHBoxLayout;
+  views->addWidget(Button8);
+  views->addWidget(EdtTitreCdr, 1);
+  views->addWidget(BtnMultiEcr);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(StringGrid1, 3);
+  middle->addLayout(views);
+  middle->addWidget(PrintPreview1, 2);
+
+  // Right: the number and the options.
+  lblCodeBreaker = new NumberDisplay(QStringLiteral("balls400"));
+  lblCodeBreaker->setMinimumSize(220, 160);
+  lblCodeBreaker->digits->setLitColour(QColor(220, 20, 20));
+  Label11 = new QLabel;
+  Label10 = boldLabel();
+  QFont big = Label10->font();
+  big.setPointSize(28);
+  Label10->setFont(big);
+  Label15 = new QLabel;
+  Label6 = boldLabel();
+  Label6->setFont(big);
+  sButton = new QToolButton;
+  sButton->setPopupMode(QToolButton::InstantPopup);
+  sSpeedButton1 = new QToolButton;
+  sSpeedButton1->setVisible(!services_.english());
+  const auto pair = [](QGroupBox*& group, QRadioButton*& yes, QRadioButton*& no) {
+    group = new QGroupBox;
+    yes = new QRadioButton;
+    no = new QRadioButton;
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(yes);
+    layout->addWidget(no);
+  };
+  pair(GroupBox2, RadioButton1, RadioButton2);
+  pair(GroupBox3, RadioButton3, RadioButton4);
+  pair(GroupBox4, RadioButton5, RadioButton6);
+  storeChoice(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
+  storeChoice(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
+  storeChoice(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
+
+  sGroupBox2 = new QGroupBox;
+  Edit2 = new QLineEdit;
+  Edit2->setMaxLength(2);
+  Edit2->setMaximumWidth(60);
+  Button11 = new QPushButton;
+  auto* typed = new QHBoxLayout(sGroupBox2);
+  typed->addWidget(Button11);
+  typed->addWidget(Edit2);
+  sGroupBox1 = new QGroupBox;
+  Intervalle = new QPushButton;
+  Edit4 = new QLineEdit;
+  Edit4->setMaxLength(3);
+  Edit4->setMaximumWidth(60);
+  Button12 = new QPushButton;
+  Image2 = new QPushButton;
+  Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  Label17 = boldLabel();
+  auto* automatic = new QGridLayout(sGroupBox1);
+  automatic->addWidget(Intervalle, 0, 0);
+  automatic->addWidget(Edit4, 0, 1);
+  automatic->addWidget(Image2, 0, 2);
+  automatic->addWidget(Button12, 1, 0, 1, 3);
+  automatic->addWidget(Label17, 2, 0, 1, 3);
+  Button2 = new QPushButton;
+  auto* last = new QHBoxLayout;
+  last->addWidget(Label11);
+  last->addWidget(Label10);
+  last->addStretch();
+  last->addWidget(Label15);
+  last->addWidget(Label6);
+  auto* right = new QVBoxLayout;
+  right->addWidget(lblCodeBreaker, 3);
+  right->addLayout(last);
+  auto* display = new QHBoxLayout;
+  display->addWidget(sButton);
+  display->addWidget(sSpeedButton1);
+  display->addStretch();
+  right->addLayout(display);
+  right->addWidget(GroupBox2);
+  right->addWidget(GroupBox3);
+  right->addWidget(GroupBox4);
+  right->addWidget(sGroupBox2);
+  right->addWidget(sGroupBox1);
+  right->addStretch();
+  right->addWidget(Button2);
+
+  // Bottom: the lists of cards, titled, and the draw button.
+  Label4 = boldLabel();
+  Label13 = boldLabel();
+  Label7 = boldLabel();
+  Label8 = boldLabel();
+  Label9 = boldLabel();
+  ListBox4 = new QListWidget;
+  ListBox6 = new QListWidget;
+  ListBox7 = new QListWidget;
+  ListBox8 = new QListWidget;
+  ListBox9 = new QListWidget;
+  auto* bottom = new QGridLayout;
+  const std::pair<QLabel*, QListWidget*> lists[] = {
+      {Label4, ListBox4}, {Label13, ListBox6}, {Label7, ListBox7}, {Label8, ListBox8}, {Label9, ListBox9}};
+  for (int i = 0; i < 5; ++i) {
+    bottom->addWidget(lists[i].first, 0, i);
+    bottom->addWidget(lists[i].second, 1, i);
+    lists[i].second->setMaximumHeight(150);
+    connect(lists[i].second, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { VoirClick(item->text()); });
+  }
+  Button1 = new QPushButton;
+  Button1->setMinimumHeight(64);
+  Button1->setMinimumWidth(260);
+  QFont drawFont = Button1->font();
+  drawFont.setBold(true);
+  Button1->setFont(drawFont);
+  bottom->addWidget(Button1, 0, 5, 2, 1);
+
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addLayout(middle, 1);
+  top->addLayout(right);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(bottom);
+
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
+  connect(StringGrid1, &NumberBoard::numberDoubleClicked, this, [this](int n) { StringGrid1Click(n); });
+  connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
+  connect(Intervalle, &QPushButton::clicked, this, [this] { IntervalleClick(); });
+  connect(Image2, &QPushButton::clicked, this, [this] { Image2Click(); });
+  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+  connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+  connect(BtnMultiEcr, &QPushButton::clicked, this, [this] { BtnMultiEcrClick(); });
+  connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
+  connect(Button2, &QPushButton::clicked, this, &QDialog::close);
+  connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
+    audience_.setBanner(text.trimmed());
+    EcrireValeurReg(QStringLiteral("UTxtHtPE"), text.trimmed());
+  });
+  connect(lblCodeBreaker, &NumberDisplay::revealed, this, [this] {
+    if (revealing_) MajCtrlTir();
+  });
+
+  auto* styles = new QMenu(this);
+  styles->addAction(services_.LgnC(374), this, [this] { setNumberStyle(0); });
+  QMenu* decorated = styles->addMenu(services_.LgnC(375));
+  const QStringList names = platform::SevenSegmentDisplay::styleNames();
+  for (int i = 0; i < names.size(); ++i)
+    decorated->addAction(QStringLiteral("Style %1").arg(i + 1), this,
+                         [this, name = names[i]] { setNumberStyle(2, name); });
+  styles->addAction(services_.LgnC(376), this, [this] { setNumberStyle(1); });
+  styles->addAction(services_.LgnC(377), this, [this] { setNumberStyle(3); });
+  sButton->setMenu(styles);
+}
+
+void TfrmAAETirage::MajCaptionNv() {
+  setWindowTitle(services_.Lgn(200));
+  const bool en = services_.english();
+  const auto literal = [en](QLabel* label, const char* english, const char* french) {
+    label->setText(en ? QString::fromUtf8(english) : QString::fromUtf8(french));
+  };
+  const Caption captions[] = {
+      {Button1, 226, CaptionPart::Text, Texts::Table::Lgn},
+      {Button2, 225, CaptionPart::Text, Texts::Table::Lgn},
+      {Button8, 272},
+      {BtnMultiEcr, 273},
+      {BtnButton8, 276},
+      {JvLabel1, 201, CaptionPart::Text, Texts::Table::Lgn},
+      {Label11, 223, CaptionPart::Text, Texts::Table::Lgn},
+      {Label15, 224, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox2, 220, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox3, 222, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox4, 213, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton1, 217, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton2, 218, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton3, 217, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton4, 218, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton5, 214, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton6, 215, CaptionPart::Text, Texts::Table::Lgn},
+      {sButton, 267},
+      {sSpeedButton1, 252},
+      {sGroupBox1, 279},
+      {Intervalle, 281},
+      {Button12, 282},
+      {sGroupBox2, 283},
+      {Button11, 284},
+  };
+  applyCaptions(services_, captions);
+  literal(Label4, "All cards", "Ttes cartes");
+  literal(Label8, "Soon Full", "Bientôt pleine");
+  literal(Label9, "Full", "Pleine");
+  Image2->setToolTip(en ? QStringLiteral("Roll - Resume Automated Draws")
+                        : QStringLiteral("Lancer - Reprendre les tirages automatisés"));
+  BtnMultiEcr->setToolTip(en ? QStringLiteral("Display in multi-screen mode")
+                             : QStringLiteral("Affichage en mode multi-écran"));
+  EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
+}
+
+void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
+  start_ = start;
+  if (!random) {
+    auto generator = std::make_shared<std::mt19937>(std::random_device{}());
+    random = [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
+  }
+  const auto pattern = [](const QString& squares) {
+    return squares.isEmpty() ? std::nullopt : std::optional(draw::tmasque::squaresFromText(squares));
+  };
+  engine_ = std::make_unique<draw::Tirage75Engine>(start.cardLines, pattern(start.squaresA),
+                                                   pattern(start.squaresB), std::move(random));
+  controller_ = std::make_unique<draw::TirageController>(*engine_, timer_);
+  controller_->announce = [this](const draw::DrawOutcome& outcome) { AffichageLbRes(outcome.number); };
+  controller_->autoStateChanged = [this](draw::AutoState state) { showAutoState(state); };
+  audience_.attach(*engine_, {.drawRandom = [this] { Button1Click(); }, .drawChosen = {}});
+  setManualEnabled(true);
+
+  QStringList cards;
+  for (int card = 0; card < engine_->cardCount(); ++card)
+    cards.append(engine_->cardNumber(card));
+  fill(ListBox4, cards);
+  for (auto [list, title, name] :
+       {std::tuple{ListBox6, Label13, start.patternA}, std::tuple{ListBox7, Label7, start.patternB}}) {
+    list->setVisible(!name.isEmpty());
+    title->setVisible(!name.isEmpty());
+    title->setText(name);
+  }
+  refreshLists();
+}
+
+void TfrmAAETirage::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Onshowfrm();
+}
+
+void TfrmAAETirage::Onshowfrm() {
+  MajCaptionNv();
+  readSettings();
+  // A stored size too small to use (or none) opens the window maximised.
+  const int width = LireValeurReg(QStringLiteral("UFrmTirW")).toInt();
+  const int height = LireValeurReg(QStringLiteral("UFrmTirH")).toInt();
+  const QRect area = screen()->availableGeometry();
+  if (width >= kMinimumWidth && height >= kMinimumHeight)
+    resize(std::min(width, area.width()), std::min(height, area.height()));
+  else
+    resize(area.size());
+  lblCodeBreaker->showNumber(0, QStringLiteral("XXX"), false);
+}
+
+void TfrmAAETirage::readSettings() {
+  const auto yes = [](const char* name, const char* otherwise) {
+    const QString value = LireValeurReg(QString::fromLatin1(name));
+    return (value.isEmpty() ? QString::fromLatin1(otherwise) : value) == u"O";
+  };
+  (yes("USonTirN", "O") ? RadioButton1 : RadioButton2)->setChecked(true);
+  (yes("ULectNm", "N") ? RadioButton3 : RadioButton4)->setChecked(true);
+  (yes("UAnimCpt", "O") ? RadioButton5 : RadioButton6)->setChecked(true);
+  const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
+  lblCodeBreaker->setStyle(style == u"O"   ? NumberDisplay::Style::Digits
+                           : style == u"N" ? NumberDisplay::Style::Regular
+                                           : NumberDisplay::Style::Balls);
+  const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
+  EdtTitreCdr->setText(banner);
+  if (!banner.isEmpty()) audience_.setBanner(banner);
+}
+
+void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
+  static const NumberDisplay::Style styles[] = {NumberDisplay::Style::Regular, NumberDisplay::Style::Digits,
+                                                NumberDisplay::Style::Decorated, NumberDisplay::Style::Balls};
+  static const char* const stored[] = {"N", "O", "O", "B"};
+  lblCodeBreaker->setStyle(styles[style], decoration);
+  EcrireValeurReg(QStringLiteral("UAffDigits"), QString::fromLatin1(stored[style]));
+}
+
+void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!isVisible()) return;
+  EcrireValeurReg(QStringLiteral("UFrmTirW"), QString::number(this->width()));
+  EcrireValeurReg(QStringLiteral("UFrmTirH"), QString::number(this->height()));
+}
+
+void TfrmAAETirage::tell(const char* english, const char* french) {
+  const draw::AudienceAside aside(audience_);
+  platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
+                                                      : QString::fromUtf8(french));
+}
+
+void TfrmAAETirage::Button1Click() {
+  if (engine_->allDrawn()) return;
+  controller_->requestRandom(draw::DrawSource::Button);
+}
+
+void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
+  const auto request = controller_->requestChosen(number, source);
+  if (request.refusal == draw::TirageController::Refusal::None &&
+      request.outcome.status == draw::DrawOutcome::AlreadyDrawn) {
+    const draw::AudienceAside aside(audience_);
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+  }
+}
+
+void TfrmAAETirage::Button11Click() {
+  const QString text = Edit2->text();
+  Edit2->clear();
+  if (controller_->autoState() != draw::AutoState::Off) return;
+  const auto number = draw::parseTypedNumber(text, 75);
+  if (!number) {
+    tell("The value must be between 1 and 75.", "La valeur doit être comprise entre 1 et 75.");
+    Edit2->setFocus();
+    return;
+  }
+  chosen(*number, draw::DrawSource::Typed);
+}
+
+void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
+
+QString TfrmAAETirage::counterSound() const {
+  return draw::counterSoundPath(platform::programFolder(), services_.english(),
+                                LireValeurReg(QStringLiteral("UInfoSon")));
+}
+
+// The start of a number's display: it ends in MajCtrlTir, at once or when the label has
+// settled.
+void TfrmAAETirage::AffichageLbRes(int number) {
+  revealing_ = true;
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, BtnButton8})
+    control->setEnabled(false);
+  Label10->setText(NumberDisplay::numberText(number, 75));
+  Label10->setVisible(false);
+  audience_.revealing(number);
+  const bool animate = RadioButton5->isChecked();
+  if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
+    platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
+  lblCodeBreaker->showNumber(number, NumberDisplay::numberText(number, 75), animate);
+  if (!animate) MajCtrlTir();
+}
+
+void TfrmAAETirage::MajCtrlTir() {
+  if (!revealing_) return;
+  revealing_ = false;
+  platform::wavePlayer().stop();
+  refreshLists();
+  Label10->setVisible(true);
+  const bool manual = controller_->autoState() == draw::AutoState::Off;
+  Button1->setEnabled(true);
+  BtnButton8->setEnabled(manual);
+  audience_.shown(engine_->lastNumber());
+  // The next number waits until this one has been said.
+  const QStringList voice =
+      RadioButton3->isChecked()
+          ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
+                                    services_.ALT_SON_VX, platform::programFolder())
+          : QStringList();
+  draw::playInTurn(voice, [controller = controller_.get()] { controller->announcementDone(); });
+}
+
+void TfrmAAETirage::refreshLists() {
+  fill(ListBox9, engine_->list(List75::TLG));
+  fill(ListBox8, engine_->list(List75::TLGU));
+  fill(ListBox6, engine_->list(List75::TLPA));
+  fill(ListBox7, engine_->list(List75::TLPB));
+  QStringList drawn;
+  for (int n : engine_->drawnAscending())
+    drawn.append(draw::twoDigits(n));
+  fill(ListBox1, drawn);
+  Label6->setText(QString::number(engine_->drawnCount()));
+  StringGrid1->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  if (engine_->drawnCount() == 0) Label10->clear();
+}
+
+void TfrmAAETirage::BtnButton8Click() {
+  if (engine_->drawnCount() == 0) return tell("No number drawn.", "Aucun numéro tiré.");
+  if (engine_->drawnCount() == 1)
+    return tell("At least two shots must be made before launching this function.",
+                "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
+  const QListWidgetItem* item = ListBox1->currentItem();
+  if (!item || !item->isSelected())
+    return tell("Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste.");
+  const QString number = item->text();
+  const QString question = services_.english()
+                               ? QStringLiteral("Do you want to remove number < %1 > from the list?")
+                               : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
+  {
+    const draw::AudienceAside aside(audience_);
+    if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
+                  {platform::mbYes, platform::mbNo}) != platform::mrYes)
+      return;
+  }
+  if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
+  refreshLists();
+  Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
+  cardView->showCard({}, {});
+  audience_.boardChanged();
+}
+
+void TfrmAAETirage::setManualEnabled(bool enabled) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2, BtnButton8})
+    control->setEnabled(enabled);
+  Button12->setEnabled(!enabled);
+}
+
+void TfrmAAETirage::showAutoState(draw::AutoState state) {
+  const bool en = services_.english();
+  switch (state) {
+  case draw::AutoState::Running:
+    Label17->setText(en ? QStringLiteral("Auto Draw >> IN PROGRESS")
+                        : QStringLiteral("Tirage automatique >> EN COURS"));
+    setManualEnabled(false);
+    break;
+  case draw::AutoState::Done:
+    Label17->setText(en ? QStringLiteral("Auto Draw >> DONE")
+                        : QStringLiteral("Tirage automatique >> TERMINÉ"));
+    break;
+  case draw::AutoState::Off:
+    Label17->setText(en ? QStringLiteral("Auto Draw >> OFF ")
+                        : QStringLiteral("Tirage automatique >> ARRÊT "));
+    setManualEnabled(true);
+    break;
+  }
+}
+
+void TfrmAAETirage::IntervalleClick() {
+  if (engine_->allDrawn())
+    return tell("Unable to automatically draw. The draw has already ended",
+                "Tirage automatique impossible. Le tirage est déjà terminé");
+  const QString text = Edit4->text().trimmed();
+  int milliseconds = 0;
+  if (text.isEmpty())
+    return tell("Please enter a value between 2 and 200 (seconds)",
+                "Merci de saisir une valeur entre 2 et 200 (secondes)");
+  switch (draw::checkAutoSeconds(text, &milliseconds)) {
+  case draw::SecondsCheck::NotNumber:
+    Edit4->setFocus();
+    return tell("The value must be between 1 and 200.", "La valeur doit être comprise entre 1 et 200.");
+  case draw::SecondsCheck::OutOfRange:
+    Edit4->setFocus();
+    return tell("The value must be between 1 and 200 seconds.",
+                "La valeur doit être comprise entre 1 et 200 secondes.");
+  case draw::SecondsCheck::Ok: break;
+  }
+  EcrireValeurReg(QStringLiteral("IntC"), text);
+  controller_->startAutomatic(milliseconds, 0);
+}
+
+void TfrmAAETirage::Image2Click() {
+  if (controller_->autoState() != draw::AutoState::Off) return;
+  if (engine_->allDrawn())
+    return tell("Unable to automatically draw. The draw has already ended",
+                "Tirage automatique impossible. Le tirage est déjà terminé");
+  const draw::AudienceAside aside(audience_);
+  TfrmAutom automation(services_, *controller_, this);
+  automation.exec();
+}
+
+void TfrmAAETirage::Button12Click() { controller_->stopAutomatic(); }
+
+void TfrmAAETirage::Button8Click() {
+  if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
+    return tell("No winning model selected.", "Pas de modèle gagnant en sélection.");
+  for (auto [grid, label, name, squares] :
+       {std::tuple{patternA, patternAName, start_.patternA, start_.squaresA},
+        std::tuple{patternB, patternBName, start_.patternB, start_.squaresB}}) {
+    grid->setVisible(!name.isEmpty());
+    label->setVisible(!name.isEmpty());
+    label->setText(name);
+    grid->setSquares(draw::tmasque::squaresFromText(squares));
+  }
+  PrintPreview1->setCurrentWidget(patternView);
+}
+
+void TfrmAAETirage::VoirClick(const QString& cardNumber) {
+  if (cardNumber.isEmpty()) return;
+  QSet<int> drawn;
+  for (int n : engine_->drawOrder())
+    drawn.insert(n);
+  cardView->showCard(draw::cardLineInGame(start_.gamePath, cardNumber), drawn);
+  PrintPreview1->setCurrentWidget(cardView);
+}
+
+void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
+
+void TfrmAAETirage::sSpeedButton1Click() {
+  const draw::AudienceAside aside(audience_);
+  TFrmSon sounds(services_, this);
+  sounds.OrigineDde = QStringLiteral("BNG");
+  sounds.exec();
+}
+
+bool TfrmAAETirage::FormCloseQuery() {
+  if (closing_ || !engine_) return true;
+  const draw::AudienceAside aside(audience_);
+  if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
+      platform::mrYes)
+    return false;
+  closing_ = true;
+  controller_->close();
+  platform::wavePlayer().stop();
+  audience_.detach();
+  SortiTirage();
+  return true;
+}
+
+void TfrmAAETirage::SortiTirage() {
+  const QStringList lines =
+      draw::resultLines75(services_, draw::results75(*engine_, start_.patternA, start_.patternB));
+  QString error;
+  const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
+                                          QDateTime::currentDateTime(), &error);
+  if (!path) {
+    platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Warning);
+    return;
+  }
+  TMainForm form(services_, this);
+  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), QFileInfo(*path).fileName());
+  showPrintWindow(form);
+}
+
+void TfrmAAETirage::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) return event->ignore();
+  QDialog::closeEvent(event);
+}
+
+void TfrmAAETirage::reject() {
+  if (FormCloseQuery()) QDialog::reject();
+}

@@ -1,0 +1,369 @@
+#include "draw/windows/AudienceScreen.h"
+
+#include "draw/TirageDisplay.h"
+#include "draw/windows/NumberBoard.h"
+#include "platform/Notices.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int kBoardBackDelayMs = 1800;
+
+QWidget* filled(QWidget* widget, const QColor& colour) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  widget->setPalette(palette);
+  return widget;
+}
+
+} // namespace
+
+AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, int ballCount, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), services_(services), feed_(feed),
+      ballCount_(ballCount) {
+  PageControl1 = new QStackedWidget;
+  TabSheet1 = filled(new QWidget, Qt::black);
+  numberPage = new NumberDisplay(QStringLiteral("balls400"));
+  numberPage->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
+  (new QVBoxLayout(TabSheet1))->addWidget(numberPage);
+
+  TabSheet2 = filled(new QWidget, Qt::black);
+  PnlTextePE = new QLabel;
+  PnlTextePE->setAlignment(Qt::AlignCenter);
+  PnlTextePE->setWordWrap(true);
+  PnlTextePE->installEventFilter(this);
+  QFont banner = PnlTextePE->font();
+  banner.setPointSize(22);
+  banner.setBold(true);
+  PnlTextePE->setFont(banner);
+  auto* pnlCont = filled(new QWidget, QColor(128, 0, 0));
+  PnlGlob = new NumberBoard(ballCount);
+  LblNumTirePE = new QLabel;
+  QFont order = LblNumTirePE->font();
+  order.setPointSize(18);
+  order.setBold(true);
+  LblNumTirePE->setFont(order);
+  // The line grows with every number: it is cut at the window's edge, never widens it.
+  LblNumTirePE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  LblNumTirePE->setMinimumWidth(0);
+  auto* board = new QVBoxLayout(pnlCont);
+  board->addWidget(PnlGlob, 1);
+  board->addWidget(LblNumTirePE);
+  PnlGaucheNb = filled(new QWidget, Qt::black);
+  numberPanel = new NumberDisplay(QStringLiteral("balls400"));
+  numberPanel->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
+  (new QVBoxLayout(PnlGaucheNb))->addWidget(numberPanel);
+  // 75 balls: the board on top and the number under it; 90 balls: the number on the left.
+  splitter_ = new QSplitter(ballCount == 75 ? Qt::Vertical : Qt::Horizontal);
+  if (ballCount == 75) {
+    splitter_->addWidget(pnlCont);
+    splitter_->addWidget(PnlGaucheNb);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+  } else {
+    splitter_->addWidget(PnlGaucheNb);
+    splitter_->addWidget(pnlCont);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+  }
+  auto* page = new QVBoxLayout(TabSheet2);
+  page->addWidget(PnlTextePE);
+  page->addWidget(splitter_, 1);
+  PageControl1->addWidget(TabSheet1);
+  PageControl1->addWidget(TabSheet2);
+  setCentralWidget(PageControl1);
+  PageControl1->setCurrentWidget(TabSheet2);
+  PnlTextePE->setText(services_.LgnC(371));
+
+  backToBoard.setSingleShot(true);
+  backToBoard.setInterval(kBoardBackDelayMs);
+  connect(&backToBoard, &QTimer::timeout, this, [this] { Button2Click(); });
+  connect(PnlGlob, &NumberBoard::numberDoubleClicked, this, [this](int n) {
+    if (ballCount_ == 90) feed_.drawChosen(n); // the 75-ball board is only shown
+  });
+  buildMenus();
+  feed_.listener = [this](draw::FeedEvent event) { follow(event); };
+  QScreen* screen = QGuiApplication::primaryScreen();
+  resize(screen->availableGeometry().size() * 4 / 5);
+}
+
+AudienceScreen::~AudienceScreen() { feed_.listener = nullptr; }
+
+bool AudienceScreen::english() const { return services_.english(); }
+
+void AudienceScreen::buildMenus() {
+  const bool en = english();
+  const bool bingo = ballCount_ == 75;
+  const auto text = [en](const char* english, const char* french) {
+    return en ? QString::fromUtf8(english) : QString::fromUtf8(french);
+  };
+  QMenu* display = menuBar()->addMenu(bingo ? text("-Display Screen-", "-Affichage Ecran-")
+                                            : text("Screen Display options", "Options d'affichage"));
+  modes_ = new QActionGroup(this);
+  const struct {
+    const char *english, *french;
+    Mode mode;
+  } modes[] = {{"No. and Grid - Associates", "N° et grille - associés", Mode::Associated},
+               {"No. and Grid - Alternating", "N° et grille - alternés", Mode::Alternated},
+               {"N° only", "N° seul", Mode::NumberOnly}};
+  for (const auto& m : modes) {
+    QAction* action = display->addAction(text(m.english, m.french));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(m.mode));
+    modes_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, mode = m.mode] { setMode(mode); });
+  }
+  display->addSeparator();
+  ActClose = display->addAction(text("Close", "Fermer"), this, &QWidget::hide);
+
+  QMenu* presentation =
+      menuBar()->addMenu(bingo ? text("-Draw number presentation-", "-Présentation du numéro-")
+                               : text("Number displaying", "Affichage du numéro"));
+  styles_ = new QActionGroup(this);
+  const auto styleItem = [&](QMenu* menu, const QString& caption, NumberDisplay::Style style) {
+    QAction* action = menu->addAction(caption);
+    action->setCheckable(true);
+    action->setData(static_cast<int>(style));
+    styles_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, style] { setNumberStyle(style); });
+    return action;
+  };
+  styleItem(presentation, text("Regular", "Normal"), NumberDisplay::Style::Regular);
+  QMenu* decorations = presentation->addMenu(text("Digits Decoration", "Chiffres décorés"));
+  decorations_ = new QActionGroup(this);
+  decorations_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  const QStringList names = platform::SevenSegmentDisplay::styleNames();
+  for (int i = 0; i < names.size(); ++i) {
+    QAction* action = decorations->addAction(QStringLiteral("Style %1").arg(i + 1));
+    action->setCheckable(true);
+    decorations_->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, name = names[i]] { setNumberStyle(NumberDisplay::Style::Decorated, name); });
+  }
+  styleItem(presentation, text("Digits", "Chiffres"), NumberDisplay::Style::Digits);
+  styleItem(presentation, text("Colored Balls", "Boules colorées"), NumberDisplay::Style::Balls);
+
+  ActDraw =
+      menuBar()->addAction(text("Draw a number", "Tirer un numéro"), this, [this] { feed_.drawRandom(); });
+  screens_ = menuBar()->addMenu(text("Monitor", "Écran"));
+  connect(screens_, &QMenu::aboutToShow, this, [this] {
+    screens_->clear();
+    for (QScreen* screen : QGuiApplication::screens())
+      screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
+  });
+  menuBar()->addAction(text("Help", "Aide"), this, [this, en] {
+    const QStringList help =
+        en ? QStringList{" Using multiple screens in a draw",
+                         " [Multi-Screen Mode]",
+                         "-------------------------------------------------- ---------------",
+                         "First, connect the screens and make the settings.",
+                         "When launching a print - Click on the Multi-Screen icon. A new window appears.",
+                         "Then shift this new window to the right or to the left to make it appear on the "
+                         "other "
+                         "screen.",
+                         "You have to drag the new floating window to one side or the other to see it appear "
+                         "on "
+                         "the 2nd screen...",
+                         "-------------------------------------------------- ----------------",
+                         "To draw a number, click it on the grid",
+                         "Or via the menu and choose >> 'Draw a number."}
+           : QStringList{" Utiliser plusieurs écrans pendant un tirage",
+                         " [Mode multi-écrans]",
+                         "-------------------------------------------------- ---------------",
+                         "Branchez d'abord les écrans et faites les réglages.",
+                         "Au lancement d'un tirage, cliquez sur l'icône Multi-écrans. Une nouvelle fenêtre "
+                         "apparaît.",
+                         "Elle s'ouvre en plein écran sur le second écran ; sinon choisissez-le dans le menu "
+                         "Écran ou faites-la glisser.",
+                         "-------------------------------------------------- ----------------",
+                         "Pour tirer un numéro, cliquez-le sur la grille",
+                         "Ou passez par le menu >> 'Tirer un numéro'."};
+    platform::notices().taskDialog(
+        en ? QStringLiteral("The other options are organized near the main draw window.")
+           : QStringLiteral("Les autres options sont près de la fenêtre du tirage."),
+        help.join(u'\n'));
+  });
+}
+
+QString AudienceScreen::setting(const char* name) const {
+  const QString key = QString::fromLatin1(name);
+  return LireValeurReg(ballCount_ == 75 ? u'U' + key : key);
+}
+
+void AudienceScreen::readSettings() {
+  const QString style = setting("AffDigits");
+  setNumberStyle(style == u"O"   ? NumberDisplay::Style::Digits
+                 : style == u"N" ? NumberDisplay::Style::Regular
+                                 : NumberDisplay::Style::Balls);
+  const QString banner = setting("TxtHtPE");
+  if (!banner.isEmpty()) PnlTextePE->setText(banner);
+}
+
+void AudienceScreen::FormShow() {
+  setWindowTitle(services_.Lgn(0));
+  for (QAction* action : decorations_->actions())
+    action->setChecked(false);
+  SevenSegColor();
+  readSettings();
+  setMode(mode_);
+  numberPanel->showNumber(feed_.current(), NumberDisplay::numberText(feed_.current(), ballCount_), false);
+  numberPage->showNumber(feed_.current(), NumberDisplay::numberText(feed_.current(), ballCount_), false);
+  MajTiragepanel();
+}
+
+// The board keeps its own colours; an unknown theme changes nothing.
+void AudienceScreen::SevenSegColor() {
+  const auto theme = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  if (!theme) return;
+  for (NumberDisplay* display : {numberPage, numberPanel}) {
+    display->digits->setTransparent(true);
+    display->digits->setLitColour(theme->lit);
+    display->digits->setUnlitColour(theme->unlit);
+    display->label->setStyleSheet(QStringLiteral("color: %1;").arg(theme->lit.name()));
+  }
+}
+
+QString AudienceScreen::folderForBalls() const {
+  return mode_ == Mode::Associated ? QStringLiteral("balls400") : QStringLiteral("balls550");
+}
+
+void AudienceScreen::setMode(Mode mode) {
+  mode_ = mode;
+  backToBoard.stop();
+  for (QAction* action : modes_->actions())
+    action->setChecked(action->data().toInt() == static_cast<int>(mode));
+  PnlGaucheNb->setVisible(mode == Mode::Associated);
+  PageControl1->setCurrentWidget(mode == Mode::NumberOnly ? TabSheet1 : TabSheet2);
+  numberPage->setBallFolder(folderForBalls());
+  numberPanel->setBallFolder(folderForBalls());
+}
+
+void AudienceScreen::setNumberStyle(NumberDisplay::Style style, const QString& decoration) {
+  for (QAction* action : styles_->actions())
+    action->setChecked(style != NumberDisplay::Style::Decorated &&
+                       action->data().toInt() == static_cast<int>(style));
+  if (style != NumberDisplay::Style::Decorated)
+    for (QAction* action : decorations_->actions())
+      action->setChecked(false);
+  numberPage->setStyle(style, decoration);
+  numberPanel->setStyle(style, decoration);
+}
+
+void AudienceScreen::MajTiragepanel() {
+  const draw::DrawEngine* engine = feed_.engine();
+  const QList<int> order = engine ? engine->drawOrder() : QList<int>{};
+  PnlGlob->setDrawn(order, feed_.current());
+  QString line;
+  for (auto n = order.crbegin(); n != order.crend(); ++n)
+    line += QStringLiteral("    %1").arg(*n, 2, 10, QLatin1Char('0'));
+  LblNumTirePE->setText(line);
+  const QString digits = feed_.current() > 0
+                             ? QStringLiteral("%1").arg(feed_.current(), 2, 10, QLatin1Char('0'))
+                             : QStringLiteral("00");
+  numberPage->digits->setValue(digits);
+  numberPanel->digits->setValue(digits);
+}
+
+void AudienceScreen::Button2Click() { PageControl1->setCurrentWidget(TabSheet2); }
+
+void AudienceScreen::follow(draw::FeedEvent event) {
+  const int number = feed_.current();
+  const QString text = NumberDisplay::numberText(number, ballCount_);
+  switch (event) {
+  case draw::FeedEvent::Opened:
+    if (isVisible()) return;
+    mode_ = Mode::Associated;
+    FormShow();
+    showOnAudienceMonitor();
+    return;
+  case draw::FeedEvent::Revealing:
+    backToBoard.stop();
+    if (mode_ == Mode::Alternated) PageControl1->setCurrentWidget(TabSheet1);
+    numberPanel->showNumber(number, text, true);
+    numberPage->showNumber(number, text, true);
+    return;
+  case draw::FeedEvent::Shown:
+    MajTiragepanel();
+    for (NumberDisplay* display : {numberPanel, numberPage})
+      if (!display->label->isRunning()) display->showNumber(number, text, false);
+    if (mode_ == Mode::Alternated && isVisible()) backToBoard.start();
+    return;
+  case draw::FeedEvent::Board:
+    MajTiragepanel();
+    numberPanel->showNumber(number, text, false);
+    numberPage->showNumber(number, text, false);
+    return;
+  case draw::FeedEvent::Banner: PnlTextePE->setText(feed_.banner()); return;
+  case draw::FeedEvent::Closed:
+    backToBoard.stop();
+    hide();
+    MajTiragepanel();
+    return;
+  case draw::FeedEvent::Aside:
+  case draw::FeedEvent::Back:
+    // On the native window: changing the widget's flags would hide it.
+    if (QWindow* window = windowHandle())
+      window->setFlag(Qt::WindowStaysOnTopHint, event == draw::FeedEvent::Back);
+    return;
+  }
+}
+
+void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
+  QScreen* home = QGuiApplication::primaryScreen();
+  if (const QWidget* drawScreen = QApplication::activeModalWidget()) home = drawScreen->screen();
+  if (!screen)
+    for (QScreen* candidate : QGuiApplication::screens())
+      if (candidate != home) {
+        screen = candidate;
+        break;
+      }
+  if (!screen) {
+    // One monitor: a window of four fifths of it, for the organiser to drag or to project.
+    showNormal();
+    const QRect area = home->availableGeometry();
+    setGeometry(QRect(QPoint(), area.size() * 4 / 5)
+                    .translated(area.center() - QPoint(area.width() * 2 / 5, area.height() * 2 / 5)));
+    return;
+  }
+  create();
+  windowHandle()->setScreen(screen);
+  setGeometry(screen->geometry());
+  showFullScreen();
+}
+
+void AudienceScreen::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PnlTextePE && event->type() == QEvent::MouseButtonPress) {
+    const bool en = english();
+    platform::notices().messageBox(
+        en ? QStringLiteral("To change this text:\nReturn to the previous screen (Draw screen)\nClick on the "
+                            "Permanent button and Permanent with grid")
+           : QStringLiteral(
+                 "Pour changer ce texte :\nRevenez à l'écran précédent (écran du tirage)\nCliquez sur "
+                 "le bouton Permanent puis Permanent avec grille"),
+        en ? QStringLiteral("Change text") : QStringLiteral("Modifier le texte"),
+        platform::NoticeIcon::Information);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

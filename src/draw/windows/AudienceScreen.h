@@ -1,0 +1,76 @@
+#pragma once
+
+#include "draw/DrawFeed.h"
+#include "draw/windows/NumberDisplay.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class NumberBoard;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class ShellServices;
+
+// The window shown to the hall during a draw, usually on a second monitor: the number just
+// drawn in large, the board of every number with the drawn ones lit, the order they came
+// in and a banner. It follows whatever draw screen feeds it and sends the hall's commands
+// back through the feed; it is made once and only hidden between draws.
+class AudienceScreen : public QMainWindow {
+  Q_OBJECT
+public:
+  enum class Mode {
+    Associated, // the board page with the number panel
+    Alternated, // the board page, the number page while a number is revealed
+    NumberOnly, // the number page only
+  };
+
+  AudienceScreen(ShellServices& services, draw::DrawFeed& feed, int ballCount, QWidget* parent = nullptr);
+  ~AudienceScreen() override;
+
+  Mode mode() const { return mode_; }
+  void setMode(Mode mode);
+  void setNumberStyle(NumberDisplay::Style style, const QString& decoration = {});
+
+  // Pages and what they show.
+  QStackedWidget* PageControl1;
+  QWidget *TabSheet1, *TabSheet2; // number page, board page
+  NumberDisplay* numberPage;      // lblCodeBreakerE, DigitsE, sImage1
+  NumberDisplay* numberPanel;     // JvBehaviorLabelGhx, DigitsGCH, sImage2
+  QWidget* PnlGaucheNb;
+  QLabel* PnlTextePE;   // the banner
+  NumberBoard* PnlGlob; // the board
+  QLabel* LblNumTirePE; // the numbers in the order drawn, latest first
+  QAction *ActDraw, *ActClose;
+
+  // Shown full screen on a monitor other than the draw screen's when there is one, else
+  // at four fifths of the screen; `screen` chooses the monitor.
+  void showOnAudienceMonitor(QScreen* screen = nullptr);
+  void FormShow();
+  void MajTiragepanel(); // board, order line and digits from the feed
+  void SevenSegColor();  // the colour theme `AppliPresNv` on the digits and the number labels
+  void Button2Click();   // back to the board page after a reveal (alternated mode)
+  QTimer backToBoard;    // runs Button2Click 1.8 s after a number has been shown
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildMenus();
+  void follow(draw::FeedEvent event);
+  void readSettings();
+  QString setting(const char* name) const; // the 75-ball screen reads its own copies
+  bool english() const;
+  QString folderForBalls() const;
+
+  ShellServices& services_;
+  draw::DrawFeed& feed_;
+  int ballCount_;
+  Mode mode_ = Mode::Associated;
+  QSplitter* splitter_;
+  QActionGroup *modes_, *styles_, *decorations_;
+  QMenu* screens_;
+};

@@ -1,0 +1,93 @@
+#include "draw/windows/NumberDisplay.h"
+
+#include "platform/Paths.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QStackedLayout>
+
+NumberDisplay::NumberDisplay(const QString& ballFolder, QWidget* parent)
+    : QWidget(parent), ballFolder_(ballFolder) {
+  label = new platform::AnimatedLabel;
+  label->setAlignment(Qt::AlignCenter);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  digits = new platform::SevenSegmentDisplay;
+  digits->setDigitCount(2);
+  digits->setTransparent(true);
+  ball = new QLabel;
+  ball->setAlignment(Qt::AlignCenter);
+  ball->setMinimumSize(40, 40);
+  stack_ = new QStackedLayout(this);
+  stack_->addWidget(label);
+  stack_->addWidget(digits);
+  stack_->addWidget(ball);
+  connect(label, &platform::AnimatedLabel::finished, this, &NumberDisplay::revealed);
+  showNumber(0, QStringLiteral("XX"), false);
+  setStyle(Style::Balls);
+}
+
+QString NumberDisplay::numberText(int number, int ballCount) {
+  if (number <= 0) return QStringLiteral("00");
+  const QString digits = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+  return ballCount == 75 ? QString(QLatin1Char("BINGO"[(number - 1) / 15])) + digits : digits;
+}
+
+void NumberDisplay::setStyle(Style style, const QString& decoration) {
+  style_ = style;
+  if (style == Style::Decorated) {
+    digits->setTransparent(false);
+    digits->setStyleName(decoration);
+  } else if (style == Style::Digits) {
+    digits->setTransparent(true);
+  }
+  stack_->setCurrentWidget(style == Style::Regular ? static_cast<QWidget*>(label)
+                           : style == Style::Balls ? static_cast<QWidget*>(ball)
+                                                   : static_cast<QWidget*>(digits));
+}
+
+void NumberDisplay::setBallFolder(const QString& folder) {
+  ballFolder_ = folder;
+  loadBall();
+}
+
+void NumberDisplay::setLabelPixelSize(int pixels) {
+  QFont font = label->font();
+  font.setPixelSize(std::max(8, pixels));
+  label->setFont(font);
+}
+
+void NumberDisplay::showNumber(int number, const QString& text, bool animate) {
+  number_ = number;
+  digits->setValue(number > 0 ? QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("00"));
+  loadBall();
+  if (!animate) {
+    label->stop();
+    label->setText(text);
+    label->setDecodedText(text);
+    return;
+  }
+  label->setDecodedText(text);
+  label->start();
+}
+
+// A missing picture shows nothing: the draw goes on without it.
+void NumberDisplay::loadBall() {
+  const QString name = number_ > 0 ? QString::number(number_) : QStringLiteral("XXA");
+  const QPixmap picture(platform::programFolder() + u'/' + ballFolder_ + u'/' + name +
+                        QStringLiteral(".png"));
+  const int side = std::max(16, std::min(width(), height()));
+  ball->setPixmap(picture.isNull()
+                      ? QPixmap()
+                      : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void NumberDisplay::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  setLabelPixelSize(height() * 55 / 100);
+  loadBall();
+}

@@ -1,0 +1,220 @@
+#include "draw/windows/AAETirage.h"
+#include "Cards75.h"
+#include "draw/windows/CardView75.h"
+#include "draw/windows/NumberBoard.h"
+#include "draw/windows/NumberDisplay.h"
+#include "draw/windows/ZZBis.h"
+#include "games/TCarte.h"
+#include "platform/RecordFile.h"
+#include "platform/windows/AnimatedLabel.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
+#include "support/RecordingWavePlayer.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace pt = draw::tmasque;
+
+namespace {
+
+// Card 1 holds 1-5, 16-20, 31-35 (33 free), 46-50, 61-65; card 2 the next five of each column.
+QString card(int number, int first) {
+  std::array<int, 25> cells{};
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r)
+      cells[5 * c + r] = 15 * c + first + r;
+  cells[12] = games::gamefile::kFree;
+  return cards75::line(number, cells);
+}
+
+const QString kCross = "W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W";
+
+// A bingo game of two cards in play, drawn with pattern A only, its audience screen beside.
+struct Bingo {
+  explicit Bingo(bool animate = false) {
+    clearSettings();
+    EcrireValeurReg("UAnimCpt", animate ? "O" : "N");
+    EcrireValeurReg("USonTirN", "N");
+    QDir().mkpath(services.gamesFolder());
+    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+    records[0].setText(games::tcarte::LgnCarte, u"00000,00");
+    for (const QString& line : start.cardLines) {
+      records.emplace_back(games::tcarte::layout());
+      records.back().setText(games::tcarte::LgnCarte, line);
+    }
+    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+    window.showPrintWindow = [this](TMainForm&) { ++printed; };
+    window.FormCreation(start, [](int) { return 0; });
+    window.show();
+  }
+  void type(const QString& text) {
+    window.Edit2->setText(text);
+    window.Button11Click();
+  }
+  QStringList items(const QListWidget* list) const {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+      texts.append(list->item(i)->text());
+    return texts;
+  }
+
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  RecordingNotices notices;
+  draw::DrawStart start = [this] {
+    draw::DrawStart s;
+    s.cardLines = {card(1, 1), card(2, 6)};
+    s.gamePath = services.gamesFolder() + "Bingo.dat";
+    s.bingo = true;
+    s.patternA = "Cross";
+    s.squaresA = kCross;
+    return s;
+  }();
+  draw::DrawFeed feed;
+  TAAEZBis audience{services, feed};
+  TfrmAAETirage window{services, feed};
+  int printed = 0;
+};
+
+} // namespace
+
+TEST(AAETirageTest, TypedAndBoardNumbersAreCheckedAndTheWinnersListed) {
+  Bingo bingo;
+  EXPECT_FALSE(bingo.window.ListBox7->isVisibleTo(&bingo.window)); // no pattern B
+  EXPECT_EQ(bingo.items(bingo.window.ListBox4), (QStringList{"00001", "00002"}));
+  for (const char* bad : {"76", "7.", "0", "", "ab"}) {
+    bingo.notices.clear();
+    bingo.type(bad);
+    EXPECT_EQ(bingo.notices.texts(), QStringList{"The value must be between 1 and 75."}) << bad;
+  }
+  EXPECT_EQ(bingo.window.engine().drawnCount(), 0);
+
+  for (const char* n : {"31", "32", "34", "35", "3", "18", "48"})
+    bingo.type(n);
+  emit bingo.window.StringGrid1->numberDoubleClicked(63);
+  EXPECT_EQ(bingo.items(bingo.window.ListBox6), QStringList{"00001"});
+  EXPECT_TRUE(bingo.window.ListBox9->count() == 0);
+  EXPECT_EQ(bingo.window.Label10->text(), "O63");
+  EXPECT_EQ(bingo.items(bingo.window.ListBox1).first(), "03");
+  EXPECT_EQ(bingo.window.StringGrid1->colourOf(63), QColor(255, 255, 0));
+
+  bingo.notices.clear();
+  bingo.type("03");
+  ASSERT_EQ(bingo.notices.seen().size(), 1);
+  EXPECT_EQ(bingo.notices.seen()[0].dialog.text, "This number have ever been selected.");
+  EXPECT_EQ(bingo.window.engine().drawnCount(), 8);
+
+  // A card clicked in a list shows as the game holds it, its drawn numbers lit.
+  bingo.window.VoirClick("00001");
+  EXPECT_EQ(bingo.window.cardView->cardNumber(), "00001");
+  EXPECT_EQ(bingo.window.cardView->colourOf(2), QColor(0, 255, 0)); // 3
+  EXPECT_EQ(bingo.window.cardView->colourOf(0), QColor(Qt::white)); // 1
+  EXPECT_EQ(bingo.window.cardView->colourOf(12), QColor(192, 192, 192));
+}
+
+TEST(AAETirageTest, TheAnimatedRevealEndsTheStepAndCancelReplaysTheRest) {
+  Bingo bingo(true);
+  bingo.window.Button1Click();
+  EXPECT_FALSE(bingo.window.Button1->isEnabled());
+  EXPECT_EQ(bingo.window.controller().requestRandom().refusal, draw::TirageController::Refusal::StepRunning);
+  platform::AnimatedLabel* label = bingo.window.lblCodeBreaker->label;
+  for (int step = 0; step < 100 && label->isRunning(); ++step)
+    label->advance();
+  EXPECT_TRUE(bingo.window.Button1->isEnabled());
+  EXPECT_EQ(bingo.window.Label10->text(), "B01");
+  EXPECT_EQ(bingo.audience.PnlGlob->colourOf(1), QColor(255, 255, 0));
+
+  EcrireValeurReg("UAnimCpt", "N");
+  bingo.window.RadioButton6->setChecked(true);
+  bingo.type("20");
+  bingo.type("40");
+  bingo.window.ListBox1->setCurrentRow(0);
+  bingo.notices.answer(platform::mrYes);
+  bingo.window.BtnButton8Click();
+  EXPECT_EQ(bingo.notices.seen().last().dialog.text, "Do you want to remove number < 01 > from the list?");
+  EXPECT_EQ(bingo.window.engine().drawOrder(), (QList<int>{20, 40}));
+  EXPECT_EQ(bingo.items(bingo.window.ListBox4).size(), 2);
+}
+
+TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
+  Bingo bingo;
+  bingo.window.BtnMultiEcrClick();
+  ASSERT_TRUE(bingo.audience.isVisible());
+  bingo.type("5");
+  EXPECT_EQ(bingo.audience.LblNumTirePE->text(), "    05");
+
+  bingo.notices.answer(platform::mrNo);
+  EXPECT_FALSE(bingo.window.close());
+  EXPECT_TRUE(bingo.audience.isVisible());
+
+  bingo.notices.answer(platform::mrYes);
+  EXPECT_TRUE(bingo.window.close());
+  EXPECT_FALSE(bingo.audience.isVisible());
+  EXPECT_EQ(bingo.printed, 1);
+  const QStringList lists =
+      QDir(bingo.services.fullPath(bingo.services.STR_CHEM_RESULT_SL)).entryList(QDir::Files);
+  ASSERT_EQ(lists.size(), 1);
+  EXPECT_TRUE(lists[0].startsWith("Bingo.dat Date "));
+  // The hall's menu now reaches no draw screen.
+  bingo.audience.ActDraw->trigger();
+  EXPECT_EQ(bingo.window.engine().drawnCount(), 1);
+}
+
+TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
+  clearSettings();
+  EcrireValeurReg("UPnl3W", "900");
+  EcrireValeurReg("UFrmTirW", "0");
+  Bingo bingo;
+  EXPECT_GE(bingo.window.width(), 800);
+  EXPECT_GE(bingo.window.height(), 500);
+}
+
+TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {
+  TempFolder program;
+  QStringList words = {"SonsEng/by default.wav"};
+  for (int n = 1; n <= 20; ++n)
+    words.append(QStringLiteral("Sons/%1.wav").arg(n, 2, 10, QLatin1Char('0')));
+  for (int n = 30; n <= 90; n += 10)
+    words.append(QStringLiteral("Sons/%1.wav").arg(n));
+  for (const QString& file : words) {
+    QDir().mkpath(QFileInfo(program.file(file)).path());
+    program.write(file, "RIFF");
+  }
+  qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
+  RecordingWavePlayer player;
+  {
+    Bingo bingo(true);
+    bingo.window.RadioButton1->setChecked(true);
+    bingo.window.RadioButton3->setChecked(true);
+    bingo.type("47");
+    ASSERT_EQ(player.played.size(), 1);
+    EXPECT_TRUE(player.played[0].path.endsWith("/SonsEng/by default.wav"));
+    EXPECT_EQ(player.played[0].repeat, platform::Repeat::Loop);
+    platform::AnimatedLabel* label = bingo.window.lblCodeBreaker->label;
+    for (int step = 0; step < 100 && label->isRunning(); ++step)
+      label->advance();
+    ASSERT_EQ(player.played.size(), 2);
+    EXPECT_TRUE(player.played[1].path.endsWith("/Sons/40.wav"));
+    EXPECT_EQ(bingo.window.controller().requestRandom().refusal,
+              draw::TirageController::Refusal::StepRunning);
+    ASSERT_TRUE(player.endCurrent());
+    EXPECT_TRUE(player.played[2].path.endsWith("/Sons/07.wav"));
+    ASSERT_TRUE(player.endCurrent());
+    EXPECT_EQ(bingo.window.controller().requestRandom().refusal, draw::TirageController::Refusal::None);
+  }
+  qunsetenv("PELLANDRA_PROGRAM_DIR");
+}

@@ -1,0 +1,205 @@
+#include "Cards75.h"
+#include "Cards90.h"
+#include "draw/Tirage75Engine.h"
+#include "draw/TirageDisplay.h"
+#include "draw/TirageEngine.h"
+#include "draw/windows/NumberBoard.h"
+#include "draw/windows/Tirage.h"
+#include "draw/windows/ZTBis.h"
+#include "draw/windows/ZZBis.h"
+#include "platform/windows/SevenSegmentDisplay.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using Mode = AudienceScreen::Mode;
+
+namespace {
+
+const QColor kWhite(255, 255, 255), kLime(0, 255, 0), kYellow(255, 255, 0);
+
+// A 75-ball draw screen reduced to what the audience screen sees: its engine, and the
+// announcements of each number through the feed.
+struct Hall {
+  Hall() {
+    clearSettings();
+    feed.attach(engine, {.drawRandom = [this] { ++randomAsked; }, .drawChosen = {}});
+  }
+  void draw(int number) {
+    ASSERT_EQ(engine.drawChosen(number).status, draw::DrawOutcome::Accepted);
+    feed.revealing(number);
+    feed.shown(number);
+  }
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::Tirage75Engine engine{cards75::randomGame(5, 1), {}, {}, [](int) { return 0; }};
+  draw::DrawFeed feed;
+  TAAEZBis screen{services, feed};
+  int randomAsked = 0;
+};
+
+} // namespace
+
+TEST(AudienceScreenTest, OpensBlankAndFollowsEachNumberInEveryMode) {
+  for (Mode mode : {Mode::Associated, Mode::Alternated, Mode::NumberOnly}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Hall hall;
+    hall.feed.open();
+    ASSERT_TRUE(hall.screen.isVisible());
+    EXPECT_EQ(hall.screen.mode(), Mode::Associated);
+    EXPECT_EQ(hall.screen.PnlGlob->colourOf(42), kWhite);
+    EXPECT_EQ(hall.screen.numberPanel->digits->value(), "00");
+    hall.screen.setMode(mode);
+    EXPECT_EQ(hall.screen.PnlGaucheNb->isVisibleTo(&hall.screen), mode == Mode::Associated);
+
+    hall.draw(3);
+    hall.draw(17);
+    ASSERT_EQ(hall.engine.drawChosen(42).status, draw::DrawOutcome::Accepted);
+    hall.feed.revealing(42);
+    EXPECT_EQ(hall.screen.PageControl1->currentWidget(),
+              mode == Mode::Associated ? hall.screen.TabSheet2 : hall.screen.TabSheet1);
+    hall.feed.shown(42);
+    EXPECT_EQ(hall.screen.PnlGlob->colourOf(3), kLime);
+    EXPECT_EQ(hall.screen.PnlGlob->colourOf(17), kLime);
+    EXPECT_EQ(hall.screen.PnlGlob->colourOf(42), kYellow);
+    EXPECT_EQ(hall.screen.PnlGlob->colourOf(5), kWhite);
+    EXPECT_EQ(hall.screen.LblNumTirePE->text(), "    42    17    03");
+    EXPECT_EQ(hall.screen.numberPage->digits->value(), "42");
+
+    // Only the alternated mode goes back to the board, once its pause has run.
+    EXPECT_EQ(hall.screen.backToBoard.isActive(), mode == Mode::Alternated);
+    if (hall.screen.backToBoard.isActive()) hall.screen.Button2Click();
+    EXPECT_EQ(hall.screen.PageControl1->currentWidget(),
+              mode == Mode::NumberOnly ? hall.screen.TabSheet1 : hall.screen.TabSheet2);
+  }
+}
+
+TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownOne) {
+  Hall hall;
+  const QColor before = hall.screen.numberPage->digits->litColour();
+  EcrireValeurReg("AppliPresNv", "40");
+  hall.feed.open();
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), before);
+  hall.screen.hide();
+  EcrireValeurReg("AppliPresNv", "7");
+  hall.feed.open();
+  const auto theme = draw::themeOf("7");
+  ASSERT_TRUE(theme);
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->lit);
+  EXPECT_EQ(hall.screen.numberPanel->digits->unlitColour(), theme->unlit);
+  EXPECT_EQ(hall.screen.PnlGlob->colourOf(1), kWhite); // the board keeps its colours
+  clearSettings();
+}
+
+TEST(AudienceScreenTest, StepsOffTheTopWhileTheDrawScreenAsksSomething) {
+  Hall hall;
+  hall.feed.open();
+  ASSERT_TRUE(hall.screen.windowHandle());
+  {
+    const draw::AudienceAside aside(hall.feed);
+    EXPECT_FALSE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+  EXPECT_TRUE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(hall.screen.isVisible());
+}
+
+TEST(AudienceScreenTest, ADrawScreenThatClosedIsNeverCalledAndTheNextOneIsFollowed) {
+  Hall hall;
+  hall.feed.open();
+  hall.screen.ActDraw->trigger();
+  EXPECT_EQ(hall.randomAsked, 1);
+  hall.draw(7);
+  hall.screen.setMode(Mode::Alternated);
+
+  hall.feed.detach();
+  EXPECT_FALSE(hall.screen.isVisible());
+  hall.screen.ActDraw->trigger();
+  EXPECT_EQ(hall.randomAsked, 1);
+  EXPECT_EQ(hall.screen.PnlGlob->colourOf(7), kWhite);
+
+  // The next draw screen: the screen opens again in the associated mode over its numbers.
+  draw::Tirage75Engine next(cards75::randomGame(3, 2), {}, {}, [](int) { return 0; });
+  next.drawChosen(60);
+  int asked = 0;
+  hall.feed.attach(next, {.drawRandom = [&] { ++asked; }, .drawChosen = {}});
+  hall.feed.open();
+  EXPECT_TRUE(hall.screen.isVisible());
+  EXPECT_EQ(hall.screen.mode(), Mode::Associated);
+  EXPECT_EQ(hall.screen.PnlGlob->colourOf(60), kYellow);
+  hall.screen.ActDraw->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(hall.randomAsked, 1);
+}
+
+TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSettings) {
+  clearSettings();
+  EcrireValeurReg("AffDigits", "N");
+  EcrireValeurReg("UAffDigits", "O");
+  EcrireValeurReg("UTxtHtPE", "Bingo du club");
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::TirageEngine engine(cards90::randomGame(4, 3), [](int) { return 0; });
+  draw::DrawFeed feed;
+  QList<int> picked;
+  feed.attach(engine, {.drawRandom = {}, .drawChosen = [&](int n) { picked.append(n); }});
+  TZTestBis loto(services, feed);
+  feed.open();
+  EXPECT_EQ(loto.numberPanel->style(), NumberDisplay::Style::Regular);
+  EXPECT_NE(loto.PnlTextePE->text(), "Bingo du club");
+  QTest::mouseDClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(27).center());
+  EXPECT_EQ(picked, QList<int>{27});
+  feed.detach();
+  QTest::mouseDClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(28).center());
+  EXPECT_EQ(picked, QList<int>{27});
+
+  draw::DrawFeed bingoFeed;
+  TAAEZBis bingo(services, bingoFeed);
+  bingoFeed.open();
+  EXPECT_EQ(bingo.numberPanel->style(), NumberDisplay::Style::Digits);
+  EXPECT_EQ(bingo.PnlTextePE->text(), "Bingo du club");
+}
+
+TEST(AudienceScreenTest, TheNinetyBallDrawScreenFeedsItsAudienceScreen) {
+  clearSettings();
+  for (const char* off : {"AnimCpt", "LectNm", "PleinEcr"})
+    EcrireValeurReg(off, "N");
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  RecordingNotices notices;
+  draw::DrawStart start;
+  start.cardLines = cards90::randomGame(6, 4);
+  start.gamePath = services.gamesFolder() + "Loto.dat";
+  draw::DrawFeed feed;
+  TZTestBis loto(services, feed);
+  {
+    TfrmTirage screen(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+    screen.showPrintWindow = [](TMainForm&) {};
+    screen.setAudience(feed);
+    screen.show();
+    screen.BntMultiEcran->click();
+    ASSERT_TRUE(loto.isVisible());
+    screen.drawFromBoard(27);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loto.PnlGlob->colourOf(27), kYellow);
+    EXPECT_EQ(loto.LblNumTirePE->text(), "    27");
+
+    notices.answer(platform::mrYes);
+    ASSERT_TRUE(screen.close());
+    EXPECT_FALSE(loto.isVisible());
+  }
+  loto.ActDraw->trigger(); // the draw screen is gone: nothing to call
+  EXPECT_FALSE(feed.attached());
+}

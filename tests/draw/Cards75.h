@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/GameFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <random>
+
+// 75-ball card lines for tests and benchmarks: five numbers a column (B 1-15, I 16-30, ...),
+// the free centre "ZZ" as the 13th cell.
+namespace cards75 {
+
+inline QString line(int cardNumber, const std::array<int, 25>& cells) {
+  return games::gamefile::formatLgnCarte(cardNumber, cells);
+}
+
+inline QString randomLine(int cardNumber, std::mt19937& random) {
+  std::array<int, 25> cells{};
+  for (int column = 0; column < 5; ++column) {
+    std::array<int, 15> numbers;
+    std::iota(numbers.begin(), numbers.end(), 15 * column + 1);
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::copy_n(numbers.begin(), 5, cells.begin() + 5 * column);
+  }
+  cells[12] = games::gamefile::kFree;
+  return line(cardNumber, cells);
+}
+
+inline QStringList randomGame(int cards, unsigned seed) {
+  std::mt19937 random(seed);
+  QStringList lines;
+  for (int i = 1; i <= cards; ++i)
+    lines.append(randomLine(i, random));
+  return lines;
+}
+
+} // namespace cards75

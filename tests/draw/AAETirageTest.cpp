@@ -7,6 +7,7 @@
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -217,4 +218,22 @@ TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {
     EXPECT_EQ(bingo.window.controller().requestRandom().refusal, draw::TirageController::Refusal::None);
   }
   qunsetenv("PELLANDRA_PROGRAM_DIR");
+}
+
+TEST(AAETirageTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownOne) {
+  Bingo bingo;
+  for (const char* stored : {"40", "abc"}) {
+    EcrireValeurReg("AppliPresNv", stored);
+    bingo.window.Onshowfrm();
+    EXPECT_EQ(bingo.window.lblCodeBreaker->digits->litColour(), QColor(220, 20, 20)) << stored;
+  }
+  EcrireValeurReg("AppliPresNv", "7");
+  bingo.window.Onshowfrm();
+  const auto theme = draw::themeOf("7");
+  ASSERT_TRUE(theme);
+  EXPECT_EQ(bingo.window.lblCodeBreaker->digits->litColour(), theme->lit);
+  EXPECT_EQ(bingo.window.lblCodeBreaker->digits->unlitColour(), theme->unlit);
+  QLabel* label = bingo.window.lblCodeBreaker->label;
+  label->ensurePolished();
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), theme->lit);
 }

@@ -367,6 +367,7 @@ void TfrmAAETirage::showEvent(QShowEvent* event) {
 void TfrmAAETirage::Onshowfrm() {
   MajCaptionNv();
   readSettings();
+  applyTheme();
   // A stored size too small to use (or none) opens the window maximised.
   const int width = LireValeurReg(QStringLiteral("UFrmTirW")).toInt();
   const int height = LireValeurReg(QStringLiteral("UFrmTirH")).toInt();
@@ -393,6 +394,12 @@ void TfrmAAETirage::readSettings() {
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
   if (!banner.isEmpty()) audience_.setBanner(banner);
+}
+
+// An unknown or absent theme leaves the screen's own colours.
+void TfrmAAETirage::applyTheme() {
+  theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  if (theme_) lblCodeBreaker->setTheme(*theme_);
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {

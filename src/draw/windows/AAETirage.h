@@ -4,6 +4,7 @@
 #include "draw/DrawTimer.h"
 #include "draw/Tirage75Engine.h"
 #include "draw/TirageController.h"
+#include "draw/TirageDisplay.h"
 
 #include <QDialog>
 
@@ -94,6 +95,7 @@ private:
   void buildPage();
   void MajCaptionNv();
   void readSettings();
+  void applyTheme();
   void AffichageLbRes(int number);
   void chosen(int number, draw::DrawSource source);
   void refreshLists();
@@ -111,6 +113,7 @@ private:
   std::unique_ptr<draw::Tirage75Engine> engine_;
   std::unique_ptr<draw::TirageController> controller_;
   draw::DrawStart start_;
+  std::optional<draw::Theme> theme_;
   bool revealing_ = false;
   bool closing_ = false;
 };

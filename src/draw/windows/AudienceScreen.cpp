@@ -231,12 +231,8 @@ void AudienceScreen::FormShow() {
 void AudienceScreen::SevenSegColor() {
   const auto theme = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
   if (!theme) return;
-  for (NumberDisplay* display : {numberPage, numberPanel}) {
-    display->digits->setTransparent(true);
-    display->digits->setLitColour(theme->lit);
-    display->digits->setUnlitColour(theme->unlit);
-    display->label->setStyleSheet(QStringLiteral("color: %1;").arg(theme->lit.name()));
-  }
+  for (NumberDisplay* display : {numberPage, numberPanel})
+    display->setTheme(*theme);
 }
 
 QString AudienceScreen::folderForBalls() const {

@@ -1,5 +1,6 @@
 #include "draw/windows/NumberDisplay.h"
 
+#include "draw/TirageDisplay.h"
 #include "platform/Paths.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/SevenSegmentDisplay.h"
@@ -58,6 +59,13 @@ void NumberDisplay::setLabelPixelSize(int pixels) {
   QFont font = label->font();
   font.setPixelSize(std::max(8, pixels));
   label->setFont(font);
+}
+
+void NumberDisplay::setTheme(const draw::Theme& theme) {
+  digits->setTransparent(true);
+  digits->setLitColour(theme.lit);
+  digits->setUnlitColour(theme.unlit);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(theme.lit.name()));
 }
 
 void NumberDisplay::showNumber(int number, const QString& text, bool animate) {

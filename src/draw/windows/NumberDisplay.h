@@ -5,6 +5,9 @@
 
 class QLabel;
 class QStackedLayout;
+namespace draw {
+struct Theme;
+}
 namespace platform {
 class AnimatedLabel;
 class SevenSegmentDisplay;
@@ -28,6 +31,8 @@ public:
   Style style() const { return style_; }
   void setBallFolder(const QString& folder);
   void setLabelPixelSize(int pixels);
+  // The colour theme on the plain digits and the label's text.
+  void setTheme(const draw::Theme& theme);
 
   // Shows `number` (0: none) with its text ("G47", "47"); the label rolls its characters
   // when `animate`, and says revealed() when it has settled (at once otherwise).

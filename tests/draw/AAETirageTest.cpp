@@ -1,6 +1,7 @@
 #include "draw/windows/AAETirage.h"
 #include "Cards75.h"
 #include "draw/windows/CardView75.h"
+#include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/ZZBis.h"
@@ -17,6 +18,7 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -236,4 +238,86 @@ TEST(AAETirageTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownOne) {
   QLabel* label = bingo.window.lblCodeBreaker->label;
   label->ensurePolished();
   EXPECT_EQ(label->palette().color(QPalette::WindowText), theme->lit);
+}
+
+// Where each number is shown, and where the screen comes back to after the pause.
+TEST(AAETirageTest, EachFullScreenModeShowsTheNumberOnItsPageAndComesBackToItsOwn) {
+  struct Case {
+    const char* mode;
+    bool numberPanel;
+    int shownOn, backTo; // 1 main page, 2 number page, 3 board page
+  };
+  for (const Case c :
+       {Case{"N", true, 1, 1}, Case{"O", true, 2, 1}, Case{"P", true, 3, 3}, Case{"P", false, 2, 3}}) {
+    Bingo bingo;
+    TfrmAAETirage& w = bingo.window;
+    const QWidget* pages[] = {nullptr, w.TabSheet1, w.TabSheet2, w.TabSheet3};
+    EcrireValeurReg("UPleinEcr", c.mode);
+    w.ChkAffGrlNum->setChecked(c.numberPanel);
+    bingo.type("5");
+    const std::string what = std::string(c.mode) + (c.numberPanel ? " with panel" : "");
+    EXPECT_EQ(w.PageControl1->currentWidget(), pages[c.shownOn]) << what;
+    EXPECT_EQ(w.pause.isActive(), c.shownOn == 2) << what;
+    w.endPause();
+    EXPECT_EQ(w.PageControl1->currentWidget(), pages[c.backTo]) << what;
+    EXPECT_EQ(w.EtEcrNGPE, c.backTo == 1 ? "N" : "G") << what;
+    for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})
+      EXPECT_EQ(display->label->text(), "B05") << what;
+    EXPECT_EQ(w.PnlNouveau->LblNumTirePE->text(), "    05") << what;
+    EXPECT_EQ(w.PnlNouveau->PnlGaucheNb->isVisibleTo(w.PnlNouveau), c.numberPanel) << what;
+  }
+}
+
+TEST(AAETirageTest, TheBoardPageLightsTheHallBoardAndItsBackButtonStoresTheFullScreenAnswer) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  w.Button7->click();
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet3);
+  EXPECT_EQ(LireValeurReg("UPleinEcr"), "P");
+  w.EdtTitreCdr->setText("Tonight");
+  emit w.EdtTitreCdr->textEdited("Tonight ");
+  EXPECT_EQ(w.PnlNouveau->PnlTextePE->text(), "Tonight");
+  EXPECT_EQ(bingo.audience.PnlTextePE->text(), "Tonight");
+
+  emit w.PnlNouveau->PnlGlob->numberDoubleClicked(7);
+  w.Btn11->click(); // the random source gives the lowest number left: 1
+  const auto theme = *draw::themeOf("1");
+  EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(1), theme.last);
+  EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(7), theme.drawn);
+  EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(2), theme.notDrawn);
+  EXPECT_EQ(w.PnlNouveau->LblNumTirePE->text(), "    01    07");
+
+  w.RadioButton7->setChecked(true);
+  EcrireValeurReg("UPleinEcr", "P");
+  w.sSpeedButton2->click();
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
+  EXPECT_EQ(LireValeurReg("UPleinEcr"), "O");
+}
+
+TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
+  Bingo bingo(true);
+  TfrmAAETirage& w = bingo.window;
+  w.PmPermSansGrilleClick();
+  EXPECT_EQ(LireValeurReg("UPleinEcr"), "O");
+  EXPECT_TRUE(w.Panel22->isVisible());
+  EXPECT_TRUE(w.Edit2->isVisible()); // the typed draw came along
+  EXPECT_TRUE(w.Panel22->isAncestorOf(w.Edit2));
+
+  w.Button10->click();
+  // The full-screen number animates and ends the step; the main page's settles at once.
+  EXPECT_FALSE(w.lblCodeBreaker->label->isRunning());
+  platform::AnimatedLabel* label = w.lblCodeBreakerE->label;
+  ASSERT_TRUE(label->isRunning());
+  for (int step = 0; step < 100 && label->isRunning(); ++step)
+    label->advance();
+  EXPECT_TRUE(w.Button10->isEnabled());
+  EXPECT_EQ(w.engine().drawnCount(), 1);
+  EXPECT_FALSE(w.pause.isActive());
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet2);
+
+  w.Button9->click();
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
+  EXPECT_FALSE(w.Panel22->isVisibleTo(&w));
+  EXPECT_TRUE(w.TabSheet1->isAncestorOf(w.Edit2));
+  EXPECT_TRUE(w.Edit2->isVisible());
 }

@@ -363,6 +363,11 @@ int main(int argc, char** argv) {
     save(bingo, QStringLiteral("bingo-draw"));
     bingo.Button8Click();
     save(bingo, QStringLiteral("bingo-draw-patterns"));
+    bingo.showBoardPage();
+    save(bingo, QStringLiteral("bingo-draw-board"));
+    bingo.PmPermSansGrilleClick();
+    save(bingo, QStringLiteral("bingo-draw-number"));
+    bingo.Button9Click();
 
     bingo.BtnMultiEcrClick();
     audience.showNormal();

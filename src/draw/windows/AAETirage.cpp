@@ -8,6 +8,7 @@
 #include "draw/windows/Autom.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
@@ -22,6 +23,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
@@ -48,6 +50,16 @@ using draw::List75;
 
 // Below this the stored size is not the window's: it opens maximised instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
+// How long a number stays full screen before the mode's page comes back.
+constexpr int kPauseMs = 1800;
+
+QWidget* filledBlack(QWidget* widget) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  widget->setPalette(palette);
+  return widget;
+}
 
 QLabel* boldLabel() {
   auto* label = new QLabel;
@@ -130,10 +142,11 @@ void TfrmAAETirage::buildPage() {
   PrintPreview1->setMinimumHeight(220);
   Button8 = new QPushButton;
   BtnMultiEcr = new QPushButton;
-  EdtTitreCdr = new QLineEdit;
+  Button7 = new QPushButton;
   auto* views = new QHBoxLayout;
   views->addWidget(Button8);
-  views->addWidget(EdtTitreCdr, 1);
+  views->addStretch();
+  views->addWidget(Button7);
   views->addWidget(BtnMultiEcr);
   auto* middle = new QVBoxLayout;
   middle->addWidget(StringGrid1, 3);
@@ -167,9 +180,13 @@ void TfrmAAETirage::buildPage() {
   pair(GroupBox2, RadioButton1, RadioButton2);
   pair(GroupBox3, RadioButton3, RadioButton4);
   pair(GroupBox4, RadioButton5, RadioButton6);
+  pair(GroupBox6, RadioButton7, RadioButton8);
   storeChoice(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
   storeChoice(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
   storeChoice(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
+  storeChoice(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
+  Permanent = new QToolButton;
+  Permanent->setPopupMode(QToolButton::InstantPopup);
 
   sGroupBox2 = new QGroupBox;
   Edit2 = new QLineEdit;
@@ -206,14 +223,21 @@ void TfrmAAETirage::buildPage() {
   right->addLayout(last);
   auto* display = new QHBoxLayout;
   display->addWidget(sButton);
+  display->addWidget(Permanent);
   display->addWidget(sSpeedButton1);
   display->addStretch();
   right->addLayout(display);
   right->addWidget(GroupBox2);
   right->addWidget(GroupBox3);
   right->addWidget(GroupBox4);
-  right->addWidget(sGroupBox2);
-  right->addWidget(sGroupBox1);
+  right->addWidget(GroupBox6);
+  drawControls_ = new QWidget;
+  auto* draws = new QVBoxLayout(drawControls_);
+  draws->setContentsMargins(0, 0, 0, 0);
+  draws->addWidget(sGroupBox2);
+  draws->addWidget(sGroupBox1);
+  right->addWidget(drawControls_);
+  rightColumn_ = right;
   right->addStretch();
   right->addWidget(Button2);
 
@@ -250,9 +274,16 @@ void TfrmAAETirage::buildPage() {
   top->addLayout(left);
   top->addLayout(middle, 1);
   top->addLayout(right);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(bottom);
+  TabSheet1 = new QWidget;
+  auto* main = new QVBoxLayout(TabSheet1);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->addLayout(top, 1);
+  main->addLayout(bottom);
+  PageControl1 = new QStackedWidget;
+  PageControl1->addWidget(TabSheet1);
+  PageControl1->addWidget(buildNumberPage());
+  PageControl1->addWidget(buildBoardPage());
+  (new QVBoxLayout(this))->addWidget(PageControl1);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
@@ -267,12 +298,31 @@ void TfrmAAETirage::buildPage() {
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::close);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
+    PnlNouveau->PnlTextePE->setText(text.trimmed());
     audience_.setBanner(text.trimmed());
     EcrireValeurReg(QStringLiteral("UTxtHtPE"), text.trimmed());
   });
-  connect(lblCodeBreaker, &NumberDisplay::revealed, this, [this] {
-    if (revealing_) MajCtrlTir();
-  });
+  // Only the display that animates ends the step: the others settle at once.
+  for (NumberDisplay* display : {lblCodeBreaker, lblCodeBreakerE, PnlNouveau->numberPanel})
+    connect(display, &NumberDisplay::revealed, this, [this, display] {
+      if (revealing_ && display == animated_) MajCtrlTir();
+    });
+  connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+  connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Btn11, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(sSpeedButton2, &QPushButton::clicked, this, [this] { sSpeedButton2Click(); });
+  connect(ChkAffGrlNum, &QCheckBox::toggled, PnlNouveau->PnlGaucheNb, &QWidget::setVisible);
+  connect(PnlNouveau->PnlGlob, &NumberBoard::numberDoubleClicked, this,
+          [this](int n) { StringGrid1Click(n); });
+  pause.setSingleShot(true);
+  pause.setInterval(kPauseMs);
+  connect(&pause, &QTimer::timeout, this, [this] { endPause(); });
+
+  auto* permanent = new QMenu(this);
+  permanent->addAction(services_.LgnC(378), this, [this] { showBoardPage(); });
+  permanent->addAction(services_.LgnC(379), this, [this] { PmPermSansGrilleClick(); });
+  Permanent->setMenu(permanent);
 
   auto* styles = new QMenu(this);
   styles->addAction(services_.LgnC(374), this, [this] { setNumberStyle(0); });
@@ -284,6 +334,50 @@ void TfrmAAETirage::buildPage() {
   styles->addAction(services_.LgnC(376), this, [this] { setNumberStyle(1); });
   styles->addAction(services_.LgnC(377), this, [this] { setNumberStyle(3); });
   sButton->setMenu(styles);
+}
+
+QWidget* TfrmAAETirage::buildNumberPage() {
+  TabSheet2 = filledBlack(new QWidget);
+  lblCodeBreakerE = new NumberDisplay(QStringLiteral("balls650"));
+  lblCodeBreakerE->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
+  Panel22 = new QWidget;
+  Panel22->setAutoFillBackground(true);
+  Panel22->setPalette(palette());
+  Button9 = new QPushButton;
+  Button10 = new QPushButton;
+  auto* controls = new QHBoxLayout(Panel22);
+  controls->addWidget(Button9);
+  controls->addWidget(Button10);
+  controls->addStretch(); // the typed and automatic draws come in before it
+  panel22Layout_ = controls;
+  Panel22->hide();
+  auto* page = new QVBoxLayout(TabSheet2);
+  page->addWidget(lblCodeBreakerE, 1);
+  page->addWidget(Panel22);
+  return TabSheet2;
+}
+
+QWidget* TfrmAAETirage::buildBoardPage() {
+  PnlNouveau = new HallBoard(75);
+  sSpeedButton2 = new QPushButton;
+  ChkAffGrlNum = new QCheckBox;
+  ChkAffGrlNum->setChecked(true);
+  Btn11 = new QPushButton;
+  EdtTitreCdr = new QLineEdit;
+  auto* bar = new QWidget;
+  bar->setAutoFillBackground(true);
+  bar->setPalette(palette());
+  auto* barLayout = new QHBoxLayout(bar);
+  barLayout->addWidget(sSpeedButton2);
+  barLayout->addWidget(ChkAffGrlNum);
+  barLayout->addWidget(Btn11);
+  barLayout->addWidget(EdtTitreCdr, 1);
+  TabSheet3 = new QWidget;
+  auto* layout = new QVBoxLayout(TabSheet3);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PnlNouveau, 1);
+  layout->addWidget(bar);
+  return TabSheet3;
 }
 
 void TfrmAAETirage::MajCaptionNv() {
@@ -304,6 +398,16 @@ void TfrmAAETirage::MajCaptionNv() {
       {GroupBox2, 220, CaptionPart::Text, Texts::Table::Lgn},
       {GroupBox3, 222, CaptionPart::Text, Texts::Table::Lgn},
       {GroupBox4, 213, CaptionPart::Text, Texts::Table::Lgn},
+      {GroupBox6, 216, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton7, 217, CaptionPart::Text, Texts::Table::Lgn},
+      {RadioButton8, 218, CaptionPart::Text, Texts::Table::Lgn},
+      {Button7, 207, CaptionPart::Text, Texts::Table::Lgn},
+      {Permanent, 266},
+      {Button9, 278},
+      {Button10, 285},
+      {sSpeedButton2, 227, CaptionPart::Text, Texts::Table::Lgn},
+      {ChkAffGrlNum, 287},
+      {Btn11, 288},
       {RadioButton1, 217, CaptionPart::Text, Texts::Table::Lgn},
       {RadioButton2, 218, CaptionPart::Text, Texts::Table::Lgn},
       {RadioButton3, 217, CaptionPart::Text, Texts::Table::Lgn},
@@ -387,26 +491,41 @@ void TfrmAAETirage::readSettings() {
   (yes("USonTirN", "O") ? RadioButton1 : RadioButton2)->setChecked(true);
   (yes("ULectNm", "N") ? RadioButton3 : RadioButton4)->setChecked(true);
   (yes("UAnimCpt", "O") ? RadioButton5 : RadioButton6)->setChecked(true);
+  // "P" (the board page for each number) leaves both full-screen answers unselected.
+  const QString fullScreen = LireValeurReg(QStringLiteral("UPleinEcr"));
+  if (fullScreen != u"P") (fullScreen == u"O" ? RadioButton7 : RadioButton8)->setChecked(true);
   const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
-  lblCodeBreaker->setStyle(style == u"O"   ? NumberDisplay::Style::Digits
-                           : style == u"N" ? NumberDisplay::Style::Regular
-                                           : NumberDisplay::Style::Balls);
+  for (NumberDisplay* display : displays())
+    display->setStyle(style == u"O"   ? NumberDisplay::Style::Digits
+                      : style == u"N" ? NumberDisplay::Style::Regular
+                                      : NumberDisplay::Style::Balls);
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
+  PnlNouveau->PnlTextePE->setText(banner.isEmpty() ? services_.LgnC(371) : banner);
   if (!banner.isEmpty()) audience_.setBanner(banner);
 }
 
 // An unknown or absent theme leaves the screen's own colours.
 void TfrmAAETirage::applyTheme() {
   theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
-  if (theme_) lblCodeBreaker->setTheme(*theme_);
+  if (theme_)
+    for (NumberDisplay* display : displays())
+      display->setTheme(*theme_);
+  // The hall's board always takes a theme's colours, the first one by default.
+  const draw::Theme board = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
+  PnlNouveau->PnlGlob->setColours({.notDrawn = board.notDrawn,
+                                   .drawn = board.drawn,
+                                   .current = board.last,
+                                   .letter = board.notDrawn,
+                                   .background = Qt::transparent});
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
   static const NumberDisplay::Style styles[] = {NumberDisplay::Style::Regular, NumberDisplay::Style::Digits,
                                                 NumberDisplay::Style::Decorated, NumberDisplay::Style::Balls};
   static const char* const stored[] = {"N", "O", "O", "B"};
-  lblCodeBreaker->setStyle(styles[style], decoration);
+  for (NumberDisplay* display : displays())
+    display->setStyle(styles[style], decoration);
   EcrireValeurReg(QStringLiteral("UAffDigits"), QString::fromLatin1(stored[style]));
 }
 
@@ -461,7 +580,7 @@ QString TfrmAAETirage::counterSound() const {
 // settled.
 void TfrmAAETirage::AffichageLbRes(int number) {
   revealing_ = true;
-  for (QWidget* control : std::initializer_list<QWidget*>{Button1, BtnButton8})
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, BtnButton8, Button10, Btn11})
     control->setEnabled(false);
   Label10->setText(NumberDisplay::numberText(number, 75));
   Label10->setVisible(false);
@@ -469,7 +588,10 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   const bool animate = RadioButton5->isChecked();
   if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
     platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
-  lblCodeBreaker->showNumber(number, NumberDisplay::numberText(number, 75), animate);
+  pause.stop();
+  animated_ = revealOn();
+  for (NumberDisplay* display : displays())
+    display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
   if (!animate) MajCtrlTir();
 }
 
@@ -480,8 +602,16 @@ void TfrmAAETirage::MajCtrlTir() {
   refreshLists();
   Label10->setVisible(true);
   const bool manual = controller_->autoState() == draw::AutoState::Off;
-  Button1->setEnabled(true);
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button10, Btn11})
+    control->setEnabled(true);
   BtnButton8->setEnabled(manual);
+  // Full screen: the number stays a moment, then the main page (or the board page) comes
+  // back; the permanent number page stays.
+  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
+  if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
+    pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
+    pause.start();
+  }
   audience_.shown(engine_->lastNumber());
   // The next number waits until this one has been said.
   const QStringList voice =
@@ -490,6 +620,79 @@ void TfrmAAETirage::MajCtrlTir() {
                                     services_.ALT_SON_VX, platform::programFolder())
           : QStringList();
   draw::playInTurn(voice, [controller = controller_.get()] { controller->announcementDone(); });
+}
+
+QList<NumberDisplay*> TfrmAAETirage::displays() const {
+  return {lblCodeBreaker, lblCodeBreakerE, PnlNouveau->numberPanel};
+}
+
+void TfrmAAETirage::showPage(QWidget* page) {
+  PageControl1->setCurrentWidget(page);
+  EtEcrNGPE = page == TabSheet1   ? QStringLiteral("N")
+              : page == TabSheet2 ? QStringLiteral("PE")
+                                  : QStringLiteral("G");
+}
+
+// "O": the number page; "P": the board page with its number panel, or the number page when
+// the panel is hidden; otherwise the main page as it is.
+NumberDisplay* TfrmAAETirage::revealOn() {
+  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
+  if (mode == u"O" || (mode == u"P" && !ChkAffGrlNum->isChecked())) {
+    showPage(TabSheet2);
+    return lblCodeBreakerE;
+  }
+  if (mode == u"P") {
+    showPage(TabSheet3);
+    return PnlNouveau->numberPanel;
+  }
+  return lblCodeBreaker;
+}
+
+void TfrmAAETirage::endPause() {
+  pause.stop();
+  if (pageAfterPause_ && PMT != u"OUI") showPage(pageAfterPause_);
+  pageAfterPause_ = nullptr;
+}
+
+void TfrmAAETirage::showBoardPage() {
+  showPage(TabSheet3);
+  EcrireValeurReg(QStringLiteral("UPleinEcr"), QStringLiteral("P"));
+  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  audience_.boardChanged();
+}
+
+// The number page for good, with the draws it needs beside it.
+void TfrmAAETirage::PmPermSansGrilleClick() {
+  RadioButton7->setChecked(true);
+  PMT = QStringLiteral("OUI");
+  showPage(TabSheet2);
+  moveDrawControls(panel22Layout_);
+  Panel22->show();
+}
+
+void TfrmAAETirage::Button9Click() {
+  PMT = QStringLiteral("NON");
+  showPage(TabSheet1);
+  Panel22->hide();
+  moveDrawControls(rightColumn_);
+  GroupBox4->setEnabled(true);
+}
+
+void TfrmAAETirage::sSpeedButton2Click() {
+  showPage(TabSheet1);
+  EcrireValeurReg(QStringLiteral("UPleinEcr"),
+                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+}
+
+void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
+  if (to->indexOf(drawControls_) >= 0) return;
+  QBoxLayout* from = to == rightColumn_ ? panel22Layout_ : rightColumn_;
+  from->removeWidget(drawControls_);
+  if (to == rightColumn_)
+    to->insertWidget(to->indexOf(GroupBox6) + 1, drawControls_);
+  else
+    to->insertWidget(to->count() - 1, drawControls_);
+  drawControls_->show();
 }
 
 void TfrmAAETirage::refreshLists() {
@@ -503,6 +706,7 @@ void TfrmAAETirage::refreshLists() {
   fill(ListBox1, drawn);
   Label6->setText(QString::number(engine_->drawnCount()));
   StringGrid1->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
   if (engine_->drawnCount() == 0) Label10->clear();
 }
 
@@ -627,6 +831,7 @@ void TfrmAAETirage::sSpeedButton1Click() {
 
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;
+  showPage(TabSheet1);
   const draw::AudienceAside aside(audience_);
   if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
       platform::mrYes)

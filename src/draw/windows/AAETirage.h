@@ -7,14 +7,18 @@
 #include "draw/TirageDisplay.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 class CardView75;
+class HallBoard;
 class NumberBoard;
 class NumberDisplay;
 class PatternGrid;
+class QBoxLayout;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -44,10 +48,24 @@ public:
   draw::Tirage75Engine& engine() { return *engine_; }
   draw::TirageController& controller() { return *controller_; }
 
+  // The main page, the full-screen number page and the permanent board page.
+  QStackedWidget* PageControl1;
+  QWidget *TabSheet1, *TabSheet2, *TabSheet3;
+  HallBoard* PnlNouveau;                   // the board page's board, banner and number panel
+  QString EtEcrNGPE = QStringLiteral("N"); // "N", "PE" or "G": the page shown
+  QString PMT;                             // "OUI" while the number page stays with its own controls
+  // Full-screen number page: the number, and (permanent) back, random draw and the typed
+  // and automatic draws.
+  NumberDisplay* lblCodeBreakerE;
+  QWidget* Panel22;
+  QPushButton *Button9, *Button10;
+  // Board page bar: back, the number panel shown or not, draw, and the banner text.
+  QPushButton *sSpeedButton2, *Btn11;
+  QCheckBox* ChkAffGrlNum;
   // Left: the numbers drawn; middle: the board and the card or pattern view.
   QLabel* JvLabel1;
   QListWidget* ListBox1;
-  QPushButton *BtnButton8, *Button8, *BtnMultiEcr;
+  QPushButton *BtnButton8, *Button8, *BtnMultiEcr, *Button7;
   NumberBoard* StringGrid1;
   QStackedWidget* PrintPreview1;
   CardView75* cardView;
@@ -57,9 +75,11 @@ public:
   // Right: the number, the options, the manual and automatic draws.
   NumberDisplay* lblCodeBreaker;
   QLabel *Label10, *Label6, *Label17, *Label11, *Label15;
-  QToolButton *sButton, *sSpeedButton1; // display styles; the sound dialog (French only)
-  QGroupBox *GroupBox2, *GroupBox3, *GroupBox4, *sGroupBox1, *sGroupBox2;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6;
+  // Display styles; the two permanent modes; the sound dialog (French only).
+  QToolButton *sButton, *Permanent, *sSpeedButton1;
+  QGroupBox *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox6, *sGroupBox1, *sGroupBox2;
+  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
+      *RadioButton7, *RadioButton8;
   QLineEdit *Edit2, *Edit4, *EdtTitreCdr;
   QPushButton *Button11, *Intervalle, *Button12, *Image2, *Button2;
   // Bottom: the lists of cards and the draw button.
@@ -83,6 +103,13 @@ public:
   void BtnMultiEcrClick();
   void sSpeedButton1Click();
   void MajCtrlTir();
+  void showBoardPage(); // "Full screen" and "Permanent - with Grid"
+  void PmPermSansGrilleClick();
+  void Button9Click();       // back from the permanent number page
+  void sSpeedButton2Click(); // back from the board page
+  // The pause after a number shown full screen; its end shows the page the mode returns to.
+  QTimer pause;
+  void endPause();
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -93,6 +120,12 @@ protected:
 
 private:
   void buildPage();
+  QWidget* buildNumberPage();
+  QWidget* buildBoardPage();
+  void showPage(QWidget* page);
+  QList<NumberDisplay*> displays() const; // main page, number page, board page
+  NumberDisplay* revealOn();              // the page and display for the next number
+  void moveDrawControls(QBoxLayout* to);
   void MajCaptionNv();
   void readSettings();
   void applyTheme();
@@ -114,6 +147,10 @@ private:
   std::unique_ptr<draw::TirageController> controller_;
   draw::DrawStart start_;
   std::optional<draw::Theme> theme_;
+  QWidget* drawControls_; // the typed and automatic draws
+  QBoxLayout *rightColumn_, *panel22Layout_;
+  NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
+  QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;
   bool closing_ = false;
 };

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -43,48 +42,13 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   numberPage->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
   (new QVBoxLayout(TabSheet1))->addWidget(numberPage);
 
-  TabSheet2 = filled(new QWidget, Qt::black);
-  PnlTextePE = new QLabel;
-  PnlTextePE->setAlignment(Qt::AlignCenter);
-  PnlTextePE->setWordWrap(true);
+  TabSheet2 = new HallBoard(ballCount);
+  PnlTextePE = TabSheet2->PnlTextePE;
   PnlTextePE->installEventFilter(this);
-  QFont banner = PnlTextePE->font();
-  banner.setPointSize(22);
-  banner.setBold(true);
-  PnlTextePE->setFont(banner);
-  auto* pnlCont = filled(new QWidget, QColor(128, 0, 0));
-  PnlGlob = new NumberBoard(ballCount);
-  LblNumTirePE = new QLabel;
-  QFont order = LblNumTirePE->font();
-  order.setPointSize(18);
-  order.setBold(true);
-  LblNumTirePE->setFont(order);
-  // The line grows with every number: it is cut at the window's edge, never widens it.
-  LblNumTirePE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  LblNumTirePE->setMinimumWidth(0);
-  auto* board = new QVBoxLayout(pnlCont);
-  board->addWidget(PnlGlob, 1);
-  board->addWidget(LblNumTirePE);
-  PnlGaucheNb = filled(new QWidget, Qt::black);
-  numberPanel = new NumberDisplay(QStringLiteral("balls400"));
-  numberPanel->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
-  (new QVBoxLayout(PnlGaucheNb))->addWidget(numberPanel);
-  // 75 balls: the board on top and the number under it; 90 balls: the number on the left.
-  splitter_ = new QSplitter(ballCount == 75 ? Qt::Vertical : Qt::Horizontal);
-  if (ballCount == 75) {
-    splitter_->addWidget(pnlCont);
-    splitter_->addWidget(PnlGaucheNb);
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 2);
-  } else {
-    splitter_->addWidget(PnlGaucheNb);
-    splitter_->addWidget(pnlCont);
-    splitter_->setStretchFactor(0, 1);
-    splitter_->setStretchFactor(1, 1);
-  }
-  auto* page = new QVBoxLayout(TabSheet2);
-  page->addWidget(PnlTextePE);
-  page->addWidget(splitter_, 1);
+  PnlGlob = TabSheet2->PnlGlob;
+  LblNumTirePE = TabSheet2->LblNumTirePE;
+  PnlGaucheNb = TabSheet2->PnlGaucheNb;
+  numberPanel = TabSheet2->numberPanel;
   PageControl1->addWidget(TabSheet1);
   PageControl1->addWidget(TabSheet2);
   setCentralWidget(PageControl1);
@@ -264,11 +228,7 @@ void AudienceScreen::setNumberStyle(NumberDisplay::Style style, const QString& d
 void AudienceScreen::MajTiragepanel() {
   const draw::DrawEngine* engine = feed_.engine();
   const QList<int> order = engine ? engine->drawOrder() : QList<int>{};
-  PnlGlob->setDrawn(order, feed_.current());
-  QString line;
-  for (auto n = order.crbegin(); n != order.crend(); ++n)
-    line += QStringLiteral("    %1").arg(*n, 2, 10, QLatin1Char('0'));
-  LblNumTirePE->setText(line);
+  TabSheet2->setDrawn(order, feed_.current());
   const QString digits = feed_.current() > 0
                              ? QStringLiteral("%1").arg(feed_.current(), 2, 10, QLatin1Char('0'))
                              : QStringLiteral("00");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/DrawFeed.h"
+#include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
 
 #include <QMainWindow>
@@ -10,7 +11,6 @@ class NumberBoard;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QSplitter;
 class QStackedWidget;
 class ShellServices;
 
@@ -36,9 +36,10 @@ public:
 
   // Pages and what they show.
   QStackedWidget* PageControl1;
-  QWidget *TabSheet1, *TabSheet2; // number page, board page
-  NumberDisplay* numberPage;      // lblCodeBreakerE, DigitsE, sImage1
-  NumberDisplay* numberPanel;     // JvBehaviorLabelGhx, DigitsGCH, sImage2
+  QWidget* TabSheet1;         // number page
+  HallBoard* TabSheet2;       // board page
+  NumberDisplay* numberPage;  // lblCodeBreakerE, DigitsE, sImage1
+  NumberDisplay* numberPanel; // JvBehaviorLabelGhx, DigitsGCH, sImage2
   QWidget* PnlGaucheNb;
   QLabel* PnlTextePE;   // the banner
   NumberBoard* PnlGlob; // the board
@@ -70,7 +71,6 @@ private:
   draw::DrawFeed& feed_;
   int ballCount_;
   Mode mode_ = Mode::Associated;
-  QSplitter* splitter_;
   QActionGroup *modes_, *styles_, *decorations_;
   QMenu* screens_;
 };

@@ -8,6 +8,7 @@
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/Led.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
@@ -320,4 +321,50 @@ TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
   EXPECT_FALSE(w.Panel22->isVisibleTo(&w));
   EXPECT_TRUE(w.TabSheet1->isAncestorOf(w.Edit2));
   EXPECT_TRUE(w.Edit2->isVisible());
+}
+
+TEST(AAETirageTest, BoardTextSizeStepsWithinItsBoundsAndIsStored) {
+  struct Case {
+    const char* stored;
+    bool larger;
+    int expected;
+  };
+  for (const Case c :
+       {Case{"", true, 31}, Case{"abc", false, 29}, Case{"45", true, 45}, Case{"15", false, 15},
+        Case{"44", true, 45}, Case{"16", false, 15}, Case{"60", false, 29}}) {
+    Bingo bingo;
+    EcrireValeurReg("UFrmsgfZ", c.stored);
+    bingo.window.Onshowfrm();
+    (c.larger ? bingo.window.Button4 : bingo.window.Button3)->click();
+    EXPECT_EQ(bingo.window.StringGrid1->textPointSize(), c.expected) << c.stored;
+    EXPECT_EQ(LireValeurReg("UFrmsgfZ"), QString::number(c.expected)) << c.stored;
+  }
+}
+
+TEST(AAETirageTest, TheDrawnListIsColouredOrPlainAndTheListLampsLightWithTheirCards) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  EXPECT_TRUE(w.PmLBAnim->isChecked()); // coloured when nothing is stored
+  const auto lamps = [&w] {
+    QList<bool> on;
+    for (const platform::Led* led : w.indicators)
+      on.append(led->isOn());
+    return on;
+  };
+  EXPECT_EQ(lamps(), (QList<bool>{true, false, false, false, false}));
+  for (const char* n : {"31", "32", "34", "35", "3", "18", "48", "63"})
+    bingo.type(n);
+  EXPECT_EQ(lamps(), (QList<bool>{true, true, false, false, false})); // pattern A won
+  ASSERT_EQ(w.ListBox1->count(), 8);
+  EXPECT_EQ(w.ListBox1->item(0)->background().color(), QColor(226, 243, 232));
+  EXPECT_EQ(w.ListBox1->item(7)->background().color(), QColor(169, 223, 191)); // 63, the last
+
+  w.PmLBNormal->trigger();
+  EXPECT_EQ(LireValeurReg("ULbTirageAnime"), "N");
+  EXPECT_FALSE(w.PmLBAnim->isChecked());
+  EXPECT_EQ(w.ListBox1->item(7)->background().style(), Qt::NoBrush);
+  w.PmLBAnim->trigger();
+  EXPECT_EQ(LireValeurReg("ULbTirageAnime"), "O");
+  EXPECT_TRUE(w.PmLBAnim->isChecked());
+  EXPECT_FALSE(w.PmLBNormal->isChecked());
 }

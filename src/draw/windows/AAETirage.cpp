@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/Led.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
@@ -50,6 +51,8 @@ using draw::List75;
 
 // Below this the stored size is not the window's: it opens maximised instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
+// The operator board's text, in points.
+constexpr int kSmallestText = 15, kLargestText = 45;
 // How long a number stays full screen before the mode's page comes back.
 constexpr int kPauseMs = 1800;
 
@@ -109,8 +112,13 @@ void TfrmAAETirage::buildPage() {
   ListBox1 = new QListWidget;
   ListBox1->setMaximumWidth(120);
   BtnButton8 = new QPushButton;
+  BtnLBMenu = new QToolButton;
+  BtnLBMenu->setPopupMode(QToolButton::InstantPopup);
+  auto* title = new QHBoxLayout;
+  title->addWidget(JvLabel1, 1);
+  title->addWidget(BtnLBMenu);
   auto* left = new QVBoxLayout;
-  left->addWidget(JvLabel1);
+  left->addLayout(title);
   left->addWidget(ListBox1, 1);
   left->addWidget(BtnButton8);
 
@@ -143,8 +151,12 @@ void TfrmAAETirage::buildPage() {
   Button8 = new QPushButton;
   BtnMultiEcr = new QPushButton;
   Button7 = new QPushButton;
+  Button3 = new QPushButton;
+  Button4 = new QPushButton;
   auto* views = new QHBoxLayout;
   views->addWidget(Button8);
+  views->addWidget(Button3);
+  views->addWidget(Button4);
   views->addStretch();
   views->addWidget(Button7);
   views->addWidget(BtnMultiEcr);
@@ -256,7 +268,12 @@ void TfrmAAETirage::buildPage() {
   const std::pair<QLabel*, QListWidget*> lists[] = {
       {Label4, ListBox4}, {Label13, ListBox6}, {Label7, ListBox7}, {Label8, ListBox8}, {Label9, ListBox9}};
   for (int i = 0; i < 5; ++i) {
-    bottom->addWidget(lists[i].first, 0, i);
+    auto* heading = new QHBoxLayout;
+    auto* led = indicators[static_cast<std::size_t>(i)] = new platform::Led;
+    led->setColours(QColor(40, 200, 60), QColor(110, 110, 110)); // idle grey, not an alarm
+    heading->addWidget(led);
+    heading->addWidget(lists[i].first, 1);
+    bottom->addLayout(heading, 0, i);
     bottom->addWidget(lists[i].second, 1, i);
     lists[i].second->setMaximumHeight(150);
     connect(lists[i].second, &QListWidget::itemClicked, this,
@@ -318,6 +335,17 @@ void TfrmAAETirage::buildPage() {
   pause.setSingleShot(true);
   pause.setInterval(kPauseMs);
   connect(&pause, &QTimer::timeout, this, [this] { endPause(); });
+
+  connect(Button3, &QPushButton::clicked, this,
+          [this] { setBoardTextSize(StringGrid1->textPointSize() - 1); });
+  connect(Button4, &QPushButton::clicked, this,
+          [this] { setBoardTextSize(StringGrid1->textPointSize() + 1); });
+  auto* drawnList = new QMenu(this);
+  PmLBNormal = drawnList->addAction(services_.LgnC(372), this, [this] { setColouredList(false); });
+  PmLBAnim = drawnList->addAction(services_.LgnC(373), this, [this] { setColouredList(true); });
+  PmLBNormal->setCheckable(true);
+  PmLBAnim->setCheckable(true);
+  BtnLBMenu->setMenu(drawnList);
 
   auto* permanent = new QMenu(this);
   permanent->addAction(services_.LgnC(378), this, [this] { showBoardPage(); });
@@ -402,6 +430,9 @@ void TfrmAAETirage::MajCaptionNv() {
       {RadioButton7, 217, CaptionPart::Text, Texts::Table::Lgn},
       {RadioButton8, 218, CaptionPart::Text, Texts::Table::Lgn},
       {Button7, 207, CaptionPart::Text, Texts::Table::Lgn},
+      {Button3, 269},
+      {Button4, 270},
+      {BtnLBMenu, 275},
       {Permanent, 266},
       {Button9, 278},
       {Button10, 285},
@@ -431,6 +462,8 @@ void TfrmAAETirage::MajCaptionNv() {
   BtnMultiEcr->setToolTip(en ? QStringLiteral("Display in multi-screen mode")
                              : QStringLiteral("Affichage en mode multi-écran"));
   EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
+  for (QPushButton* button : {Button3, Button4})
+    button->setToolTip(services_.Lgn(208));
 }
 
 void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
@@ -494,6 +527,11 @@ void TfrmAAETirage::readSettings() {
   // "P" (the board page for each number) leaves both full-screen answers unselected.
   const QString fullScreen = LireValeurReg(QStringLiteral("UPleinEcr"));
   if (fullScreen != u"P") (fullScreen == u"O" ? RadioButton7 : RadioButton8)->setChecked(true);
+  const int points = LireValeurReg(QStringLiteral("UFrmsgfZ")).toInt();
+  StringGrid1->setTextPointSize(points >= kSmallestText && points <= kLargestText ? points : 30);
+  const bool coloured = LireValeurReg(QStringLiteral("ULbTirageAnime")) != u"N";
+  PmLBNormal->setChecked(!coloured);
+  PmLBAnim->setChecked(coloured);
   const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
   for (NumberDisplay* display : displays())
     display->setStyle(style == u"O"   ? NumberDisplay::Style::Digits
@@ -518,6 +556,19 @@ void TfrmAAETirage::applyTheme() {
                                    .current = board.last,
                                    .letter = board.notDrawn,
                                    .background = Qt::transparent});
+}
+
+void TfrmAAETirage::setBoardTextSize(int points) {
+  if (points < kSmallestText || points > kLargestText) return;
+  StringGrid1->setTextPointSize(points);
+  EcrireValeurReg(QStringLiteral("UFrmsgfZ"), QString::number(points));
+}
+
+void TfrmAAETirage::setColouredList(bool coloured) {
+  PmLBNormal->setChecked(!coloured);
+  PmLBAnim->setChecked(coloured);
+  EcrireValeurReg(QStringLiteral("ULbTirageAnime"), coloured ? QStringLiteral("O") : QStringLiteral("N"));
+  refreshLists();
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
@@ -704,6 +755,18 @@ void TfrmAAETirage::refreshLists() {
   for (int n : engine_->drawnAscending())
     drawn.append(draw::twoDigits(n));
   fill(ListBox1, drawn);
+  // The coloured list: every number tinted, the current one darker.
+  if (PmLBAnim->isChecked())
+    for (int row = 0; row < ListBox1->count(); ++row) {
+      QListWidgetItem* item = ListBox1->item(row);
+      const bool current = item->text().toInt() == engine_->lastNumber();
+      item->setBackground(current ? QColor(169, 223, 191) : QColor(226, 243, 232));
+      item->setForeground(Qt::black);
+      item->setTextAlignment(Qt::AlignCenter);
+    }
+  const QListWidget* lists[] = {ListBox4, ListBox6, ListBox7, ListBox8, ListBox9};
+  for (std::size_t i = 0; i < indicators.size(); ++i)
+    indicators[i]->setOn(lists[i]->count() > 0);
   Label6->setText(QString::number(engine_->drawnCount()));
   StringGrid1->setDrawn(engine_->drawOrder(), engine_->lastNumber());
   PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ class QStackedWidget;
 class QToolButton;
 class ShellServices;
 class TMainForm;
+class QAction;
+namespace platform {
+class Led;
+}
 namespace draw {
 class DrawFeed;
 }
@@ -66,6 +71,9 @@ public:
   QLabel* JvLabel1;
   QListWidget* ListBox1;
   QPushButton *BtnButton8, *Button8, *BtnMultiEcr, *Button7;
+  QToolButton* BtnLBMenu;         // plain or coloured drawn list
+  QAction *PmLBNormal, *PmLBAnim; // its two entries
+  QPushButton *Button3, *Button4; // board text smaller, larger
   NumberBoard* StringGrid1;
   QStackedWidget* PrintPreview1;
   CardView75* cardView;
@@ -85,6 +93,7 @@ public:
   // Bottom: the lists of cards and the draw button.
   QLabel *Label4, *Label13, *Label7, *Label8, *Label9;
   QListWidget *ListBox4, *ListBox6, *ListBox7, *ListBox8, *ListBox9;
+  std::array<platform::Led*, 5> indicators{}; // lit while its list has cards
   QPushButton* Button1;
 
   // Shows the laid-out result list modally; tests look at it instead.
@@ -103,6 +112,8 @@ public:
   void BtnMultiEcrClick();
   void sSpeedButton1Click();
   void MajCtrlTir();
+  void setBoardTextSize(int points); // within 15 to 45 only; stored
+  void setColouredList(bool coloured);
   void showBoardPage(); // "Full screen" and "Permanent - with Grid"
   void PmPermSansGrilleClick();
   void Button9Click();       // back from the permanent number page

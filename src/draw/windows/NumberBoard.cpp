@@ -1,5 +1,7 @@
 #include "draw/windows/NumberBoard.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -57,14 +59,32 @@ int NumberBoard::numberAt(const QPoint& point) const {
   return 0;
 }
 
+void NumberBoard::setTextPointSize(int points) {
+  textPoints_ = points;
+  update();
+}
+
 void NumberBoard::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   if (colours_.background.alpha() > 0) painter.fillRect(rect(), colours_.background);
   QFont font = this->font();
   const QRect sample = cellRect(1);
-  font.setPixelSize(std::max(8, std::min(sample.height() * 62 / 100, sample.width() * 45 / 100)));
   font.setBold(sample.width() <= 56);
+  font.setPixelSize(std::max(8, std::min(sample.height() * 62 / 100, sample.width() * 45 / 100)));
+  if (textPoints_ > 0) {
+    // The chosen size, but never past the cell's edges.
+    QFont chosen = font;
+    chosen.setPointSize(textPoints_);
+    const QFontMetrics metrics(chosen);
+    const double fits =
+        std::min(sample.width() * 0.9 / std::max(1, metrics.horizontalAdvance(QStringLiteral("88"))),
+                 sample.height() * 0.9 / std::max(1, metrics.height()));
+    if (fits >= 1.0)
+      font = chosen;
+    else
+      font.setPixelSize(std::max(8, static_cast<int>(QFontInfo(chosen).pixelSize() * fits)));
+  }
   painter.setFont(font);
   const auto paintCell = [&](const QRect& r, const QColor& fill, const QString& text) {
     painter.setPen(QColor(60, 60, 60));

@@ -24,6 +24,9 @@ public:
     QColor background = Qt::transparent;
   };
   void setColours(const Colours& colours);
+  // The numbers' text in points; 0 (the default) fits it to the cells.
+  void setTextPointSize(int points);
+  int textPointSize() const { return textPoints_; }
   QColor colourOf(int number) const; // the fill of a number's cell
   QRect cellRect(int number) const;
   int numberAt(const QPoint& point) const; // 0 when no number is there
@@ -47,4 +50,5 @@ private:
   std::bitset<91> drawn_;
   int current_ = 0;
   Colours colours_;
+  int textPoints_ = 0;
 };

@@ -179,10 +179,10 @@ TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
 }
 
 TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
-  clearSettings();
+  Bingo bingo; // clears the settings: the stored size comes after
   EcrireValeurReg("UPnl3W", "900");
   EcrireValeurReg("UFrmTirW", "0");
-  Bingo bingo;
+  bingo.window.Onshowfrm();
   EXPECT_GE(bingo.window.width(), 800);
   EXPECT_GE(bingo.window.height(), 500);
 }

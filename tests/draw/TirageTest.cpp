@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -334,6 +335,57 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
   EXPECT_EQ(said[1], draw.services.Lgn(461));
   EXPECT_TRUE(said[2].startsWith("The drawing of the number by the grid is blocked."));
   EXPECT_EQ(said[3], "No card selected.");
+  EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
+}
+
+// The hall's screen stays on top of everything, so it steps aside for each message of the
+// draw screen and comes back once the message is gone.
+TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  draw::DrawFeed feed;
+  window.setAudience(feed);
+  window.drawFromBoard(7);
+  QStringList log; // each step aside and back, with the count of messages shown by then
+  feed.listener = [&](draw::FeedEvent event) {
+    const QString shown = QString::number(draw.notices.seen().size());
+    if (event == draw::FeedEvent::Aside) log << "aside " + shown;
+    if (event == draw::FeedEvent::Back) log << "back " + shown;
+  };
+  const std::pair<const char*, std::function<void()>> messages[] = {
+      {"number already drawn", [&] { window.drawFromBoard(7); }},
+      {"typed number out of range",
+       [&] {
+         window.Edit2->setText("95");
+         window.Button11Click();
+       }},
+      {"interval out of range",
+       [&] {
+         window.Edit4->setText("0");
+         window.IntervalleClick();
+       }},
+      {"cancel with one number drawn", [&] { window.BtnButton8Click(); }},
+      {"full-screen card without a card", [&] { window.AGRClick(); }},
+      {"new game question",
+       [&] {
+         draw.notices.answer(platform::mrNo);
+         window.LancementReset();
+       }},
+      {"closing question",
+       [&] {
+         draw.notices.answer(platform::mrNo);
+         window.close();
+       }},
+  };
+  for (const auto& [name, showMessage] : messages) {
+    log.clear();
+    const qsizetype before = draw.notices.seen().size();
+    showMessage();
+    EXPECT_EQ(log, (QStringList{"aside " + QString::number(before), "back " + QString::number(before + 1)}))
+        << name;
+  }
+  EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
 }
 

@@ -207,6 +207,9 @@ private:
   void stopAnnouncement();
   void autoStateChanged(draw::AutoState state);
   void tellInformation(const QString& text);
+  void tellBriefly(const QString& text);
+  void tellAlreadyDrawn();
+  bool ask(const QString& question); // Yes/No
 
   ShellServices& services_;
   draw::DrawStart start_;

@@ -564,6 +564,42 @@ TEST(TirageTest, TheIntervalDrawTakesTurnsWithoutAnimationUntilStopped) {
   EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
   EXPECT_TRUE(window.Button1->isEnabled());
   EXPECT_FALSE(draw.automatic.isActive());
+  EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ");
+  EXPECT_TRUE(window.RadioButton5->isChecked()) << "the organiser's animation choice comes back";
+  EXPECT_EQ(LireValeurReg("AnimCpt"), "O");
+}
+
+// A stop asked while a turn's number is being announced takes effect when that
+// announcement ends: the manual draw and the "OFF" text wait until then.
+TEST(TirageTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
+  const std::pair<const char*, void (TfrmTirage::*)()> stops[] = {
+      {"operator page", &TfrmTirage::Image1Click},
+      {"number page", &TfrmTirage::Button12Click},
+  };
+  for (const auto& [page, stop] : stops) {
+    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
+    TfrmTirage& window = draw.open();
+    window.Edit4->setText("5");
+    window.IntervalleClick();
+    draw.automatic.fire();
+    ASSERT_TRUE(window.announcing()) << page; // the number is held on the full-screen page
+    (window.*stop)();
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off) << page;
+    EXPECT_TRUE(window.Label17->text() == "Auto Draw >> REQUEST STOP" ||
+                window.Label18->text() == "Auto Draw >> REQUEST STOP")
+        << page;
+    EXPECT_FALSE(window.Button1->isEnabled()) << page;
+    EXPECT_TRUE(window.RadioButton5->isChecked()) << page;
+
+    draw.steps.fire();
+    EXPECT_FALSE(window.announcing()) << page;
+    EXPECT_TRUE(window.Button1->isEnabled()) << page;
+    EXPECT_EQ(window.Label17->text(), "Auto Draw >> OFF ") << page;
+    EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ") << page;
+    EXPECT_EQ(window.engine().drawnCount(), 1) << page;
+    EXPECT_FALSE(draw.automatic.isActive()) << page;
+  }
 }
 
 TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {

@@ -264,8 +264,8 @@ void TfrmTirage::LancementReset() {
   if (!writeResults(false)) return;
   stopAnnouncement();
   controller_.reset();
+  drawControlsBack();
   Label17->clear();
-  setDrawControlsEnabled(true);
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
@@ -276,6 +276,16 @@ void TfrmTirage::LancementReset() {
            "the 'main screen - Choose 'Results List'",
            "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
            "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+}
+
+// The manual draw comes back once no announcement runs; a stop of the automatic draw
+// shows as done only then.
+void TfrmTirage::drawControlsBack() {
+  setDrawControlsEnabled(true);
+  if (!autoOffPending_) return;
+  autoOffPending_ = false;
+  for (QLabel* label : {Label17, Label18})
+    label->setText(QStringLiteral("Auto Draw >> OFF "));
 }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
@@ -298,8 +308,8 @@ void TfrmTirage::Image2Click() {
 }
 
 void TfrmTirage::Image1Click() {
-  controller_.stopAutomatic();
   Label17->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  controller_.stopAutomatic();
 }
 
 void TfrmTirage::IntervalleClick() {
@@ -323,16 +333,18 @@ void TfrmTirage::IntervalleClick() {
 }
 
 void TfrmTirage::Button12Click() {
-  controller_.stopAutomatic();
   Label18->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  controller_.stopAutomatic();
 }
 
 // The automatic draw runs each announcement to its end: no animation meanwhile, and the
-// manual controls wait until it stops.
+// manual controls wait until it stops. The organiser's animation choice comes back then,
+// stored again, so an automatic draw never leaves the animation off for the next evening.
 void TfrmTirage::autoStateChanged(draw::AutoState state) {
   switch (state) {
   case draw::AutoState::Running:
     Label17->setText(QStringLiteral("Auto Draw >> IN PROGRESS"));
+    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
     RadioButton6->click();
     GroupBox4->setEnabled(false);
     Permanent->setEnabled(false);
@@ -341,10 +353,11 @@ void TfrmTirage::autoStateChanged(draw::AutoState state) {
     return;
   case draw::AutoState::Done: Label17->setText(QStringLiteral("Auto Draw >> DONE")); return;
   case draw::AutoState::Off:
-    (LireValeurReg(QStringLiteral("AnimCpt")) == QLatin1String("N") ? RadioButton6 : RadioButton5)->click();
-    GroupBox4->setEnabled(true);
+    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
+    animationBeforeAuto_->click();
     Permanent->setEnabled(true);
-    if (!controller_.stepRunning()) setDrawControlsEnabled(true);
+    autoOffPending_ = true;
+    if (!controller_.stepRunning()) drawControlsBack();
     return;
   }
 }

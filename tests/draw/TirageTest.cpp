@@ -511,6 +511,26 @@ TEST(SoundDialogTest, OpensOnTheStoredChoicesOfItsDrawAndStoresWhatIsChosen) {
   EXPECT_EQ(LireValeurReg("InfoSon"), ""); // showing stores no sound
 }
 
+TEST(SoundDialogTest, TestPlaysTheChosenSoundOnceAtATime) {
+  DrawScreen draw({}, {"Sons/par defaut.wav", "Sons/roulement.wav"}, "Frc");
+  EcrireValeurReg("LocaAppCart", draw.services.gamesFolder());
+  TFrmSon dialog(draw.services);
+  dialog.show();
+  dialog.CbxChoixEffSon->setCurrentText("roulement.wav");
+  dialog.BtnDemoSon->click();
+  EXPECT_EQ(draw.played(), QStringList{"once Sons/roulement.wav"});
+  EXPECT_FALSE(dialog.BtnDemoSon->isEnabled()) << "pressed again only once the sound has ended";
+  ASSERT_TRUE(draw.player.endCurrent());
+  EXPECT_TRUE(dialog.BtnDemoSon->isEnabled());
+
+  dialog.BtnDemoSon->click();
+  const int stopsBefore = draw.player.stops;
+  dialog.BtnOk->click(); // closing ends the sound still playing
+  EXPECT_EQ(draw.player.stops, stopsBefore + 1);
+  EXPECT_TRUE(dialog.BtnDemoSon->isEnabled());
+  EXPECT_EQ(draw.player.played.size(), 2);
+}
+
 TEST(TirageTest, TheFullScreenNumberPageHoldsTheNumberThenGivesWayUnlessItIsPermanent) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});

@@ -6,6 +6,7 @@
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/ZCartePE.h"
 #include "draw/windows/ZTBis.h"
 #include "draw/windows/ZZBis.h"
 #include "games/GameIdentity.h"
@@ -79,7 +80,7 @@ template <class Make> StartupInstance made(const char* instance, Make make, int 
 
 const std::vector<StartupInstance>& startupInstances() {
   static const std::vector<StartupInstance> table = {
-      entry("ZCartePnl", "TZCartePnl"),
+      made("ZCartePnl", [](ShellServices&) { return std::make_unique<TZCartePnl>(); }),
       {QStringLiteral("ZTestBis"),
        [](ShellServices& services, AppWindowOpeners& openers) -> std::unique_ptr<QWidget> {
          return std::make_unique<TZTestBis>(services, openers.audienceFeed(90));

@@ -2,8 +2,13 @@
 
 namespace draw {
 
-AudienceAside::AudienceAside(DrawFeed& feed) : feed_(feed) { feed_.aside(true); }
-AudienceAside::~AudienceAside() { feed_.aside(false); }
+AudienceAside::AudienceAside(DrawFeed* feed) : feed_(feed) {
+  if (feed_) feed_->aside(true);
+}
+
+AudienceAside::~AudienceAside() {
+  if (feed_) feed_->aside(false);
+}
 
 void DrawFeed::attach(const DrawEngine& engine, DrawCommands commands) {
   engine_ = &engine;

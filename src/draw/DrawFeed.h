@@ -30,16 +30,18 @@ struct DrawCommands {
 
 class DrawFeed;
 
-// Keeps the audience screen off the top while the draw screen asks or tells something.
+// Keeps the audience screen off the top while the draw screen asks or tells something
+// (a draw screen without an audience screen passes no feed).
 class AudienceAside {
 public:
-  explicit AudienceAside(DrawFeed& feed);
+  explicit AudienceAside(DrawFeed& feed) : AudienceAside(&feed) {}
+  explicit AudienceAside(DrawFeed* feed);
   ~AudienceAside();
   AudienceAside(const AudienceAside&) = delete;
   AudienceAside& operator=(const AudienceAside&) = delete;
 
 private:
-  DrawFeed& feed_;
+  DrawFeed* feed_;
 };
 
 class DrawFeed {

@@ -1,5 +1,7 @@
 #include "app/StartupInstances.h"
 #include "app/AppWindowOpeners.h"
+#include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/ZCartePE.h"
 #include "models/windows/AABPresCart.h"
 #include "models/windows/AAPresCartCreation.h"
 #include "models/windows/AAPresCartEnrgSous.h"
@@ -60,6 +62,8 @@ TEST(StartupInstancesTest, EveryInstanceIsCreatedAndTheProgramsWindowsAreReal) {
       {"FrmPresntCart", isA<TFrmPresntCart>},
       {"FrmCreationMdl", isA<TFrmCreationMdl>},
       {"FrmReprt", isA<TFrmReprt>},
+      {"ZCartePnl", isA<TZCartePnl>},
+      {"FrmSon", isA<TFrmSon>},
   };
   for (const auto& [instance, is] : windows) {
     const auto found = created.find(QString::fromLatin1(instance));

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -337,6 +338,57 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
   EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
 }
 
+// The hall's screen stays on top of everything, so it steps aside for each message of the
+// draw screen and comes back once the message is gone.
+TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  draw::DrawFeed feed;
+  window.setAudience(feed);
+  window.drawFromBoard(7);
+  QStringList log; // each step aside and back, with the count of messages shown by then
+  feed.listener = [&](draw::FeedEvent event) {
+    const QString shown = QString::number(draw.notices.seen().size());
+    if (event == draw::FeedEvent::Aside) log << "aside " + shown;
+    if (event == draw::FeedEvent::Back) log << "back " + shown;
+  };
+  const std::pair<const char*, std::function<void()>> messages[] = {
+      {"number already drawn", [&] { window.drawFromBoard(7); }},
+      {"typed number out of range",
+       [&] {
+         window.Edit2->setText("95");
+         window.Button11Click();
+       }},
+      {"interval out of range",
+       [&] {
+         window.Edit4->setText("0");
+         window.IntervalleClick();
+       }},
+      {"cancel with one number drawn", [&] { window.BtnButton8Click(); }},
+      {"full-screen card without a card", [&] { window.AGRClick(); }},
+      {"new game question",
+       [&] {
+         draw.notices.answer(platform::mrNo);
+         window.LancementReset();
+       }},
+      {"closing question",
+       [&] {
+         draw.notices.answer(platform::mrNo);
+         window.close();
+       }},
+  };
+  for (const auto& [name, showMessage] : messages) {
+    log.clear();
+    const qsizetype before = draw.notices.seen().size();
+    showMessage();
+    EXPECT_EQ(log, (QStringList{"aside " + QString::number(before), "back " + QString::number(before + 1)}))
+        << name;
+  }
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
+}
+
 TEST(TirageTest, CancelReplaysTheOthersSilentlyAndKeepsTheChoices) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "O"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
@@ -459,6 +511,26 @@ TEST(SoundDialogTest, OpensOnTheStoredChoicesOfItsDrawAndStoresWhatIsChosen) {
   EXPECT_EQ(LireValeurReg("InfoSon"), ""); // showing stores no sound
 }
 
+TEST(SoundDialogTest, TestPlaysTheChosenSoundOnceAtATime) {
+  DrawScreen draw({}, {"Sons/par defaut.wav", "Sons/roulement.wav"}, "Frc");
+  EcrireValeurReg("LocaAppCart", draw.services.gamesFolder());
+  TFrmSon dialog(draw.services);
+  dialog.show();
+  dialog.CbxChoixEffSon->setCurrentText("roulement.wav");
+  dialog.BtnDemoSon->click();
+  EXPECT_EQ(draw.played(), QStringList{"once Sons/roulement.wav"});
+  EXPECT_FALSE(dialog.BtnDemoSon->isEnabled()) << "pressed again only once the sound has ended";
+  ASSERT_TRUE(draw.player.endCurrent());
+  EXPECT_TRUE(dialog.BtnDemoSon->isEnabled());
+
+  dialog.BtnDemoSon->click();
+  const int stopsBefore = draw.player.stops;
+  dialog.BtnOk->click(); // closing ends the sound still playing
+  EXPECT_EQ(draw.player.stops, stopsBefore + 1);
+  EXPECT_TRUE(dialog.BtnDemoSon->isEnabled());
+  EXPECT_EQ(draw.player.played.size(), 2);
+}
+
 TEST(TirageTest, TheFullScreenNumberPageHoldsTheNumberThenGivesWayUnlessItIsPermanent) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
@@ -512,6 +584,42 @@ TEST(TirageTest, TheIntervalDrawTakesTurnsWithoutAnimationUntilStopped) {
   EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
   EXPECT_TRUE(window.Button1->isEnabled());
   EXPECT_FALSE(draw.automatic.isActive());
+  EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ");
+  EXPECT_TRUE(window.RadioButton5->isChecked()) << "the organiser's animation choice comes back";
+  EXPECT_EQ(LireValeurReg("AnimCpt"), "O");
+}
+
+// A stop asked while a turn's number is being announced takes effect when that
+// announcement ends: the manual draw and the "OFF" text wait until then.
+TEST(TirageTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
+  const std::pair<const char*, void (TfrmTirage::*)()> stops[] = {
+      {"operator page", &TfrmTirage::Image1Click},
+      {"number page", &TfrmTirage::Button12Click},
+  };
+  for (const auto& [page, stop] : stops) {
+    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
+    TfrmTirage& window = draw.open();
+    window.Edit4->setText("5");
+    window.IntervalleClick();
+    draw.automatic.fire();
+    ASSERT_TRUE(window.announcing()) << page; // the number is held on the full-screen page
+    (window.*stop)();
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off) << page;
+    EXPECT_TRUE(window.Label17->text() == "Auto Draw >> REQUEST STOP" ||
+                window.Label18->text() == "Auto Draw >> REQUEST STOP")
+        << page;
+    EXPECT_FALSE(window.Button1->isEnabled()) << page;
+    EXPECT_TRUE(window.RadioButton5->isChecked()) << page;
+
+    draw.steps.fire();
+    EXPECT_FALSE(window.announcing()) << page;
+    EXPECT_TRUE(window.Button1->isEnabled()) << page;
+    EXPECT_EQ(window.Label17->text(), "Auto Draw >> OFF ") << page;
+    EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ") << page;
+    EXPECT_EQ(window.engine().drawnCount(), 1) << page;
+    EXPECT_FALSE(draw.automatic.isActive()) << page;
+  }
 }
 
 TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {

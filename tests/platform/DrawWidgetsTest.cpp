@@ -5,6 +5,8 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdlib>
 
 using platform::SevenSegmentDisplay;
 
@@ -163,6 +166,42 @@ TEST(DesktopAlertTest, EscapeClosesItAtOnce) {
   QCoreApplication::sendEvent(alert, &escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alert.isNull());
+}
+
+// The alert sets its own grounds, so its ink comes from its options, never from the theme:
+// light text of a dark theme would vanish on the white default.
+TEST(DesktopAlertTest, ItsButtonsWriteInTheAlertsInkWhateverTheTheme) {
+  const QPalette before = QApplication::palette();
+  QPalette dark = before;
+  for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+    dark.setColor(role, Qt::white);
+  QApplication::setPalette(dark);
+  const QColor inks[] = {platform::DesktopAlertOptions{}.textColour, QColor(0xC0, 0x10, 0x10)};
+  for (const QColor& ink : inks) {
+    platform::DesktopAlertOptions options;
+    options.text = QStringLiteral("Full card");
+    options.textColour = ink;
+    QPointer<platform::DesktopAlert> alert = platform::DesktopAlert::showAlert(options);
+    while (alert->phase() == platform::DesktopAlert::Phase::Growing)
+      alert->advance();
+    const QList<QAbstractButton*> buttons = alert->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (QAbstractButton* button : buttons) {
+      const QImage image = button->grab().toImage();
+      int inked = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          inked += std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                       std::abs(pixel.blue() - ink.blue()) <
+                   60;
+        }
+      EXPECT_GT(inked, 2) << button->text().toStdString() << " in " << ink.name().toStdString();
+    }
+    alert->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::setPalette(before);
 }
 
 TEST(WaveFileTest, DurationComesFromTheHeaderWhateverChunksComeFirst) {

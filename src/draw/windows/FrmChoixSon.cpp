@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -51,11 +53,15 @@ TFrmSon::TFrmSon(ShellServices& services, QWidget* parent) : QDialog(parent), se
   storesVoice(RbtnVoixAlterne, "Alterne");
   connect(CbxChoixEffSon, &QComboBox::activated, this,
           [this] { EcrireValeurReg(soundSetting(), CbxChoixEffSon->currentText()); });
+  // One test at a time: "Test" comes back when the sound has ended.
   connect(BtnDemoSon, &QPushButton::clicked, this, [this] {
     if (CbxChoixEffSon->currentText().isEmpty()) return;
+    BtnDemoSon->setEnabled(false);
     platform::wavePlayer().play(
         draw::counterSoundPath(platform::programFolder(), false, CbxChoixEffSon->currentText()),
-        platform::Repeat::Once);
+        platform::Repeat::Once, [button = QPointer<QPushButton>(BtnDemoSon)] {
+          if (button) button->setEnabled(true);
+        });
   });
   connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -72,6 +78,14 @@ QString TFrmSon::soundSetting() const {
 void TFrmSon::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+// A test still playing ends with the dialog.
+void TFrmSon::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  if (BtnDemoSon->isEnabled()) return;
+  platform::wavePlayer().stop();
+  BtnDemoSon->setEnabled(true);
 }
 
 void TFrmSon::FormShow() {

@@ -206,7 +206,11 @@ private:
   bool writeResults(bool show);
   void stopAnnouncement();
   void autoStateChanged(draw::AutoState state);
+  void drawControlsBack();
   void tellInformation(const QString& text);
+  void tellBriefly(const QString& text);
+  void tellAlreadyDrawn();
+  bool ask(const QString& question); // Yes/No
 
   ShellServices& services_;
   draw::DrawStart start_;
@@ -223,4 +227,6 @@ private:
   int fontSize_ = 18;
   bool shown_ = false;
   bool closing_ = false;
+  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
+  bool autoOffPending_ = false;                 // "OFF" is shown once the running announcement ends
 };

@@ -140,7 +140,7 @@ void TfrmTirage::MajCtrlTir() {
   }
   steps.then([this] {
     showIndicators();
-    if (controller_.autoState() == draw::AutoState::Off) setDrawControlsEnabled(true);
+    if (controller_.autoState() == draw::AutoState::Off) drawControlsBack();
   });
   firstFullCard(steps);
   steps.then([this] { controller_.announcementDone(); });

@@ -88,6 +88,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
     auto dialog = std::make_unique<TFrmSon>(services_, this);
     dialog->OrigineDde = QStringLiteral("LT");
+    const draw::AudienceAside aside(audience_);
     dialog->exec();
     CreationListeSon();
   });
@@ -154,8 +155,27 @@ void TfrmTirage::connectControls() {
   });
 }
 
+// Every message of this screen shows with the audience screen off the top, so the hall's
+// screen never hides it.
 void TfrmTirage::tellInformation(const QString& message) {
+  const draw::AudienceAside aside(audience_);
   platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
+}
+
+void TfrmTirage::tellBriefly(const QString& message) {
+  const draw::AudienceAside aside(audience_);
+  platform::notices().showMessage(message);
+}
+
+void TfrmTirage::tellAlreadyDrawn() {
+  const draw::AudienceAside aside(audience_);
+  MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+}
+
+bool TfrmTirage::ask(const QString& question) {
+  const draw::AudienceAside aside(audience_);
+  return MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
+         platform::mrYes;
 }
 
 void TfrmTirage::Button1Click() {
@@ -167,39 +187,38 @@ void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
   if (!number) {
-    platform::notices().showMessage(text(services_.english(), "The value must be between 1 and 90.",
-                                         "La valeur doit être comprise entre 1 et 90."));
+    tellBriefly(text(services_.english(), "The value must be between 1 and 90.",
+                     "La valeur doit être comprise entre 1 et 90."));
     Edit2->setFocus();
     return;
   }
   const auto request = controller_.requestChosen(*number, draw::DrawSource::Typed);
   if (request.refusal == draw::TirageController::Refusal::None &&
       request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+    tellAlreadyDrawn();
   Edit2->clear();
 }
 
 void TfrmTirage::drawFromBoard(int number) {
   const auto request = controller_.requestChosen(number, draw::DrawSource::Board);
   if (request.refusal == draw::TirageController::Refusal::BoardBlocked) {
-    platform::notices().messageBox(
-        text(services_.english(),
-             "The drawing of the number by the grid is blocked.\n\nv - To unblock it and authorize a drawing "
-             "by the "
-             "grid - v\n\nOn the card selection screen [before the start of the draw] \nUncheck the box >> "
-             "Block "
-             "draws by double-clicking on the grid... [box located at the bottom right of the screen]",
-             "Le tirage du numéro par la grille est bloqué.\n\nv - Pour le débloquer et autoriser un tirage "
-             "par la "
-             "grille - v\n\nSur l'écran de sélection des cartes [avant le début du tirage] \nDécocher la "
-             "case >> "
-             "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"),
-        services_.Lgn(302), platform::NoticeIcon::Information);
+    tellInformation(text(
+        services_.english(),
+        "The drawing of the number by the grid is blocked.\n\nv - To unblock it and authorize a drawing "
+        "by the "
+        "grid - v\n\nOn the card selection screen [before the start of the draw] \nUncheck the box >> "
+        "Block "
+        "draws by double-clicking on the grid... [box located at the bottom right of the screen]",
+        "Le tirage du numéro par la grille est bloqué.\n\nv - Pour le débloquer et autoriser un tirage "
+        "par la "
+        "grille - v\n\nSur l'écran de sélection des cartes [avant le début du tirage] \nDécocher la "
+        "case >> "
+        "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"));
     return;
   }
   if (request.refusal == draw::TirageController::Refusal::None &&
       request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
+    tellAlreadyDrawn();
 }
 
 void TfrmTirage::BtnButton8Click() {
@@ -214,10 +233,8 @@ void TfrmTirage::BtnButton8Click() {
     return tellInformation(
         text(english, "Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste."));
   const QString number = item->text();
-  if (MsgDlgLng(services_.Lgn(0),
-                text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
-                    number + text(english, " > from the list?", " > de la liste ?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (!ask(text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") + number +
+           text(english, " > from the list?", " > de la liste ?")))
     return;
   // The replay runs silently: the four choices are off meanwhile and back afterwards.
   const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
@@ -241,17 +258,14 @@ void TfrmTirage::BtnButton8Click() {
 }
 
 void TfrmTirage::LancementReset() {
-  if (MsgDlgLng(services_.Lgn(0),
-                text(services_.english(),
-                     "Do you want to reset the session display and make a new draw session?",
-                     "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (!ask(text(services_.english(), "Do you want to reset the session display and make a new draw session?",
+                "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
     return;
   if (!writeResults(false)) return;
   stopAnnouncement();
   controller_.reset();
+  drawControlsBack();
   Label17->clear();
-  setDrawControlsEnabled(true);
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
@@ -262,6 +276,16 @@ void TfrmTirage::LancementReset() {
            "the 'main screen - Choose 'Results List'",
            "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
            "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+}
+
+// The manual draw comes back once no announcement runs; a stop of the automatic draw
+// shows as done only then.
+void TfrmTirage::drawControlsBack() {
+  setDrawControlsEnabled(true);
+  if (!autoOffPending_) return;
+  autoOffPending_ = false;
+  for (QLabel* label : {Label17, Label18})
+    label->setText(QStringLiteral("Auto Draw >> OFF "));
 }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
@@ -279,12 +303,13 @@ void TfrmTirage::Image2Click() {
                                 "Unable to automatically draw. The draw session has already ended",
                                 "Tirage automatique impossible. La session de tirage est déjà terminée"));
   auto dialog = std::make_unique<TfrmAutom>(services_, controller_, this);
+  const draw::AudienceAside aside(audience_);
   dialog->exec();
 }
 
 void TfrmTirage::Image1Click() {
-  controller_.stopAutomatic();
   Label17->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  controller_.stopAutomatic();
 }
 
 void TfrmTirage::IntervalleClick() {
@@ -292,12 +317,11 @@ void TfrmTirage::IntervalleClick() {
   int milliseconds = 0;
   const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
   if (check != draw::SecondsCheck::Ok) {
-    platform::notices().showMessage(check == draw::SecondsCheck::NotNumber
-                                        ? text(services_.english(), "The value must be between 1 and 200.",
-                                               "La valeur doit être comprise entre 1 et 200.")
-                                        : text(services_.english(),
-                                               "The value must be between 1 and 200 seconds.",
-                                               "La valeur doit être comprise entre 1 et 200 secondes."));
+    tellBriefly(check == draw::SecondsCheck::NotNumber
+                    ? text(services_.english(), "The value must be between 1 and 200.",
+                           "La valeur doit être comprise entre 1 et 200.")
+                    : text(services_.english(), "The value must be between 1 and 200 seconds.",
+                           "La valeur doit être comprise entre 1 et 200 secondes."));
     Edit4->setFocus();
     return;
   }
@@ -309,16 +333,18 @@ void TfrmTirage::IntervalleClick() {
 }
 
 void TfrmTirage::Button12Click() {
-  controller_.stopAutomatic();
   Label18->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  controller_.stopAutomatic();
 }
 
 // The automatic draw runs each announcement to its end: no animation meanwhile, and the
-// manual controls wait until it stops.
+// manual controls wait until it stops. The organiser's animation choice comes back then,
+// stored again, so an automatic draw never leaves the animation off for the next evening.
 void TfrmTirage::autoStateChanged(draw::AutoState state) {
   switch (state) {
   case draw::AutoState::Running:
     Label17->setText(QStringLiteral("Auto Draw >> IN PROGRESS"));
+    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
     RadioButton6->click();
     GroupBox4->setEnabled(false);
     Permanent->setEnabled(false);
@@ -327,10 +353,11 @@ void TfrmTirage::autoStateChanged(draw::AutoState state) {
     return;
   case draw::AutoState::Done: Label17->setText(QStringLiteral("Auto Draw >> DONE")); return;
   case draw::AutoState::Off:
-    (LireValeurReg(QStringLiteral("AnimCpt")) == QLatin1String("N") ? RadioButton6 : RadioButton5)->click();
-    GroupBox4->setEnabled(true);
+    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
+    animationBeforeAuto_->click();
     Permanent->setEnabled(true);
-    if (!controller_.stepRunning()) setDrawControlsEnabled(true);
+    autoOffPending_ = true;
+    if (!controller_.stepRunning()) drawControlsBack();
     return;
   }
 }
@@ -403,6 +430,7 @@ void TfrmTirage::AGRClick() {
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
   card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
+  const draw::AudienceAside aside(audience_);
   card->exec();
 }
 
@@ -414,6 +442,7 @@ bool TfrmTirage::writeResults(bool show) {
       draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine_),
                             QDateTime::currentDateTime(), &error);
   if (!path) {
+    const draw::AudienceAside aside(audience_);
     MsgDlgLng(services_.Lgn(0), services_.Lgn(462) + u'\n' + error, platform::mtError, {platform::mbOK});
     return false;
   }
@@ -436,8 +465,7 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
       text(english, "Note - To reset:\nClick button 'Exit - Reset'...\n\n",
            "Remarque - Pour réinitialiser :\nCliquer sur le bouton 'Quitter - Réinitialiser'...\n\n") +
       services_.Lgn(460);
-  if (MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
-      platform::mrYes) {
+  if (!ask(question)) {
     event->ignore();
     return;
   }

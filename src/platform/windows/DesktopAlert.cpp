@@ -31,10 +31,11 @@ DesktopAlert::DesktopAlert(const DesktopAlertOptions& options, const QRect& targ
   auto* closeBox = new QToolButton(this);
   closeBox->setText(QStringLiteral("✕"));
   closeBox->setAutoRaise(true);
+  closeBox->setStyleSheet(QStringLiteral("color: %1;").arg(options.textColour.name()));
   auto* button = new QPushButton(options.buttonIcon, options.text, this);
   button->setIconSize(QSize(32, 32));
-  button->setStyleSheet(
-      QStringLiteral("text-align: left; padding: 6px; background: %1;").arg(options.captionColour.name()));
+  button->setStyleSheet(QStringLiteral("text-align: left; padding: 6px; background: %1; color: %2;")
+                            .arg(options.captionColour.name(), options.textColour.name()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 8);
   layout->setSizeConstraint(QLayout::SetNoConstraint); // it grows from a dot

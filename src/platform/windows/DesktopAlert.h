@@ -20,6 +20,7 @@ struct DesktopAlertOptions {
   QColor frameColour = Qt::white;
   QColor captionColour = Qt::white;
   QColor windowColour = Qt::white;
+  QColor textColour{0x1b, 0x1b, 0x1b}; // of the button and the close box: set with the grounds, not the theme
   QSize size{512, 512};
   int growSteps = 10;
   int growStepMs = 60;

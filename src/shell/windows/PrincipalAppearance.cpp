@@ -154,8 +154,6 @@ void TfrmMain::BtnTestEffetsGrilleClick() {
   options.buttonIcon = QPixmap::fromImage(shell::icons::draw(2, Glyph::Play, 64));
   options.text = english ? QStringLiteral("Full card!") : QStringLiteral("Carte pleine !");
   platform::DesktopAlert* alert = platform::DesktopAlert::showAlert(options, screen());
-  // Dark ink on its white ground, whatever the theme.
-  alert->setStyleSheet(QStringLiteral("QPushButton, QToolButton { color: #1b1b1b; }"));
   const QString message =
       english ? QStringLiteral("At Draw time, when a card is full.\nThis Pop-up window will appear...\nAnd a "
                                "sound will be played. ")

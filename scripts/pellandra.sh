@@ -102,7 +102,9 @@ case "${1:-run}" in
   sanitize)
     install_missing
     build="$asan_build"
-    configure_and_build -DPELLANDRA_BUILD_BENCH=OFF \
+    # -O1 and line tables only: a third less to compile on a small machine, and the
+    # sanitizers' reports still name the file and line.
+    configure_and_build -DPELLANDRA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     isolated_env
     export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"

@@ -154,7 +154,8 @@ QWidget* TfrmTirage::buildCategoryArea() {
   for (int g = 0; g < 3; ++g) {
     auto* group = *groups[g] = panel(groupNames[g], lists);
     group->setStyleSheet(
-        QStringLiteral("#%1 { background: #eef2f7; border: 1px solid #c5ccd6; border-radius: 4px; }")
+        QStringLiteral("#%1 { background: #eef2f7; border: 1px solid #c5ccd6; border-radius: 4px; }"
+                       "#%1 > QLabel { color: #1b1b1b; }") // dark ink on the light panel, whatever the theme
             .arg(QString::fromLatin1(groupNames[g])));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
@@ -241,7 +242,7 @@ QWidget* TfrmTirage::buildNumberArea() {
   countsLayout->addWidget(Label6 = new QLabel(counts), 1, 1);
   countsLayout->addWidget(Button2 = new QPushButton(counts), 0, 2, 2, 1);
   for (QLabel* value : {Label10, Label6})
-    value->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #0b3d91;"));
+    value->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #3d7fd9;"));
   layout->addWidget(counts);
 
   GroupBox1 = new QGroupBox(area);
@@ -309,7 +310,7 @@ QWidget* TfrmTirage::buildBoardArea() {
   toolsLayout->setContentsMargins(0, 0, 0, 0);
   toolsLayout->addWidget(Panel12 = new QLabel(tools), 1);
   Panel12->setObjectName(QStringLiteral("Panel12"));
-  Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #0b3d91;"));
+  Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #3d7fd9;"));
   for (QPushButton** button : {&Button3, &Button4, &Button7, &Button13, &Button14, &BntMultiEcran}) {
     *button = new QPushButton(tools);
     (*button)->setAutoDefault(false);

@@ -323,6 +323,28 @@ TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
   EXPECT_TRUE(w.Edit2->isVisible());
 }
 
+// The number page's own line says a stop asked from there, and is empty again for each run.
+TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  w.PmPermSansGrilleClick();
+  w.Edit4->setText("5");
+  w.Intervalle->click();
+  ASSERT_EQ(w.controller().autoState(), draw::AutoState::Running);
+  EXPECT_TRUE(w.Label18->text().isEmpty());
+  w.Button12->click();
+  EXPECT_EQ(w.controller().autoState(), draw::AutoState::Off);
+  EXPECT_EQ(w.Label18->text(), "Auto Draw >> REQUEST STOP");
+  EXPECT_TRUE(w.Label18->isVisible());
+
+  w.Intervalle->click();
+  EXPECT_TRUE(w.Label18->text().isEmpty());
+  w.Button12->click();
+  w.Button9->click();
+  w.PmPermSansGrilleClick();
+  EXPECT_TRUE(w.Label18->text().isEmpty());
+}
+
 TEST(AAETirageTest, BoardTextSizeStepsWithinItsBoundsAndIsStored) {
   struct Case {
     const char* stored;

@@ -368,6 +368,9 @@ QWidget* TfrmAAETirage::buildNumberPage() {
   TabSheet2 = filledBlack(new QWidget);
   lblCodeBreakerE = new NumberDisplay(QStringLiteral("balls650"));
   lblCodeBreakerE->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
+  Label18 = boldLabel();
+  Label18->setAlignment(Qt::AlignCenter);
+  Label18->setStyleSheet(QStringLiteral("color: white;"));
   Panel22 = new QWidget;
   Panel22->setAutoFillBackground(true);
   Panel22->setPalette(palette());
@@ -381,6 +384,7 @@ QWidget* TfrmAAETirage::buildNumberPage() {
   Panel22->hide();
   auto* page = new QVBoxLayout(TabSheet2);
   page->addWidget(lblCodeBreakerE, 1);
+  page->addWidget(Label18);
   page->addWidget(Panel22);
   return TabSheet2;
 }
@@ -716,6 +720,7 @@ void TfrmAAETirage::showBoardPage() {
 void TfrmAAETirage::PmPermSansGrilleClick() {
   RadioButton7->setChecked(true);
   PMT = QStringLiteral("OUI");
+  Label18->clear();
   showPage(TabSheet2);
   moveDrawControls(panel22Layout_);
   Panel22->show();
@@ -811,6 +816,7 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
   case draw::AutoState::Running:
     Label17->setText(en ? QStringLiteral("Auto Draw >> IN PROGRESS")
                         : QStringLiteral("Tirage automatique >> EN COURS"));
+    Label18->clear();
     setManualEnabled(false);
     break;
   case draw::AutoState::Done:
@@ -820,6 +826,7 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
   case draw::AutoState::Off:
     Label17->setText(en ? QStringLiteral("Auto Draw >> OFF ")
                         : QStringLiteral("Tirage automatique >> ARRÊT "));
+    Label18->setText(Label17->text());
     setManualEnabled(true);
     break;
   }
@@ -858,7 +865,12 @@ void TfrmAAETirage::Image2Click() {
   automation.exec();
 }
 
-void TfrmAAETirage::Button12Click() { controller_->stopAutomatic(); }
+// The stop from the number page: its own line says it was asked.
+void TfrmAAETirage::Button12Click() {
+  controller_->stopAutomatic();
+  Label18->setText(services_.english() ? QStringLiteral("Auto Draw >> REQUEST STOP")
+                                       : QStringLiteral("Tirage automatique >> DEMANDE D'ARRET"));
+}
 
 void TfrmAAETirage::Button8Click() {
   if (start_.patternA.isEmpty() && start_.patternB.isEmpty())

@@ -62,6 +62,7 @@ public:
   // Full-screen number page: the number, and (permanent) back, random draw and the typed
   // and automatic draws.
   NumberDisplay* lblCodeBreakerE;
+  QLabel* Label18; // the automatic draw's stop, said where its stop button is
   QWidget* Panel22;
   QPushButton *Button9, *Button10;
   // Board page bar: back, the number panel shown or not, draw, and the banner text.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What an audience screen sees of the draw: the draw screen that is open feeds it its
 // engine and its announcements, and the audience's own commands go back through it. An
@@ -70,6 +71,9 @@ public:
 
   // The audience screen that listens (one per feed).
   std::function<void(FeedEvent)> listener;
+  // What its number label shows while it is visible (nothing when hidden): the draw
+  // screen's digits follow it during a reveal.
+  std::function<std::optional<QString>()> shownText;
 
 private:
   void tell(FeedEvent event) {

@@ -345,6 +345,72 @@ TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {
   EXPECT_TRUE(w.Label18->text().isEmpty());
 }
 
+// Every 200 ms of a reveal the digits and the balls take the two last characters of the
+// label in view, a character that is no digit giving one of its code's digits.
+TEST(AAETirageTest, TheDigitsFollowTheLabelInViewOrTheAudienceScreensWhileANumberRolls) {
+  struct Case {
+    const char* mode; // "O", "N" or "P"
+    bool numberPanel; // "Number and Grid"
+    bool audienceShown;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"N", true, false, "12"},                           // the main page's label
+      {"O", true, false, "34"},                           // the number page's
+      {"P", true, false, "56"},                           // the board page's number panel
+      {"P", false, false, "34"}, {"N", true, true, "77"}, // the audience screen's, "O7%"
+  };
+  for (const Case& c : cases) {
+    Bingo bingo(true);
+    TfrmAAETirage& w = bingo.window;
+    EXPECT_FALSE(w.Timer.isActive());
+    (QString(c.mode) == "O" ? w.RadioButton7 : w.RadioButton8)->setChecked(true);
+    EcrireValeurReg("UPleinEcr", c.mode);
+    w.ChkAffGrlNum->setChecked(c.numberPanel);
+    if (c.audienceShown) bingo.audience.show();
+    w.Button1Click();
+    EXPECT_TRUE(w.Timer.isActive());
+    w.lblCodeBreaker->label->setText("B12");
+    w.lblCodeBreakerE->label->setText("N34");
+    w.PnlNouveau->numberPanel->label->setText("G56");
+    bingo.audience.numberPanel->label->setText("O7%");
+    w.TimerTimer();
+    const std::string what =
+        std::string(c.mode) + (c.numberPanel ? "+panel" : "") + (c.audienceShown ? "+hall" : "");
+    for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})
+      EXPECT_EQ(display->digits->value(), c.expected) << what;
+    // The audience screen's raw text goes to the labels that do not roll.
+    int showingHall = 0;
+    for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})
+      showingHall += display->label->text() == "O7%";
+    EXPECT_EQ(showingHall, c.audienceShown ? 2 : 0) << what;
+  }
+}
+
+// With the counter animation off nothing rolls, and the digits keep the number drawn.
+TEST(AAETirageTest, TheDigitsKeepTheNumberWhenNothingRollsAndTakeItAtTheEndOfAReveal) {
+  Bingo still;
+  still.type("47");
+  still.window.lblCodeBreaker->label->setText("B12");
+  still.window.TimerTimer();
+  EXPECT_EQ(still.window.lblCodeBreaker->digits->value(), "47");
+
+  Bingo rolling(true);
+  TfrmAAETirage& w = rolling.window;
+  rolling.type("47");
+  w.lblCodeBreaker->label->setText("1%");
+  w.TimerTimer();
+  EXPECT_EQ(w.lblCodeBreakerE->digits->value(), "17");
+  w.lblCodeBreaker->label->setText("X9");
+  w.TimerTimer();
+  ASSERT_EQ(w.lblCodeBreakerE->digits->value(), "89");
+  platform::AnimatedLabel* label = w.lblCodeBreaker->label;
+  for (int step = 0; step < 100 && label->isRunning(); ++step)
+    label->advance();
+  ASSERT_FALSE(label->isRunning());
+  EXPECT_EQ(w.lblCodeBreakerE->digits->value(), "47");
+}
+
 TEST(AAETirageTest, BoardTextSizeStepsWithinItsBoundsAndIsStored) {
   struct Case {
     const char* stored;

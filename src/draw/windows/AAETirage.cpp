@@ -55,6 +55,7 @@ constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
 constexpr int kSmallestText = 15, kLargestText = 45;
 // How long a number stays full screen before the mode's page comes back.
 constexpr int kPauseMs = 1800;
+constexpr int kFollowMs = 200;
 
 QWidget* filledBlack(QWidget* widget) {
   widget->setAutoFillBackground(true);
@@ -335,6 +336,8 @@ void TfrmAAETirage::buildPage() {
   pause.setSingleShot(true);
   pause.setInterval(kPauseMs);
   connect(&pause, &QTimer::timeout, this, [this] { endPause(); });
+  Timer.setInterval(kFollowMs);
+  connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 
   connect(Button3, &QPushButton::clicked, this,
           [this] { setBoardTextSize(StringGrid1->textPointSize() - 1); });
@@ -644,6 +647,7 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
     platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
   pause.stop();
+  if (!Timer.isActive()) Timer.start();
   animated_ = revealOn();
   for (NumberDisplay* display : displays())
     display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
@@ -654,6 +658,8 @@ void TfrmAAETirage::MajCtrlTir() {
   if (!revealing_) return;
   revealing_ = false;
   platform::wavePlayer().stop();
+  for (NumberDisplay* display : displays())
+    display->followDigits(draw::twoDigits(engine_->lastNumber()));
   refreshLists();
   Label10->setVisible(true);
   const bool manual = controller_->autoState() == draw::AutoState::Off;
@@ -701,6 +707,24 @@ NumberDisplay* TfrmAAETirage::revealOn() {
     return PnlNouveau->numberPanel;
   }
   return lblCodeBreaker;
+}
+
+// The text in view is the label the mode reveals on, or the audience screen's while it is
+// shown; a half-rolled text makes whatever two digits it makes.
+void TfrmAAETirage::TimerTimer() {
+  if (!RadioButton5->isChecked()) return;
+  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
+  const NumberDisplay* inView = mode == u"P"
+                                    ? (ChkAffGrlNum->isChecked() ? PnlNouveau->numberPanel : lblCodeBreakerE)
+                                : RadioButton7->isChecked() ? lblCodeBreakerE
+                                                            : lblCodeBreaker;
+  const std::optional<QString> audience = audience_.shownText ? audience_.shownText() : std::nullopt;
+  const QString shown = audience.value_or(inView->label->text());
+  const QString digits = draw::TraiteAffNumb(shown.right(2));
+  for (NumberDisplay* display : displays()) {
+    display->followDigits(digits);
+    if (audience && !display->label->isRunning()) display->label->setText(shown);
+  }
 }
 
 void TfrmAAETirage::endPause() {
@@ -912,6 +936,7 @@ bool TfrmAAETirage::FormCloseQuery() {
       platform::mrYes)
     return false;
   closing_ = true;
+  Timer.stop();
   controller_->close();
   platform::wavePlayer().stop();
   audience_.detach();

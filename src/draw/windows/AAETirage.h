@@ -122,6 +122,9 @@ public:
   // The pause after a number shown full screen; its end shows the page the mode returns to.
   QTimer pause;
   void endPause();
+  // From the first draw until closing: the digits and the balls follow the rolling label.
+  QTimer Timer;
+  void TimerTimer();
 
 protected:
   void showEvent(QShowEvent* event) override;

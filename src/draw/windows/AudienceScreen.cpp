@@ -63,11 +63,18 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   });
   buildMenus();
   feed_.listener = [this](draw::FeedEvent event) { follow(event); };
+  feed_.shownText = [this]() -> std::optional<QString> {
+    if (!isVisible()) return std::nullopt;
+    return numberPanel->label->text();
+  };
   QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen->availableGeometry().size() * 4 / 5);
 }
 
-AudienceScreen::~AudienceScreen() { feed_.listener = nullptr; }
+AudienceScreen::~AudienceScreen() {
+  feed_.listener = nullptr;
+  feed_.shownText = nullptr;
+}
 
 bool AudienceScreen::english() const { return services_.english(); }
 

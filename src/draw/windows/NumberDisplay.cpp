@@ -83,6 +83,15 @@ void NumberDisplay::showNumber(int number, const QString& text, bool animate) {
   label->start();
 }
 
+void NumberDisplay::followDigits(const QString& twoDigits) {
+  digits->setValue(twoDigits);
+  bool isNumber = false;
+  const int number = twoDigits.toInt(&isNumber);
+  if (!isNumber || number < 1 || number > 90) return;
+  number_ = number;
+  loadBall();
+}
+
 // A missing picture shows nothing: the draw goes on without it.
 void NumberDisplay::loadBall() {
   const QString name = number_ > 0 ? QString::number(number_) : QStringLiteral("XXA");

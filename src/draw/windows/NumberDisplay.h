@@ -37,6 +37,9 @@ public:
   // Shows `number` (0: none) with its text ("G47", "47"); the label rolls its characters
   // when `animate`, and says revealed() when it has settled (at once otherwise).
   void showNumber(int number, const QString& text, bool animate);
+  // The digits and the ball alone take `twoDigits` (the label keeps rolling); a text that
+  // names no ball leaves the ball as it is.
+  void followDigits(const QString& twoDigits);
 
   // "G47" for 47 on 75 balls, "47" on 90; "00" for none.
   static QString numberText(int number, int ballCount);

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -185,6 +188,24 @@ TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
   bingo.window.Onshowfrm();
   EXPECT_GE(bingo.window.width(), 800);
   EXPECT_GE(bingo.window.height(), 500);
+}
+
+// The window's size and the board column's width are stored as the window is resized or
+// the splitter moved. (Their return at the next opening needs a screen wider than the
+// window's least width, which the offscreen one is not.)
+TEST(AAETirageTest, TheWindowAndBoardSizesAreStoredAsTheyChange) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  w.resize(1100, 900);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(LireValeurReg("UFrmTirW"), "1100");
+  EXPECT_EQ(LireValeurReg("UFrmTirH"), "900");
+  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(w.Panel3->width()));
+  const QString before = LireValeurReg("UPnl3W");
+  w.boardSplitter->setSizes({540, w.boardSplitter->width() - 540});
+  ASSERT_NE(QString::number(w.Panel3->width()), before);
+  emit w.boardSplitter->splitterMoved(540, 1);
+  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(w.Panel3->width()));
 }
 
 TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -51,6 +52,7 @@ using draw::List75;
 
 // Below this the stored size is not the window's: it opens maximised instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
+constexpr int kStoredHeight = 694; // a stored width without its height
 // The operator board's text, in points.
 constexpr int kSmallestText = 15, kLargestText = 45;
 // How long a number stays full screen before the mode's page comes back.
@@ -161,7 +163,9 @@ void TfrmAAETirage::buildPage() {
   views->addStretch();
   views->addWidget(Button7);
   views->addWidget(BtnMultiEcr);
-  auto* middle = new QVBoxLayout;
+  Panel3 = new QWidget;
+  auto* middle = new QVBoxLayout(Panel3);
+  middle->setContentsMargins(0, 0, 0, 0);
   middle->addWidget(StringGrid1, 3);
   middle->addLayout(views);
   middle->addWidget(PrintPreview1, 2);
@@ -231,7 +235,9 @@ void TfrmAAETirage::buildPage() {
   last->addStretch();
   last->addWidget(Label15);
   last->addWidget(Label6);
-  auto* right = new QVBoxLayout;
+  Panel4 = new QWidget;
+  auto* right = new QVBoxLayout(Panel4);
+  right->setContentsMargins(0, 0, 0, 0);
   right->addWidget(lblCodeBreaker, 3);
   right->addLayout(last);
   auto* display = new QHBoxLayout;
@@ -288,10 +294,14 @@ void TfrmAAETirage::buildPage() {
   Button1->setFont(drawFont);
   bottom->addWidget(Button1, 0, 5, 2, 1);
 
+  boardSplitter = new QSplitter;
+  boardSplitter->addWidget(Panel3);
+  boardSplitter->addWidget(Panel4);
+  boardSplitter->setStretchFactor(0, 1);
+  boardSplitter->setChildrenCollapsible(false);
   auto* top = new QHBoxLayout;
   top->addLayout(left);
-  top->addLayout(middle, 1);
-  top->addLayout(right);
+  top->addWidget(boardSplitter, 1);
   TabSheet1 = new QWidget;
   auto* main = new QVBoxLayout(TabSheet1);
   main->setContentsMargins(0, 0, 0, 0);
@@ -325,6 +335,7 @@ void TfrmAAETirage::buildPage() {
     connect(display, &NumberDisplay::revealed, this, [this, display] {
       if (revealing_ && display == animated_) MajCtrlTir();
     });
+  connect(boardSplitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
   connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(); });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -512,14 +523,25 @@ void TfrmAAETirage::Onshowfrm() {
   MajCaptionNv();
   readSettings();
   applyTheme();
-  // A stored size too small to use (or none) opens the window maximised.
+  // The window's size comes back only with the board's width; a size too small to use (or
+  // none) opens the window maximised, the board taking what the number column leaves.
+  const QString board = LireValeurReg(QStringLiteral("UPnl3W"));
   const int width = LireValeurReg(QStringLiteral("UFrmTirW")).toInt();
-  const int height = LireValeurReg(QStringLiteral("UFrmTirH")).toInt();
+  const QString storedHeight = LireValeurReg(QStringLiteral("UFrmTirH"));
+  const int height = storedHeight.isEmpty() ? kStoredHeight : storedHeight.toInt();
   const QRect area = screen()->availableGeometry();
-  if (width >= kMinimumWidth && height >= kMinimumHeight)
+  restoringSizes_ = true;
+  if (!board.isEmpty() && width >= kMinimumWidth && height >= kMinimumHeight)
     resize(std::min(width, area.width()), std::min(height, area.height()));
   else
     resize(area.size());
+  restoringSizes_ = false;
+  // The splitter has its width once the new size is laid out.
+  QTimer::singleShot(0, this, [this, board] {
+    const int columns = boardSplitter->sizes().value(0) + boardSplitter->sizes().value(1);
+    const int boardWidth = board.isEmpty() ? this->width() * 9 / 10 : board.toInt();
+    boardSplitter->setSizes({boardWidth, std::max(0, columns - boardWidth)});
+  });
   lblCodeBreaker->showNumber(0, QStringLiteral("XXX"), false);
 }
 
@@ -589,9 +611,14 @@ void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
 
 void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  if (!isVisible()) return;
+  RedimStrGrd();
+}
+
+void TfrmAAETirage::RedimStrGrd() {
+  if (!isVisible() || restoringSizes_) return;
   EcrireValeurReg(QStringLiteral("UFrmTirW"), QString::number(this->width()));
   EcrireValeurReg(QStringLiteral("UFrmTirH"), QString::number(this->height()));
+  EcrireValeurReg(QStringLiteral("UPnl3W"), QString::number(Panel3->width()));
 }
 
 void TfrmAAETirage::tell(const char* english, const char* french) {

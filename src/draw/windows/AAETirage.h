@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class ShellServices;
@@ -75,6 +76,8 @@ public:
   QToolButton* BtnLBMenu;         // plain or coloured drawn list
   QAction *PmLBNormal, *PmLBAnim; // its two entries
   QPushButton *Button3, *Button4; // board text smaller, larger
+  QWidget *Panel3, *Panel4;       // the board column and the number's, with a splitter between
+  QSplitter* boardSplitter;
   NumberBoard* StringGrid1;
   QStackedWidget* PrintPreview1;
   CardView75* cardView;
@@ -122,6 +125,8 @@ public:
   // The pause after a number shown full screen; its end shows the page the mode returns to.
   QTimer pause;
   void endPause();
+  // Stores the window's size and the board column's width for the next opening.
+  void RedimStrGrd();
   // From the first draw until closing: the digits and the balls follow the rolling label.
   QTimer Timer;
   void TimerTimer();
@@ -168,4 +173,5 @@ private:
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;
   bool closing_ = false;
+  bool restoringSizes_ = false;
 };

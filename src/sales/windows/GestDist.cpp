@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "printing/windows/CardSelectionInputs.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "sales/Distribution.h"
 #include "sales/GameCards.h"
 #include "sales/PlayersBase.h"
@@ -64,7 +65,7 @@ void TfrmGestDist::buildDesign() {
   Lbl1 = new QLabel;
   ComboBox1 = new QComboBox;
   ComboBox1->setMinimumWidth(260);
-  sales::windows::discardTypedKeys(ComboBox1);
+  refuseTyping(ComboBox1);
   auto* top = new QHBoxLayout;
   top->addWidget(Lbl1);
   top->addWidget(ComboBox1, 1);

@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "printing/windows/CardSelectionInputs.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "sales/GameCards.h"
 #include "sales/windows/SalesWindow.h"
 #include "shell/MsgLang.h"
@@ -24,7 +25,7 @@ TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent)
   setObjectName("frmRetir");
   GroupBox1 = new QGroupBox;
   ComboBox1 = new QComboBox;
-  sales::windows::discardTypedKeys(ComboBox1);
+  refuseTyping(ComboBox1);
   (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
 
   GroupBox2 = new QGroupBox;

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace sales::windows {
@@ -44,25 +43,5 @@ QLineEdit* holderField(int capacity) {
   edit->setMaxLength(capacity);
   return edit;
 }
-
-namespace {
-
-class TypedKeyFilter : public QObject {
-public:
-  using QObject::QObject;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const QString text = static_cast<QKeyEvent*>(event)->text();
-      if (!text.isEmpty() && text[0].isPrint()) return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-} // namespace
-
-void discardTypedKeys(QComboBox* list) { list->installEventFilter(new TypedKeyFilter(list)); }
 
 } // namespace sales::windows

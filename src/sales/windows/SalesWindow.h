@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QObject;
 class QWidget;
 class ShellServices;
 
@@ -21,7 +20,5 @@ void infoBoxText(const ShellServices& services, const QString& text);
 bool fillGames(const ShellServices& services, QComboBox* games);
 // A holder field limited to its capacity.
 QLineEdit* holderField(int capacity);
-// Keeps typed characters out of a choice list (a key would jump to another entry).
-void discardTypedKeys(QComboBox* list);
 
 } // namespace sales::windows

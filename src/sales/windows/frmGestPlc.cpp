@@ -1,6 +1,7 @@
 #include "sales/windows/frmGestPlc.h"
 
 #include "platform/Notices.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/SalePrinting.h"
 #include "sales/windows/SalesWindow.h"
@@ -28,7 +29,7 @@ TfrmGstPlc::TfrmGstPlc(ShellServices& services, QWidget* parent) : QDialog(paren
   Lbl1 = new QLabel;
   ComboBox1 = new QComboBox;
   ComboBox1->setMinimumWidth(260);
-  sales::windows::discardTypedKeys(ComboBox1);
+  refuseTyping(ComboBox1);
   auto* top = new QHBoxLayout;
   top->addWidget(Lbl1);
   top->addWidget(ComboBox1, 1);

@@ -44,6 +44,41 @@ public:
   int drawnCount() const { return static_cast<int>(drawOrder().size()); }
   int lastNumber() const { return drawOrder().isEmpty() ? 0 : drawOrder().last(); }
   bool allDrawn() const { return drawnCount() == ballCount(); }
+
+protected:
+  // Picks undrawn numbers: each of the first three for which `putBack` holds goes back, the
+  // next one is accepted.
+  template <typename Pick, typename PutBack, typename Accept>
+  DrawOutcome drawPuttingBack(Pick pick, PutBack putBack, Accept accept) const {
+    DrawOutcome outcome;
+    if (allDrawn()) {
+      outcome.status = DrawOutcome::AllDrawn;
+      return outcome;
+    }
+    for (int attempt = 1;; ++attempt) {
+      const int number = pick();
+      if (attempt <= 3 && putBack(number)) {
+        outcome.putBack.append(number);
+        continue;
+      }
+      accept(number);
+      outcome.number = number;
+      return outcome;
+    }
+  }
+
+  template <typename IsDrawn, typename Accept>
+  DrawOutcome drawNumber(int number, IsDrawn isDrawn, Accept accept) const {
+    DrawOutcome outcome;
+    outcome.number = number;
+    if (number < 1 || number > ballCount())
+      outcome.status = DrawOutcome::Invalid;
+    else if (isDrawn(number))
+      outcome.status = DrawOutcome::AlreadyDrawn;
+    else
+      accept(number);
+    return outcome;
+  }
 };
 
 } // namespace draw

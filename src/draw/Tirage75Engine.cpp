@@ -107,33 +107,15 @@ void Tirage75Engine::accept(int number) {
 }
 
 DrawOutcome Tirage75Engine::drawRandom() {
-  DrawOutcome outcome;
-  if (allDrawn()) {
-    outcome.status = DrawOutcome::AllDrawn;
-    return outcome;
-  }
-  for (int attempt = 1;; ++attempt) {
-    const int number = pickUndrawn();
-    if (attempt <= 3 && baselineFull_ <= 2 && fullWith(number) - baselineFull_ >= 2) {
-      outcome.putBack.append(number);
-      continue;
-    }
-    accept(number);
-    outcome.number = number;
-    return outcome;
-  }
+  return drawPuttingBack(
+      [this] { return pickUndrawn(); },
+      [this](int number) { return baselineFull_ <= 2 && fullWith(number) - baselineFull_ >= 2; },
+      [this](int number) { accept(number); });
 }
 
 DrawOutcome Tirage75Engine::drawChosen(int number) {
-  DrawOutcome outcome;
-  outcome.number = number;
-  if (number < 1 || number > 75)
-    outcome.status = DrawOutcome::Invalid;
-  else if (drawn_.contains(number))
-    outcome.status = DrawOutcome::AlreadyDrawn;
-  else
-    accept(number);
-  return outcome;
+  return drawNumber(
+      number, [this](int n) { return drawn_.contains(n); }, [this](int n) { accept(n); });
 }
 
 void Tirage75Engine::clearDraw() {

@@ -103,34 +103,15 @@ void TirageEngine::accept(int number) {
 }
 
 DrawOutcome TirageEngine::drawRandom() {
-  DrawOutcome outcome;
-  if (drawnCount() == 90) {
-    outcome.status = DrawOutcome::AllDrawn;
-    return outcome;
-  }
-  for (int attempt = 1;; ++attempt) {
-    const int number = pickUndrawn();
-    // The first three numbers are only marked: no card can be sorted yet.
-    if (attempt <= 3 && drawnCount() >= 3 && putBackRule(countsWith(number))) {
-      outcome.putBack.append(number);
-      continue;
-    }
-    accept(number);
-    outcome.number = number;
-    return outcome;
-  }
+  return drawPuttingBack([this] { return pickUndrawn(); },
+                         // The first three numbers are only marked: no card can be sorted yet.
+                         [this](int number) { return drawnCount() >= 3 && putBackRule(countsWith(number)); },
+                         [this](int number) { accept(number); });
 }
 
 DrawOutcome TirageEngine::drawChosen(int number) {
-  DrawOutcome outcome;
-  outcome.number = number;
-  if (number < 1 || number > 90)
-    outcome.status = DrawOutcome::Invalid;
-  else if (drawn_.contains(number))
-    outcome.status = DrawOutcome::AlreadyDrawn;
-  else
-    accept(number);
-  return outcome;
+  return drawNumber(
+      number, [this](int n) { return drawn_.contains(n); }, [this](int n) { accept(n); });
 }
 
 void TirageEngine::clearDraw() {

@@ -61,13 +61,7 @@ TfrmGestDist::TfrmGestDist(ShellServices& services, QWidget* parent) : QDialog(p
 TfrmGestDist::~TfrmGestDist() = default;
 
 void TfrmGestDist::buildDesign() {
-  Lbl1 = new QLabel;
-  ComboBox1 = new QComboBox;
-  ComboBox1->setMinimumWidth(260);
-  sales::windows::discardTypedKeys(ComboBox1);
-  auto* top = new QHBoxLayout;
-  top->addWidget(Lbl1);
-  top->addWidget(ComboBox1, 1);
+  QHBoxLayout* top = sales::windows::gameRow(Lbl1, ComboBox1);
 
   // The cards: list mode, the list and its selection fields.
   GBL = new QGroupBox;
@@ -104,31 +98,8 @@ void TfrmGestDist::buildDesign() {
 
   // The participant.
   GroupBox1 = new QGroupBox;
-  Label3 = new QLabel;
-  Label4 = new QLabel;
-  Label5 = new QLabel;
-  Label7 = new QLabel;
-  Label8 = new QLabel;
-  Label9 = new QLabel;
-  Edit3 = sales::windows::holderField(15);
-  Edit4 = sales::windows::holderField(15);
-  Edit5 = sales::windows::holderField(35);
-  Edit6 = sales::windows::holderField(35);
-  Edit7 = sales::windows::holderField(5);
-  Edit8 = sales::windows::holderField(30);
-  Edit10 = sales::windows::holderField(14);
-  auto* holder = new QGridLayout(GroupBox1);
-  int row = 0;
-  for (auto [label, edit] : {std::pair{Label3, Edit3},
-                             {Label4, Edit4},
-                             {Label5, Edit5},
-                             {nullptr, Edit6},
-                             {Label7, Edit7},
-                             {Label8, Edit8},
-                             {Label9, Edit10}}) {
-    if (label) holder->addWidget(label, row, 0);
-    holder->addWidget(edit, row++, 1);
-  }
+  sales::windows::buildHolderPanel(GroupBox1, {&Label3, &Label4, &Label5, &Label7, &Label8, &Label9},
+                                   {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit10});
   GroupBox2 = new QGroupBox;
   RadioButton1 = new QRadioButton;
   RadioButton2 = new QRadioButton;
@@ -349,29 +320,14 @@ void TfrmGestDist::ComboBox1Change() {
 void TfrmGestDist::ChargtLB(const char* state) {
   ITG.clear();
   sales::ChargtLB(nomf(), state, ITG);
-  ListBox1->setUpdatesEnabled(false);
-  ListBox1->clear();
-  ListBox1->addItems(ITG);
-  ListBox1->setUpdatesEnabled(true);
+  sales::windows::showCards(ListBox1, ITG);
 }
 
 void TfrmGestDist::VerActSL() { inputs_->VerActSL(); }
 
-QStringList TfrmGestDist::selectedCards() const {
-  QList<int> rows;
-  for (const QModelIndex& index : ListBox1->selectionModel()->selectedIndexes())
-    rows << index.row();
-  std::sort(rows.begin(), rows.end());
-  QStringList cards;
-  for (int row : rows)
-    cards << ITG.value(row);
-  return cards;
-}
+QStringList TfrmGestDist::selectedCards() const { return sales::windows::selectedEntries(ListBox1, ITG); }
 
-void TfrmGestDist::showCount() {
-  GBL->setTitle(services_.Lgn(399) + QString::number(ListBox1->selectionModel()->selectedIndexes().size()) +
-                services_.Lgn(400));
-}
+void TfrmGestDist::showCount() { sales::windows::showSelectionCount(services_, GBL, ListBox1); }
 
 void TfrmGestDist::ListBox1Click() {
   if (const QListWidgetItem* item = ListBox1->currentItem()) {

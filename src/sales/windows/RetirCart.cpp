@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "printing/windows/CardSelectionInputs.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "sales/GameCards.h"
 #include "sales/windows/SalesWindow.h"
 #include "shell/MsgLang.h"
@@ -24,7 +25,7 @@ TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent)
   setObjectName("frmRetir");
   GroupBox1 = new QGroupBox;
   ComboBox1 = new QComboBox;
-  sales::windows::discardTypedKeys(ComboBox1);
+  refuseTyping(ComboBox1);
   (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
 
   GroupBox2 = new QGroupBox;
@@ -130,29 +131,14 @@ void TfrmRetir::ComboBox1Change() {
 
 void TfrmRetir::ChargtLB() {
   sales::ChargtLB(nomf(), "J", ITG);
-  ListBox1->setUpdatesEnabled(false);
-  ListBox1->clear();
-  ListBox1->addItems(ITG);
-  ListBox1->setUpdatesEnabled(true);
+  sales::windows::showCards(ListBox1, ITG);
 }
 
 void TfrmRetir::VerActSL() { inputs_->VerActSL(); }
 
-QStringList TfrmRetir::selectedCards() const {
-  QList<int> rows;
-  for (const QModelIndex& index : ListBox1->selectionModel()->selectedIndexes())
-    rows << index.row();
-  std::sort(rows.begin(), rows.end());
-  QStringList cards;
-  for (int row : rows)
-    cards << ITG.value(row);
-  return cards;
-}
+QStringList TfrmRetir::selectedCards() const { return sales::windows::selectedEntries(ListBox1, ITG); }
 
-void TfrmRetir::showCount() {
-  gbl->setTitle(services_.Lgn(399) + QString::number(ListBox1->selectionModel()->selectedIndexes().size()) +
-                services_.Lgn(400));
-}
+void TfrmRetir::showCount() { sales::windows::showSelectionCount(services_, gbl, ListBox1); }
 
 void TfrmRetir::Button1Click() {
   if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});

@@ -1,14 +1,21 @@
 #include "sales/windows/SalesWindow.h"
 
 #include "platform/Notices.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace sales::windows {
 
@@ -45,24 +52,55 @@ QLineEdit* holderField(int capacity) {
   return edit;
 }
 
-namespace {
-
-class TypedKeyFilter : public QObject {
-public:
-  using QObject::QObject;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const QString text = static_cast<QKeyEvent*>(event)->text();
-      if (!text.isEmpty() && text[0].isPrint()) return true;
-    }
-    return QObject::eventFilter(watched, event);
+void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
+                      const std::array<QLineEdit**, 7>& edits) {
+  for (QLabel** label : labels)
+    *label = new QLabel;
+  const int capacities[] = {15, 15, 35, 35, 5, 30, 14};
+  for (std::size_t i = 0; i < edits.size(); ++i)
+    *edits[i] = holderField(capacities[i]);
+  auto* grid = new QGridLayout(box);
+  // The second address line sits under the first, without a label of its own.
+  QLabel* const rowLabels[] = {*labels[0], *labels[1], *labels[2], nullptr,
+                               *labels[3], *labels[4], *labels[5]};
+  for (int row = 0; row < 7; ++row) {
+    if (rowLabels[row]) grid->addWidget(rowLabels[row], row, 0);
+    grid->addWidget(*edits[static_cast<std::size_t>(row)], row, 1);
   }
-};
+}
 
-} // namespace
+void showCards(QListWidget* list, const QStringList& cards) {
+  list->setUpdatesEnabled(false);
+  list->clear();
+  list->addItems(cards);
+  list->setUpdatesEnabled(true);
+}
 
-void discardTypedKeys(QComboBox* list) { list->installEventFilter(new TypedKeyFilter(list)); }
+QStringList selectedEntries(const QListWidget* list, const QStringList& cards) {
+  QList<int> rows;
+  for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+    rows << index.row();
+  std::sort(rows.begin(), rows.end());
+  QStringList selected;
+  for (int row : rows)
+    selected << cards.value(row);
+  return selected;
+}
+
+void showSelectionCount(const ShellServices& services, QGroupBox* box, const QListWidget* list) {
+  box->setTitle(services.Lgn(399) + QString::number(list->selectionModel()->selectedIndexes().size()) +
+                services.Lgn(400));
+}
+
+QHBoxLayout* gameRow(QLabel*& label, QComboBox*& games) {
+  label = new QLabel;
+  games = new QComboBox;
+  games->setMinimumWidth(260);
+  refuseTyping(games);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(games, 1);
+  return row;
+}
 
 } // namespace sales::windows

@@ -2,15 +2,19 @@
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
-class QObject;
+class QListWidget;
 class QWidget;
 class ShellServices;
 
-// What the sales windows share: their message boxes and their game list.
+// What the sales windows share: their message boxes, their game list and their panels.
 namespace sales::windows {
 
 // A plain message box with the information icon titled "Information", its texts on lines.
@@ -21,7 +25,16 @@ void infoBoxText(const ShellServices& services, const QString& text);
 bool fillGames(const ShellServices& services, QComboBox* games);
 // A holder field limited to its capacity.
 QLineEdit* holderField(int capacity);
-// Keeps typed characters out of a choice list (a key would jump to another entry).
-void discardTypedKeys(QComboBox* list);
+// The game row: its label, then the game list, which keeps typed keys out.
+QHBoxLayout* gameRow(QLabel*& label, QComboBox*& games);
+// The holder's panel on `box`: name, first name, two address lines under one label, postcode,
+// town and phone, each field limited to its capacity.
+void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
+                      const std::array<QLineEdit**, 7>& edits);
+
+// A card list: `cards` shown in one repaint, the selected ones in list order, their count.
+void showCards(QListWidget* list, const QStringList& cards);
+QStringList selectedEntries(const QListWidget* list, const QStringList& cards);
+void showSelectionCount(const ShellServices& services, QGroupBox* box, const QListWidget* list);
 
 } // namespace sales::windows

@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "printing/CardStyles.h"
+#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/DirectSale.h"
 #include "sales/windows/SalesWindow.h"
@@ -68,7 +69,7 @@ void TfrmVDir::buildDesign() {
   LblGame = new QLabel;
   ComboBox1 = new QComboBox;
   ComboBox1->setMinimumWidth(260);
-  sales::windows::discardTypedKeys(ComboBox1);
+  refuseTyping(ComboBox1);
   LblTp = new QLabel;
   LblTp->hide();
   auto* top = new QHBoxLayout;
@@ -201,8 +202,8 @@ void TfrmVDir::buildDesign() {
   RbtStylePerso = new QRadioButton;
   CbxStylePreDef = new QComboBox;
   CbxStylePerso = new QComboBox;
-  sales::windows::discardTypedKeys(CbxStylePreDef);
-  sales::windows::discardTypedKeys(CbxStylePerso);
+  refuseTyping(CbxStylePreDef);
+  refuseTyping(CbxStylePerso);
   auto* styles = new QGridLayout(GroupBox11);
   styles->addWidget(RbtStylePreDef, 0, 0);
   styles->addWidget(CbxStylePreDef, 1, 0);

@@ -25,13 +25,7 @@ using sales::windows::infoBox;
 TfrmGstPlc::TfrmGstPlc(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName("frmGstPlc");
   presentPrint = [](TMainForm& window) { window.exec(); };
-  Lbl1 = new QLabel;
-  ComboBox1 = new QComboBox;
-  ComboBox1->setMinimumWidth(260);
-  sales::windows::discardTypedKeys(ComboBox1);
-  auto* top = new QHBoxLayout;
-  top->addWidget(Lbl1);
-  top->addWidget(ComboBox1, 1);
+  QHBoxLayout* top = sales::windows::gameRow(Lbl1, ComboBox1);
 
   GroupBox1 = new QGroupBox;
   RadioButton1 = new QRadioButton;
@@ -62,31 +56,8 @@ TfrmGstPlc::TfrmGstPlc(ShellServices& services, QWidget* parent) : QDialog(paren
   left->addWidget(GroupBox2, 1);
 
   GroupBox3 = new QGroupBox;
-  Label3 = new QLabel;
-  Label4 = new QLabel;
-  Label5 = new QLabel;
-  Label7 = new QLabel;
-  Label8 = new QLabel;
-  Label9 = new QLabel;
-  Edit3 = sales::windows::holderField(15);
-  Edit4 = sales::windows::holderField(15);
-  Edit5 = sales::windows::holderField(35);
-  Edit6 = sales::windows::holderField(35);
-  Edit7 = sales::windows::holderField(5);
-  Edit8 = sales::windows::holderField(30);
-  Edit10 = sales::windows::holderField(14);
-  auto* holder = new QGridLayout(GroupBox3);
-  int row = 0;
-  for (auto [label, edit] : {std::pair{Label3, Edit3},
-                             {Label4, Edit4},
-                             {Label5, Edit5},
-                             {nullptr, Edit6},
-                             {Label7, Edit7},
-                             {Label8, Edit8},
-                             {Label9, Edit10}}) {
-    if (label) holder->addWidget(label, row, 0);
-    holder->addWidget(edit, row++, 1);
-  }
+  sales::windows::buildHolderPanel(GroupBox3, {&Label3, &Label4, &Label5, &Label7, &Label8, &Label9},
+                                   {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit10});
   GroupBox4 = new QGroupBox;
   RbtnInfoCarteOUI = new QRadioButton;
   RbtnInfoCarteNON = new QRadioButton;

@@ -5,11 +5,11 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/TransferSections.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,28 +18,9 @@
 
 namespace {
 
-// A group: its content over a row of two buttons on the right.
-QGroupBox* section(QWidget* parent, QWidget* content, QPushButton* browse, QPushButton* start) {
-  auto* box = new QGroupBox(parent);
-  content->setParent(box);
-  browse->setParent(box);
-  start->setParent(box);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(browse);
-  buttons->addWidget(start);
-  auto* layout = new QVBoxLayout(box);
-  layout->addWidget(content);
-  layout->addLayout(buttons);
-  return box;
-}
-
 QGroupBox* pathBox(QLabel* path) {
   auto* box = new QGroupBox;
-  path->setParent(box);
-  path->setWordWrap(true);
-  path->setMinimumHeight(24);
-  (new QVBoxLayout(box))->addWidget(path);
+  shell::windows::fillPathBox(box, path);
   return box;
 }
 
@@ -65,9 +46,9 @@ TfrmExpVx::TfrmExpVx(ShellServices& services, shell::exchange::GameKindReader ki
   exportLayout->setContentsMargins(0, 0, 0, 0);
   exportLayout->addWidget(ComboBox1);
   exportLayout->addWidget(GroupBox2);
-  GroupBox1 = section(this, exportContent, Button2, Button1);
+  GroupBox1 = shell::windows::transferSection(this, exportContent, Button2, Button1);
   GroupBox4 = pathBox(Label2);
-  GroupBox3 = section(this, GroupBox4, Button3, Button4);
+  GroupBox3 = shell::windows::transferSection(this, GroupBox4, Button3, Button4);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GroupBox1);
   layout->addWidget(GroupBox3);

@@ -6,11 +6,11 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/TransferSections.h"
 
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,23 +23,9 @@ const QString kFolderSetting = QStringLiteral("Loca_DossSauvegarde");
 // A group holding a titled path label over a row of buttons.
 QGroupBox* section(QWidget* parent, QGroupBox* pathBox, QLabel* path, QPushButton* browse,
                    QPushButton* start) {
-  auto* box = new QGroupBox(parent);
-  pathBox->setParent(box);
-  path->setParent(pathBox);
+  shell::windows::fillPathBox(pathBox, path);
   path->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  path->setMinimumHeight(24);
-  path->setWordWrap(true);
-  (new QVBoxLayout(pathBox))->addWidget(path);
-  browse->setParent(box);
-  start->setParent(box);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(browse);
-  buttons->addWidget(start);
-  auto* layout = new QVBoxLayout(box);
-  layout->addWidget(pathBox);
-  layout->addLayout(buttons);
-  return box;
+  return shell::windows::transferSection(parent, pathBox, browse, start);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void TfrmVDir::buildDesign() {
   ComboBox1 = new QComboBox;
   ComboBox1->setMinimumWidth(260);
   refuseTyping(ComboBox1);
-  LblTp = new QLabel;
+  LblTp = new QLabel(this); // holds the game kind, never shown
   LblTp->hide();
   auto* top = new QHBoxLayout;
   top->addWidget(LblGame);

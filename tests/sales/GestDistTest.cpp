@@ -164,7 +164,7 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   EXPECT_EQ(d.game.state(4), "E");
 }
 
-TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheParticipantIsAdded) {
+TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheNewHolderIsAdded) {
   RecordingNotices notices;
   Distribution d("EEE");
   QDir().mkpath(d.addressFolder());

@@ -3,6 +3,7 @@
 #include "app/AppWindowOpeners.h"
 #include "app/Placeholder.h"
 #include "app/takeover/AAFichReprise.h"
+#include "draw/windows/AAEPatern.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Exo.h"
 #include "draw/windows/FrmChoixSon.h"
@@ -124,7 +125,7 @@ const std::vector<StartupInstance>& startupInstances() {
        },
        80, 3},
       real<TFrmMsgEcr>("FrmMsgEcr"),
-      entry("FrmPat", "TFrmPat"),
+      real<TFrmPat>("FrmPat"),
       real<TRenom>("Renom"),
       real<TfrmExp>("frmExp"),
       made("FrmModeleEnrgSous",

@@ -1,5 +1,6 @@
 #include "app/StartupInstances.h"
 #include "app/AppWindowOpeners.h"
+#include "draw/windows/AAEPatern.h"
 #include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZCartePE.h"
 #include "models/windows/AABPresCart.h"
@@ -64,6 +65,7 @@ TEST(StartupInstancesTest, EveryInstanceIsCreatedAndTheProgramsWindowsAreReal) {
       {"FrmReprt", isA<TFrmReprt>},
       {"ZCartePnl", isA<TZCartePnl>},
       {"FrmSon", isA<TFrmSon>},
+      {"FrmPat", isA<TFrmPat>},
   };
   for (const auto& [instance, is] : windows) {
     const auto found = created.find(QString::fromLatin1(instance));

@@ -66,6 +66,14 @@ struct DocumentGuard {
   platform::PageDocument& doc;
   ~DocumentGuard() { doc.endDoc(); }
 };
+// Ends the document and leaves the printer in portrait, however a portrait layout ends.
+struct PortraitDocumentGuard {
+  platform::PageDocument& doc;
+  ~PortraitDocumentGuard() {
+    doc.endDoc();
+    doc.printer().setOrientation(platform::Orientation::Portrait);
+  }
+};
 
 // True when the paper (width, height in units) is US Letter.
 bool isLetter(int width, int height);

@@ -25,13 +25,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
   doc.printer().setOrientation(platform::Orientation::Portrait);
   doc.setOrientation(platform::Orientation::Portrait);
   doc.beginDoc();
-  struct Finish {
-    platform::PageDocument& doc;
-    ~Finish() {
-      doc.endDoc();
-      doc.printer().setOrientation(platform::Orientation::Portrait);
-    }
-  } finish{doc};
+  printing::cardlayout::PortraitDocumentGuard guard{doc};
   const PrintSettings settings = PrintSettings::read();
   if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);

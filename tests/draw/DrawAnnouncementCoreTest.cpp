@@ -12,29 +12,11 @@
 
 #include <QDir>
 
+#include "StepTimer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the pauses when the test says so.
-class StepTimer : public draw::DrawTimer {
-public:
-  void start(int milliseconds, std::function<void()> timeout) override {
-    due = milliseconds;
-    timeout_ = std::move(timeout);
-  }
-  void stop() override { timeout_ = {}; }
-  bool isActive() const override { return static_cast<bool>(timeout_); }
-  void fire() {
-    auto timeout = std::move(timeout_);
-    timeout_ = {};
-    timeout();
-  }
-  int due = -1;
-
-private:
-  std::function<void()> timeout_;
-};
 
 // A program folder holding the given sound files (each a short real wave file).
 struct ProgramFolder {

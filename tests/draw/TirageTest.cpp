@@ -35,32 +35,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "StepTimer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 
 namespace {
-
-// Runs the announcement's pauses when the test says so.
-class StepTimer : public draw::DrawTimer {
-public:
-  void start(int milliseconds, std::function<void()> timeout) override {
-    due = milliseconds;
-    timeout_ = std::move(timeout);
-  }
-  void stop() override { timeout_ = {}; }
-  bool isActive() const override { return static_cast<bool>(timeout_); }
-  void fire() {
-    auto timeout = std::move(timeout_);
-    timeout_ = {};
-    timeout();
-  }
-  int due = -1;
-
-private:
-  std::function<void()> timeout_;
-};
 
 // A draw screen over a game file of `lines`, in a program folder of its own holding the
 // sounds the test names; settings start empty and the sounds go to a recording player.

@@ -1,5 +1,7 @@
 #include "draw/DrawFeed.h"
 
+#include <utility>
+
 namespace draw {
 
 AudienceAside::AudienceAside(DrawFeed* feed) : feed_(feed) {
@@ -20,13 +22,23 @@ void DrawFeed::attach(const DrawEngine& engine, DrawCommands commands) {
 void DrawFeed::detach() {
   engine_ = nullptr;
   commands_ = {};
+  rolling_ = false;
+  settled_ = {};
   current_ = 0;
   tell(FeedEvent::Closed);
 }
 
-void DrawFeed::revealing(int number) {
+bool DrawFeed::revealing(int number, bool roll, std::function<void()> settled) {
   current_ = number;
+  rolling_ = roll && audienceInView();
+  settled_ = rolling_ ? std::move(settled) : std::function<void()>{};
   tell(FeedEvent::Revealing);
+  return rolling_;
+}
+
+void DrawFeed::settled() {
+  rolling_ = false;
+  if (const auto end = std::exchange(settled_, {})) end();
 }
 
 void DrawFeed::shown(int number) {

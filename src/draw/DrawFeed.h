@@ -59,21 +59,37 @@ public:
 
   // From the draw screen.
   void open() { tell(FeedEvent::Opened); }
-  void revealing(int number);
+  // `number` starts to be revealed. When the counter animation is on (`roll`) and the
+  // audience screen is in view, the number rolls there alone and `settled` runs once it
+  // has settled: the answer says so, and the draw screen then shows the number at once
+  // and follows the audience's rolling text.
+  bool revealing(int number, bool roll = false, std::function<void()> settled = {});
+  bool rollsOnAudience() const { return rolling_; }
   void shown(int number);
   void boardChanged();
   void setBanner(const QString& text);
   void aside(bool away) { tell(away ? FeedEvent::Aside : FeedEvent::Back); }
+  // The text the audience screen shows, while it is in view.
+  std::optional<QString> audienceText() const { return shownText ? shownText() : std::nullopt; }
+  bool audienceInView() const { return audienceText().has_value(); }
+  // The draw screen's 200 ms copy of the rolling text onto the audience's other displays.
+  void followRolling(const QString& text) const {
+    if (followText) followText(text);
+  }
 
   // From the audience screen; nothing happens without a draw screen.
   void drawRandom() const;
   void drawChosen(int number) const;
+  // The roll on the audience screen has settled: the draw screen ends its reveal (once).
+  void settled();
 
   // The audience screen that listens (one per feed).
   std::function<void(FeedEvent)> listener;
   // What its number label shows while it is visible (nothing when hidden): the draw
   // screen's digits follow it during a reveal.
   std::function<std::optional<QString>()> shownText;
+  // Its number page and digits take the text rolling on its number panel.
+  std::function<void(const QString&)> followText;
 
 private:
   void tell(FeedEvent event) {
@@ -81,6 +97,8 @@ private:
   }
   const DrawEngine* engine_ = nullptr;
   DrawCommands commands_;
+  bool rolling_ = false; // a number rolls on the audience screen
+  std::function<void()> settled_;
   int current_ = 0;
   QString banner_;
 };

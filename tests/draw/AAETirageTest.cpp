@@ -1,5 +1,6 @@
 #include "draw/windows/AAETirage.h"
 #include "Cards75.h"
+#include "SettleRoll.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -139,8 +140,7 @@ TEST(AAETirageTest, TheAnimatedRevealEndsTheStepAndCancelReplaysTheRest) {
   EXPECT_FALSE(bingo.window.Button1->isEnabled());
   EXPECT_EQ(bingo.window.controller().requestRandom().refusal, draw::TirageController::Refusal::StepRunning);
   platform::AnimatedLabel* label = bingo.window.lblCodeBreaker->label;
-  for (int step = 0; step < 100 && label->isRunning(); ++step)
-    label->advance();
+  settleRoll(label);
   EXPECT_TRUE(bingo.window.Button1->isEnabled());
   EXPECT_EQ(bingo.window.Label10->text(), "B01");
   EXPECT_EQ(bingo.audience.PnlGlob->colourOf(1), QColor(255, 255, 0));
@@ -155,6 +155,36 @@ TEST(AAETirageTest, TheAnimatedRevealEndsTheStepAndCancelReplaysTheRest) {
   EXPECT_EQ(bingo.notices.seen().last().dialog.text, "Do you want to remove number < 01 > from the list?");
   EXPECT_EQ(bingo.window.engine().drawOrder(), (QList<int>{20, 40}));
   EXPECT_EQ(bingo.items(bingo.window.ListBox4).size(), 2);
+}
+
+// With the hall's screen in view the number rolls on it alone, whatever the full-screen
+// choice: this screen stays on its page with the number at once, and the hall's roll ends
+// the step.
+TEST(AAETirageTest, WithTheAudienceScreenInViewTheNumberRollsThereAlone) {
+  for (const char* mode : {"N", "O", "P"}) {
+    SCOPED_TRACE(mode);
+    Bingo bingo(true);
+    TfrmAAETirage& w = bingo.window;
+    EcrireValeurReg("UPleinEcr", mode);
+    w.BtnMultiEcrClick();
+    ASSERT_TRUE(bingo.audience.isVisible());
+    bingo.audience.setMode(AudienceScreen::Mode::Alternated);
+    w.Button1Click();
+    EXPECT_TRUE(bingo.audience.numberPanel->label->isRunning());
+    EXPECT_FALSE(bingo.audience.numberPage->label->isRunning());
+    EXPECT_EQ(bingo.audience.PageControl1->currentWidget(), bingo.audience.TabSheet1);
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
+    for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel}) {
+      EXPECT_FALSE(display->label->isRunning());
+      EXPECT_EQ(display->label->text(), "B01");
+    }
+    EXPECT_FALSE(w.Button1->isEnabled());
+
+    settleRoll(bingo.audience.numberPanel->label);
+    EXPECT_TRUE(w.Button1->isEnabled());
+    EXPECT_TRUE(w.Label10->isVisible());
+    EXPECT_EQ(bingo.audience.PnlGlob->colourOf(1), QColor(255, 255, 0));
+  }
 }
 
 TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
@@ -230,8 +260,7 @@ TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {
     EXPECT_TRUE(player.played[0].path.endsWith("/SonsEng/by default.wav"));
     EXPECT_EQ(player.played[0].repeat, platform::Repeat::Loop);
     platform::AnimatedLabel* label = bingo.window.lblCodeBreaker->label;
-    for (int step = 0; step < 100 && label->isRunning(); ++step)
-      label->advance();
+    settleRoll(label);
     ASSERT_EQ(player.played.size(), 2);
     EXPECT_TRUE(player.played[1].path.endsWith("/Sons/40.wav"));
     EXPECT_EQ(bingo.window.controller().requestRandom().refusal,
@@ -330,8 +359,7 @@ TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
   EXPECT_FALSE(w.lblCodeBreaker->label->isRunning());
   platform::AnimatedLabel* label = w.lblCodeBreakerE->label;
   ASSERT_TRUE(label->isRunning());
-  for (int step = 0; step < 100 && label->isRunning(); ++step)
-    label->advance();
+  settleRoll(label);
   EXPECT_TRUE(w.Button10->isEnabled());
   EXPECT_EQ(w.engine().drawnCount(), 1);
   EXPECT_FALSE(w.pause.isActive());
@@ -400,11 +428,13 @@ TEST(AAETirageTest, TheDigitsFollowTheLabelInViewOrTheAudienceScreensWhileANumbe
         std::string(c.mode) + (c.numberPanel ? "+panel" : "") + (c.audienceShown ? "+hall" : "");
     for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})
       EXPECT_EQ(display->digits->value(), c.expected) << what;
-    // The audience screen's raw text goes to the labels that do not roll.
+    // The audience screen's raw text goes to every label here and to its own number page.
     int showingHall = 0;
     for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})
       showingHall += display->label->text() == "O7%";
-    EXPECT_EQ(showingHall, c.audienceShown ? 2 : 0) << what;
+    EXPECT_EQ(showingHall, c.audienceShown ? 3 : 0) << what;
+    EXPECT_EQ(bingo.audience.numberPage->label->text() == "O7%", c.audienceShown) << what;
+    EXPECT_EQ(bingo.audience.numberPage->digits->value() == "77", c.audienceShown) << what;
   }
 }
 
@@ -426,8 +456,7 @@ TEST(AAETirageTest, TheDigitsKeepTheNumberWhenNothingRollsAndTakeItAtTheEndOfARe
   w.TimerTimer();
   ASSERT_EQ(w.lblCodeBreakerE->digits->value(), "89");
   platform::AnimatedLabel* label = w.lblCodeBreaker->label;
-  for (int step = 0; step < 100 && label->isRunning(); ++step)
-    label->advance();
+  settleRoll(label);
   ASSERT_FALSE(label->isRunning());
   EXPECT_EQ(w.lblCodeBreakerE->digits->value(), "47");
 }

@@ -1,5 +1,6 @@
 #include "Cards75.h"
 #include "Cards90.h"
+#include "SettleRoll.h"
 #include "draw/Tirage75Engine.h"
 #include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
@@ -142,6 +143,76 @@ TEST(AudienceScreenTest, ADrawScreenThatClosedIsNeverCalledAndTheNextOneIsFollow
   hall.screen.ActDraw->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(hall.randomAsked, 1);
+}
+
+// A number rolls here only while the screen is in view, and its end reaches the draw screen
+// that asked for it, never one that has closed since.
+TEST(AudienceScreenTest, ARollEndsTheRevealOfTheDrawScreenStillOpen) {
+  Hall hall;
+  int ended = 0;
+  const auto roll = [&](int number) {
+    EXPECT_EQ(hall.engine.drawChosen(number).status, draw::DrawOutcome::Accepted);
+    return hall.feed.revealing(number, true, [&] { ++ended; });
+  };
+  EXPECT_FALSE(roll(3)); // hidden: the draw screen rolls its own labels
+  EXPECT_FALSE(hall.screen.numberPanel->label->isRunning());
+
+  hall.feed.open();
+  EXPECT_TRUE(roll(17));
+  EXPECT_TRUE(hall.screen.numberPanel->label->isRunning());
+  EXPECT_EQ(hall.screen.numberPage->label->text(), "I17");
+  settleRoll(hall.screen.numberPanel->label);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(hall.screen.numberPanel->label->text(), "I17");
+
+  EXPECT_TRUE(roll(42));
+  hall.feed.detach();
+  settleRoll(hall.screen.numberPanel->label);
+  EXPECT_EQ(ended, 1);
+}
+
+// While the number rolls on the hall's screen, the 90-ball screen shows it at once and
+// stays on its page; the hall's board lights it once the roll has settled.
+TEST(AudienceScreenTest, TheNinetyBallNumberRollsOnTheAudienceScreenAlone) {
+  clearSettings();
+  EcrireValeurReg("AnimCpt", "O");
+  EcrireValeurReg("PleinEcr", "O");
+  for (const char* off : {"LectNm", "SonTirNm"})
+    EcrireValeurReg(off, "N");
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  RecordingNotices notices;
+  draw::DrawStart start;
+  start.cardLines = cards90::randomGame(6, 4);
+  start.gamePath = services.gamesFolder() + "Loto.dat";
+  draw::DrawFeed feed;
+  TZTestBis loto(services, feed);
+  TfrmTirage screen(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+  screen.showPrintWindow = [](TMainForm&) {};
+  screen.setAudience(feed);
+  screen.show();
+  QWidget* page = screen.PageControl->currentWidget();
+  screen.BntMultiEcran->click();
+  screen.drawFromBoard(27);
+  EXPECT_TRUE(loto.numberPanel->label->isRunning());
+  for (platform::AnimatedLabel* label :
+       {screen.lblCodeBreaker, screen.lblCodeBreakerE, screen.JvBehaviorLabelGhx}) {
+    EXPECT_FALSE(label->isRunning());
+    EXPECT_EQ(label->text(), "27");
+  }
+  EXPECT_EQ(screen.PageControl->currentWidget(), page);
+  EXPECT_EQ(loto.PnlGlob->colourOf(27), kWhite);
+
+  loto.numberPanel->label->setText("1%");
+  screen.TimerTimer();
+  EXPECT_EQ(screen.lblCodeBreaker->text(), "1%");
+  EXPECT_EQ(loto.numberPage->label->text(), "1%");
+  EXPECT_EQ(loto.numberPage->digits->value(), "17");
+
+  settleRoll(loto.numberPanel->label);
+  EXPECT_EQ(loto.PnlGlob->colourOf(27), kYellow);
+  notices.answer(platform::mrYes);
+  screen.close();
 }
 
 TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSettings) {

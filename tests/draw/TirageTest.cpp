@@ -1,5 +1,6 @@
 #include "draw/windows/Tirage.h"
 #include "Cards90.h"
+#include "SettleRoll.h"
 #include "TextualCheck90.h"
 #include "draw/ExoResults.h"
 #include "draw/windows/CartePanel.h"
@@ -216,8 +217,7 @@ TEST(TirageTest, TheAnnouncementPlaysTheCounterThenTheSpokenNumberAndHoldsTheNex
     EXPECT_FALSE(window.Button1->isEnabled());
   };
   refusedWhileBusy();
-  for (int step = 0; step < 100 && window.lblCodeBreaker->isRunning(); ++step)
-    window.lblCodeBreaker->advance();
+  settleRoll(window.lblCodeBreaker);
   EXPECT_EQ(window.lblCodeBreaker->text(), "71");
   EXPECT_GE(draw.player.stops, 1);
   EXPECT_EQ(draw.played(), (QStringList{"loop SonsEng/by default.wav", "once Sons/70.wav"}));
@@ -255,8 +255,7 @@ TEST(TirageTest, AnUnknownAnimationChoiceAnimatesAndTheDrawButtonsComeBack) {
   window.Button1->click();
   ASSERT_TRUE(window.lblCodeBreaker->isRunning());
   EXPECT_FALSE(window.Button1->isEnabled());
-  for (int step = 0; step < 100 && window.lblCodeBreaker->isRunning(); ++step)
-    window.lblCodeBreaker->advance();
+  settleRoll(window.lblCodeBreaker);
   EXPECT_FALSE(window.announcing());
   EXPECT_TRUE(window.Button1->isEnabled());
 }

@@ -669,13 +669,16 @@ void TfrmAAETirage::AffichageLbRes(int number) {
     control->setEnabled(false);
   Label10->setText(NumberDisplay::numberText(number, 75));
   Label10->setVisible(false);
-  audience_.revealing(number);
   const bool animate = RadioButton5->isChecked();
+  // With the audience screen in view the number rolls there alone and this screen stays
+  // on its page.
+  const bool audienceInView = audience_.audienceInView();
+  audience_.revealing(number, animate, [this] { MajCtrlTir(); });
   if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
     platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
   pause.stop();
   if (!Timer.isActive()) Timer.start();
-  animated_ = revealOn();
+  animated_ = audienceInView ? nullptr : revealOn();
   for (NumberDisplay* display : displays())
     display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
   if (!animate) MajCtrlTir();
@@ -745,13 +748,14 @@ void TfrmAAETirage::TimerTimer() {
                                     ? (ChkAffGrlNum->isChecked() ? PnlNouveau->numberPanel : lblCodeBreakerE)
                                 : RadioButton7->isChecked() ? lblCodeBreakerE
                                                             : lblCodeBreaker;
-  const std::optional<QString> audience = audience_.shownText ? audience_.shownText() : std::nullopt;
+  const std::optional<QString> audience = audience_.audienceText();
   const QString shown = audience.value_or(inView->label->text());
   const QString digits = draw::TraiteAffNumb(shown.right(2));
   for (NumberDisplay* display : displays()) {
     display->followDigits(digits);
     if (audience && !display->label->isRunning()) display->label->setText(shown);
   }
+  if (audience) audience_.followRolling(shown);
 }
 
 void TfrmAAETirage::endPause() {

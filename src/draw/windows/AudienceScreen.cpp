@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kBoardBackDelayMs = 1800;
+constexpr int kRollStepMs = 5;
 
 QWidget* filled(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
@@ -67,6 +68,16 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
     if (!isVisible()) return std::nullopt;
     return numberPanel->label->text();
   };
+  feed_.followText = [this](const QString& text) {
+    numberPage->label->setText(text);
+    const QString digits = draw::TraiteAffNumb(text.right(2));
+    for (NumberDisplay* display : {numberPage, numberPanel})
+      display->followDigits(digits);
+  };
+  // A number rolls here quickly and only on the number panel; its end ends the draw
+  // screen's reveal.
+  numberPanel->label->setInterval(kRollStepMs);
+  connect(numberPanel, &NumberDisplay::revealed, this, [this] { feed_.settled(); });
   QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen->availableGeometry().size() * 4 / 5);
 }
@@ -74,6 +85,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
 AudienceScreen::~AudienceScreen() {
   feed_.listener = nullptr;
   feed_.shownText = nullptr;
+  feed_.followText = nullptr;
 }
 
 bool AudienceScreen::english() const { return services_.english(); }
@@ -258,8 +270,8 @@ void AudienceScreen::follow(draw::FeedEvent event) {
   case draw::FeedEvent::Revealing:
     backToBoard.stop();
     if (mode_ == Mode::Alternated) PageControl1->setCurrentWidget(TabSheet1);
-    numberPanel->showNumber(number, text, true);
-    numberPage->showNumber(number, text, true);
+    numberPage->showNumber(number, text, false);
+    numberPanel->showNumber(number, text, feed_.rollsOnAudience());
     return;
   case draw::FeedEvent::Shown:
     MajTiragepanel();

@@ -93,6 +93,7 @@ public:
   void ListClick(int category); // a card of a winner list
   void AGRClick();              // the full-screen card
   void TestDonneesVide();       // clears the card panel
+  void TimerTimer();            // the 200 ms copy of the rolling text onto digits and balls
 
   // Pages and their controls (names of the design).
   QStackedWidget* PageControl;
@@ -190,7 +191,6 @@ private:
   void MajTiragepanel();
   void AnimBalls(int number);
   void setDigits(const QString& value);
-  void TimerTimer();
   void applyTheme();
   void setDisplayMode(const QString& mode, int style = 0);
   void showIndicators();

@@ -42,33 +42,44 @@ QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(nam
 } // namespace
 
 // The start of the announcement: the number rolls on the label of the page in view while
-// the counter sound loops, or shows at once when the animation is off.
+// the counter sound loops, or shows at once when the animation is off. With the audience
+// screen in view it rolls there alone, and this screen stays on its page.
 void TfrmTirage::AffichageLbRes(int number) {
   const QString N = draw::twoDigits(number);
   const QString fullScreen = setting("PleinEcr");
   setDrawControlsEnabled(false);
-  if (audience_) audience_->revealing(number);
-  if (setting("AnimCpt") == QLatin1String("N")) {
-    if (fullScreen == QLatin1String("O") ||
-        (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
-      EtEcrNGPE = QStringLiteral("PE");
-      PageControl->setCurrentWidget(TabSheet2);
-    } else if (fullScreen == QLatin1String("N")) {
-      EtEcrNGPE = QStringLiteral("N");
-    }
-    for (QLabel* label : {static_cast<QLabel*>(lblCodeBreaker), static_cast<QLabel*>(JvBehaviorLabelGhx),
-                          static_cast<QLabel*>(lblCodeBreakerE)})
+  // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
+  const bool rolls = setting("AnimCpt") != QLatin1String("N");
+  const bool audienceInView = audience_ && audience_->audienceInView();
+  const bool rollsOnAudience = audience_ && audience_->revealing(number, rolls, [this] { MajCtrlTir(); });
+  if (!rolls || rollsOnAudience) {
+    for (platform::AnimatedLabel* label : {lblCodeBreaker, JvBehaviorLabelGhx, lblCodeBreakerE}) {
+      label->stop();
+      label->setDecodedText(N);
       label->setText(N);
+    }
+    setDigits(N);
+  }
+  if (!rolls) {
+    if (!audienceInView) {
+      if (fullScreen == QLatin1String("O") ||
+          (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
+        EtEcrNGPE = QStringLiteral("PE");
+        PageControl->setCurrentWidget(TabSheet2);
+      } else if (fullScreen == QLatin1String("N")) {
+        EtEcrNGPE = QStringLiteral("N");
+      }
+    }
     MajCtrlTir();
     return;
   }
-  // Any other stored value animates: an unknown one must not leave the draw stuck.
   if (setting("SonTirNm") == QLatin1String("O")) {
     const QString sound =
         draw::counterSoundPath(platform::programFolder(), services_.english(), setting("InfoSon"));
     if (platform::fileExists(sound)) platform::wavePlayer().play(sound, platform::Repeat::Loop);
   }
   Timer->start();
+  if (rollsOnAudience) return;
   if (fullScreen == QLatin1String("P") && ChkAffGrlNum->isChecked()) {
     animate(JvBehaviorLabelGhx, N, 350);
     setDigits(N);
@@ -268,12 +279,19 @@ void TfrmTirage::setDigits(const QString& value) {
     display->setValue(value);
 }
 
-// While a number rolls, the digits and the balls follow the label in view.
+// While a number rolls, the digits and the balls follow the label in view, or the audience
+// screen's while it is in view: its text then shows on every number label.
 void TfrmTirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
   QString shown = RadioButton7->isChecked() ? lblCodeBreakerE->text() : lblCodeBreaker->text();
   if (setting("PleinEcr") == QLatin1String("P"))
     shown = ChkAffGrlNum->isChecked() ? JvBehaviorLabelGhx->text() : lblCodeBreakerE->text();
+  if (const std::optional<QString> hall = audience_ ? audience_->audienceText() : std::nullopt) {
+    shown = *hall;
+    for (platform::AnimatedLabel* label : {lblCodeBreakerE, lblCodeBreaker, JvBehaviorLabelGhx})
+      if (!label->isRunning()) label->setText(shown);
+    audience_->followRolling(shown);
+  }
   setDigits(draw::TraiteAffNumb(shown));
   bool isNumber = false;
   const int value = shown.toInt(&isNumber);

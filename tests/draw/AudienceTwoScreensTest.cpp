@@ -25,11 +25,11 @@ TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOr
   feed.open();
   EXPECT_TRUE(screen.isFullScreen());
   EXPECT_EQ(screen.screen(), screens[1]);
-  EXPECT_EQ(screen.geometry(), QRect(1280, 0, 1920, 1080));
+  EXPECT_EQ(screen.geometry(), QRect(1600, 0, 1920, 1080));
 
   screen.showOnAudienceMonitor(screens[0]);
   EXPECT_EQ(screen.screen(), screens[0]);
-  EXPECT_EQ(screen.geometry(), QRect(0, 0, 1280, 800));
+  EXPECT_EQ(screen.geometry(), QRect(0, 0, 1600, 1000));
 }
 
 int main(int argc, char** argv) {

@@ -99,8 +99,9 @@ TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownO
   hall.feed.open();
   const auto theme = draw::themeOf("7");
   ASSERT_TRUE(theme);
-  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->lit);
-  EXPECT_EQ(hall.screen.numberPanel->digits->unlitColour(), theme->unlit);
+  // Its pair is made for light windows: on the hall's black pages it is turned round.
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->unlit);
+  EXPECT_EQ(hall.screen.numberPanel->digits->unlitColour(), theme->lit);
   EXPECT_EQ(hall.screen.PnlGlob->colourOf(1), kWhite); // the board keeps its colours
   clearSettings();
 }

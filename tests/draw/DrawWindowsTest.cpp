@@ -4,6 +4,7 @@
 #include "draw/TirageEngine.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Exo.h"
+#include "draw/windows/NumberDisplay.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "printing/windows/ImpMain.h"
@@ -217,4 +218,25 @@ TEST(AutomTest, LeavingAFieldThatHoldsNoNumberEmptiesIt) {
   QString typed = "1a";
   int position = 0;
   EXPECT_EQ(field->validator()->validate(typed, position), QValidator::Invalid);
+}
+
+// The themes' digit colours are made for light windows; the number must stand out on the
+// dark ones too.
+TEST(NumberDisplayTest, AThemeTurnsRoundWhereItsNumberWouldNotStandOut) {
+  const struct {
+    const char* theme;
+    QColor background;
+    bool turned;
+  } cases[] = {
+      {"14", QColor(0x2B2B2B), true},  // dark grey on a dark window
+      {"14", QColor(0xF0F0F0), false}, // on a light one, as made
+      {"1", QColor(Qt::black), true},  // the hall's black page
+      {"3", QColor(0x2B2B2B), false},  // a theme made for dark windows
+  };
+  for (const auto& c : cases) {
+    const draw::Theme theme = *draw::themeOf(c.theme);
+    const draw::Theme shown = readableOn(theme, c.background);
+    EXPECT_EQ(shown.lit, c.turned ? theme.unlit : theme.lit) << c.theme;
+    EXPECT_EQ(shown.unlit, c.turned ? theme.lit : theme.unlit) << c.theme;
+  }
 }

@@ -38,6 +38,7 @@
 #include "models/windows/FrmPresAide.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/DesktopAlert.h"
 #include "platform/windows/MessageDialogWindow.h"
@@ -384,6 +385,21 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
       save(audience, QString::fromLatin1(name));
     }
+    // A number half-way through its roll on the hall's screen, the draw screen following it.
+    audience.setMode(AudienceScreen::Mode::Associated);
+    audience.setNumberStyle(NumberDisplay::Style::Regular);
+    bingo.RadioButton5->setChecked(true);
+    bingo.Button1Click();
+    platform::AnimatedLabel* rolling = audience.numberPanel->label;
+    for (int step = 0; step < platform::AnimatedLabel::kStepsPerCharacter * 3 / 2; ++step)
+      rolling->advance();
+    rolling->stop();
+    bingo.TimerTimer();
+    save(audience, QStringLiteral("audience-75-rolling"));
+    save(bingo, QStringLiteral("bingo-draw-following"));
+    rolling->start();
+    while (rolling->isRunning())
+      rolling->advance();
     audience.hide();
     bingo.hide();
   }

@@ -4,10 +4,13 @@
 #include "platform/Paths.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/SevenSegmentDisplay.h"
+#include "shell/Themes.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QStackedLayout>
+
+#include <utility>
 
 NumberDisplay::NumberDisplay(const QString& ballFolder, QWidget* parent)
     : QWidget(parent), ballFolder_(ballFolder) {
@@ -61,11 +64,18 @@ void NumberDisplay::setLabelPixelSize(int pixels) {
   label->setFont(font);
 }
 
+draw::Theme readableOn(draw::Theme theme, const QColor& background) {
+  if (shell::theme::contrast(theme.lit, background) < shell::theme::contrast(theme.unlit, background))
+    std::swap(theme.lit, theme.unlit);
+  return theme;
+}
+
 void NumberDisplay::setTheme(const draw::Theme& theme) {
+  const draw::Theme shown = readableOn(theme, palette().color(QPalette::Window));
   digits->setTransparent(true);
-  digits->setLitColour(theme.lit);
-  digits->setUnlitColour(theme.unlit);
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(theme.lit.name()));
+  digits->setLitColour(shown.lit);
+  digits->setUnlitColour(shown.unlit);
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(shown.lit.name()));
 }
 
 void NumberDisplay::showNumber(int number, const QString& text, bool animate) {

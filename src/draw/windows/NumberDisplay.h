@@ -1,17 +1,21 @@
 #pragma once
 
+#include "draw/TirageDisplay.h"
+
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QStackedLayout;
-namespace draw {
-struct Theme;
-}
 namespace platform {
 class AnimatedLabel;
 class SevenSegmentDisplay;
 } // namespace platform
+
+// A theme's segment colours are made for a light window, its "off" colour close to the
+// background: on a dark one the pair would read inverted (the number's segments vanish,
+// the others glare), so it is turned round wherever "on" stands out less than "off".
+draw::Theme readableOn(draw::Theme theme, const QColor& background);
 
 // The number just drawn in one of its forms: a code-breaking label, seven-segment digits
 // (plain in the screen's colours or in a decorated style), or a ball picture.
@@ -31,7 +35,8 @@ public:
   Style style() const { return style_; }
   void setBallFolder(const QString& folder);
   void setLabelPixelSize(int pixels);
-  // The colour theme on the plain digits and the label's text.
+  // The colour theme on the plain digits and the label's text, readable on this display's
+  // background.
   void setTheme(const draw::Theme& theme);
 
   // Shows `number` (0: none) with its text ("G47", "47"); the label rolls its characters

@@ -4,6 +4,7 @@
 #include "draw/CategoryListModel.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/NumberDisplay.h"
 #include "platform/Paths.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
@@ -301,14 +302,15 @@ void TfrmTirage::TimerTimer() {
 void TfrmTirage::applyTheme() {
   if (!theme_) return;
   for (platform::SevenSegmentDisplay* display : {DxDigitsET, DxDigitsECR, DxDigitsGCH}) {
-    display->setLitColour(theme_->lit);
-    display->setUnlitColour(theme_->unlit);
+    const draw::Theme shown = readableOn(*theme_, display->palette().color(QPalette::Window));
+    display->setLitColour(shown.lit);
+    display->setUnlitColour(shown.unlit);
     display->setTransparent(true);
   }
   for (QLabel* label : {static_cast<QLabel*>(lblCodeBreaker), static_cast<QLabel*>(lblCodeBreakerE),
                         static_cast<QLabel*>(JvBehaviorLabelGhx)}) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme_->lit);
+    palette.setColor(QPalette::WindowText, readableOn(*theme_, palette.color(QPalette::Window)).lit);
     label->setPalette(palette);
   }
 }

@@ -21,7 +21,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev libqt6svg6-dev
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox x11-utils imagemagick poppler-utils
+  xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6

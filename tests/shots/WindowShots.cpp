@@ -7,6 +7,9 @@
 // preview of every built-in model. Message boxes are recorded instead of shown, so nothing waits for a click.
 // Run it through scripts/screenshots.sh, which gives it a fresh home and a display.
 //   window_shots <folder> [Eng|Frc]
+// With --two-screens in place of the folder it only opens a bingo draw with its audience screen
+// and keeps them open, for scripts/two-screens-shot.sh to photograph a desk with two monitors.
+//   window_shots --two-screens [Eng|Frc]
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
 #include "draw/Cards75.h"
@@ -94,11 +97,72 @@
 
 #include <random>
 
+namespace {
+
+// The game of a bingo evening: 120 cards in play and two patterns. Writes the game file and the
+// settings the draw screens read when they are built.
+draw::DrawStart writeBingoGame(ShellServices& services) {
+  draw::DrawStart start;
+  start.cardLines = cards75::randomGame(120, 31);
+  start.gamePath = services.gamesFolder() + QStringLiteral("Bingo du club.dat");
+  start.bingo = true;
+  start.patternA = QStringLiteral("Cross");
+  start.squaresA = QStringLiteral("W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W");
+  start.patternB = QStringLiteral("Four corners");
+  start.squaresB = QStringLiteral("B,W,W,W,B,W,W,W,W,W,W,W,W,W,W,W,W,W,W,W,B,W,W,W,B");
+  std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+  records[0].setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
+  records[0].setText(games::tcarte::DispC, QStringLiteral("US"));
+  for (const QString& line : start.cardLines) {
+    records.emplace_back(games::tcarte::layout());
+    records.back().setText(games::tcarte::LgnCarte, line);
+    records.back().setText(games::tcarte::EtatCarte, QStringLiteral("J"));
+  }
+  platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+  EcrireValeurReg(QStringLiteral("UAnimCpt"), QStringLiteral("N"));
+  EcrireValeurReg(QStringLiteral("UTxtHtPE"), QStringLiteral("Bingo du club - Salle des fêtes"));
+  return start;
+}
+
+// A bingo evening mid-game: its draw screen shown with 30 numbers out, and its audience screen.
+struct BingoEvening {
+  BingoEvening(ShellServices& services, QWidget* owner)
+      : start(writeBingoGame(services)), audience(services, feed), bingo(services, feed, owner) {
+    bingo.showPrintWindow = [](TMainForm&) {};
+    bingo.FormCreation(
+        start, [this](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); });
+    bingo.show();
+    bingo.resize(1500, 940);
+    while (bingo.engine().drawnCount() < 30)
+      bingo.Button1Click();
+  }
+
+  draw::DrawStart start;
+  std::mt19937 random{31};
+  draw::DrawFeed feed;
+  TAAEZBis audience;
+  TfrmAAETirage bingo;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   if (argc < 2) {
-    QTextStream(stderr) << "usage: window_shots <folder> [Eng|Frc]\n";
+    QTextStream(stderr) << "usage: window_shots <folder>|--two-screens [Eng|Frc]\n";
     return 2;
+  }
+  const QString langue = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("Eng");
+  RecordingNotices notices;
+  InitialiseMsgLang();
+  ShellServices services(langue, QStringLiteral("ZWK"), platform::localAppDataFolder());
+  if (QString::fromLocal8Bit(argv[1]) == QStringLiteral("--two-screens")) {
+    // The draw screen fills the first monitor and the audience screen opens on the other; both
+    // stay until the program is ended, while the whole desktop is photographed.
+    BingoEvening evening(services, nullptr);
+    evening.bingo.showMaximized();
+    evening.bingo.BtnMultiEcrClick();
+    return app.exec();
   }
   const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(folder + QStringLiteral("/models"));
@@ -108,10 +172,6 @@ int main(int argc, char** argv) {
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     if (!window.grab().save(path)) QTextStream(stderr) << "could not write " << path << '\n';
   };
-  const QString langue = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("Eng");
-  RecordingNotices notices;
-  InitialiseMsgLang();
-  ShellServices services(langue, QStringLiteral("ZWK"), platform::localAppDataFolder());
   AppWindowOpeners openers(services, nullptr);
   SystemDesktopLinks desktop;
   TfrmMain frmMain(services, openers, desktop, programInstallers(services));
@@ -327,39 +387,11 @@ int main(int argc, char** argv) {
     save(patterns, QStringLiteral("pattern-editor"));
   }
 
-  // A bingo evening mid-game: 120 cards in play, two patterns, 30 numbers out; then the
-  // audience screen in each of its modes.
+  // The bingo evening's draw screen in its pages, then the audience screen in each of its modes.
   {
-    std::mt19937 random(31);
-    draw::DrawStart start;
-    start.cardLines = cards75::randomGame(120, 31);
-    start.gamePath = services.gamesFolder() + QStringLiteral("Bingo du club.dat");
-    start.bingo = true;
-    start.patternA = QStringLiteral("Cross");
-    start.squaresA = QStringLiteral("W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W");
-    start.patternB = QStringLiteral("Four corners");
-    start.squaresB = QStringLiteral("B,W,W,W,B,W,W,W,W,W,W,W,W,W,W,W,W,W,W,W,B,W,W,W,B");
-    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
-    records[0].setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
-    records[0].setText(games::tcarte::DispC, QStringLiteral("US"));
-    for (const QString& line : start.cardLines) {
-      records.emplace_back(games::tcarte::layout());
-      records.back().setText(games::tcarte::LgnCarte, line);
-      records.back().setText(games::tcarte::EtatCarte, QStringLiteral("J"));
-    }
-    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
-    EcrireValeurReg(QStringLiteral("UAnimCpt"), QStringLiteral("N"));
-    EcrireValeurReg(QStringLiteral("UTxtHtPE"), QStringLiteral("Bingo du club - Salle des fêtes"));
-    draw::DrawFeed feed;
-    TAAEZBis audience(services, feed);
-    TfrmAAETirage bingo(services, feed, &frmMain);
-    bingo.showPrintWindow = [](TMainForm&) {};
-    bingo.FormCreation(
-        start, [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); });
-    bingo.show();
-    bingo.resize(1500, 940);
-    while (bingo.engine().drawnCount() < 30)
-      bingo.Button1Click();
+    BingoEvening evening(services, &frmMain);
+    TfrmAAETirage& bingo = evening.bingo;
+    TAAEZBis& audience = evening.audience;
     bingo.VoirClick(bingo.ListBox8->count() ? bingo.ListBox8->item(0)->text() : QStringLiteral("00001"));
     save(bingo, QStringLiteral("bingo-draw"));
     bingo.Button8Click();

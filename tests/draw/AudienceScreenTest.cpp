@@ -103,6 +103,12 @@ TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownO
   EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->unlit);
   EXPECT_EQ(hall.screen.numberPanel->digits->unlitColour(), theme->lit);
   EXPECT_EQ(hall.screen.PnlGlob->colourOf(1), kWhite); // the board keeps its colours
+  // A decoration brings its own colours; plain digits take the theme's again.
+  hall.screen.setNumberStyle(NumberDisplay::Style::Decorated,
+                             platform::SevenSegmentDisplay::styleNames().value(4));
+  ASSERT_NE(hall.screen.numberPage->digits->litColour(), theme->unlit);
+  hall.screen.setNumberStyle(NumberDisplay::Style::Digits);
+  EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->unlit);
   clearSettings();
 }
 
@@ -231,10 +237,10 @@ TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSetti
   feed.open();
   EXPECT_EQ(loto.numberPanel->style(), NumberDisplay::Style::Regular);
   EXPECT_NE(loto.PnlTextePE->text(), "Bingo du club");
-  QTest::mouseDClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(27).center());
+  QTest::mouseClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(27).center());
   EXPECT_EQ(picked, QList<int>{27});
   feed.detach();
-  QTest::mouseDClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(28).center());
+  QTest::mouseClick(loto.PnlGlob, Qt::LeftButton, {}, loto.PnlGlob->cellRect(28).center());
   EXPECT_EQ(picked, QList<int>{27});
 
   draw::DrawFeed bingoFeed;

@@ -620,9 +620,13 @@ TEST(TirageTest, TheBannerTypedOnTheHallsBoardIsKeptForTheNextDraw) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   {
     TfrmTirage& window = draw.open();
+    draw::DrawFeed feed;
+    window.setAudience(feed);
     window.showBoardPage(false);
     QTest::keyClicks(window.EdtTitreCdr, "  Club loto  ");
     EXPECT_EQ(window.PnlTextePE->text(), "Club loto");
+    EXPECT_EQ(feed.banner(), "Club loto"); // the hall's screen shows it at once
+    draw.window.reset();
   }
   EXPECT_EQ(LireValeurReg("TxtHtPE"), "Club loto");
   TfrmTirage& next = draw.open();

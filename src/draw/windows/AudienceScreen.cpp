@@ -59,7 +59,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   backToBoard.setSingleShot(true);
   backToBoard.setInterval(kBoardBackDelayMs);
   connect(&backToBoard, &QTimer::timeout, this, [this] { Button2Click(); });
-  connect(PnlGlob, &NumberBoard::numberDoubleClicked, this, [this](int n) {
+  connect(PnlGlob, &NumberBoard::numberClicked, this, [this](int n) {
     if (ballCount_ == 90) feed_.drawChosen(n); // the 75-ball board is only shown
   });
   buildMenus();

@@ -100,6 +100,11 @@ void NumberBoard::paintEvent(QPaintEvent*) {
     paintCell(cellRect(n), colourOf(n), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
 }
 
+void NumberBoard::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (const int n = numberAt(event->position().toPoint())) emit numberClicked(n);
+}
+
 void NumberBoard::mouseDoubleClickEvent(QMouseEvent* event) {
   if (const int n = numberAt(event->position().toPoint())) emit numberDoubleClicked(n);
 }

@@ -35,10 +35,12 @@ public:
   QSize minimumSizeHint() const override { return {240, 90}; }
 
 signals:
+  void numberClicked(int number);
   void numberDoubleClicked(int number);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

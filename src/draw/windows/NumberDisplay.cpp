@@ -22,6 +22,8 @@ NumberDisplay::NumberDisplay(const QString& ballFolder, QWidget* parent)
   digits = new platform::SevenSegmentDisplay;
   digits->setDigitCount(2);
   digits->setTransparent(true);
+  plainLit_ = digits->litColour();
+  plainUnlit_ = digits->unlitColour();
   ball = new QLabel;
   ball->setAlignment(Qt::AlignCenter);
   ball->setMinimumSize(40, 40);
@@ -46,7 +48,10 @@ void NumberDisplay::setStyle(Style style, const QString& decoration) {
     digits->setTransparent(false);
     digits->setStyleName(decoration);
   } else if (style == Style::Digits) {
+    // Plain digits are in the screen's colours again, not a decoration's.
     digits->setTransparent(true);
+    digits->setLitColour(plainLit_);
+    digits->setUnlitColour(plainUnlit_);
   }
   stack_->setCurrentWidget(style == Style::Regular ? static_cast<QWidget*>(label)
                            : style == Style::Balls ? static_cast<QWidget*>(ball)
@@ -72,6 +77,8 @@ draw::Theme readableOn(draw::Theme theme, const QColor& background) {
 
 void NumberDisplay::setTheme(const draw::Theme& theme) {
   const draw::Theme shown = readableOn(theme, palette().color(QPalette::Window));
+  plainLit_ = shown.lit;
+  plainUnlit_ = shown.unlit;
   digits->setTransparent(true);
   digits->setLitColour(shown.lit);
   digits->setUnlitColour(shown.unlit);

@@ -59,6 +59,7 @@ private:
   void loadBall();
   QStackedLayout* stack_;
   Style style_ = Style::Balls;
+  QColor plainLit_, plainUnlit_; // the plain digits' colours: the theme's, or as built
   QString ballFolder_;
   int number_ = 0;
 };

@@ -100,6 +100,7 @@ void TfrmTirage::connectControls() {
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
     PnlTextePE->setText(EdtTitreCdr->text().trimmed());
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
+    if (audience_) audience_->setBanner(PnlTextePE->text());
   });
   connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] {
     tellInformation(

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +34,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,17 @@ TEST(AAETirageTest, TheAnimatedRevealEndsTheStepAndCancelReplaysTheRest) {
   EXPECT_EQ(bingo.notices.seen().last().dialog.text, "Do you want to remove number < 01 > from the list?");
   EXPECT_EQ(bingo.window.engine().drawOrder(), (QList<int>{20, 40}));
   EXPECT_EQ(bingo.items(bingo.window.ListBox4).size(), 2);
+  // Cancelling the number on show shows the last one left, as the list says.
+  bingo.window.ListBox1->setCurrentRow(1);
+  bingo.notices.answer(platform::mrYes);
+  bingo.window.BtnButton8Click();
+  EXPECT_EQ(bingo.window.engine().drawOrder(), QList<int>{20});
+  EXPECT_EQ(bingo.window.Label10->text(), "I20");
+  for (NumberDisplay* display :
+       {bingo.window.lblCodeBreaker, bingo.window.lblCodeBreakerE, bingo.window.PnlNouveau->numberPanel}) {
+    EXPECT_EQ(display->label->text(), "I20");
+    EXPECT_EQ(display->digits->value(), "20");
+  }
 }
 
 // With the hall's screen in view the number rolls on it alone, whatever the full-screen
@@ -137,8 +150,13 @@ TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
   EXPECT_FALSE(bingo.window.close());
   EXPECT_TRUE(bingo.audience.isVisible());
 
+  // The board page stored "P"; closing keeps the full-screen answer for the next draw.
+  bingo.window.RadioButton7->click();
+  bingo.window.showBoardPage();
+  ASSERT_EQ(LireValeurReg("UPleinEcr"), "P");
   bingo.notices.answer(platform::mrYes);
   EXPECT_TRUE(bingo.window.close());
+  EXPECT_EQ(LireValeurReg("UPleinEcr"), "O");
   EXPECT_FALSE(bingo.audience.isVisible());
   EXPECT_EQ(bingo.printed, 1);
   const QStringList lists =
@@ -331,6 +349,31 @@ TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {
   w.Button9->click();
   w.PmPermSansGrilleClick();
   EXPECT_TRUE(w.Label18->text().isEmpty());
+}
+
+// The automatic draw runs without the counter animation and keeps the display choices
+// shut; its stop gives back the organiser's choice, stored again for the next evening.
+TEST(AAETirageTest, TheAutomaticDrawTurnsTheAnimationOffUntilItStops) {
+  for (const bool animate : {true, false}) {
+    SCOPED_TRACE(animate);
+    Bingo bingo(animate);
+    TfrmAAETirage& w = bingo.window;
+    w.Edit4->setText("5");
+    w.Intervalle->click();
+    ASSERT_EQ(w.controller().autoState(), draw::AutoState::Running);
+    EXPECT_TRUE(w.RadioButton6->isChecked());
+    EXPECT_EQ(LireValeurReg("UAnimCpt"), "N");
+    EXPECT_FALSE(w.GroupBox4->isEnabled());
+    EXPECT_FALSE(w.Permanent->isEnabled());
+    EXPECT_FALSE(w.Btn11->isEnabled());
+
+    w.Button12->click();
+    EXPECT_EQ(w.RadioButton5->isChecked(), animate);
+    EXPECT_EQ(LireValeurReg("UAnimCpt"), animate ? "O" : "N");
+    EXPECT_TRUE(w.GroupBox4->isEnabled());
+    EXPECT_TRUE(w.Permanent->isEnabled());
+    EXPECT_TRUE(w.Btn11->isEnabled());
+  }
 }
 
 // Every 200 ms of a reveal the digits and the balls take the two last characters of the

@@ -665,7 +665,8 @@ QString TfrmAAETirage::counterSound() const {
 // settled.
 void TfrmAAETirage::AffichageLbRes(int number) {
   revealing_ = true;
-  for (QWidget* control : std::initializer_list<QWidget*>{Button1, BtnButton8, Button10, Btn11})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Button1, BtnButton8, Button10, Btn11, Button7, sSpeedButton1})
     control->setEnabled(false);
   Label10->setText(NumberDisplay::numberText(number, 75));
   Label10->setVisible(false);
@@ -693,15 +694,16 @@ void TfrmAAETirage::MajCtrlTir() {
   refreshLists();
   Label10->setVisible(true);
   const bool manual = controller_->autoState() == draw::AutoState::Off;
-  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button10, Btn11})
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button7, sSpeedButton1})
     control->setEnabled(true);
-  BtnButton8->setEnabled(manual);
+  for (QWidget* control : std::initializer_list<QWidget*>{BtnButton8, Button10, Btn11})
+    control->setEnabled(manual);
   // Full screen: the number stays a moment, then the main page (or the board page) comes
   // back; the permanent number page stays.
   const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
     pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
-    pause.start();
+    pause.start(manual ? kPauseMs : controller_->displayMs());
   }
   audience_.shown(engine_->lastNumber());
   // The next number waits until this one has been said.
@@ -854,13 +856,15 @@ void TfrmAAETirage::BtnButton8Click() {
   if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
   refreshLists();
   Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
+  for (NumberDisplay* display : displays())
+    display->showNumber(engine_->lastNumber(), NumberDisplay::numberText(engine_->lastNumber(), 75), false);
   cardView->showCard({}, {});
   audience_.boardChanged();
 }
 
 void TfrmAAETirage::setManualEnabled(bool enabled) {
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2, BtnButton8})
+  for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
+                                                          BtnButton8, Button10, Btn11})
     control->setEnabled(enabled);
   Button12->setEnabled(!enabled);
 }
@@ -872,6 +876,10 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
     Label17->setText(en ? QStringLiteral("Auto Draw >> IN PROGRESS")
                         : QStringLiteral("Tirage automatique >> EN COURS"));
     Label18->clear();
+    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
+    RadioButton6->click();
+    GroupBox4->setEnabled(false);
+    Permanent->setEnabled(false);
     setManualEnabled(false);
     break;
   case draw::AutoState::Done:
@@ -882,6 +890,9 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
     Label17->setText(en ? QStringLiteral("Auto Draw >> OFF ")
                         : QStringLiteral("Tirage automatique >> ARRÊT "));
     Label18->setText(Label17->text());
+    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
+    if (animationBeforeAuto_) animationBeforeAuto_->click();
+    Permanent->setEnabled(true);
     setManualEnabled(true);
     break;
   }
@@ -907,7 +918,7 @@ void TfrmAAETirage::IntervalleClick() {
   case draw::SecondsCheck::Ok: break;
   }
   EcrireValeurReg(QStringLiteral("IntC"), text);
-  controller_->startAutomatic(milliseconds, 0);
+  controller_->startAutomatic(milliseconds, controller_->displayMs());
 }
 
 void TfrmAAETirage::Image2Click() {
@@ -967,6 +978,8 @@ bool TfrmAAETirage::FormCloseQuery() {
       platform::mrYes)
     return false;
   closing_ = true;
+  EcrireValeurReg(QStringLiteral("UPleinEcr"),
+                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
   Timer.stop();
   controller_->close();
   platform::wavePlayer().stop();

@@ -169,7 +169,8 @@ private:
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;
-  NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
+  NumberDisplay* animated_ = nullptr;           // the display whose reveal ends the step
+  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;
   bool closing_ = false;

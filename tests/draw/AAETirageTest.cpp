@@ -43,7 +43,16 @@ using bingodraw::Bingo;
 
 TEST(AAETirageTest, TypedAndBoardNumbersAreCheckedAndTheWinnersListed) {
   Bingo bingo;
-  EXPECT_FALSE(bingo.window.ListBox7->isVisibleTo(&bingo.window)); // no pattern B
+  TfrmAAETirage& w = bingo.window;
+  EXPECT_FALSE(w.ListBox7->isVisibleTo(&w)); // no pattern B, nor its lamp
+  EXPECT_FALSE(w.indicators[2]->isVisibleTo(&w));
+  w.Button6->click();
+  for (QListWidget* list : {w.ListBox6, w.ListBox7, w.ListBox8, w.ListBox9})
+    EXPECT_FALSE(list->isVisibleTo(&w));
+  w.Button5->click();
+  for (QListWidget* list : {w.ListBox6, w.ListBox8, w.ListBox9})
+    EXPECT_TRUE(list->isVisibleTo(&w));
+  EXPECT_FALSE(w.ListBox7->isVisibleTo(&w));
   EXPECT_EQ(bingo.items(bingo.window.ListBox4), (QStringList{"00001", "00002"}));
   for (const char* bad : {"76", "7.", "0", "", "ab"}) {
     bingo.notices.clear();

@@ -292,7 +292,18 @@ void TfrmAAETirage::buildPage() {
   QFont drawFont = Button1->font();
   drawFont.setBold(true);
   Button1->setFont(drawFont);
-  bottom->addWidget(Button1, 0, 5, 2, 1);
+  Label16 = new QLabel;
+  Button5 = new QPushButton;
+  Button6 = new QPushButton;
+  auto* results = new QHBoxLayout;
+  results->addWidget(Label16);
+  results->addStretch();
+  results->addWidget(Button5);
+  results->addWidget(Button6);
+  auto* drawColumn = new QVBoxLayout;
+  drawColumn->addWidget(Button1, 1);
+  drawColumn->addLayout(results);
+  bottom->addLayout(drawColumn, 0, 5, 2, 1);
 
   boardSplitter = new QSplitter;
   boardSplitter->addWidget(Panel3);
@@ -337,6 +348,11 @@ void TfrmAAETirage::buildPage() {
     });
   connect(boardSplitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
   connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(Button6, &QPushButton::clicked, this, [this] {
+    for (QWidget* list : {ListBox6, ListBox7, ListBox8, ListBox9})
+      list->hide();
+  });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Btn11, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -470,11 +486,14 @@ void TfrmAAETirage::MajCaptionNv() {
       {Button12, 282},
       {sGroupBox2, 283},
       {Button11, 284},
+      {Label16, 209, CaptionPart::Text, Texts::Table::Lgn},
+      {Button6, 211, CaptionPart::Text, Texts::Table::Lgn},
   };
   applyCaptions(services_, captions);
   literal(Label4, "All cards", "Ttes cartes");
   literal(Label8, "Soon Full", "Bientôt pleine");
   literal(Label9, "Full", "Pleine");
+  Button5->setText(en ? QStringLiteral("Show") : QStringLiteral("Voir"));
   Image2->setToolTip(en ? QStringLiteral("Roll - Resume Automated Draws")
                         : QStringLiteral("Lancer - Reprendre les tirages automatisés"));
   BtnMultiEcr->setToolTip(en ? QStringLiteral("Display in multi-screen mode")
@@ -505,10 +524,11 @@ void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine:
   for (int card = 0; card < engine_->cardCount(); ++card)
     cards.append(engine_->cardNumber(card));
   fill(ListBox4, cards);
-  for (auto [list, title, name] :
-       {std::tuple{ListBox6, Label13, start.patternA}, std::tuple{ListBox7, Label7, start.patternB}}) {
+  for (auto [list, title, led, name] : {std::tuple{ListBox6, Label13, indicators[1], start.patternA},
+                                        std::tuple{ListBox7, Label7, indicators[2], start.patternB}}) {
     list->setVisible(!name.isEmpty());
     title->setVisible(!name.isEmpty());
+    led->setVisible(!name.isEmpty());
     title->setText(name);
   }
   refreshLists();
@@ -860,6 +880,14 @@ void TfrmAAETirage::BtnButton8Click() {
     display->showNumber(engine_->lastNumber(), NumberDisplay::numberText(engine_->lastNumber(), 75), false);
   cardView->showCard({}, {});
   audience_.boardChanged();
+}
+
+// The winner lists come back, the pattern lists only for the patterns of this draw.
+void TfrmAAETirage::Button5Click() {
+  ListBox8->show();
+  ListBox9->show();
+  ListBox6->setVisible(!start_.patternA.isEmpty());
+  ListBox7->setVisible(!start_.patternB.isEmpty());
 }
 
 void TfrmAAETirage::setManualEnabled(bool enabled) {

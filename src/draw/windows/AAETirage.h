@@ -96,6 +96,9 @@ public:
   QPushButton *Button11, *Intervalle, *Button12, *Image2, *Button2;
   // Bottom: the lists of cards and the draw button.
   QLabel *Label4, *Label13, *Label7, *Label8, *Label9;
+  QLabel* Label16;                // "Results"
+  QPushButton *Button5, *Button6; // show or hide the winner lists
+  void Button5Click();
   QListWidget *ListBox4, *ListBox6, *ListBox7, *ListBox8, *ListBox9;
   std::array<platform::Led*, 5> indicators{}; // lit while its list has cards
   QPushButton* Button1;

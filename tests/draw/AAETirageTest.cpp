@@ -21,6 +21,7 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -450,6 +451,32 @@ TEST(AAETirageTest, TheDigitsKeepTheNumberWhenNothingRollsAndTakeItAtTheEndOfARe
   settleRoll(label);
   ASSERT_FALSE(label->isRunning());
   EXPECT_EQ(w.lblCodeBreakerE->digits->value(), "47");
+}
+
+// The number-display menu ticks the style on show, a decorated one inside its submenu too,
+// and the choice is kept for the next draw.
+TEST(AAETirageTest, TheNumberStyleMenuTicksTheStyleOnShow) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  const auto ticked = [&w] {
+    QString items;
+    for (QAction* item : w.styleItems)
+      items += item->isChecked() ? u'x' : u'-';
+    for (QAction* item : w.decorationItems->actions())
+      if (item->isChecked()) items += u' ' + item->text();
+    return items;
+  };
+  EXPECT_EQ(ticked(), "---x"); // balls when nothing is stored
+  w.decorationItems->actions().value(2)->trigger();
+  EXPECT_EQ(ticked(), "--x- Style 3");
+  EXPECT_EQ(w.lblCodeBreaker->style(), NumberDisplay::Style::Decorated);
+  w.styleItems[1]->trigger();
+  EXPECT_EQ(ticked(), "-x--");
+  EXPECT_EQ(LireValeurReg("UAffDigits"), "O");
+  w.styleItems[0]->trigger();
+  w.Onshowfrm();
+  EXPECT_EQ(ticked(), "x---");
+  EXPECT_EQ(w.PnlNouveau->numberPanel->style(), NumberDisplay::Style::Regular);
 }
 
 TEST(AAETirageTest, BoardTextSizeStepsWithinItsBoundsAndIsStored) {

@@ -24,6 +24,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -52,7 +53,8 @@ using draw::List75;
 
 // Below this the stored size is not the window's: it opens maximised instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
-constexpr int kStoredHeight = 694; // a stored width without its height
+constexpr int kStoredHeight = 694;                    // a stored width without its height
+constexpr int kRollStepMs = 5, kBoardRollStepMs = 15; // a rolling number's step
 // The operator board's text, in points.
 constexpr int kSmallestText = 15, kLargestText = 45;
 // How long a number stays full screen before the mode's page comes back.
@@ -222,9 +224,13 @@ void TfrmAAETirage::buildPage() {
   Image2 = new QPushButton;
   Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   Label17 = boldLabel();
+  sLabel1 = new QLabel;
+  auto* seconds = new QHBoxLayout;
+  seconds->addWidget(Edit4);
+  seconds->addWidget(sLabel1);
   auto* automatic = new QGridLayout(sGroupBox1);
   automatic->addWidget(Intervalle, 0, 0);
-  automatic->addWidget(Edit4, 0, 1);
+  automatic->addLayout(seconds, 0, 1);
   automatic->addWidget(Image2, 0, 2);
   automatic->addWidget(Button12, 1, 0, 1, 3);
   automatic->addWidget(Label17, 2, 0, 1, 3);
@@ -383,14 +389,23 @@ void TfrmAAETirage::buildPage() {
   Permanent->setMenu(permanent);
 
   auto* styles = new QMenu(this);
-  styles->addAction(services_.LgnC(374), this, [this] { setNumberStyle(0); });
+  styleItems[0] = styles->addAction(services_.LgnC(374), this, [this] { setNumberStyle(0); });
   QMenu* decorated = styles->addMenu(services_.LgnC(375));
+  styleItems[2] = decorated->menuAction();
+  decorationItems = new QActionGroup(this);
+  decorationItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   const QStringList names = platform::SevenSegmentDisplay::styleNames();
-  for (int i = 0; i < names.size(); ++i)
-    decorated->addAction(QStringLiteral("Style %1").arg(i + 1), this,
-                         [this, name = names[i]] { setNumberStyle(2, name); });
-  styles->addAction(services_.LgnC(376), this, [this] { setNumberStyle(1); });
-  styles->addAction(services_.LgnC(377), this, [this] { setNumberStyle(3); });
+  for (int i = 0; i < names.size(); ++i) {
+    QAction* item = decorated->addAction(QStringLiteral("Style %1").arg(i + 1), this,
+                                         [this, name = names[i]] { setNumberStyle(2, name); });
+    item->setCheckable(true);
+    item->setData(names[i]);
+    decorationItems->addAction(item);
+  }
+  styleItems[1] = styles->addAction(services_.LgnC(376), this, [this] { setNumberStyle(1); });
+  styleItems[3] = styles->addAction(services_.LgnC(377), this, [this] { setNumberStyle(3); });
+  for (QAction* item : styleItems)
+    item->setCheckable(true);
   sButton->setMenu(styles);
 }
 
@@ -482,6 +497,7 @@ void TfrmAAETirage::MajCaptionNv() {
       {sButton, 267},
       {sSpeedButton1, 252},
       {sGroupBox1, 279},
+      {sLabel1, 280},
       {Intervalle, 281},
       {Button12, 282},
       {sGroupBox2, 283},
@@ -582,10 +598,7 @@ void TfrmAAETirage::readSettings() {
   PmLBNormal->setChecked(!coloured);
   PmLBAnim->setChecked(coloured);
   const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
-  for (NumberDisplay* display : displays())
-    display->setStyle(style == u"O"   ? NumberDisplay::Style::Digits
-                      : style == u"N" ? NumberDisplay::Style::Regular
-                                      : NumberDisplay::Style::Balls);
+  showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
   PnlNouveau->PnlTextePE->setText(banner.isEmpty() ? services_.LgnC(371) : banner);
@@ -621,12 +634,22 @@ void TfrmAAETirage::setColouredList(bool coloured) {
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
+  static const char* const stored[] = {"N", "O", "O", "B"};
+  showNumberStyle(style, decoration);
+  EcrireValeurReg(QStringLiteral("UAffDigits"), QString::fromLatin1(stored[style]));
+}
+
+// The displays in `style` (0 labels, 1 digits, 2 decorated digits, 3 balls), its menu item
+// ticked.
+void TfrmAAETirage::showNumberStyle(int style, const QString& decoration) {
   static const NumberDisplay::Style styles[] = {NumberDisplay::Style::Regular, NumberDisplay::Style::Digits,
                                                 NumberDisplay::Style::Decorated, NumberDisplay::Style::Balls};
-  static const char* const stored[] = {"N", "O", "O", "B"};
   for (NumberDisplay* display : displays())
     display->setStyle(styles[style], decoration);
-  EcrireValeurReg(QStringLiteral("UAffDigits"), QString::fromLatin1(stored[style]));
+  for (std::size_t i = 0; i < styleItems.size(); ++i)
+    styleItems[i]->setChecked(static_cast<int>(i) == style);
+  for (QAction* item : decorationItems->actions())
+    item->setChecked(style == 2 && item->data().toString() == decoration);
 }
 
 void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
@@ -700,6 +723,9 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   pause.stop();
   if (!Timer.isActive()) Timer.start();
   animated_ = audienceInView ? nullptr : revealOn();
+  if (animated_)
+    animated_->label->setInterval(LireValeurReg(QStringLiteral("UPleinEcr")) == u"P" ? kBoardRollStepMs
+                                                                                     : kRollStepMs);
   for (NumberDisplay* display : displays())
     display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
   if (!animate) MajCtrlTir();

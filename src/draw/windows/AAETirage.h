@@ -32,6 +32,7 @@ class QToolButton;
 class ShellServices;
 class TMainForm;
 class QAction;
+class QActionGroup;
 namespace platform {
 class Led;
 }
@@ -73,10 +74,12 @@ public:
   QLabel* JvLabel1;
   QListWidget* ListBox1;
   QPushButton *BtnButton8, *Button8, *BtnMultiEcr, *Button7;
-  QToolButton* BtnLBMenu;         // plain or coloured drawn list
-  QAction *PmLBNormal, *PmLBAnim; // its two entries
-  QPushButton *Button3, *Button4; // board text smaller, larger
-  QWidget *Panel3, *Panel4;       // the board column and the number's, with a splitter between
+  QToolButton* BtnLBMenu;                  // plain or coloured drawn list
+  QAction *PmLBNormal, *PmLBAnim;          // its two entries
+  std::array<QAction*, 4> styleItems{};    // the number-display menu: labels, digits, decorated, balls
+  QActionGroup* decorationItems = nullptr; // the decorated styles, one ticked at most
+  QPushButton *Button3, *Button4;          // board text smaller, larger
+  QWidget *Panel3, *Panel4;                // the board column and the number's, with a splitter between
   QSplitter* boardSplitter;
   NumberBoard* StringGrid1;
   QStackedWidget* PrintPreview1;
@@ -94,6 +97,7 @@ public:
       *RadioButton7, *RadioButton8;
   QLineEdit *Edit2, *Edit4, *EdtTitreCdr;
   QPushButton *Button11, *Intervalle, *Button12, *Image2, *Button2;
+  QLabel* sLabel1; // the interval's unit
   // Bottom: the lists of cards and the draw button.
   QLabel *Label4, *Label13, *Label7, *Label8, *Label9;
   QLabel* Label16;                // "Results"
@@ -158,6 +162,7 @@ private:
   void setManualEnabled(bool enabled);
   void showAutoState(draw::AutoState state);
   void setNumberStyle(int style, const QString& decoration = {});
+  void showNumberStyle(int style, const QString& decoration = {});
   void tell(const char* english, const char* french);
   bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
   void SortiTirage();

@@ -276,7 +276,9 @@ TEST(AAETirageTest, EachFullScreenModeShowsTheNumberOnItsPageAndComesBackToItsOw
     const std::string what = std::string(c.mode) + (c.numberPanel ? " with panel" : "");
     EXPECT_EQ(w.PageControl1->currentWidget(), pages[c.shownOn]) << what;
     EXPECT_EQ(w.pause.isActive(), c.shownOn == 2) << what;
+    EXPECT_EQ(w.controller().stepRunning(), c.shownOn == 2) << what; // the next draw waits
     w.endPause();
+    EXPECT_FALSE(w.controller().stepRunning()) << what;
     EXPECT_EQ(w.PageControl1->currentWidget(), pages[c.backTo]) << what;
     EXPECT_EQ(w.EtEcrNGPE, c.backTo == 1 ? "N" : "G") << what;
     for (NumberDisplay* display : {w.lblCodeBreaker, w.lblCodeBreakerE, w.PnlNouveau->numberPanel})

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -46,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -744,21 +746,31 @@ void TfrmAAETirage::MajCtrlTir() {
     control->setEnabled(true);
   for (QWidget* control : std::initializer_list<QWidget*>{BtnButton8, Button10, Btn11})
     control->setEnabled(manual);
-  // Full screen: the number stays a moment, then the main page (or the board page) comes
-  // back; the permanent number page stays.
+  // Full screen: the number stays a moment (the automatic draw's display time), then the
+  // main page (or the board page) comes back; the permanent number page stays.
   const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
     pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
+    pauseHolds_ = true;
     pause.start(manual ? kPauseMs : controller_->displayMs());
   }
   audience_.shown(engine_->lastNumber());
-  // The next number waits until this one has been said.
+  // The next number waits until this one has been said and its page has given way.
   const QStringList voice =
       RadioButton3->isChecked()
           ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
                                     services_.ALT_SON_VX, platform::programFolder())
           : QStringList();
-  draw::playInTurn(voice, [controller = controller_.get()] { controller->announcementDone(); });
+  voicePending_ = true;
+  draw::playInTurn(voice, [window = QPointer<TfrmAAETirage>(this)] {
+    if (!window) return;
+    window->voicePending_ = false;
+    window->endStepWhenDone();
+  });
+}
+
+void TfrmAAETirage::endStepWhenDone() {
+  if (!voicePending_ && !pauseHolds_) controller_->announcementDone();
 }
 
 QList<NumberDisplay*> TfrmAAETirage::displays() const {
@@ -810,6 +822,8 @@ void TfrmAAETirage::endPause() {
   pause.stop();
   if (pageAfterPause_ && PMT != u"OUI") showPage(pageAfterPause_);
   pageAfterPause_ = nullptr;
+  if (!std::exchange(pauseHolds_, false)) return;
+  endStepWhenDone();
 }
 
 void TfrmAAETirage::showBoardPage() {

@@ -177,7 +177,10 @@ private:
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;
-  NumberDisplay* animated_ = nullptr;           // the display whose reveal ends the step
+  NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
+  // The end of a step waits for the spoken number and the full-screen pause.
+  bool voicePending_ = false, pauseHolds_ = false;
+  void endStepWhenDone();
   QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;

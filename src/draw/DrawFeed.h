@@ -72,6 +72,9 @@ public:
   // The text the audience screen shows, while it is in view.
   std::optional<QString> audienceText() const { return shownText ? shownText() : std::nullopt; }
   bool audienceInView() const { return audienceText().has_value(); }
+  // Whether the audience screen in view alternates its number page and its board: the draw
+  // screen then gives the hall time to see both before the next number.
+  bool audienceAlternates() const { return alternating && alternating(); }
   // The draw screen's 200 ms copy of the rolling text onto the audience's other displays.
   void followRolling(const QString& text) const {
     if (followText) followText(text);
@@ -90,6 +93,8 @@ public:
   std::function<std::optional<QString>()> shownText;
   // Its number page and digits take the text rolling on its number panel.
   std::function<void(const QString&)> followText;
+  // Whether it is in view and alternates.
+  std::function<bool()> alternating;
 
 private:
   void tell(FeedEvent event) {

@@ -146,6 +146,10 @@ TEST(AAETirageTest, WithTheAudienceScreenInViewTheNumberRollsThereAlone) {
     EXPECT_TRUE(w.Button1->isEnabled());
     EXPECT_TRUE(w.Label10->isVisible());
     EXPECT_EQ(bingo.audience.PnlGlob->colourOf(1), QColor(255, 255, 0));
+    // The alternating hall shows the number, then its board, before the next draw.
+    EXPECT_TRUE(w.controller().stepRunning());
+    w.endHallHold();
+    EXPECT_FALSE(w.controller().stepRunning());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "draw/ExoResults.h"
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/ZTBis.h"
 #include "games/TCarte.h"
 #include "platform/MessageDialog.h"
 #include "platform/RecordFile.h"
@@ -368,6 +369,31 @@ TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
   }
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});
+}
+
+// An alternating hall's screen shows the number a moment, then its board a moment, and
+// the next draw waits for both; the other modes do not hold it.
+TEST(TirageTest, AnAlternatingAudienceScreenHoldsTheNextDrawTwice) {
+  for (const auto mode : {AudienceScreen::Mode::Alternated, AudienceScreen::Mode::Associated}) {
+    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+    draw::DrawFeed feed;
+    TZTestBis hall(draw.services, feed);
+    TfrmTirage& window = draw.open();
+    window.setAudience(feed);
+    window.BntMultiEcran->click();
+    hall.setMode(mode);
+    window.drawFromBoard(7);
+    if (mode == AudienceScreen::Mode::Alternated) {
+      for (int hold = 0; hold < 2; ++hold) {
+        ASSERT_TRUE(window.announcing());
+        EXPECT_EQ(draw.steps.due, 1800);
+        draw.steps.fire();
+      }
+    }
+    EXPECT_FALSE(window.announcing());
+    draw.window.reset();
+  }
 }
 
 TEST(TirageTest, CancelReplaysTheOthersSilentlyAndKeepsTheChoices) {

@@ -371,6 +371,8 @@ void TfrmAAETirage::buildPage() {
   pause.setSingleShot(true);
   pause.setInterval(kPauseMs);
   connect(&pause, &QTimer::timeout, this, [this] { endPause(); });
+  hallHold.setSingleShot(true);
+  connect(&hallHold, &QTimer::timeout, this, [this] { endHallHold(); });
   Timer.setInterval(kFollowMs);
   connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 
@@ -754,8 +756,14 @@ void TfrmAAETirage::MajCtrlTir() {
     pauseHolds_ = true;
     pause.start(manual ? kPauseMs : controller_->displayMs());
   }
+  // An alternating hall's screen shows the number a moment, then its board (on its own
+  // timer), and the hall sees the board a moment before the next number.
+  if (audience_.audienceAlternates()) {
+    hallHolds_ = true;
+    hallHold.start(2 * kPauseMs);
+  }
   audience_.shown(engine_->lastNumber());
-  // The next number waits until this one has been said and its page has given way.
+  // The next number waits until this one has been said and the pages have given way.
   const QStringList voice =
       RadioButton3->isChecked()
           ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
@@ -770,7 +778,12 @@ void TfrmAAETirage::MajCtrlTir() {
 }
 
 void TfrmAAETirage::endStepWhenDone() {
-  if (!voicePending_ && !pauseHolds_) controller_->announcementDone();
+  if (!voicePending_ && !pauseHolds_ && !hallHolds_) controller_->announcementDone();
+}
+
+void TfrmAAETirage::endHallHold() {
+  hallHold.stop();
+  if (std::exchange(hallHolds_, false)) endStepWhenDone();
 }
 
 QList<NumberDisplay*> TfrmAAETirage::displays() const {

@@ -132,6 +132,9 @@ public:
   // The pause after a number shown full screen; its end shows the page the mode returns to.
   QTimer pause;
   void endPause();
+  // The time an alternating hall's screen takes to show the number and then its board.
+  QTimer hallHold;
+  void endHallHold();
   // Stores the window's size and the board column's width for the next opening.
   void RedimStrGrd();
   // From the first draw until closing: the digits and the balls follow the rolling label.
@@ -178,8 +181,8 @@ private:
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;
   NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
-  // The end of a step waits for the spoken number and the full-screen pause.
-  bool voicePending_ = false, pauseHolds_ = false;
+  // The end of a step waits for the spoken number, the full-screen pause and the hall.
+  bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
   void endStepWhenDone();
   QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
   QWidget* pageAfterPause_ = nullptr;

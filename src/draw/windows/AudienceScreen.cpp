@@ -68,6 +68,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
     if (!isVisible()) return std::nullopt;
     return numberPanel->label->text();
   };
+  feed_.alternating = [this] { return isVisible() && mode_ == Mode::Alternated; };
   feed_.followText = [this](const QString& text) {
     numberPage->label->setText(text);
     const QString digits = draw::TraiteAffNumb(text.right(2));
@@ -86,6 +87,7 @@ AudienceScreen::~AudienceScreen() {
   feed_.listener = nullptr;
   feed_.shownText = nullptr;
   feed_.followText = nullptr;
+  feed_.alternating = nullptr;
 }
 
 bool AudienceScreen::english() const { return services_.english(); }

@@ -125,11 +125,16 @@ void TfrmTirage::MajCtrlTir() {
   const QString fullScreen = setting("PleinEcr");
 
   draw::StepSequence& steps = steps_;
+  // An alternating hall's screen shows the number a moment, then its board (on its own
+  // timer), and the hall sees the board a moment before the next number.
+  const bool hallAlternates = audience_ && audience_->audienceAlternates();
+  if (hallAlternates) steps.pause(kHold);
   if (setting("LectNm") == QLatin1String("O")) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
                                                       services_.ALT_SON_VX, platform::programFolder());
     steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
   }
+  if (hallAlternates) steps.pause(kHold);
   if (fullScreen == QLatin1String("O")) {
     steps.pause(hold).then([this, N] {
       if (PMT == QLatin1String("OUI")) {

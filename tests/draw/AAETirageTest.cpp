@@ -382,6 +382,8 @@ TEST(AAETirageTest, TheAutomaticDrawTurnsTheAnimationOffUntilItStops) {
     EXPECT_FALSE(w.GroupBox4->isEnabled());
     EXPECT_FALSE(w.Permanent->isEnabled());
     EXPECT_FALSE(w.Btn11->isEnabled());
+    EXPECT_FALSE(w.Button9->isEnabled());
+    EXPECT_TRUE(w.Button12->font().bold());
 
     w.Button12->click();
     EXPECT_EQ(w.RadioButton5->isChecked(), animate);
@@ -389,6 +391,8 @@ TEST(AAETirageTest, TheAutomaticDrawTurnsTheAnimationOffUntilItStops) {
     EXPECT_TRUE(w.GroupBox4->isEnabled());
     EXPECT_TRUE(w.Permanent->isEnabled());
     EXPECT_TRUE(w.Btn11->isEnabled());
+    EXPECT_TRUE(w.Button9->isEnabled());
+    EXPECT_FALSE(w.Button12->font().bold());
   }
 }
 

@@ -943,11 +943,16 @@ void TfrmAAETirage::Button5Click() {
   ListBox7->setVisible(!start_.patternB.isEmpty());
 }
 
+// While the automatic draw runs, its stop is the one control of the number page that
+// stands out; the page cannot be left before it.
 void TfrmAAETirage::setManualEnabled(bool enabled) {
   for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
-                                                          BtnButton8, Button10, Btn11})
+                                                          BtnButton8, Button10, Btn11, Button9})
     control->setEnabled(enabled);
   Button12->setEnabled(!enabled);
+  QFont font = Button12->font();
+  font.setBold(!enabled);
+  Button12->setFont(font);
 }
 
 void TfrmAAETirage::showAutoState(draw::AutoState state) {

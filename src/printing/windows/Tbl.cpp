@@ -96,6 +96,9 @@ void TFrmTbl::buildTemplatePage() {
   Edit4 = textInput(100), Edit5 = textInput(100), Edit6 = textInput(100), Edit7 = textInput(100);
   Edit77 = textInput(100), Edit8 = textInput(90), Edit9 = textInput(90);
   Edit10 = textInput(25), Edit11 = textInput(25), Edit12 = textInput(25), Edit15 = textInput(25);
+  // The stub's fourth line is kept with the template but never edited: hidden, yet owned by
+  // the page so that it goes with the window.
+  Edit15->setParent(GbxModele);
   Edit15->hide();
   row(LblOrg, {Edit2});
   row(LblTitre, {Edit3});

@@ -12,6 +12,7 @@
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/QuantityInput.h"
 #include "printing/windows/StackedPages.h"
+#include "printing/windows/TextInput.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -85,12 +86,6 @@ QComboBox* fontList(const QStringList& fonts) {
   list->setMaxVisibleItems(20);
   list->setCurrentIndex(0);
   return list;
-}
-
-QLineEdit* textInput(int maxLength) {
-  auto* input = new QLineEdit;
-  input->setMaxLength(maxLength);
-  return input;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "printing/windows/ImpMainPlans.h"
 #include "printing/windows/QuantityInput.h"
 #include "printing/windows/StackedPages.h"
+#include "printing/windows/TextInput.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -27,16 +28,6 @@
 #include <QVBoxLayout>
 
 using namespace printing::tombola;
-
-namespace {
-
-QLineEdit* textInput(int maxLength) {
-  auto* input = new QLineEdit;
-  input->setMaxLength(maxLength);
-  return input;
-}
-
-} // namespace
 
 TFrmTbl::TFrmTbl(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   PageControl = new QStackedWidget;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb, waits, and writes a screenshot of the whole screen.
 #   scripts/screenshot.sh [output.png] [seconds to wait] [program and arguments...]
-# Data and settings go to a temporary home unless SCREENSHOT_KEEP_HOME=1.
+# Data and settings go to a temporary home unless SCREENSHOT_KEEP_HOME=1. SHOT_XVFB_ARGS replaces
+# the X server's arguments (one 1600x1000 screen) and SHOT_SETUP runs on that server first.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$here/build/screenshot.png}")
@@ -17,8 +18,9 @@ if [ "${SCREENSHOT_KEEP_HOME:-0}" != 1 ]; then
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fi
 unset QT_QPA_PLATFORM
-export SHOT_OUT="$out" SHOT_WAIT="$wait_s"
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+export SHOT_OUT="$out" SHOT_WAIT="$wait_s" SHOT_SETUP="${SHOT_SETUP:-}"
+xvfb-run -a -s "${SHOT_XVFB_ARGS:--screen 0 1600x1000x24}" bash -c '
+  eval "$SHOT_SETUP"
   openbox >/dev/null 2>&1 & wm=$!   # a window manager, so title bars show
   sleep 0.5
   "$@" & pid=$!

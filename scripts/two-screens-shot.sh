@@ -14,24 +14,13 @@ langue="${2:-Eng}"
 shots="$build/tests/shots/window_shots"
 [ -x "$shots" ] || { echo "$shots is missing: build first (scripts/pellandra.sh build)" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export PELLANDRA_PROGRAM_DIR="$build" SHOT_OUT="$out" SHOT_WAIT="${SHOT_WAIT:-4}"
-export QT_QPA_PLATFORM=xcb
-# First monitor 1600x1000 at the left, second 1920x1080 beside it.
-xvfb-run -a -s "-screen 0 3520x1080x24 -noreset" bash -c '
+# The dialog-language files lie beside the program, not beside window_shots.
+export PELLANDRA_PROGRAM_DIR="$build"
+# First monitor 1600x1000 at the left, second 1920x1080 beside it; openbox opens new windows
+# where the pointer is.
+export SHOT_XVFB_ARGS="-screen 0 3520x1080x24 -noreset"
+export SHOT_SETUP='
   xrandr --setmonitor "*desk" 1600/423x1000/265+0+0 screen >/dev/null
   xrandr --setmonitor hall 1920/508x1080/286+1600+0 none
-  xdotool mousemove 800 500   # openbox opens new windows where the pointer is
-  openbox >/dev/null 2>&1 & wm=$!   # a window manager, so title bars show
-  sleep 0.5
-  "$@" & pid=$!
-  sleep "$SHOT_WAIT"
-  import -window root "$SHOT_OUT"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kill "$wm" 2>/dev/null || true
-' _ "$shots" --two-screens "$langue"
-echo "$out"
+  xdotool mousemove 800 500'
+exec "$here/scripts/screenshot.sh" "$out" "${SHOT_WAIT:-4}" "$shots" --two-screens "$langue"

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using Mode = AudienceScreen::Mode;
 
 namespace {
@@ -50,6 +52,32 @@ struct Hall {
   draw::DrawFeed feed;
   TAAEZBis screen{services, feed};
   int randomAsked = 0;
+};
+
+// A 90-ball draw screen over six cards, its audience screen beside; `settings` are stored
+// before the screen opens.
+struct LotoHall {
+  explicit LotoHall(std::initializer_list<std::pair<const char*, const char*>> settings) {
+    clearSettings();
+    for (const auto& [name, value] : settings)
+      EcrireValeurReg(name, value);
+    start.cardLines = cards90::randomGame(6, 4);
+    start.gamePath = services.gamesFolder() + "Loto.dat";
+  }
+  std::unique_ptr<TfrmTirage> open() {
+    auto screen = std::make_unique<TfrmTirage>(services, start, nullptr,
+                                               TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+    screen->showPrintWindow = [](TMainForm&) {};
+    screen->setAudience(feed);
+    screen->show();
+    return screen;
+  }
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  RecordingNotices notices;
+  draw::DrawStart start;
+  draw::DrawFeed feed;
+  TZTestBis loto{services, feed};
 };
 
 } // namespace
@@ -181,45 +209,31 @@ TEST(AudienceScreenTest, ARollEndsTheRevealOfTheDrawScreenStillOpen) {
 // While the number rolls on the hall's screen, the 90-ball screen shows it at once and
 // stays on its page; the hall's board lights it once the roll has settled.
 TEST(AudienceScreenTest, TheNinetyBallNumberRollsOnTheAudienceScreenAlone) {
-  clearSettings();
-  EcrireValeurReg("AnimCpt", "O");
-  EcrireValeurReg("PleinEcr", "O");
-  for (const char* off : {"LectNm", "SonTirNm"})
-    EcrireValeurReg(off, "N");
-  TempFolder folder;
-  ShellServices services{"Eng", "ZWK", folder.path()};
-  RecordingNotices notices;
-  draw::DrawStart start;
-  start.cardLines = cards90::randomGame(6, 4);
-  start.gamePath = services.gamesFolder() + "Loto.dat";
-  draw::DrawFeed feed;
-  TZTestBis loto(services, feed);
-  TfrmTirage screen(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
-  screen.showPrintWindow = [](TMainForm&) {};
-  screen.setAudience(feed);
-  screen.show();
-  QWidget* page = screen.PageControl->currentWidget();
-  screen.BntMultiEcran->click();
-  screen.drawFromBoard(27);
+  LotoHall hall({{"AnimCpt", "O"}, {"PleinEcr", "O"}, {"LectNm", "N"}, {"SonTirNm", "N"}});
+  const std::unique_ptr<TfrmTirage> screen = hall.open();
+  TZTestBis& loto = hall.loto;
+  QWidget* page = screen->PageControl->currentWidget();
+  screen->BntMultiEcran->click();
+  screen->drawFromBoard(27);
   EXPECT_TRUE(loto.numberPanel->label->isRunning());
   for (platform::AnimatedLabel* label :
-       {screen.lblCodeBreaker, screen.lblCodeBreakerE, screen.JvBehaviorLabelGhx}) {
+       {screen->lblCodeBreaker, screen->lblCodeBreakerE, screen->JvBehaviorLabelGhx}) {
     EXPECT_FALSE(label->isRunning());
     EXPECT_EQ(label->text(), "27");
   }
-  EXPECT_EQ(screen.PageControl->currentWidget(), page);
+  EXPECT_EQ(screen->PageControl->currentWidget(), page);
   EXPECT_EQ(loto.PnlGlob->colourOf(27), kWhite);
 
   loto.numberPanel->label->setText("1%");
-  screen.TimerTimer();
-  EXPECT_EQ(screen.lblCodeBreaker->text(), "1%");
+  screen->TimerTimer();
+  EXPECT_EQ(screen->lblCodeBreaker->text(), "1%");
   EXPECT_EQ(loto.numberPage->label->text(), "1%");
   EXPECT_EQ(loto.numberPage->digits->value(), "17");
 
   settleRoll(loto.numberPanel->label);
   EXPECT_EQ(loto.PnlGlob->colourOf(27), kYellow);
-  notices.answer(platform::mrYes);
-  screen.close();
+  hall.notices.answer(platform::mrYes);
+  screen->close();
 }
 
 TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSettings) {
@@ -251,33 +265,21 @@ TEST(AudienceScreenTest, TheNinetyBallTwinDrawsAClickedNumberAndReadsItsOwnSetti
 }
 
 TEST(AudienceScreenTest, TheNinetyBallDrawScreenFeedsItsAudienceScreen) {
-  clearSettings();
-  for (const char* off : {"AnimCpt", "LectNm", "PleinEcr"})
-    EcrireValeurReg(off, "N");
-  TempFolder folder;
-  ShellServices services{"Eng", "ZWK", folder.path()};
-  RecordingNotices notices;
-  draw::DrawStart start;
-  start.cardLines = cards90::randomGame(6, 4);
-  start.gamePath = services.gamesFolder() + "Loto.dat";
-  draw::DrawFeed feed;
-  TZTestBis loto(services, feed);
+  LotoHall hall({{"AnimCpt", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TZTestBis& loto = hall.loto;
   {
-    TfrmTirage screen(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
-    screen.showPrintWindow = [](TMainForm&) {};
-    screen.setAudience(feed);
-    screen.show();
-    screen.BntMultiEcran->click();
+    const std::unique_ptr<TfrmTirage> screen = hall.open();
+    screen->BntMultiEcran->click();
     ASSERT_TRUE(loto.isVisible());
-    screen.drawFromBoard(27);
+    screen->drawFromBoard(27);
     QCoreApplication::processEvents();
     EXPECT_EQ(loto.PnlGlob->colourOf(27), kYellow);
     EXPECT_EQ(loto.LblNumTirePE->text(), "    27");
 
-    notices.answer(platform::mrYes);
-    ASSERT_TRUE(screen.close());
+    hall.notices.answer(platform::mrYes);
+    ASSERT_TRUE(screen->close());
     EXPECT_FALSE(loto.isVisible());
   }
   loto.ActDraw->trigger(); // the draw screen is gone: nothing to call
-  EXPECT_FALSE(feed.attached());
+  EXPECT_FALSE(hall.feed.attached());
 }

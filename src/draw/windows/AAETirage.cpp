@@ -369,7 +369,6 @@ void TfrmAAETirage::buildPage() {
   connect(PnlNouveau->PnlGlob, &NumberBoard::numberDoubleClicked, this,
           [this](int n) { StringGrid1Click(n); });
   pause.setSingleShot(true);
-  pause.setInterval(kPauseMs);
   connect(&pause, &QTimer::timeout, this, [this] { endPause(); });
   hallHold.setSingleShot(true);
   connect(&hallHold, &QTimer::timeout, this, [this] { endHallHold(); });

@@ -44,7 +44,8 @@ TEST(DamagedHeadersTest, EachIsRefusedFromItsHeader) {
   };
   // A helper that only leaves a mark: none may be asked.
   const QString mark = tmp.file("helper was asked");
-  const QString helper = tmp.write("helper.sh", ("#!/bin/sh\necho asked > '" + mark + "'\nexit 2\n").toUtf8());
+  const QString helper =
+      tmp.write("helper.sh", ("#!/bin/sh\necho asked > '" + mark + "'\nexit 2\n").toUtf8());
   QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const platform::PictureHelperSettings before = platform::pictureHelper();
   platform::setPictureHelper({helper, 1});

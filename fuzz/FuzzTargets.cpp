@@ -127,7 +127,9 @@ bool playersBase(QByteArrayView input) {
 bool takeoverCards(QByteArrayView input) {
   const QString converted = folder().filePath("taken-over-cards.dat");
   QFile::remove(converted);
-  if (!takeover::CreaCarteTransfert(converted, written("earlier-cards.dat", input))) return false;
+  if (takeover::CreaCarteTransfert(converted, written("earlier-cards.dat", input)) !=
+      takeover::Converted::Written)
+    return false;
   games::gamefile::readHeader(converted);
   return true;
 }
@@ -135,7 +137,9 @@ bool takeoverCards(QByteArrayView input) {
 bool takeoverAddresses(QByteArrayView input) {
   const QString converted = folder().filePath("taken-over-addresses.dat");
   QFile::remove(converted);
-  if (!takeover::CreaBaseUtilsTransfert(converted, written("earlier-addresses.dat", input))) return false;
+  if (takeover::CreaBaseUtilsTransfert(converted, written("earlier-addresses.dat", input)) !=
+      takeover::Converted::Written)
+    return false;
   std::vector<sales::playersbase::Player> players;
   sales::playersbase::readPlayers(converted, players);
   return true;

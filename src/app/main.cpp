@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/Progress.h"
 #include "platform/windows/Application.h"
+#include "shell/ExImpZip.h"
 #include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
   const bool english = services.english();
+  shell::backup::removeUnfinishedBackups();
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
   splash->show();

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
+
 namespace draw {
 
 namespace {
@@ -117,7 +119,12 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
   // A missing folder is made again: the results of an evening must not be lost.
   const QString folder = resultsFolder(paths);
   if (!QDir().mkpath(folder)) {
-    if (error) *error = texts.Lgn(462);
+    const QString place = QDir::cleanPath(folder);
+    const platform::FileFailure failure = QFileInfo::exists(place)
+                                              ? platform::FileFailure{EEXIST, QFileDevice::WriteError, place}
+                                              : platform::foreseenWriteFailure(place).value_or(
+                                                    platform::FileFailure{0, QFileDevice::WriteError, place});
+    if (error) *error = texts.Lgn(462) + u'\n' + platform::causeLine(failure, texts.english());
     return std::nullopt;
   }
   QByteArray content;
@@ -126,7 +133,7 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
   const QString path = folder + resultFileName(texts, gamePath, when);
   platform::FileFailure failure;
   if (!platform::replaceFile(path, content, &failure)) {
-    if (error) *error = texts.Lgn(462) + u'\n' + platform::causeLine(failure, texts.english());
+    if (error) *error = texts.Lgn(949) + u'\n' + platform::causeLine(failure, texts.english());
     return std::nullopt;
   }
   return path;

@@ -37,6 +37,7 @@ QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, con
 
 // Writes the list into the results folder, creating the folder when it is missing, and
 // answers the file's path; a list of the same game written in the same second is replaced.
+// On a failure `error` is the whole message: what failed, then the cause.
 std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
                                        const QString& gamePath, const QStringList& lines,
                                        const QDateTime& when, QString* error);

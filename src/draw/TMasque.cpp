@@ -1,7 +1,9 @@
 #include "draw/TMasque.h"
 
 #include "platform/RecordFile.h"
+#include "platform/WholeFile.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -123,7 +125,8 @@ std::optional<int> add(const QString& patternFile, const QString& name, Squares 
   const platform::RecordFile file(patternFile, layout());
   const auto count = file.count();
   if (!count) {
-    if (failure) *failure = {0, QFileDevice::OpenError, patternFile};
+    QFile unopened(patternFile);
+    platform::openForReading(unopened, failure); // for the cause
     return std::nullopt;
   }
   const int id = static_cast<int>(*count);

@@ -178,11 +178,12 @@ PictureHelperSettings pictureHelper() {
 
 void setPictureHelper(const PictureHelperSettings& settings) { helperSettings() = settings; }
 
-Picture loadPicture(const QString& path) {
+Picture loadPicture(const QString& path, qint64 maxFileBytes) {
   const QFileInfo info(path);
   if (!info.exists()) return {PictureStatus::Missing, {}};
   // A folder, a pipe or a device is no picture, and reading one may never end.
   if (!info.isFile()) return {PictureStatus::Unreadable, {}};
+  if (info.size() > maxFileBytes) return {PictureStatus::TooLarge, {}};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {PictureStatus::Unreadable, {}};
   const QByteArray head = file.peek(8);
@@ -196,6 +197,10 @@ Picture loadPicture(const QString& path) {
   reader.setDecideFormatFromContent(true);
   const QByteArray format = reader.format();
   if (qtFormats.contains(format)) return loadWithQt(path, reader, format);
+  // What the helper would take for XBM, Qt's reader has just refused; the helper's reader
+  // adds nothing to it, and loops on what Qt refuses.
+  if (head.startsWith("#define") || info.suffix().compare(QLatin1String("xbm"), Qt::CaseInsensitive) == 0)
+    return {PictureStatus::Unreadable, {}};
   return loadInHelper(path);
 }
 

@@ -17,6 +17,10 @@ namespace platform {
 constexpr qint64 MaxPicturePixels = picturehelper::MaxPixels;
 constexpr int PdfPictureDpi = picturehelper::PdfDpi;
 
+// A picture file larger than this is refused before a byte of it is read or mapped; the
+// largest picture, stored as a JPEG of high quality, stays well below it.
+constexpr qint64 MaxPictureFileBytes = 64ll << 20;
+
 enum class PictureStatus { Loaded, Missing, Unreadable, TooLarge };
 
 struct Picture {
@@ -24,7 +28,9 @@ struct Picture {
   QImage image; // null unless Loaded
 };
 
-Picture loadPicture(const QString& path);
+// TooLarge for a file of more than `maxFileBytes`, or a picture of more than
+// MaxPicturePixels.
+Picture loadPicture(const QString& path, qint64 maxFileBytes = MaxPictureFileBytes);
 
 // The helper program, "pellandra-picture" beside the application unless set, and the
 // processor time it is given. Tests set both: they are not beside it, and their damaged

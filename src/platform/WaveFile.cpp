@@ -4,15 +4,34 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace platform {
+
+namespace {
+
+quint32 le32(const unsigned char* p) {
+  return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint16 le16(const unsigned char* p) { return quint16(p[0] | p[1] << 8); }
+
+// The bytes per second of the "fmt " chunk's first 16 bytes; 0 when its channels, rate
+// and sample size are out of range or do not agree with one another (a header that would
+// make a length of minus a billion milliseconds).
+quint32 byteRateOf(const unsigned char* format) {
+  const quint32 channels = le16(format + 2), sampleRate = le32(format + 4), byteRate = le32(format + 8);
+  const quint32 blockAlign = le16(format + 12), bits = le16(format + 14);
+  const bool plausible = channels >= 1 && channels <= 8 && sampleRate >= 1000 && sampleRate <= 384000 &&
+                         bits >= 8 && bits <= 32 && bits % 8 == 0 && blockAlign == channels * bits / 8 &&
+                         byteRate == sampleRate * blockAlign;
+  return plausible ? byteRate : 0;
+}
+
+} // namespace
 
 std::optional<int> waveDurationMs(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const auto le32 = [](const unsigned char* p) {
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-  };
   unsigned char head[12];
   if (file.read(reinterpret_cast<char*>(head), 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
       std::memcmp(head + 8, "WAVE", 4) != 0)
@@ -25,14 +44,17 @@ std::optional<int> waveDurationMs(const QString& path) {
     const quint32 size = le32(chunk + 4);
     const qint64 next = file.pos() + size + (size & 1);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      unsigned char format[12];
-      if (size < 12 || file.read(reinterpret_cast<char*>(format), 12) != 12) return std::nullopt;
-      byteRate = le32(format + 8);
+      unsigned char format[16];
+      if (size < 16 || file.read(reinterpret_cast<char*>(format), 16) != 16) return std::nullopt;
+      byteRate = byteRateOf(format);
+      if (byteRate == 0) return std::nullopt;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (byteRate == 0) return std::nullopt;
       // A size past the end (a stream written without knowing its length) counts what is there.
       const qint64 bytes = std::min<qint64>(size, file.size() - file.pos());
-      return static_cast<int>(bytes * 1000 / byteRate);
+      const qint64 ms = bytes * 1000 / byteRate;
+      if (ms > std::numeric_limits<int>::max()) return std::nullopt;
+      return static_cast<int>(ms);
     }
     if (!file.seek(next)) return std::nullopt;
   }

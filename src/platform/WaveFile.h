@@ -11,7 +11,7 @@
 namespace platform {
 
 // The length of a PCM wave file in milliseconds, from its header; nullopt when the file is
-// missing or is no wave file.
+// missing, is no wave file, or its header's rates and sizes are out of range or disagree.
 std::optional<int> waveDurationMs(const QString& path);
 
 // A complete mono 16-bit PCM wave file of `samples` at `sampleRate`.

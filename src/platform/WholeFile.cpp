@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -9,7 +10,11 @@ namespace platform {
 bool openForReading(QFile& file, FileFailure* failure) {
   errno = 0;
   if (file.open(QIODevice::ReadOnly)) return true;
-  if (failure) *failure = failureOf(file, errno);
+  // Qt refuses a folder itself, and errno does not tell it.
+  if (failure)
+    *failure = QFileInfo(file.fileName()).isDir()
+                   ? FileFailure{EISDIR, QFileDevice::OpenError, file.fileName()}
+                   : failureOf(file, errno);
   return false;
 }
 

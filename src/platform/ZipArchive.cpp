@@ -1,18 +1,20 @@
 #include "platform/ZipArchive.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
 
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace platform::zip {
@@ -24,23 +26,83 @@ struct ZipCloser {
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
-QString openError(int code) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
-  zip_error_fini(&error);
-  return text;
+struct ZipFileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+// libzip's words, with errno when the system gave one, so the cause line can say it.
+FileFailure zipFailure(zip_error_t* error) {
+  const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+  return {system, QFileDevice::WriteError, QString::fromLocal8Bit(zip_error_strerror(error))};
 }
 
-QString archiveError(zip_t* archive) { return QString::fromLocal8Bit(zip_strerror(archive)); }
+FileFailure openFailure(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  FileFailure failure = zipFailure(&error);
+  zip_error_fini(&error);
+  return failure;
+}
 
-bool fail(QString* error, const QString& what) {
-  if (error) *error = what;
+bool fail(FileFailure* failure, FileFailure what) {
+  if (failure) *failure = std::move(what);
   return false;
+}
+
+FileFailure systemFailure(int systemError, const QString& path) {
+  return {systemError, QFileDevice::WriteError, path};
 }
 
 bool isAscii(const QString& name) {
   return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The files an archive of `root` holds, sorted.
+QStringList filesToArchive(const QString& root, const QString& archivePath) {
+  const QString self = QFileInfo(archivePath).absoluteFilePath();
+  QStringList files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    if (info.absoluteFilePath() != self && !isTemporaryName(info.fileName())) files.append(path);
+  }
+  files.sort();
+  return files;
+}
+
+// Writes the archive of `files` at `path` (libzip itself goes through a temporary of its
+// own, renamed over `path` when whole).
+bool writeArchive(const QString& path, const QString& root, const QStringList& files, FileFailure* failure) {
+  int code = 0;
+  ZipHandle archive(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+  if (!archive) return fail(failure, openFailure(code));
+  const auto archiveFailure = [&archive] { return zipFailure(zip_get_error(archive.get())); };
+  const QDir base(root);
+  for (const QString& file : files) {
+    const QString name = base.relativeFilePath(file);
+    zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
+    if (!source) return fail(failure, archiveFailure());
+    const zip_int64_t index = zip_file_add(archive.get(), name.toUtf8().constData(), source,
+                                           isAscii(name) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(source);
+      return fail(failure, archiveFailure());
+    }
+    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) != 0)
+      return fail(failure, archiveFailure());
+  }
+  if (zip_close(archive.get()) != 0) return fail(failure, archiveFailure());
+  archive.release();
+  if (QFile::exists(path)) return true;
+  // libzip writes no file for an archive without entries: the empty archive is its end record.
+  QFile empty(path);
+  if (empty.open(QIODevice::WriteOnly) &&
+      empty.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) == 22)
+    return true;
+  return fail(failure, failureOf(empty, errno));
 }
 
 // Unix file types in the high half of the external attributes.
@@ -55,17 +117,20 @@ struct Entry {
   QString name;        // as stored
   QStringList steps;   // the path below the root, cleaned
   bool folder = false; // a folder entry: only created
+  qint64 size = 0;     // as its header says
+  QString temporary;   // its content, written beside its place when it differs from what is there
 };
 
-// The entry's path below the root; false when it is absolute or climbs out of it.
+// The entry's path below the root; false when it is absolute or climbs out of it. Only
+// "/" separates: "\" is a character of the name, as on the disk that wrote it. It would
+// separate on Windows, so no step between either may climb.
 bool relativeSteps(const QString& name, QStringList* steps) {
   static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+  static const QRegularExpression eitherSeparator(QStringLiteral("[/\\\\]"));
   if (name.startsWith(u'/') || name.startsWith(u'\\') || drive.match(name).hasMatch()) return false;
-  // Archives written on Windows may separate with "\": it counts as a separator.
-  for (const QString& step : name.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts)) {
-    if (step == QLatin1String("..")) return false;
+  if (name.split(eitherSeparator).contains(QLatin1String(".."))) return false;
+  for (const QString& step : name.split(u'/', Qt::SkipEmptyParts))
     if (step != QLatin1String(".")) steps->append(step);
-  }
   return true;
 }
 
@@ -92,116 +157,227 @@ bool meetsLink(const QString& root, const QStringList& steps) {
   return false;
 }
 
-std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index, QString* error) {
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  zip_file_t* file = zip_fopen_index(archive, index, 0);
-  if (!file) {
-    *error = archiveError(archive);
-    return std::nullopt;
+// The entries at fault when two of them want one path, or one wants as a folder the
+// path of a file.
+QStringList clashingEntries(const std::vector<Entry>& entries) {
+  QSet<QString> files, folders;
+  QStringList clashes;
+  for (const Entry& entry : entries) {
+    for (qsizetype step = 1; step < entry.steps.size(); ++step)
+      folders.insert(entry.steps.first(step).join(u'/'));
+    const QString path = entry.steps.join(u'/');
+    if (entry.folder) {
+      folders.insert(path);
+    } else if (files.contains(path)) {
+      clashes.append(entry.name);
+    } else {
+      files.insert(path);
+    }
   }
-  QByteArray content;
-  if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-    content.reserve(static_cast<qsizetype>(std::min<zip_uint64_t>(stat.size, 64u << 20)));
-  char block[65536];
-  zip_int64_t read = 0;
-  while ((read = zip_fread(file, block, sizeof block)) > 0)
-    content.append(block, static_cast<qsizetype>(read));
-  if (read < 0) *error = QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file)));
-  zip_fclose(file);
-  if (read < 0) return std::nullopt;
-  return content;
+  for (const Entry& entry : entries)
+    if (!entry.folder && folders.contains(entry.steps.join(u'/'))) clashes.append(entry.name);
+  return clashes;
 }
 
-bool writeEntry(zip_t* archive, const Entry& entry, const QString& target, QString* error) {
-  if (entry.folder) {
-    if (QDir().mkpath(target)) return true;
-    return fail(error, entry.name + QStringLiteral(": the folder cannot be created"));
+// What a restore does to the folder until its files are in place, undone on a failure.
+class Restore {
+public:
+  Restore(zip_t* archive, QString root) : archive_(archive), root_(std::move(root)) {}
+  ~Restore() {
+    for (const QString& temporary : temporaries_)
+      QFile::remove(temporary);
+    for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)
+      QDir().rmdir(*folder);
   }
-  if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-    return fail(error, entry.name + QStringLiteral(": the folder cannot be created"));
-  QString reason;
-  const std::optional<QByteArray> content = readEntry(archive, entry.index, &reason);
-  if (!content) return fail(error, entry.name + QStringLiteral(": ") + reason);
-  // A read-only file is replaced too; the temporary file refuses to stand in for one.
-  const QFileInfo existing(target);
-  if (existing.isFile() && !existing.isWritable())
-    QFile::setPermissions(target, existing.permissions() | QFileDevice::WriteOwner);
-  FileFailure failure;
-  if (!replaceFile(target, QByteArrayView(*content), &failure))
-    return fail(error, entry.name + QStringLiteral(": ") + failure.detail);
-  return true;
+
+  QString pathOf(const Entry& entry) const { return root_ + u'/' + entry.steps.join(u'/'); }
+
+  // Makes the folders of `steps` (all of them, or all but the last) that are missing.
+  bool makeFolders(const QStringList& steps, FileFailure* failure) {
+    QString path = root_;
+    for (const QString& step : steps) {
+      path += u'/' + step;
+      const QFileInfo info(path);
+      if (info.isDir()) continue;
+      if (info.exists()) return fail(failure, systemFailure(EEXIST, path));
+      errno = 0;
+      if (!QDir().mkdir(path)) return fail(failure, systemFailure(errno ? errno : EACCES, path));
+      createdFolders_.push_back(path);
+    }
+    return true;
+  }
+
+  enum class Written { Differs, Unchanged, Damaged, Failed };
+
+  // Reads the entry through, checking it is what its header says, into a temporary beside
+  // its place unless the file there already holds these bytes.
+  Written write(Entry& entry, FileFailure* failure) {
+    if (!makeFolders(entry.steps.first(entry.steps.size() - 1), failure)) return Written::Failed;
+    const QString target = pathOf(entry);
+    if (QFileInfo(target).isDir()) {
+      fail(failure, systemFailure(EISDIR, target));
+      return Written::Failed;
+    }
+    ZipFileHandle source(zip_fopen_index(archive_, entry.index, 0));
+    if (!source) return Written::Damaged;
+    QFile existing(target);
+    bool same = existing.size() == entry.size && existing.open(QIODevice::ReadOnly);
+    QFile temporary;
+    if (!createTemporaryBeside(target, temporary, failure)) return Written::Failed;
+    temporaries_.push_back(temporary.fileName());
+    std::vector<char> block(1 << 16), old(1 << 16);
+    qint64 total = 0;
+    for (;;) {
+      const zip_int64_t read = zip_fread(source.get(), block.data(), block.size());
+      if (read < 0) return Written::Damaged;
+      if (read == 0) break;
+      total += read;
+      // More than its header says: a bomb that hides its size, or damage. Stop here.
+      if (total > entry.size) return Written::Damaged;
+      errno = 0;
+      if (temporary.write(block.data(), read) != read) {
+        fail(failure, failureOf(temporary, errno));
+        return Written::Failed;
+      }
+      same = same && existing.read(old.data(), read) == read &&
+             std::equal(old.data(), old.data() + read, block.data());
+    }
+    if (total != entry.size) return Written::Damaged;
+    if (same) {
+      temporary.remove();
+      temporaries_.pop_back();
+      return Written::Unchanged;
+    }
+    if (!flushToDisk(temporary, failure)) return Written::Failed;
+    entry.temporary = temporary.fileName();
+    return Written::Differs;
+  }
+
+  // Puts a written file in its place; its temporary is then no longer one to remove.
+  bool place(const Entry& entry, FileFailure* failure) {
+    const QString target = pathOf(entry);
+    // A read-only file is replaced too, as every file the archive holds.
+    const QFileInfo existing(target);
+    if (existing.isFile() && !existing.isWritable())
+      QFile::setPermissions(target, existing.permissions() | QFileDevice::WriteOwner);
+    if (!renameOver(entry.temporary, target, failure)) return false;
+    temporaries_.removeOne(entry.temporary);
+    return true;
+  }
+
+  // What the restore made stays.
+  void keep() {
+    temporaries_.clear();
+    createdFolders_.clear();
+  }
+
+private:
+  zip_t* archive_;
+  QString root_;
+  QStringList temporaries_;
+  std::vector<QString> createdFolders_;
+};
+
+ExtractOutcome outcome(ExtractOutcome::Status status, QStringList entries = {}) {
+  ExtractOutcome result;
+  result.status = status;
+  result.entries = std::move(entries);
+  return result;
 }
 
 } // namespace
 
-bool writeFolderArchive(const QString& archivePath, const QString& root, QString* error) {
-  const QString self = QFileInfo(archivePath).absoluteFilePath();
-  QStringList files;
-  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (QFileInfo(path).absoluteFilePath() != self) files.append(path);
+bool writeFolderArchive(const QString& archivePath, const QString& root, FileFailure* failure) {
+  const QStringList files = filesToArchive(root, archivePath);
+  QFile partial;
+  if (!createTemporaryBeside(archivePath, partial, failure)) return false;
+  partial.close();
+  if (!writeArchive(partial.fileName(), root, files, failure) ||
+      !partial.open(QIODevice::ReadOnly | QIODevice::ExistingOnly) || !flushToDisk(partial, failure) ||
+      !renameOver(partial.fileName(), archivePath, failure)) {
+    partial.remove();
+    return false;
   }
-  files.sort();
-
-  int code = 0;
-  ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-  if (!archive) return fail(error, openError(code));
-  const QDir base(root);
-  for (const QString& path : files) {
-    const QString name = base.relativeFilePath(path);
-    zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, -1);
-    if (!source) return fail(error, path + QStringLiteral(": ") + archiveError(archive.get()));
-    const zip_int64_t index = zip_file_add(archive.get(), name.toUtf8().constData(), source,
-                                           isAscii(name) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-      zip_source_free(source);
-      return fail(error, path + QStringLiteral(": ") + archiveError(archive.get()));
-    }
-    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) != 0)
-      return fail(error, archiveError(archive.get()));
-  }
-  // The archive goes to a temporary file that replaces `archivePath` once whole.
-  if (zip_close(archive.get()) != 0) return fail(error, archiveError(archive.get()));
-  archive.release();
   return true;
 }
 
+void removeUnfinishedArchives(const QString& folder, const QString& namePrefix) {
+  if (folder.isEmpty()) return;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (name.startsWith(namePrefix) && isTemporaryName(name)) QFile::remove(dir.filePath(name));
+}
+
 ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
-  ExtractOutcome outcome;
   int code = 0;
   ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
-  if (!archive) {
-    outcome.status = ExtractOutcome::Unreadable;
-    outcome.error = openError(code);
-    return outcome;
-  }
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (!archive) return outcome(ExtractOutcome::Damaged);
+
   std::vector<Entry> entries;
+  QStringList unsafe, tooLarge, damaged;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
     const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-    Entry entry{index, QString::fromUtf8(stored ? stored : ""), {}, false};
-    entry.folder = entry.name.endsWith(u'/') || entry.name.endsWith(u'\\');
-    if (!stored || !relativeSteps(entry.name, &entry.steps) || specialFile(archive.get(), index) ||
-        meetsLink(root, entry.steps)) {
-      outcome.unsafeEntries.append(entry.name);
+    Entry entry{index, QString::fromUtf8(stored ? stored : ""), {}, false, 0, {}};
+    if (!stored || zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+      damaged.append(entry.name);
       continue;
     }
-    if (!entry.steps.isEmpty()) entries.push_back(std::move(entry));
+    entry.folder = entry.name.endsWith(u'/');
+    entry.size = static_cast<qint64>(std::min<zip_uint64_t>(stat.size, MaxEntryBytes + 1));
+    if (!relativeSteps(entry.name, &entry.steps) || specialFile(archive.get(), index) ||
+        meetsLink(root, entry.steps))
+      unsafe.append(entry.name);
+    else if (entry.size > MaxEntryBytes)
+      tooLarge.append(entry.name);
+    else if (!entry.steps.isEmpty())
+      entries.push_back(std::move(entry));
   }
-  if (!outcome.unsafeEntries.isEmpty()) {
-    outcome.status = ExtractOutcome::Unsafe;
-    return outcome;
+  if (!damaged.isEmpty()) return outcome(ExtractOutcome::Damaged, damaged);
+  if (!unsafe.isEmpty()) return outcome(ExtractOutcome::Unsafe, unsafe);
+  if (const QStringList clashes = clashingEntries(entries); !clashes.isEmpty())
+    return outcome(ExtractOutcome::Duplicate, clashes);
+  if (!tooLarge.isEmpty()) return outcome(ExtractOutcome::TooLarge, tooLarge);
+  // Each new file stands beside the old one until all are written.
+  qint64 bytes = 0;
+  for (const Entry& entry : entries)
+    bytes += entry.size;
+  const qint64 free = QStorageInfo(root).bytesAvailable();
+  if (bytes > free) {
+    ExtractOutcome noRoom = outcome(ExtractOutcome::NoRoom);
+    noRoom.bytesNeeded = bytes;
+    noRoom.bytesFree = free;
+    return noRoom;
   }
-  for (const Entry& entry : entries) {
-    if (!writeEntry(archive.get(), entry, root + u'/' + entry.steps.join(u'/'), &outcome.error))
-      return outcome;
-    if (!entry.folder) ++outcome.written;
+
+  Restore restore(archive.get(), root);
+  ExtractOutcome result = outcome(ExtractOutcome::Done);
+  std::vector<const Entry*> differing;
+  for (Entry& entry : entries) {
+    if (entry.folder) {
+      if (restore.makeFolders(entry.steps, &result.failure)) continue;
+      result.status = ExtractOutcome::Failed;
+      return result;
+    }
+    switch (restore.write(entry, &result.failure)) {
+    case Restore::Written::Differs: differing.push_back(&entry); break;
+    case Restore::Written::Unchanged: break;
+    case Restore::Written::Damaged: return outcome(ExtractOutcome::Damaged, {entry.name});
+    case Restore::Written::Failed: result.status = ExtractOutcome::Failed; return result;
+    }
   }
-  outcome.status = ExtractOutcome::Done;
-  return outcome;
+  result.toPlace = static_cast<int>(differing.size());
+  for (const Entry* entry : differing) {
+    if (!restore.place(*entry, &result.failure)) {
+      result.status = result.placed == 0 ? ExtractOutcome::Failed : ExtractOutcome::Stopped;
+      return result;
+    }
+    ++result.placed;
+  }
+  restore.keep();
+  return result;
 }
 
 } // namespace platform::zip

@@ -6,6 +6,7 @@
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
+#include "shell/SettingsStore.h"
 
 #include <QFileInfo>
 
@@ -25,9 +26,30 @@ bool askYesNo(const QString& question) {
          platform::mrYes;
 }
 
-// The reason of a failure on a line of its own, as the system or the archiver gave it.
-QString withReason(const QString& text, const QString& reason) {
-  return reason.isEmpty() ? text : text + u'\r' + reason;
+// Temporaries of the backups, "Loto_Sauvegarde_A….zip" followed by random letters.
+const QString backupPrefix = QStringLiteral("Loto_Sauvegarde_");
+
+QString megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
+
+// Why a restore changed nothing, or stopped, in the interface language.
+QString restoreFailure(const InterfaceTexts& texts, const platform::zip::ExtractOutcome& outcome) {
+  using platform::zip::ExtractOutcome;
+  // The entries at fault follow, a few of them: enough to find them in the archive.
+  const QString entries =
+      outcome.entries.isEmpty() ? QString() : u'\r' + outcome.entries.mid(0, 5).join(u'\r');
+  const QString cause = u'\r' + platform::causeLine(outcome.failure, texts.english());
+  switch (outcome.status) {
+  case ExtractOutcome::Damaged: return texts.Lgn(940) + entries;
+  case ExtractOutcome::Unsafe: return texts.Lgn(941) + entries;
+  case ExtractOutcome::Duplicate: return texts.Lgn(942) + entries;
+  case ExtractOutcome::TooLarge: return texts.Lgn(943).arg(megabytes(platform::zip::MaxEntryBytes)) + entries;
+  case ExtractOutcome::NoRoom:
+    return texts.Lgn(944).arg(megabytes(outcome.bytesNeeded), QString::number(outcome.bytesFree >> 20));
+  case ExtractOutcome::Failed: return texts.Lgn(945) + cause;
+  case ExtractOutcome::Stopped: return texts.Lgn(946).arg(outcome.placed).arg(outcome.toPlace) + cause;
+  case ExtractOutcome::Done: break;
+  }
+  return QString();
 }
 
 } // namespace
@@ -77,11 +99,12 @@ bool PrepaLanctSauvegardePpal(const InterfaceTexts& texts, const DataPaths& path
   if (QFileInfo::exists(archive) &&
       !askYesNo(QStringLiteral("Un fichier de sauvegarde existe déja, voulez-vous réecrire par dessus ?")))
     return false;
-  QString error;
-  if (!platform::zip::writeFolderArchive(archive, dataRoot(paths), &error)) {
-    platform::notices().messageBox(
-        withReason(QStringLiteral("Erreur survenue pendant la création du fichier"), error),
-        QStringLiteral("Sauvegarde..."), platform::NoticeIcon::Error);
+  platform::zip::removeUnfinishedArchives(folder, backupPrefix);
+  platform::FileFailure failure;
+  if (!platform::zip::writeFolderArchive(archive, dataRoot(paths), &failure)) {
+    platform::notices().messageBox(QStringLiteral("Erreur survenue pendant la création du fichier\r") +
+                                       platform::causeLine(failure, texts.english()),
+                                   QStringLiteral("Sauvegarde..."), platform::NoticeIcon::Error);
     return false;
   }
   platform::notices().messageBox(QStringLiteral("Opération terminée"), QStringLiteral("Sauvegarde..."),
@@ -144,36 +167,24 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
                                      "sauvegarde à restaurer, voulez-vous continuer ?")))
     return false;
   const platform::zip::ExtractOutcome outcome = platform::zip::extractArchive(path, root);
-  const QString failureTitle =
-      texts.english() ? QStringLiteral("Backup...") : QStringLiteral("Sauvegarde...");
-  switch (outcome.status) {
-  case platform::zip::ExtractOutcome::Done:
-    remark(
-        texts,
-        "Opération terminée ...\rIl est recommandé de relancer l'application après cette opération de "
-        "restauration.",
-        "Operation completed...\rIt is recommended to restart the application after this restore operation.");
-    return true;
-  case platform::zip::ExtractOutcome::Unsafe:
-    platform::notices().messageBox(
-        (texts.english()
-             ? QStringLiteral("This backup holds entries that would land outside the data folder, or "
-                              "links: nothing was restored.\r")
-             : QStringLiteral("Cette sauvegarde contient des éléments qui sortiraient du dossier des "
-                              "données, ou des liens : rien n'a été restauré.\r")) +
-            outcome.unsafeEntries.mid(0, 5).join(u'\r'),
-        failureTitle, platform::NoticeIcon::Error);
-    return false;
-  case platform::zip::ExtractOutcome::Unreadable:
-  case platform::zip::ExtractOutcome::Failed:
-    platform::notices().messageBox(
-        withReason(texts.english() ? QStringLiteral("Error occurred while creating file")
-                                   : QStringLiteral("Erreur survenue pendant la création du fichier"),
-                   outcome.error),
-        failureTitle, platform::NoticeIcon::Error);
+  if (outcome.status != platform::zip::ExtractOutcome::Done) {
+    platform::notices().messageBox(restoreFailure(texts, outcome),
+                                   texts.english() ? QStringLiteral("Backup...")
+                                                   : QStringLiteral("Sauvegarde..."),
+                                   platform::NoticeIcon::Error);
     return false;
   }
-  return false;
+  remark(
+      texts,
+      "Opération terminée ...\rIl est recommandé de relancer l'application après cette opération de "
+      "restauration.",
+      "Operation completed...\rIt is recommended to restart the application after this restore operation.");
+  return true;
+}
+
+void removeUnfinishedBackups() {
+  platform::zip::removeUnfinishedArchives(LireValeurReg(QString::fromLatin1(BackupFolderSetting)),
+                                          backupPrefix);
 }
 
 } // namespace shell::backup

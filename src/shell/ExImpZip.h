@@ -10,6 +10,9 @@ class InterfaceTexts;
 // root. Every check and outcome is told through the notices; nothing throws.
 namespace shell::backup {
 
+// The setting that holds the folder chosen for backups.
+inline constexpr char BackupFolderSetting[] = "Loca_DossSauvegarde";
+
 // `Source` of one character padded with "0" to `Len`; a longer one unchanged.
 QString AddLeadingZerosDt(const QString& Source, int Len);
 // "Loto_Sauvegarde_A2024M03J07_Hr09Mn05Sec42.zip" for 7 March 2024 at 09:05:42.
@@ -27,10 +30,15 @@ QString dataRoot(const DataPaths& paths);
 bool PrepaLanctSauvegardePpal(const InterfaceTexts& texts, const DataPaths& paths,
                               const QString& LocalisationSvg, const QDateTime& now);
 
-// Checks the archive, asks for confirmation and extracts it over the data root. An
-// archive with any entry that would land outside the data root restores nothing. True
-// when every entry was written.
+// Checks the archive, asks for confirmation and extracts it over the data root. A
+// damaged archive, one with an entry that would land outside the data root, twice the
+// same file or a file larger than any of the program's, and one that the disk cannot
+// take, restore nothing; so does a failure to write. True when every entry was restored.
 bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& paths,
                               const QString& LocFichierARestaurer);
+
+// Removes what a backup killed or failed on its way left in the backup folder; the
+// start-up calls it.
+void removeUnfinishedBackups();
 
 } // namespace shell::backup

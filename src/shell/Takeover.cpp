@@ -117,24 +117,26 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
     return false;
 
   platform::FileFailure failure;
-  bool written = false;
+  Converted converted = Converted::Failed;
   switch (category->treatment) {
-  case Treatment::Cards: written = treatments.CreaCarteTransfert(destination, source, &failure); break;
+  case Treatment::Cards: converted = treatments.CreaCarteTransfert(destination, source, &failure); break;
   case Treatment::Addresses:
-    written = treatments.CreaBaseUtilsTransfert(destination, source, &failure);
+    converted = treatments.CreaBaseUtilsTransfert(destination, source, &failure);
     break;
   case Treatment::Copy: {
     const CopyResult copied = treatments.FileCopy1.CopyFile(source, destination);
     if (copied.outcome == CopyResult::Cancelled) return false; // the organiser stopped it: nothing to tell
-    written = copied.outcome == CopyResult::Copied;
+    converted = copied.outcome == CopyResult::Copied ? Converted::Written : Converted::Failed;
     failure = copied.failure;
     break;
   }
   }
-  if (!written) {
-    platform::notices().messageBox(texts.Lgn(338) + u'\r' + texts.Lgn(327) + u'\r' +
-                                       platform::causeLine(failure, texts.english()),
-                                   texts.Lgn(319), platform::NoticeIcon::Error);
+  if (converted != Converted::Written) {
+    const QString why = converted == Converted::NoWholeRecord ? texts.Lgn(947)
+                        : converted == Converted::Foreign
+                            ? texts.Lgn(948)
+                            : texts.Lgn(327) + u'\r' + platform::causeLine(failure, texts.english());
+    platform::notices().messageBox(texts.Lgn(338) + u'\r' + why, texts.Lgn(319), platform::NoticeIcon::Error);
     return false;
   }
   const char* doneFrench =

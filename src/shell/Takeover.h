@@ -43,9 +43,12 @@ struct EarlierFile {
 // category; a missing folder gives none.
 std::vector<EarlierFile> RecupInfosPourLw(const DataPaths& paths);
 
-// A conversion writes the whole new file `NomFichEc` from `source`, or nothing.
+// How a conversion ended. It writes the whole new file `NomFichEc` from `source`, or
+// nothing: a source without one whole record, or whose size and first records are not of
+// the earlier layout, is refused before anything is written.
+enum class Converted { Written, NoWholeRecord, Foreign, Failed };
 using Conversion =
-    std::function<bool(const QString& NomFichEc, const QString& source, platform::FileFailure* failure)>;
+    std::function<Converted(const QString& NomFichEc, const QString& source, platform::FileFailure* failure)>;
 
 struct Treatments {
   Conversion CreaCarteTransfert;     // 507-byte earlier cards to a game file

@@ -1,4 +1,5 @@
 #include "app/takeover/AAFichReprise.h"
+#include "games/TCarte.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -60,7 +61,7 @@ TEST(AAFichRepriseTest, CardsKeepTheirFieldsAndTheHeaderBecomesThisProgramsOwn) 
   const QByteArray card = earlierCard(17, "XY");
   // A last record cut short is left out.
   const QString source = folder.write("old.dat", header + card + card.left(300));
-  ASSERT_TRUE(takeover::CreaCarteTransfert(folder.file("new.dat"), source));
+  ASSERT_EQ(takeover::CreaCarteTransfert(folder.file("new.dat"), source), takeover::Converted::Written);
 
   const QByteArray game = TempFolder::read(folder.file("new.dat"));
   ASSERT_EQ(game.size(), 2 * 573);
@@ -84,7 +85,7 @@ TEST(AAFichRepriseTest, AddressesBecomePlayersWithTheirFlagAndEmptyReserves) {
   const QByteArray first = earlierAddress(0, "Durand", 0);
   const QByteArray second = earlierAddress(1, "Martin", 1);
   const QString source = folder.write("old.dat", first + second);
-  ASSERT_TRUE(takeover::CreaBaseUtilsTransfert(folder.file("club.dat"), source));
+  ASSERT_EQ(takeover::CreaBaseUtilsTransfert(folder.file("club.dat"), source), takeover::Converted::Written);
 
   const QByteArray base = TempFolder::read(folder.file("club.dat"));
   ASSERT_EQ(base.size(), 2 * 428);
@@ -102,10 +103,57 @@ TEST(AAFichRepriseTest, AFailureLeavesNoNewFile) {
   TempFolder folder;
   const QString source = folder.write("old.dat", earlierCard(0, "V2"));
   platform::FileFailure failure;
-  EXPECT_FALSE(takeover::CreaCarteTransfert(folder.file("new.dat"), folder.file("gone.dat"), &failure));
+  EXPECT_EQ(takeover::CreaCarteTransfert(folder.file("new.dat"), folder.file("gone.dat"), &failure),
+            takeover::Converted::Failed);
   EXPECT_EQ(failure.systemError, ENOENT);
-  EXPECT_FALSE(takeover::CreaBaseUtilsTransfert(folder.file("missing/club.dat"), source, &failure));
+  EXPECT_EQ(takeover::CreaBaseUtilsTransfert(folder.file("missing/club.dat"), source, &failure),
+            takeover::Converted::Failed);
   EXPECT_NE(failure.systemError, 0);
   EXPECT_FALSE(QFile::exists(folder.file("new.dat")));
   EXPECT_FALSE(QFile::exists(folder.file("missing/club.dat")));
+}
+
+// What is not an earlier file of whole records is refused and makes no file; a game of
+// this program's own records, found among the earlier ones, is copied as it is.
+TEST(AAFichRepriseTest, SourcesThatDoNotFitTheConversionAreRefusedOrCopied) {
+  TempFolder folder;
+  namespace t = games::tcarte;
+  platform::Record header(t::layout()), card(t::layout());
+  header.setText(t::Num, u"0");
+  header.setText(t::LgnCarte, u"00000,01,00");
+  card.setText(t::Num, u"1");
+  card.setText(t::LgnCarte, u"00001,01,00");
+  const QByteArray game = header.bytes() + card.bytes() + card.bytes();
+  QByteArray scrambled = earlierCard(0, "V2") + earlierCard(1, "V2");
+  scrambled[507 + 7] = 'L'; // its number
+  const struct {
+    const char* name;
+    QByteArray source;
+    takeover::Converted ends;
+  } cases[] = {
+      {"empty", "", takeover::Converted::NoWholeRecord},
+      {"shorter than a record", earlierCard(0, "V2").left(300), takeover::Converted::NoWholeRecord},
+      {"a game of 573-byte records", game, takeover::Converted::Written},
+      {"no header", earlierCard(3, "V2") + earlierCard(4, "V2"), takeover::Converted::Foreign},
+      {"a second record that is no card", scrambled, takeover::Converted::Foreign},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString made = folder.file("made.dat");
+    EXPECT_EQ(takeover::CreaCarteTransfert(made, folder.write("old.dat", c.source)), c.ends);
+    EXPECT_EQ(QFile::exists(made), c.ends == takeover::Converted::Written);
+    if (QFile::exists(made)) {
+      EXPECT_EQ(TempFolder::read(made), c.source);
+    }
+    QFile::remove(made);
+  }
+  EXPECT_EQ(takeover::CreaBaseUtilsTransfert(folder.file("club.dat"), folder.write("old.dat", "short")),
+            takeover::Converted::NoWholeRecord);
+
+  // More records than an earlier product ever wrote: refused without reading them all.
+  QFile huge(folder.write("huge.dat", earlierCard(0, "V2")));
+  ASSERT_TRUE(huge.resize(takeover::MaxRecords * 507 + 1));
+  EXPECT_EQ(takeover::CreaCarteTransfert(folder.file("club.dat"), huge.fileName()),
+            takeover::Converted::Foreign);
+  EXPECT_FALSE(QFile::exists(folder.file("club.dat")));
 }

@@ -4,11 +4,14 @@
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -93,7 +96,7 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   // A game name that makes the list's name too long for the disk: said so.
   EXPECT_FALSE(
       draw::writeResultList(services, services, QString(230, u'n') + ".dat", {"Called"}, kWhen, &error));
-  EXPECT_EQ(error, services.Lgn(462) + "\nCause: the name is too long for the disk.");
+  EXPECT_EQ(error, services.Lgn(949) + "\nCause: the name is too long for the disk.");
 
   const ShellServices french("Frc", "ZWK", folder.path());
   EXPECT_EQ(draw::resultFileName(french, "Loto.dat", kWhen), "Loto.dat Date sam 9 mars 2024 21-05-07.txt");
@@ -134,4 +137,24 @@ TEST(ExoResultsTest, DetailedLinesLabelEachCardAfterItsSectionAndShowItsRowsAndH
                                        "00003", "1 row", "00001", "00004", "x", "mdl A", "00002"}),
             (QStringList{"FL > 00001" + row1 + cells + "Martin", "2R > 00002" + row1 + cells,
                          "1R > 00001" + row1 + cells + "Martin", "mdl A > 00002" + row1 + cells}));
+}
+
+// The folder exists but the list cannot be written, or a file stands where the folder
+// goes: each says what failed and why, never that the folder is missing when it is not.
+TEST(ExoResultsTest, AFailedListSaysWhatFailedAndWhy) {
+  TempFolder folder;
+  const ShellServices services("Eng", "ZWK", folder.path());
+  const QString results = QDir::cleanPath(services.fullPath(services.STR_CHEM_RESULT_SL));
+  QString error;
+  QDir().mkpath(results);
+  {
+    const InjectedWriteFailure full(ENOSPC);
+    EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
+  }
+  EXPECT_EQ(error, services.Lgn(949) + "\nCause: the disk is full.");
+
+  QDir(results).removeRecursively();
+  folder.write(QDir(folder.path()).relativeFilePath(results), "a file");
+  EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
+  EXPECT_EQ(error, services.Lgn(462) + "\nCause: a file of that name is in the way.");
 }

@@ -2,6 +2,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -126,4 +127,11 @@ TEST(TMasqueTest, ChangesToAMissingFileOrPatternOrThatFailToWriteLeaveTheFileAlo
     EXPECT_FALSE(pt::remove(path, 0));
   }
   EXPECT_EQ(TempFolder::read(path), before);
+
+  // A folder where the file goes: said so, as every writer says it.
+  const QString inTheWay = folder.file("Masques/LstPtrn.dat");
+  ASSERT_TRUE(QDir().mkpath(inTheWay));
+  platform::FileFailure failure;
+  EXPECT_FALSE(pt::add(inTheWay, "Cross", kCross, &failure));
+  EXPECT_EQ(platform::causeLine(failure, true), "Cause: a folder of that name is in the way.");
 }

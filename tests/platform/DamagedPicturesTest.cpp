@@ -113,12 +113,14 @@ TEST(DamagedPicturesTest, EveryDamagedPictureIsRefused) {
   }
 }
 
-// The helper's verdict stands whatever the file is called, and a helper that cannot be
-// started refuses the picture.
+// A picture only the helper reads is refused when the helper cannot be started.
 TEST(DamagedPicturesTest, WithoutItsHelperAPictureIsRefused) {
   TempFolder tmp;
-  const QString tga = tmp.write(
-      "run-length.tga", QByteArray::fromHex("10000a0000000000000000000400020018008301020303040b0c0d0e0f"));
+  // A whole 2 x 2 TGA, true colour, uncompressed, with a one-byte name (so that no reader
+  // takes it for an icon): Qt's readers leave TGA to the helper.
+  const QString tga = tmp.write("whole.tga", QByteArray::fromHex("01000200000000000000000002000200180041") +
+                                                 QByteArray(12, '\x40'));
+  ASSERT_EQ(loadPicture(tga).status, PictureStatus::Loaded);
   const platform::PictureHelperSettings helper = platform::pictureHelper();
   platform::setPictureHelper({tmp.file("no-such-helper"), helper.cpuSeconds});
   const platform::Picture p = loadPicture(tga);

@@ -116,7 +116,7 @@ TEST(ExImpWindowsTest, TakeoverWindowNamesTheClickedFileAndKeepsItsTextsAfterwar
   const shell::takeover::Conversion convert = [&converted](const QString& to, const QString& from,
                                                            platform::FileFailure*) {
     converted.append(QFileInfo(from).fileName() + " > " + QFileInfo(to).fileName());
-    return QFile::copy(from, to);
+    return QFile::copy(from, to) ? shell::takeover::Converted::Written : shell::takeover::Converted::Failed;
   };
   TFrmReprt window(services, convert, convert);
   window.show();

@@ -2,6 +2,7 @@
 #include "platform/ZipArchive.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -57,6 +58,54 @@ QString craftArchive(const QString& path, const std::vector<std::pair<const char
   }
   zip_close(archive);
   return path;
+}
+
+// Every file below `folder` with its content, and every folder (ending in "/").
+FileMap treeBelow(const QString& folder) {
+  FileMap tree = filesBelow(folder);
+  QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    tree[QDir(folder).relativeFilePath(it.next()) + '/'] = {};
+  return tree;
+}
+
+// An archive of `files` (name, content) as libzip writes it, deflated.
+QByteArray zipOf(const std::vector<std::pair<QByteArray, QByteArray>>& files) {
+  TempFolder folder;
+  const QString path = folder.file("a.zip");
+  int code = 0;
+  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  for (const auto& [name, content] : files) {
+    zip_source_t* source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+    zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_RAW);
+  }
+  zip_close(archive);
+  return TempFolder::read(path);
+}
+
+// The same archive with every entry's uncompressed size, in its local and central headers,
+// set to `size`: what a bomb that lies about its size, or announces its size honestly, looks like.
+QByteArray withDeclaredSize(QByteArray zip, quint32 size) {
+  const auto put32 = [&zip, size](qsizetype at) {
+    for (int i = 0; i < 4; ++i)
+      zip[at + i] = char(size >> (8 * i));
+  };
+  for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+    put32(at + 22);
+  for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+    put32(at + 24);
+  return zip;
+}
+
+// Text that deflate cannot shrink to nothing, so damage in the middle hits compressed data.
+QByteArray varied(int size, quint32 seed) {
+  QByteArray bytes;
+  quint32 x = seed;
+  while (bytes.size() < size) {
+    x = x * 1103515245u + 12345u;
+    bytes += QByteArray::number(x >> 8) + ' ';
+  }
+  return bytes.left(size);
 }
 
 class ExImpZipTest : public ::testing::Test {
@@ -219,7 +268,7 @@ TEST_F(ExImpZipTest, ChecksStopBeforeAnythingIsWritten) {
   notices.answer(platform::mrYes);
   EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_text.zip", "not a zip at all")));
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_TRUE(notices.seen()[1].text.startsWith("Error occurred while creating file\r"));
+  EXPECT_EQ(notices.seen()[1].text, texts.Lgn(940));
   EXPECT_EQ(notices.seen()[1].title, "Backup...");
   EXPECT_TRUE(filesBelow(root).empty());
 
@@ -250,7 +299,8 @@ TEST_F(ExImpZipTest, AFailedBackupSaysSoAndLeavesWhatStoodInItsPlace) {
   notices.answer(platform::mrYes);
   EXPECT_FALSE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_TRUE(notices.seen()[1].text.startsWith("Erreur survenue pendant la création du fichier"));
+  EXPECT_EQ(notices.seen()[1].text,
+            "Erreur survenue pendant la création du fichier\rCause: a folder of that name is in the way.");
   EXPECT_EQ(notices.seen()[1].title, "Sauvegarde...");
   EXPECT_TRUE(QDir(outside.file(archiveName + "/inside")).exists());
   EXPECT_EQ(filesBelow(outside.path()).size(), 0u); // no temporary archive left behind
@@ -292,4 +342,106 @@ TEST_F(ExImpZipTest, AnArchiveMadeByZipRestores) {
   notices.answer(platform::mrYes);
   ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("LOTO_zip.zip")));
   EXPECT_EQ(filesBelow(root), filesBelow(source.path()));
+}
+
+// Archives that are damaged, or valid enough to be believed and built to hurt: each is
+// refused with its reason before the data root changes at all, or restored as it stands.
+TEST_F(ExImpZipTest, HostileArchivesChangeNothingOrRestoreAsTheyStand) {
+  const QByteArray zeros(1 << 20, '\0');
+  const QByteArray first = varied(30000, 1), second = varied(30000, 2);
+  QByteArray damaged = zipOf({{"Cartes/A first.dat", first}, {"Cartes/B second.dat", second}});
+  damaged.replace(damaged.indexOf("Cartes/B second.dat") + 19 + 8000, 21, QByteArray(21, '\x5a'));
+  QByteArray twice = zipOf({{"Cartes/Loto.dat", "one"}, {"Cartes/Loxo.dat", "two"}});
+  twice.replace("Cartes/Loxo.dat", "Cartes/Loto.dat");
+  const struct {
+    const char* name;
+    QByteArray zip;
+    QString message;       // the whole notice after the question
+    FileMap restored = {}; // what the data root gains; nothing for a refusal
+  } cases[] = {
+      {"bomb",
+       withDeclaredSize(zipOf({{"Cartes/Loto.dat", "new"}, {"Cartes/zeros.dat", zeros}}), 2'000'000'000),
+       texts.Lgn(943).arg(256) + "\rCartes/Loto.dat\rCartes/zeros.dat"},
+      {"bomb hiding its size", withDeclaredSize(zipOf({{"Cartes/zeros.dat", zeros}}), 1000),
+       texts.Lgn(940) + "\rCartes/zeros.dat"},
+      {"damaged in the middle", damaged, texts.Lgn(940) + "\rCartes/B second.dat"},
+      {"one name twice", twice, texts.Lgn(942) + "\rCartes/Loto.dat"},
+      {"a file where a folder goes", zipOf({{"Cartes", "file"}, {"Cartes/x.dat", "x"}}),
+       texts.Lgn(942) + "\rCartes"},
+      {"a folder where the file goes", zipOf({{"Cartes/Loto.dat", "new"}, {"Cartes/In the way.dat", "x"}}),
+       texts.Lgn(945) + "\rCause: a folder of that name is in the way."},
+      {"a backslash in a name",
+       zipOf({{"Cartes/Loto 2024\\12.dat", "game"}}),
+       "Operation completed...\rIt is recommended to restart the application after this restore operation.",
+       {{"Cartes/Loto 2024\\12.dat", "game"}}},
+  };
+  put("Cartes/Loto.dat", "old");
+  QDir().mkpath(root + "/Cartes/In the way.dat/");
+  const FileMap before = treeBelow(root);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.clear();
+    notices.answer(platform::mrYes);
+    EXPECT_EQ(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_hostile.zip", c.zip)),
+              !c.restored.empty());
+    ASSERT_EQ(notices.seen().size(), 2);
+    EXPECT_EQ(notices.seen()[1].text.toStdString(), c.message.toStdString());
+    FileMap expected = before;
+    expected.insert(c.restored.begin(), c.restored.end());
+    EXPECT_EQ(treeBelow(root), expected);
+    for (const auto& [name, content] : c.restored)
+      QFile::remove(root + '/' + name);
+  }
+}
+
+// Only what differs is put in place: a file the archive holds unchanged keeps its date.
+TEST_F(ExImpZipTest, RestoreLeavesUnchangedFilesAlone) {
+  fillRoot();
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+  for (const char* name : {"Cartes/Sample.dat", "Adresses/Empty.dat"}) {
+    QFile file(root + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  put("Adresses/Empty.dat", "no longer empty");
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file(archiveName)));
+  EXPECT_EQ(QFileInfo(root + "/Cartes/Sample.dat").lastModified(), old);
+  EXPECT_NE(QFileInfo(root + "/Adresses/Empty.dat").lastModified(), old);
+  EXPECT_EQ(TempFolder::read(root + "/Adresses/Empty.dat"), "");
+}
+
+// A backup killed on its way leaves a partial archive; the next backup, and the start of
+// the program, remove it, and no backup takes in a temporary of any write.
+TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
+  fillRoot();
+  put("Cartes/Loto.dat.rrncvd", "a game write killed before its rename");
+  const QString folder = root + "/Backups";
+  QDir().mkpath(folder);
+  const QString killed = "Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip.Ab12cd";
+  put(killed, "partial");
+  put(killed + ".x9Yz0Q", "partial of the partial");
+  put("Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip", "an older backup");
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, folder, clock));
+
+  const QStringList left = QDir(folder).entryList(QDir::Files);
+  EXPECT_EQ(left, QStringList({"Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip", archiveName}));
+  TempFolder copy;
+  ASSERT_EQ(platform::zip::extractArchive(folder + '/' + archiveName, copy.path()).status,
+            platform::zip::ExtractOutcome::Done);
+  EXPECT_FALSE(QFile::exists(copy.file("Cartes/Loto.dat.rrncvd")));
+  EXPECT_TRUE(QFile::exists(copy.file("Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip")));
+
+  // At start: only the backups' temporaries, in the folder the settings name.
+  put(killed, "partial");
+  outside.write("report.zip.Ab12cd", "not ours");
+  EcrireValeurReg(QString::fromLatin1(BackupFolderSetting), folder);
+  removeUnfinishedBackups();
+  EcrireValeurReg(QString::fromLatin1(BackupFolderSetting), outside.path());
+  removeUnfinishedBackups();
+  SupprimerValeurReg(QString::fromLatin1(BackupFolderSetting));
+  EXPECT_FALSE(QFile::exists(root + '/' + killed));
+  EXPECT_TRUE(QFile::exists(outside.file("report.zip.Ab12cd")));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
 }

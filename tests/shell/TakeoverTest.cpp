@@ -33,15 +33,16 @@ protected:
   GameListEvents events;
   Copier copier;
   QStringList calls; // what the conversions and the main window were asked
-  // A conversion writes its source's bytes, or fails as told.
-  bool convertFails = false;
+  // A conversion writes its source's bytes, or ends as told.
+  Converted convertEnds = Converted::Written;
   Conversion convert = [this](const QString& to, const QString& from, platform::FileFailure* failure) {
     calls.append("convert " + QFileInfo(from).fileName() + " > " + QFileInfo(to).fileName());
-    if (convertFails) {
+    if (convertEnds != Converted::Written) {
       *failure = {EIO, QFileDevice::ReadError, "bad"};
-      return false;
+      return convertEnds;
     }
-    return shell::copyFile(from, to).outcome == shell::CopyResult::Copied;
+    return shell::copyFile(from, to).outcome == shell::CopyResult::Copied ? Converted::Written
+                                                                          : Converted::Failed;
   };
   Treatments treatments{convert, convert, copier};
 
@@ -112,12 +113,24 @@ TEST_F(TakeoverTest, OtherFilesAreCopiedOrConvertedWithTwoMessages) {
 TEST_F(TakeoverTest, AFailedTakeoverReportsOnlyTheFailure) {
   earlier("Corvanta/Cartes/Old.dat");
   const EarlierFile game = file("Corvanta - Cartes", "Corvanta/Cartes/Old.dat");
-  convertFails = true;
-  EXPECT_FALSE(take(&game, "New"));
-  ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_EQ(notices.seen()[1].title, texts.Lgn(319));
-  EXPECT_EQ(notices.seen()[1].icon, platform::NoticeIcon::Error);
-  EXPECT_EQ(calls, QStringList{"convert Old.dat > New.dat"}); // no list, no recent game
+  // Each refusal says its own reason.
+  const struct {
+    Converted ends;
+    QString reason;
+  } failures[] = {{Converted::Failed, texts.Lgn(327) + "\rCause : le disque a signalé une erreur."},
+                  {Converted::NoWholeRecord, texts.Lgn(947)},
+                  {Converted::Foreign, texts.Lgn(948)}};
+  for (const auto& f : failures) {
+    notices.clear();
+    calls.clear();
+    convertEnds = f.ends;
+    EXPECT_FALSE(take(&game, "New"));
+    ASSERT_EQ(notices.seen().size(), 2);
+    EXPECT_EQ(notices.seen()[1].text, texts.Lgn(338) + '\r' + f.reason);
+    EXPECT_EQ(notices.seen()[1].title, texts.Lgn(319));
+    EXPECT_EQ(notices.seen()[1].icon, platform::NoticeIcon::Error);
+    EXPECT_EQ(calls, QStringList{"convert Old.dat > New.dat"}); // no list, no recent game
+  }
 
   earlier("Corvanta2/Masques/LstPtrn.dat");
   const EarlierFile patterns = file("Vintabel - Masques", "Corvanta2/Masques/LstPtrn.dat");

@@ -1,14 +1,15 @@
 #include "app/takeover/AAFichReprise.h"
 
 #include "games/TCarte.h"
-#include "platform/Paths.h"
+#include "platform/AtomicFile.h"
 #include "platform/RecordFile.h"
+#include "platform/WholeFile.h"
 #include "sales/TJoueur.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <vector>
 
 namespace takeover {
@@ -63,13 +64,52 @@ const platform::RecordLayout& earlierAddress() {
   return layout;
 }
 
-std::optional<std::vector<platform::Record>>
-readSource(const QString& source, const platform::RecordLayout& layout, platform::FileFailure* failure) {
-  QString error;
-  auto records = platform::RecordFile(source, layout).readAll(&error);
-  if (!records && failure)
-    *failure = {platform::fileExists(source) ? EIO : ENOENT, QFileDevice::ReadError, error};
+// The source's records, or why there are none to convert: bounded in memory whatever
+// the file's size.
+Converted readSource(const QString& source, const platform::RecordLayout& layout, QByteArray* bytes,
+                     platform::FileFailure* failure) {
+  QFile file(source);
+  if (!platform::openForReading(file, failure)) return Converted::Failed;
+  const qint64 limit = MaxRecords * layout.size();
+  errno = 0;
+  *bytes = file.read(limit + 1);
+  if (file.error() != QFileDevice::NoError) {
+    if (failure) *failure = platform::failureOf(file, errno);
+    return Converted::Failed;
+  }
+  if (bytes->size() > limit) return Converted::Foreign;
+  if (bytes->size() < layout.size()) return Converted::NoWholeRecord;
+  return Converted::Written;
+}
+
+std::vector<platform::Record> recordsOf(const QByteArray& bytes, const platform::RecordLayout& layout) {
+  const qsizetype size = layout.size();
+  std::vector<platform::Record> records;
+  records.reserve(static_cast<std::size_t>(bytes.size() / size));
+  for (qsizetype at = 0; at + size <= bytes.size(); at += size)
+    records.emplace_back(layout, bytes.mid(at, size));
   return records;
+}
+
+// Whether `bytes`, read as records of `recordSize`, begin with a game header (a number
+// that reads 0) and, when there is a second record, a card (a number, a line that begins with five
+// digits). Both layouts keep these fields at the same places.
+bool startsLikeGame(const QByteArray& bytes, qsizetype recordSize) {
+  namespace t = games::tcarte;
+  const platform::RecordLayout& layout = t::layout();
+  const auto text = [&bytes, &layout](qsizetype record, int field) {
+    const qsizetype at = record + layout.field(field).offset;
+    const int length = static_cast<quint8>(bytes.at(at));
+    return length <= layout.field(field).capacity ? bytes.mid(at + 1, length) : QByteArray("?");
+  };
+  const auto digits = [](const QByteArray& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (bytes.size() < recordSize || !digits(text(0, t::Num)) || text(0, t::Num).toInt() != 0) return false;
+  if (bytes.size() < 2 * recordSize) return true;
+  return digits(text(recordSize, t::Num)) && digits(text(recordSize, t::LgnCarte).left(5)) &&
+         text(recordSize, t::LgnCarte).size() >= 5;
 }
 
 void copyText(const platform::Record& from, int fromField, platform::Record& to, int toField) {
@@ -78,14 +118,20 @@ void copyText(const platform::Record& from, int fromField, platform::Record& to,
 
 } // namespace
 
-bool CreaCarteTransfert(const QString& NomFichEc, const QString& source, platform::FileFailure* failure) {
-  const auto earlier = readSource(source, earlierCard(), failure);
-  if (!earlier) return false;
+Converted CreaCarteTransfert(const QString& NomFichEc, const QString& source,
+                             platform::FileFailure* failure) {
   namespace t = games::tcarte;
   const platform::RecordLayout& from = earlierCard();
+  QByteArray bytes;
+  if (const Converted read = readSource(source, from, &bytes, failure); read != Converted::Written)
+    return read;
+  // A game of this program's own records, found among the earlier ones.
+  if (bytes.size() % t::layout().size() == 0 && startsLikeGame(bytes, t::layout().size()))
+    return platform::replaceFile(NomFichEc, QByteArrayView(bytes), failure) ? Converted::Written
+                                                                            : Converted::Failed;
+  if (!startsLikeGame(bytes, from.size())) return Converted::Foreign;
   std::vector<platform::Record> cards;
-  cards.reserve(earlier->size());
-  for (const platform::Record& record : *earlier) {
+  for (const platform::Record& record : recordsOf(bytes, from)) {
     platform::Record card(t::layout());
     for (int field = t::Pos; field <= t::Edit; ++field)
       copyText(record, field, card, field);
@@ -97,27 +143,30 @@ bool CreaCarteTransfert(const QString& NomFichEc, const QString& source, platfor
     copyText(record, from.indexOf(u"DispC"), card, t::DispC);
     cards.push_back(std::move(card));
   }
-  return platform::RecordFile(NomFichEc, t::layout()).create(cards, failure);
+  return platform::RecordFile(NomFichEc, t::layout()).create(cards, failure) ? Converted::Written
+                                                                             : Converted::Failed;
 }
 
-bool CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source, platform::FileFailure* failure) {
-  const auto earlier = readSource(source, earlierAddress(), failure);
-  if (!earlier) return false;
+Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source,
+                                 platform::FileFailure* failure) {
   namespace j = sales::tjoueur;
   const platform::RecordLayout& from = earlierAddress();
+  QByteArray bytes;
+  if (const Converted read = readSource(source, from, &bytes, failure); read != Converted::Written)
+    return read;
   const int flag = from.field(from.indexOf(u"Flag")).offset;
   std::vector<platform::Record> players;
-  players.reserve(earlier->size());
-  for (const platform::Record& record : *earlier) {
+  for (const platform::Record& record : recordsOf(bytes, from)) {
     platform::Record player(j::layout());
     player.setInteger(j::ID, record.integer(0));
     for (int field = j::Nom; field <= j::Tel; ++field)
       copyText(record, field, player, field);
-    QByteArray bytes = player.bytes();
-    bytes[j::layout().field(j::Hidden).offset] = record.bytes().at(flag);
-    players.emplace_back(j::layout(), bytes);
+    QByteArray playerBytes = player.bytes();
+    playerBytes[j::layout().field(j::Hidden).offset] = record.bytes().at(flag);
+    players.emplace_back(j::layout(), playerBytes);
   }
-  return platform::RecordFile(NomFichEc, j::layout()).create(players, failure);
+  return platform::RecordFile(NomFichEc, j::layout()).create(players, failure) ? Converted::Written
+                                                                               : Converted::Failed;
 }
 
 } // namespace takeover

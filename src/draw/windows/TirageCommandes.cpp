@@ -444,7 +444,7 @@ bool TfrmTirage::writeResults(bool show) {
                             QDateTime::currentDateTime(), &error);
   if (!path) {
     const draw::AudienceAside aside(audience_);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(462) + u'\n' + error, platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.Lgn(0), error, platform::mtError, {platform::mbOK});
     return false;
   }
   resultPath_ = *path;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kFolderSetting = QStringLiteral("Loca_DossSauvegarde");
+const QString kFolderSetting = QString::fromLatin1(shell::backup::BackupFolderSetting);
 
 // A group holding a titled path label over a row of buttons.
 QGroupBox* section(QWidget* parent, QGroupBox* pathBox, QLabel* path, QPushButton* browse,

@@ -203,6 +203,7 @@ void TFrmSaisieMan::buildWindow() {
   GroupBox2 = new QGroupBox;
   ListBoxCartes = new QListView;
   ListBoxCartes->setUniformItemSizes(true);
+  ListBoxCartes->setSpacing(2); // a gap between cards of several lines
   ListBoxCartes->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBoxCartes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // An entry's widest line is its number, state and holder (5 + 2 + 1 + 2 + 15 + 1 + 15):

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Progress.h"
 #include "shell/DataPaths.h"
+#include "shell/FileNameFault.h"
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
 
@@ -24,18 +25,19 @@ NewGameName checkNewGameName(const DataPaths& paths, const QString& typed) {
   NewGameName result;
   result.name = typed.trimmed();
   if (result.name.isEmpty()) return result;
+  const QString fileName = platform::TraiteNomFic(result.name);
+  if (platform::nameFault(fileName) != platform::NameFault::None) {
+    result.check = NameCheck::UnfitName;
+    return result;
+  }
   result.path = games::gamefile::gamePath(paths, result.name);
   const QString folder = paths.gamesFolder();
   if (!platform::folderExists(folder)) {
     result.check = NameCheck::NoGamesFolder;
     return result;
   }
-  const QString fileName = platform::TraiteNomFic(result.name) + QStringLiteral(".dat");
-  const QStringList games = platform::listFiles(folder, QStringLiteral(".dat"));
-  const bool used = std::any_of(games.begin(), games.end(), [&](const QString& game) {
-    return game.compare(fileName, Qt::CaseInsensitive) == 0;
-  });
-  if (used || platform::fileExists(result.path)) {
+  // A folder in the way is the disk's refusal, told with its cause below.
+  if (!platform::findFileNoCase(folder, fileName + QStringLiteral(".dat")).isEmpty()) {
     result.check = NameCheck::NameUsed;
   } else if (const auto failure = platform::foreseenWriteFailure(result.path)) {
     result.check = NameCheck::CannotWrite;
@@ -51,6 +53,9 @@ bool refuseNewGame(const InterfaceTexts& texts, const NewGameName& target) {
   switch (target.check) {
   case NameCheck::Ok: return false;
   case NameCheck::EmptyName: refusal = texts.Lgn(330); break;
+  case NameCheck::UnfitName:
+    refusal = shell::unfitNameText(texts, platform::TraiteNomFic(target.name));
+    break;
   case NameCheck::NoGamesFolder: refusal = texts.Lgn(313) + u'\n' + texts.Lgn(312); break;
   case NameCheck::NameUsed: refusal = texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333); break;
   case NameCheck::CannotWrite: showCreationFailure(texts, target.failure); return true;

@@ -24,7 +24,7 @@ namespace games::creatirext {
 // Why a typed name cannot become a new game. CannotWrite: the file could not be written
 // (a name too long for the disk, a folder in the way, a games folder that takes no file),
 // known before the game is built.
-enum class NameCheck { Ok, EmptyName, NoGamesFolder, NameUsed, CannotWrite };
+enum class NameCheck { Ok, EmptyName, UnfitName, NoGamesFolder, NameUsed, CannotWrite };
 struct NewGameName {
   NameCheck check = NameCheck::EmptyName;
   QString name;                  // the typed name without leading and trailing blanks

@@ -165,51 +165,46 @@ bool hasSameCard(const GameImage& image, const QByteArray& cells) {
 
 namespace {
 
-QString shownLine(const GameImage& image, int r, int rows) {
-  const QByteArrayView cardLine = image.text(r, games::tcarte::LgnCarte);
-  QString holder = (decoded(image.text(r, games::tcarte::Prenom)).trimmed() + u' ' +
-                    decoded(image.text(r, games::tcarte::Nom)).trimmed())
-                       .trimmed();
-  QString line = decoded(cardLine.first(std::min<qsizetype>(5, cardLine.size()))) + QStringLiteral("  ") +
-                 decoded(image.text(r, games::tcarte::EtatCarte)) + QStringLiteral("  ");
-  if (!holder.isEmpty()) line += holder + QStringLiteral("  ");
-  line += u'>';
-  const qsizetype items = (cardLine.size() - 5) / 3;
-  for (int row = 0; row < rows; ++row) {
-    if (row > 0) line += QStringLiteral(" /");
-    for (qsizetype item = row; item < items; item += rows) {
-      const QByteArrayView cell = cardLine.sliced(6 + 3 * item, 2);
-      if (cell == "ZZ")
-        line += QStringLiteral(" *");
-      else if (cell != "00")
-        line += u' ' + decoded(cell);
-    }
-  }
-  return line;
+// What the organiser reads of one card: number, state and holder, then each row on a line
+// of its own, so every cell, blanks included, stays in its column without a wide list.
+QString shownCard(const GameImage& image, int r, QByteArrayView number, QByteArrayView state,
+                  const QList<QByteArray>& rows) {
+  const QString holder = (decoded(image.text(r, games::tcarte::Prenom)).trimmed() + u' ' +
+                          decoded(image.text(r, games::tcarte::Nom)).trimmed())
+                             .trimmed();
+  QString shown = decoded(number) + QStringLiteral("  ") + decoded(state);
+  if (!holder.isEmpty()) shown += QStringLiteral("  ") + holder;
+  for (const QByteArray& row : rows)
+    shown += QStringLiteral("\n    ") + decoded(row);
+  return shown;
 }
 
 } // namespace
 
 QStringList listLines(const GameImage& image, int rows, QStringList* shown) {
   QStringList lines;
-  QByteArray line;
+  QList<QByteArray> rowTexts(rows);
   for (int r = 0; r < image.count(); ++r) {
     const QByteArrayView state = image.text(r, games::tcarte::EtatCarte);
     if (state != "E" && state != "B" && state != "J") continue;
     const QByteArrayView cardLine = image.text(r, games::tcarte::LgnCarte);
     if (cardLine.startsWith("00000")) continue;
-    line.clear();
-    line.append(cardLine.first(std::min<qsizetype>(5, cardLine.size())));
-    line.append("  ").append(state).append("  >  ");
+    const QByteArrayView number = cardLine.first(std::min<qsizetype>(5, cardLine.size()));
     // Cells are column by column: row r of a column is item r, r + rows, ...
     const qsizetype items = (cardLine.size() - 5) / 3;
     for (int row = 0; row < rows; ++row) {
+      QByteArray& text = rowTexts[row];
+      text.clear();
       for (qsizetype item = row; item < items; item += rows)
-        line.append('.').append(cardLine.sliced(6 + 3 * item, 2));
-      line.append(".-");
+        text.append('.').append(cardLine.sliced(6 + 3 * item, 2));
+      text.append(".-");
     }
+    QByteArray line(number.data(), number.size());
+    line.append("  ").append(state).append("  >  ");
+    for (const QByteArray& text : rowTexts)
+      line.append(text);
     lines.append(decoded(line));
-    if (shown) shown->append(shownLine(image, r, rows));
+    if (shown) shown->append(shownCard(image, r, number, state, rowTexts));
   }
   return lines;
 }

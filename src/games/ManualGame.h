@@ -102,8 +102,8 @@ bool hasSameCard(const GameImage& image, const QByteArray& cells);
 
 // The lines of the card list: every record in state "E", "B" or "J" but the header,
 // "NNNNN  S  >  " then each row as ".cc" per cell and ".-". With `shown`, the same cards
-// as the organiser reads them, one line each: number, state, holder, then the numbers of
-// each row ("*" for the free centre), rows apart by " / ".
+// as the organiser reads them, one entry of several lines each: number, state and holder,
+// then each row as in the card list, indented, on a line of its own.
 QStringList listLines(const GameImage& image, int rows, QStringList* shown = nullptr);
 
 // The card of record n when it holds card n: its line and its stored fields.

@@ -1,5 +1,6 @@
 #include "models/BuiltInModels.h"
 
+#include <algorithm>
 #include <array>
 
 namespace models {
@@ -46,16 +47,24 @@ std::span<const BuiltInModel> builtInModels() {
   return table;
 }
 
+namespace {
+bool isBaseFile(const QString& fileName, bool englishNames) {
+  const auto named = [&](const QString& name) {
+    return fileName.compare(name + QLatin1String(".dat"), Qt::CaseInsensitive) == 0;
+  };
+  const auto models = builtInModels();
+  return std::any_of(models.begin(), models.end(), [&](const BuiltInModel& m) {
+    return m.base && (named(m.french) || (englishNames && named(m.english)));
+  });
+}
+} // namespace
+
 QString FichierBaseYN(const QString& NomFichierCtrl) {
   // Both languages: a build in one language must not overwrite or delete the other's base
   // models either, and names compare without regard to case, as on Windows.
-  for (const BuiltInModel& m : builtInModels()) {
-    if (!m.base) continue;
-    for (const QString& name : {m.french, m.english})
-      if (NomFichierCtrl.compare(name + QLatin1String(".dat"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Y");
-  }
-  return QStringLiteral("N");
+  return isBaseFile(NomFichierCtrl, true) ? QStringLiteral("Y") : QStringLiteral("N");
 }
+
+bool isFrenchBaseModel(const QString& fileName) { return isBaseFile(fileName, false); }
 
 } // namespace models

@@ -22,5 +22,8 @@ std::span<const BuiltInModel> builtInModels();
 // "Y" when `NomFichierCtrl` (a file name with its extension) is the file of a base model,
 // in either language and without regard to case, else "N".
 QString FichierBaseYN(const QString& NomFichierCtrl);
+// True when `fileName` is the file of a base model under its French name, the one the
+// editor's list leaves out; the English names are listed, though protected all the same.
+bool isFrenchBaseModel(const QString& fileName);
 
 } // namespace models

@@ -200,7 +200,8 @@ void ModelEditor::create(bool keep) {
 void ModelEditor::saveAsNew() {
   if (!askSaveAsName) return;
   const QString name = askSaveAsName(NomAncienFichier_).trimmed();
-  if (name.isEmpty()) return;
+  // A base model is never replaced: say so before asking whether to replace it.
+  if (name.isEmpty() || store_.refuseBase(name)) return;
   const QString folder = store_.modelFolder(model_.STR_GLB_CHEM_LT_BNG);
   if (name.compare(NomAncienFichier_, Qt::CaseInsensitive) != 0 &&
       !findFileNoCase(folder, name + Dat).isEmpty() &&

@@ -3,13 +3,20 @@
 #include "models/BuiltInModels.h"
 #include "models/PresModelStore.h"
 #include "platform/Paths.h"
+#include "shell/FileNameFault.h"
+#include "shell/InterfaceTexts.h"
 
 namespace models {
 
 NameCheck checkSaveAsName(const QString& typed) {
   const QString name = platform::TraiteNomFic(typed.trimmed());
-  if (name.isEmpty()) return {NameRefusal::Empty, {}};
-  return {NameRefusal::None, name};
+  switch (platform::nameFault(name)) {
+  case platform::NameFault::None: return {NameRefusal::None, name};
+  case platform::NameFault::Empty: return {NameRefusal::Empty, {}};
+  case platform::NameFault::ControlCharacter:
+  case platform::NameFault::OnlyDots: break;
+  }
+  return {NameRefusal::Unfit, name};
 }
 
 NameCheck checkNewModelName(const QString& typed, const PresModelStore& store) {
@@ -22,9 +29,15 @@ NameCheck checkNewModelName(const QString& typed, const PresModelStore& store) {
   return check;
 }
 
-QString nameRefusalMessage(NameRefusal refusal, bool english) {
-  if (refusal == NameRefusal::Empty)
+QString nameRefusalMessage(const NameCheck& check, const InterfaceTexts& texts) {
+  const bool english = texts.english();
+  switch (check.refusal) {
+  case NameRefusal::None: return QString();
+  case NameRefusal::Empty:
     return english ? QStringLiteral("Enter a model name") : QStringLiteral("Saisir un nom de modèle");
+  case NameRefusal::Unfit: return shell::unfitNameText(texts, check.name);
+  case NameRefusal::Taken: break;
+  }
   return english ? QStringLiteral(" A model already has this name. \nChoose a different name for this model.")
                  : QStringLiteral(" Un modèle porte déjà ce nom. \nChoisir un nom différent pour ce modèle.");
 }

@@ -6,7 +6,10 @@
 #include "platform/Pictures.h"
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
+#include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
+
+#include <algorithm>
 
 namespace models {
 
@@ -46,18 +49,8 @@ std::optional<Element> elementFromRecord(const platform::Record& record, int n) 
 } // namespace
 
 bool isPlainName(const QString& name) {
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-  for (const QChar c : name)
-    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
-  return true;
-}
-
-QString findFileNoCase(const QString& folder, const QString& name) {
-  const QString exact = folder + name;
-  if (platform::fileExists(exact)) return exact;
-  for (const QString& candidate : platform::listFiles(folder, QString()))
-    if (candidate.compare(name, Qt::CaseInsensitive) == 0) return folder + candidate;
-  return QString();
+  if (platform::nameFault(name) != platform::NameFault::None) return false;
+  return std::none_of(name.begin(), name.end(), [](QChar c) { return c == u'/' || c == u'\\' || c == u':'; });
 }
 
 PresModelStore::PresModelStore(const InterfaceTexts& texts, const DataPaths& paths)
@@ -72,8 +65,9 @@ QString PresModelStore::pictureFolder() const { return paths_.fullPath(paths_.ST
 
 bool PresModelStore::refuseName(const QString& name) const {
   if (isPlainName(name)) return false;
-  platform::notices().messageBox(texts_.Lgn(TxtBadName).arg(name), texts_.Lgn(TxtInformation),
-                                 platform::NoticeIcon::Warning);
+  QString why = shell::unfitNameText(texts_, name);
+  if (why.isEmpty()) why = texts_.Lgn(TxtBadName).arg(name);
+  platform::notices().messageBox(why, texts_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
   return true;
 }
 
@@ -150,8 +144,7 @@ QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
   if (!platform::folderExists(paths_.fullPath(paths_.STR_CHEM_PRES))) return {texts_.Lgn(TxtRestart)};
   QStringList names;
   for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), Dat))
-    if (file.endsWith(Dat, Qt::CaseSensitive) && FichierBaseYN(file) == QLatin1String("N"))
-      names.append(file.chopped(4));
+    if (!isFrenchBaseModel(file)) names.append(file.chopped(4));
   return names;
 }
 

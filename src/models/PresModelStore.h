@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/TPresPers.h"
+#include "platform/Paths.h"
 
 #include <QImage>
 #include <QString>
@@ -39,7 +40,8 @@ public:
   // refused. False, after a message, when nothing was removed.
   bool deleteModel(const QString& NomFich, const QString& kind) const;
 
-  // The model names of one folder, without ".dat" and without the base models, sorted;
+  // The model names of one folder, without ".dat" and without the base models under their
+  // French names (their English-named files are listed, though still protected), sorted;
   // only the entry "Restart application" when the loto folder is missing.
   QStringList CreationListeCbxPresentation(bool lotos) const;
 
@@ -50,20 +52,21 @@ public:
   // too large to decode (the last with a message, since the user can do something about it).
   QImage loadPicture(const QString& name) const;
 
+  // True, after a message, when `name` (without ".dat") is a base model's, which nothing
+  // replaces or deletes.
+  bool refuseBase(const QString& name) const;
+
 private:
   bool refuseName(const QString& name) const;
-  bool refuseBase(const QString& name) const;
 
   const InterfaceTexts& texts_;
   const DataPaths& paths_;
 };
 
-// A name that stays inside its folder: not empty, not "." or "..", no separator, no
-// drive colon and no control character.
+// A name that stays inside its folder and can name a file: not empty, not dots only, no
+// separator, no drive colon and no control character.
 bool isPlainName(const QString& name);
 
-// The existing file of `folder` whose name equals `name` without regard to case (the exact
-// spelling first); empty when there is none.
-QString findFileNoCase(const QString& folder, const QString& name);
+using platform::findFileNoCase;
 
 } // namespace models

@@ -45,9 +45,25 @@ QStringList listFiles(const QString& folder, const QString& extension) {
   QStringList names;
   const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QFileInfo& entry : entries)
-    if (entry.fileName().endsWith(extension, Qt::CaseInsensitive)) names.append(entry.fileName());
+    if (entry.fileName().endsWith(extension, Qt::CaseSensitive)) names.append(entry.fileName());
   std::sort(names.begin(), names.end(), fileNameLess);
   return names;
+}
+
+QString findFileNoCase(const QString& folder, const QString& name) {
+  const QString exact = folder + name;
+  if (fileExists(exact)) return exact;
+  for (const QString& candidate : listFiles(folder, QString()))
+    if (candidate.compare(name, Qt::CaseInsensitive) == 0) return folder + candidate;
+  return QString();
+}
+
+bool nameTaken(const QString& folder, const QString& name) {
+  if (QFileInfo::exists(folder + name)) return true;
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QString TraiteNomFic(const QString& name) {
@@ -56,6 +72,14 @@ QString TraiteNomFic(const QString& name) {
   for (QChar& c : cleaned)
     if (forbidden.contains(c)) c = u'-';
   return cleaned;
+}
+
+NameFault nameFault(const QString& name) {
+  if (name.isEmpty()) return NameFault::Empty;
+  if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+    return NameFault::ControlCharacter;
+  if (std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; })) return NameFault::OnlyDots;
+  return NameFault::None;
 }
 
 bool DeleteFileToRecycleBin(const QString& path) {

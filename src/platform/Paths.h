@@ -23,13 +23,26 @@ bool createFolder(const QString& path, FileFailure* failure = nullptr);
 
 // The order of every file listing: by name without regard to case, ties by exact name.
 bool fileNameLess(const QString& a, const QString& b);
-// The names (not paths) of the files of `folder` whose extension is `extension`
-// (".dat"; compared without regard to case), in fileNameLess order.
+// The names (not paths) of the files of `folder` whose extension is exactly `extension`
+// (".dat", never ".DAT"), in fileNameLess order: every window lists a folder alike, so a
+// position in one list names the same file in all.
 QStringList listFiles(const QString& folder, const QString& extension);
+// The file of `folder` named `name` without regard to case (the exact spelling first);
+// empty when there is none.
+QString findFileNoCase(const QString& folder, const QString& name);
+// True when `folder` holds a file or folder named `name`, or named so but for case:
+// two names that differ only in case are one name.
+bool nameTaken(const QString& folder, const QString& name);
 
 // A name typed by the user made fit for a file name: each of / \ : * ? " < > [ ] |
 // becomes "-", so the length never changes and the name cannot leave its folder.
 QString TraiteNomFic(const QString& name);
+
+// What keeps a cleaned name from becoming a file name; None when nothing does.
+enum class NameFault { None, Empty, ControlCharacter, OnlyDots };
+// Control characters (NUL included) cut or garble a file name, and a name of dots only
+// names a folder ("." and "..") or a hidden file.
+NameFault nameFault(const QString& name);
 
 // Moves a file to the desktop's trash; false when that fails.
 bool DeleteFileToRecycleBin(const QString& path);

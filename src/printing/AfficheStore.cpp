@@ -15,10 +15,7 @@ QString AfficheStore::fileName(const QString& typed) {
 
 std::optional<QStringList> AfficheStore::list() const {
   if (!platform::folderExists(folder_)) return std::nullopt;
-  QStringList names = platform::listFiles(folder_, QStringLiteral(".dat"));
-  names.removeIf(
-      [](const QString& name) { return !name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive); });
-  return names;
+  return platform::listFiles(folder_, QStringLiteral(".dat"));
 }
 
 bool AfficheStore::exists(const QString& fileName) const { return platform::fileExists(path(fileName)); }

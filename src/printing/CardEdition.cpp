@@ -37,9 +37,7 @@ EditedTexts editedTexts(const EditionTexts& texts, bool bingo) {
 }
 
 EditionGames editionGames(const QString& gamesFolder, const QString& clicLB) {
-  QStringList all;
-  for (const QString& name : platform::listFiles(gamesFolder, QStringLiteral(".dat")))
-    if (name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive)) all << name;
+  const QStringList all = platform::listFiles(gamesFolder, QStringLiteral(".dat"));
   const auto automatic = [&](const QString& name) {
     return games::gamefile::readHeader(gamesFolder + u'/' + name).kind == QLatin1String("A");
   };

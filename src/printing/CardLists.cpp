@@ -8,10 +8,7 @@
 namespace printing {
 
 QStringList cardListGames(const QString& gamesFolder) {
-  QStringList games;
-  for (const QString& name : platform::listFiles(gamesFolder, QStringLiteral(".dat")))
-    if (name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive)) games << name;
-  return games;
+  return platform::listFiles(gamesFolder, QStringLiteral(".dat"));
 }
 
 QString AfficheCarteMan(const QString& lgnCarte, const QString& etat, const QString& nom, bool bingo) {

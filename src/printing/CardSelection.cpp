@@ -2,11 +2,6 @@
 
 #include "platform/TextFormats.h"
 
-namespace {
-
-// The series split as a comma list: commas and blanks separate items, blanks around an
-// item are dropped, a doubled or trailing comma gives an empty item, and a part in
-// double quotes is one item without its quotes.
 QStringList splitCommaText(const QString& text) {
   QStringList items;
   const int n = int(text.size());
@@ -47,8 +42,6 @@ QStringList splitCommaText(const QString& text) {
   }
   return items;
 }
-
-} // namespace
 
 bool CtlVal(const QString& text) {
   if (text.trimmed().isEmpty()) return false;

@@ -14,6 +14,10 @@
 bool CtlVal(const QString& text);
 // The key filter of the three inputs: true when the typed character is kept.
 bool VerNumAccepts(QChar typed);
+// The series split as a comma list: commas and blanks separate items, blanks around an
+// item are dropped, a doubled or trailing comma gives an empty item, and a part in
+// double quotes is one item without its quotes, a doubled quote inside standing for one.
+QStringList splitCommaText(const QString& text);
 
 // The entries of a list by their five-digit text, for lookups at each key release.
 class CardListIndex {

@@ -12,7 +12,7 @@ QStringList presentationModels(const InterfaceTexts& texts, const DataPaths& pat
   if (!platform::folderExists(folder)) return {texts.Lgn(329)};
   QStringList names;
   for (const QString& file : platform::listFiles(folder, QStringLiteral(".dat")))
-    if (file.endsWith(QLatin1String(".dat"), Qt::CaseSensitive)) names << file.chopped(4);
+    names << file.chopped(4);
   return names;
 }
 

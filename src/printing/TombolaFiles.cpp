@@ -154,10 +154,7 @@ bool TombolaStore::templateFolderExists() const { return platform::folderExists(
 
 std::optional<QStringList> TombolaStore::list() const {
   if (!templateFolderExists()) return std::nullopt;
-  QStringList names = platform::listFiles(templates_, QStringLiteral(".dat"));
-  names.removeIf(
-      [](const QString& name) { return !name.endsWith(QLatin1String(".dat"), Qt::CaseSensitive); });
-  return names;
+  return platform::listFiles(templates_, QStringLiteral(".dat"));
 }
 
 Outcome TombolaStore::create(const QString& fileName, const TombolaTemplate& texts,

@@ -8,9 +8,7 @@ namespace shell {
 std::optional<QStringList> gameFiles() {
   const QString folder = LireValeurReg(QStringLiteral("LocaAppCart"));
   if (folder.isEmpty()) return std::nullopt;
-  QStringList names = platform::listFiles(folder, QStringLiteral(".dat"));
-  names.removeIf([](const QString& name) { return !name.endsWith(QLatin1String(".dat")); });
-  return names;
+  return platform::listFiles(folder, QStringLiteral(".dat"));
 }
 
 int storedGamePosition() { return LireValeurReg(QStringLiteral("ClicLB")).trimmed().toInt(); }

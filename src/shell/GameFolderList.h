@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// The games that windows working on one game offer: the ".dat" files (with that exact
-// extension) of the folder in the setting LocaAppCart, in the game list's order.
+// The games that windows working on one game offer: the folder in the setting LocaAppCart
+// listed as the main window lists the games.
 namespace shell {
 
 // nullopt when LocaAppCart holds no folder.

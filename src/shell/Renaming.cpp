@@ -3,10 +3,10 @@
 #include "platform/FileFailure.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -18,19 +18,22 @@ void remarque(const InterfaceTexts& texts, const QString& text) {
   platform::notices().messageBox(text, texts.Lgn(302), platform::NoticeIcon::Information);
 }
 
+QString nomFichier(const QString& typed) { return platform::TraiteNomFic(typed) + QStringLiteral(".dat"); }
+
 } // namespace
 
-QString cheminNouveauNom(const QString& folder, const QString& typed) {
-  return folder + platform::TraiteNomFic(typed) + QStringLiteral(".dat");
-}
+QString cheminNouveauNom(const QString& folder, const QString& typed) { return folder + nomFichier(typed); }
 
 Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QString& oldName,
                     const QString& typed) {
   const QString oldPath = folder + oldName + QStringLiteral(".dat");
-  const QString newPath = cheminNouveauNom(folder, typed);
   if (typed.isEmpty()) {
     remarque(texts, texts.Lgn(330));
     return Outcome::EmptyName;
+  }
+  if (const QString unfit = unfitNameText(texts, platform::TraiteNomFic(typed)); !unfit.isEmpty()) {
+    remarque(texts, unfit);
+    return Outcome::UnfitName;
   }
   if (!platform::folderExists(folder)) {
     remarque(texts, texts.Lgn(313) + u'\n' + texts.Lgn(312));
@@ -41,12 +44,12 @@ Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QS
     return Outcome::OldMissing;
   }
   // A folder of that name is in the way as much as a game.
-  if (QFileInfo::exists(newPath)) {
+  if (platform::nameTaken(folder, nomFichier(typed))) {
     remarque(texts, texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333));
     return Outcome::NameUsed;
   }
   QFile file(oldPath);
-  if (!file.rename(newPath)) {
+  if (!file.rename(cheminNouveauNom(folder, typed))) {
     const platform::FileFailure failure = platform::failureOf(file, errno);
     platform::notices().messageBox(texts.Lgn(978).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
                                        platform::causeLine(failure, texts.english()),

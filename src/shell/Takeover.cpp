@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "shell/DataPaths.h"
 #include "shell/FileCopy.h"
+#include "shell/FileNameFault.h"
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
@@ -84,6 +85,10 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
     remark(texts, "Il faut indiquer un nom de fichier.", "Please enter a file name.", texts.Lgn(302));
     return false;
   }
+  if (const QString unfit = unfitNameText(texts, name); !unfit.isEmpty()) {
+    platform::notices().messageBox(unfit, texts.Lgn(302), platform::NoticeIcon::Information);
+    return false;
+  }
   const QString folder = paths.fullPath(category->destination);
   const QString destination = folder + name + QStringLiteral(".dat");
   const QString remarkTitle = inLanguage(texts, "Remarque...", "Note...");
@@ -101,7 +106,7 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
         remarkTitle);
     return false;
   }
-  if (QFileInfo::exists(destination)) {
+  if (platform::nameTaken(folder, name + QStringLiteral(".dat"))) {
     remark(texts,
            "Ce nom est déjà utilisé pour un tirage.\rIl ne peut y avoir deux tirages portant le même nom. "
            "Modifier "

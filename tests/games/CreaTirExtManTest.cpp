@@ -122,7 +122,8 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
     QString name;
     QString text;
   };
-  for (const Case& c : {Case{"   ", games.services->Lgn(330)}, Case{"PRIS", games.services->Lgn(331)}}) {
+  for (const Case& c : {Case{"   ", games.services->Lgn(330)}, Case{"PRIS", games.services->Lgn(331)},
+                        Case{"..", games.services->Lgn(986)}, Case{"Soir\n2", games.services->Lgn(985)}}) {
     notices.clear();
     EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
                                                           "Lt", c.name, true));
@@ -130,6 +131,9 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
     EXPECT_EQ(notices.seen()[0].text.section('\n', 0, 0), c.text);
   }
   EXPECT_EQ(TempFolder::read(games.services->gamesFolder() + "Pris.dat"), "keep");
+  EXPECT_EQ(
+      QDir(games.services->gamesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{"Pris.dat"});
   EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
                                                         "Xx", "Autre", true));
 

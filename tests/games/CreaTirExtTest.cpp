@@ -167,6 +167,7 @@ TEST(CreaTirExtTest, NewGameNamesAreCheckedInOrder) {
   };
 
   EXPECT_EQ(check("   ").check, NameCheck::EmptyName);
+  EXPECT_EQ(check("..").check, NameCheck::UnfitName); // before anything is looked at
   EXPECT_EQ(check("Loto").check, NameCheck::NoGamesFolder);
 
   ASSERT_TRUE(QDir().mkpath(services.gamesFolder()));
@@ -181,6 +182,12 @@ TEST(CreaTirExtTest, NewGameNamesAreCheckedInOrder) {
       {"12/05", NameCheck::NameUsed},          // the cleaned name is what counts
       {"12:06", NameCheck::Ok},
       {"Loto de juin", NameCheck::Ok},
+      {"Loto\nde juin", NameCheck::UnfitName},
+      {"Loto\tde juin", NameCheck::UnfitName},
+      {"Loto\x7f", NameCheck::UnfitName},
+      {".", NameCheck::UnfitName},
+      {" ... ", NameCheck::UnfitName},
+      {"...Loto", NameCheck::Ok},
       {"Dossier", NameCheck::CannotWrite}, // a folder "Dossier.dat" is in the way
   };
   ASSERT_TRUE(QDir().mkpath(services.gamesFolder() + "Dossier.dat"));

@@ -132,10 +132,13 @@ TEST(ManualGameTest, WritersAndBlockToggle) {
   EXPECT_EQ(games::manual::listLines(after, 3, &shown),
             QStringList{"00057  J  >  .01.11.21.31.41.00.00.00.00.-.00.00.00.00.42.52.62.72.82.-"
                         ".00.00.23.33.00.53.63.73.00.-"});
-  // What the organiser reads: the holder first, then only the numbers of each row.
+  // What the organiser reads: number, state and holder, then each row with its blanks, in
+  // its columns, on a line of its own.
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].toStdString(),
-            "00057  J  Anne Dupont-Lajoie d  > 01 11 21 31 41 / 42 52 62 72 82 / 23 33 53 63 73");
+  EXPECT_EQ(shown[0].toStdString(), "00057  J  Anne Dupont-Lajoie d\n"
+                                    "    .01.11.21.31.41.00.00.00.00.-\n"
+                                    "    .00.00.00.00.42.52.62.72.82.-\n"
+                                    "    .00.00.23.33.00.53.63.73.00.-");
 
   // Refusals leave the file byte for byte as it was.
   const QByteArray before = TempFolder::read(path);
@@ -236,8 +239,13 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   EXPECT_TRUE(window.BtnAjoutNouveau->isVisible());
   typeCells(window, rowByRow(Kind::Loto, lotoCells()));
   window.EdtBoxNomDet->setText("Martin");
+  window.EdtBoxPrenomDet->setText(QString(15, u'W')); // the widest holder there is
   window.BtnAjoutNouveau->click();
   ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  // Its entry shows whole, without scrolling sideways.
+  QApplication::processEvents();
+  EXPECT_LE(window.ListBoxCartes->sizeHintForColumn(0), window.ListBoxCartes->viewport()->width());
+  window.EdtBoxPrenomDet->clear();
 
   const auto card = games::gamefile::parseLgnCarte(
       games::manual::GameImage::read(path).record(7).text(games::tcarte::LgnCarte));
@@ -294,6 +302,12 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
   window.Label7->setText("Bingo.dat");
   window.show();
   EXPECT_EQ(window.Edit[12]->text(), "ZZ");
+  // The second text line opens hidden, and comes back when "no text area" is unticked.
+  EXPECT_TRUE(window.Memo1->isVisible());
+  EXPECT_FALSE(window.Memo2->isVisible());
+  window.CheckBox1->click();
+  window.CheckBox1->click();
+  EXPECT_TRUE(window.Memo2->isVisible());
   typeNumber(window, 3);
   window.Button4Click(); // the example
   window.Memo3->setText("Coupon de vingt car");
@@ -369,6 +383,12 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   QTest::keyClicks(hub.ComboBox1, "b");
   EXPECT_EQ(hub.ComboBox1->currentIndex(), 0);
   EXPECT_TRUE(hub.Button2->isVisible());
+  // Nor does one typed into the open list: Enter then keeps the game it was on.
+  hub.ComboBox1->showPopup();
+  QTest::keyClicks(hub.ComboBox1->view(), "b");
+  EXPECT_EQ(hub.ComboBox1->view()->currentIndex().row(), 0);
+  QTest::keyClick(hub.ComboBox1->view(), Qt::Key_Return);
+  EXPECT_EQ(hub.ComboBox1->currentIndex(), 0);
   hub.ComboBox1->setCurrentIndex(1);
   hub.ComboBox1Change();
   EXPECT_TRUE(hub.Button4->isVisible());
@@ -451,5 +471,5 @@ TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
   EXPECT_EQ(QApplication::focusWidget(), window.MemNumBox);
   // The list names each card's holder.
   ASSERT_EQ(window.ListBoxCartes->model()->rowCount(), 2);
-  EXPECT_TRUE(window.ListBoxCartes->model()->index(1, 0).data().toString().startsWith("00002  E  Leroy  > "));
+  EXPECT_TRUE(window.ListBoxCartes->model()->index(1, 0).data().toString().startsWith("00002  E  Leroy\n"));
 }

@@ -281,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Names, NewModelName,
                                            NameCase{"3 grilles PAR page - textes", models::NameRefusal::Taken,
                                                     ""},
                                            NameCase{"6 cards per page", models::NameRefusal::Taken, ""},
-                                           NameCase{"soirée", models::NameRefusal::Taken, ""}));
+                                           NameCase{"soirée", models::NameRefusal::Taken, ""},
+                                           NameCase{" .. ", models::NameRefusal::Unfit, ".."},
+                                           NameCase{"a\tb", models::NameRefusal::Unfit, "a\tb"},
+                                           NameCase{"...a", models::NameRefusal::None, "...a"}));
 
 TEST_F(ModelEditorTest, SaveAsAsksBeforeReplacingAModel) {
   writeModel("Alpha");
@@ -310,13 +313,19 @@ TEST_F(ModelEditorTest, SaveAsNeverReplacesABaseModel) {
   models::installBuiltInModels(env.services, env.services);
   writeModel("Alpha");
   editor.FormShow();
+  editor.CbxChoixModeleChange(int(editor.list().indexOf("Alpha")));
+  ASSERT_EQ(editor.NomAncienFichier(), "Alpha");
   const QString base = env.loto("6 Cards per page.dat");
   const QByteArray before = TempFolder::read(base);
   ASSERT_FALSE(before.isEmpty());
+  env.notices.clear();
   saveAsName = "6 Cards per page";
   editor.BtnEnregSousClick();
   EXPECT_EQ(TempFolder::read(base), before);
   EXPECT_EQ(editor.NomAncienFichier(), "Alpha");
+  // Refused at once, with no question whether to replace it first.
+  ASSERT_EQ(env.notices.seen().size(), 1);
+  EXPECT_EQ(env.notices.seen()[0].text, env.services.Lgn(963).arg("6 Cards per page"));
 }
 
 TEST_F(ModelEditorTest, ElementLimitsOfTheAddButtons) {

@@ -236,6 +236,33 @@ TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {
   EXPECT_EQ(saveAs.name(), example());
 }
 
+// A name that cannot name a file is refused by the dialog itself, which stays open with
+// what was typed, and the message says why.
+TEST_F(ModelWindowsTest, BothNameDialogsStayOpenOnANameThatCannotNameAFile) {
+  TFrmCreationMdl create(env.services);
+  TFrmModeleEnrgSous saveAs(env.services, "Old");
+  const struct {
+    QLineEdit* field;
+    QPushButton* confirm;
+  } dialogs[] = {{create.EdtNouveauCrNom, create.BtnValidCreation},
+                 {saveAs.EdtNouveauNom, saveAs.BtnCreationModele}};
+  for (const auto& d : dialogs) {
+    QWidget* dialog = d.field->window();
+    for (const auto& [typed, text] : {std::pair{QString(".."), 986}, std::pair{QString("Gala\tx"), 985}}) {
+      SCOPED_TRACE(typed.toStdString());
+      env.notices.clear();
+      dialog->show();
+      d.field->setText(typed);
+      d.confirm->click();
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(d.field->text(), typed);
+      EXPECT_EQ(env.notices.texts(), QStringList{env.services.Lgn(text)});
+    }
+  }
+  EXPECT_FALSE(create.answers());
+  EXPECT_TRUE(saveAs.name().isEmpty());
+}
+
 TEST_F(ModelWindowsTest, ThePictureLibraryDialogAddsAndDeletesPictures) {
   TempFolder source;
   QImage image(30, 20, QImage::Format_RGB32);

@@ -202,12 +202,15 @@ TEST_F(PresModelStoreTest, DeleteMovesTheModelAway) {
   EXPECT_EQ(env.notices.seen().size(), 1);
 }
 
-TEST_F(PresModelStoreTest, ListShowsUserModelsOnly) {
+// The base models are left out under their French names only: their English-named files
+// are listed, though nothing replaces or deletes them.
+TEST_F(PresModelStoreTest, ListShowsUserModelsAndTheEnglishNamedBaseModels) {
   for (const char* file : {"b model.dat", "3 Cartes par page.dat", "3 Cards per page.dat", "A model.dat",
                            "Upper.DAT", "notes.txt"})
     env.tmp.write(QStringLiteral("CorvantaPlus2B/PresentationPersE/") + file, "x");
   env.tmp.write("CorvantaPlus2B/PresentationPersBNGE/Bingo night.dat", "x");
-  EXPECT_EQ(store.CreationListeCbxPresentation(true), (QStringList{"A model", "b model"}));
+  EXPECT_EQ(store.CreationListeCbxPresentation(true),
+            (QStringList{"3 Cards per page", "A model", "b model"}));
   EXPECT_EQ(store.CreationListeCbxPresentation(false), QStringList{"Bingo night"});
 
   QDir(env.loto("")).removeRecursively();

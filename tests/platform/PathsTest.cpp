@@ -24,13 +24,56 @@ TEST(TraiteNomFicTest, ReplacesEachForbiddenCharacterAndKeepsTheLength) {
   }
 }
 
-TEST(ListFilesTest, SortsByNameWithoutRegardToCaseAndMatchesTheExtensionInAnyCase) {
+// Every window lists a folder through this one function, so the same position names the
+// same game in all of them: ".DAT" and ".Dat" are no games.
+TEST(ListFilesTest, SortsByNameWithoutRegardToCaseAndMatchesTheExtensionExactly) {
   TempFolder folder;
-  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat"})
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "a.dat", "notes.txt", "Zed.Dat", "X.DAT", "..dat"})
     folder.write(name, "x");
   QDir(folder.path()).mkdir("folder.dat"); // a folder is not a file
-  EXPECT_EQ(listFiles(folder.path(), ".dat"), (QStringList{".DAT", "A.dat", "a.dat", "b.dat", "Zed.Dat"}));
+  EXPECT_EQ(listFiles(folder.path(), ".dat"), (QStringList{"..dat", "A.dat", "a.dat", "b.dat"}));
   EXPECT_TRUE(listFiles(folder.file("missing"), ".dat").isEmpty());
+}
+
+TEST(NameFaultTest, ControlCharactersAndDotsOnlyCannotNameAFile) {
+  const struct {
+    QString name;
+    NameFault fault;
+  } cases[] = {
+      {"Loto de Noël", NameFault::None},
+      {"   ", NameFault::None}, // blanks are a name
+      {"a.b", NameFault::None},
+      {"..a", NameFault::None},
+      {"v1.", NameFault::None},
+      {"", NameFault::Empty},
+      {QString("Nul") + QChar(0) + "x", NameFault::ControlCharacter},
+      {QString(QChar(0)), NameFault::ControlCharacter},
+      {"two\nlines", NameFault::ControlCharacter},
+      {"tab\there", NameFault::ControlCharacter},
+      {"cr\r", NameFault::ControlCharacter},
+      {"esc\x1b", NameFault::ControlCharacter},
+      {"del\x7f", NameFault::ControlCharacter},
+      {QString("c1") + QChar(0x85), NameFault::ControlCharacter},
+      {".", NameFault::OnlyDots},
+      {"..", NameFault::OnlyDots},
+      {"...", NameFault::OnlyDots},
+      {QString(60, u'.'), NameFault::OnlyDots},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(nameFault(c.name), c.fault) << c.name.toStdString();
+}
+
+TEST(NameTakenTest, ANameDifferingOnlyInCaseIsTaken) {
+  TempFolder folder;
+  folder.write("Cut file.dat", "x");
+  QDir(folder.path()).mkdir("Folder.dat");
+  const QString path = folder.path() + "/";
+  for (const char* taken : {"Cut file.dat", "CUT FILE.dat", "cut file.DAT", "folder.dat"})
+    EXPECT_TRUE(nameTaken(path, taken)) << taken;
+  for (const char* free : {"Cut file2.dat", "Cut.dat", "Cut file"})
+    EXPECT_FALSE(nameTaken(path, free)) << free;
+  EXPECT_EQ(findFileNoCase(path, "CUT FILE.DAT"), path + "Cut file.dat");
+  EXPECT_TRUE(findFileNoCase(path, "folder.dat").isEmpty()); // files only
 }
 
 TEST(PathsTest, FileAndFolderPredicatesAndSingleLevelCreation) {

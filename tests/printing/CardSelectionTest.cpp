@@ -83,6 +83,23 @@ TEST(CardSelectionTest, RangesSeriesAndInvalidInputs) {
         << "first '" << c.first << "' last '" << c.last << "' series '" << c.series << "'";
 }
 
+TEST(CardSelectionTest, SeriesSplitsLikeACommaText) {
+  const struct {
+    QString text;
+    QStringList items;
+  } cases[] = {
+      {"7,12 20", {"7", "12", "20"}},
+      {" 7 ,, 12 ,", {"7", "", "12", ""}},
+      {"\"1, 2\",3", {"1, 2", "3"}},
+      {"\"a\"\"b\",c", {"a\"b", "c"}}, // a doubled quote inside quotes is one quote
+      {"\"\"\"\"", {"\""}},
+      {"\"\",5", {"", "5"}},
+      {"\"ab\"cd,e", {"abcd", "e"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(splitCommaText(c.text), c.items) << c.text.toStdString();
+}
+
 TEST(CardSelectionTest, TypingNarrowsTheSelectionAtEachKeyRelease) {
   EXPECT_EQ(apply("", "", "1"), std::set<int>{1});
   EXPECT_EQ(apply("", "", "12"), std::set<int>{12});

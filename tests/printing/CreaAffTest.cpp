@@ -77,6 +77,10 @@ TEST_F(CreaAffTest, CreatingAPosterStoresTheExamplesUnderItsCleanedName) {
 
   create("   ");
   EXPECT_EQ(notices.seen().last().title, "Incomplete information");
+  // A name that cannot name a file is told why, and nothing is written.
+  create(" ... ");
+  EXPECT_EQ(notices.texts().last(), services.Lgn(986));
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Loto 12-05.dat"});
 }
 
 TEST_F(CreaAffTest, APosterSavedLargeReopensLargeWithItsStoredOptions) {

@@ -160,6 +160,12 @@ TEST_F(TblTest, RefusedRequestsPrintAndMarkNothing) {
   EXPECT_TRUE(notices.texts()[0].startsWith("No "));
   EXPECT_TRUE(printed.isEmpty());
   EXPECT_EQ(store.tickets("Summer.dat", kPrinted), numbers({17}));
+
+  // A raffle name that cannot name a file is told why, and no file is made.
+  notices.clear();
+  create("Fair\x01");
+  EXPECT_EQ(notices.texts(), QStringList{services.Lgn(985)});
+  EXPECT_EQ(*store.list(), QStringList{"Summer.dat"});
 }
 
 TEST_F(TblTest, ClearingTheTemplateLeavesFramesRulesAndTheZeroNumber) {

@@ -216,6 +216,11 @@ TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
   bases.Edit1->setText("Club: A/B");
   bases.Button1Click(); // already there
   EXPECT_EQ(notices.texts().size(), 2);
+  for (const QString& unfit : {QString(".."), QString("Club\tB")}) {
+    bases.Edit1->setText(unfit);
+    bases.Button1Click();
+  }
+  EXPECT_EQ(notices.texts().mid(2), QStringList({services.Lgn(986), services.Lgn(985)}));
   ASSERT_EQ(bases.ListBox1->count(), 1);
 
   bases.ListBox1->setCurrentRow(0);

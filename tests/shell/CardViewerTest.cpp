@@ -12,10 +12,12 @@
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPersistentModelIndex>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,20 @@ TEST_F(VisualWindowTest, ShowsTheStoredGameOfTheListWithItsKind) {
     EcrireValeurReg("ClicLB", stored);
     EXPECT_EQ(window()->ComboBox1->currentText(), "Alpha.dat") << stored;
   }
+}
+
+// The game is picked from the list only: a letter typed into it, closed or open, changes nothing.
+TEST_F(VisualWindowTest, TypedLettersChooseNoGame) {
+  EcrireValeurReg("ClicLB", "1");
+  auto w = window();
+  w->show();
+  QTest::keyClicks(w->ComboBox1, "a");
+  EXPECT_EQ(w->ComboBox1->currentText(), "beta.dat");
+  w->ComboBox1->showPopup();
+  QTest::keyClicks(w->ComboBox1->view(), "a");
+  QTest::keyClick(w->ComboBox1->view(), Qt::Key_Return);
+  EXPECT_EQ(w->ComboBox1->currentText(), "beta.dat");
+  EXPECT_EQ(w->TypeTirage, "Bingo");
 }
 
 TEST_F(VisualWindowTest, ChoosingAGameThatHasGoneSaysSoAndKeepsTheGrid) {

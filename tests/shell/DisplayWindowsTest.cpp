@@ -65,7 +65,7 @@ TEST_F(DisplayWindowsTest, MessagePanelHidesAndComesBackAndLongLinesDoNotWidenTh
   EXPECT_EQ(w.Button2->text(), "Afficher Textes");
   const int width = w.width();
   w.Edits[1]->setText(QString(120, u'W'));
-  EXPECT_EQ(w.Edits[1]->text().size(), 120);
+  EXPECT_EQ(w.Labels[1]->text(), QString(120, u'W')); // the long line is on the screen
   QApplication::processEvents();
   EXPECT_EQ(w.width(), width);
   EXPECT_EQ(w.Labels[1]->height(), 112);

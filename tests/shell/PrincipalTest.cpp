@@ -182,11 +182,12 @@ protected:
 };
 
 TEST_F(PrincipalTest, GameListHoldsTheGameFilesInTheSharedOrder) {
-  for (const char* name : {"b.dat", "A.dat", ".DAT", "notes.txt"})
+  for (const char* name : {"b.dat", "A.dat", ".DAT", "X.DAT", "notes.txt"})
     addGame(name);
   auto w = window();
-  // The one shared listing, so every window finds the current game at the same position.
-  const QStringList expected{".DAT", "A.dat", "b.dat"};
+  // The one shared listing, so every window finds the current game at the same position:
+  // ".DAT" is no game, here as in the viewer, renaming and the sales windows.
+  const QStringList expected{"A.dat", "b.dat"};
   EXPECT_EQ(w->LBX1, expected);
   QStringList shown;
   for (int row = 0; row < w->CpFrame->ListBox1->count(); ++row)

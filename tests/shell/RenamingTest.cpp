@@ -65,6 +65,15 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
       {"   ", Outcome::Renamed, "   .dat", ""}, // blanks are a name
       {"", Outcome::EmptyName, "Alpha.dat", services.Lgn(330)},
       {"Beta", Outcome::NameUsed, "Alpha.dat", used},
+      {"BETA", Outcome::NameUsed, "Alpha.dat", used},  // one name whatever the case
+      {"gamma", Outcome::NameUsed, "Alpha.dat", used}, // "Gamma.DAT" is that file on Windows
+      {"ALPHA", Outcome::NameUsed, "Alpha.dat", used},
+      {QString("Nul") + QChar(0), Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
+      {"two\nlines", Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
+      {"tab\t", Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
+      {".", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
+      {"..", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
+      {"...", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
       {QString(300, u'x'), Outcome::Refused, "Alpha.dat", services.Lgn(978).arg("Alpha", QString(300, u'x'))},
   };
   for (const Case& c : cases) {
@@ -85,6 +94,9 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
     }
     if (!exists("Alpha.dat")) QFile::rename(folder() + c.file, folder() + "Alpha.dat");
   }
+  // Refused names touched nothing: the folder holds the three games and nothing else.
+  EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"Alpha.dat", "Beta.dat", "Gamma.DAT"}));
 }
 
 TEST_F(RenamingTest, AGameOrFolderThatHasGoneIsSaid) {

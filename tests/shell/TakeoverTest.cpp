@@ -161,6 +161,12 @@ TEST_F(TakeoverTest, ChecksStopBeforeAnythingIsWritten) {
        "Taken",
        {"Ce nom est déjà utilisé pour un tirage.\rIl ne peut y avoir deux tirages portant le même nom. "
         "Modifier le nom saisi."}},
+      {&game,
+       "TAKEN", // one name whatever the case
+       {"Ce nom est déjà utilisé pour un tirage.\rIl ne peut y avoir deux tirages portant le même nom. "
+        "Modifier le nom saisi."}},
+      {&game, "..", {texts.Lgn(986)}},
+      {&game, "Old\tgame", {texts.Lgn(985)}},
       {&raffle,
        "New",
        {"Le dossier contenant les cartes est absent.\rIl faut relancer le programme ou remettre le programme "
@@ -175,5 +181,5 @@ TEST_F(TakeoverTest, ChecksStopBeforeAnythingIsWritten) {
       EXPECT_EQ(notices.texts(), c.messages) << c.newName;
   }
   EXPECT_TRUE(calls.isEmpty());
-  EXPECT_EQ(QDir(paths.gamesFolder()).entryList(QDir::Files), QStringList{"Taken.dat"});
+  EXPECT_EQ(QDir(paths.gamesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Taken.dat"});
 }

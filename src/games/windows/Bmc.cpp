@@ -113,6 +113,8 @@ void TFrmBmc::prepareTexts() {
     CheckBox1->setChecked(false);
     CheckBox1Click();
   }
+  // The second text line opens hidden; unticking "no text area" brings it back.
+  Memo2->hide();
 }
 
 void TFrmBmc::CheckBox1Click() {

@@ -5,6 +5,7 @@
 #include "games/windows/CreaMan.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +50,7 @@ void TFrmCreaTirMan::FormCreate() {
   GroupBox2 = new QGroupBox;
   ComboBox1 = new QComboBox;
   ComboBox1->setEditable(false);
-  ComboBox1->installEventFilter(this);
+  refuseTyping(ComboBox1);
   LblTp = new QLabel;
   LblTp->hide();
   Button2 = new QPushButton;
@@ -138,7 +138,6 @@ void TFrmCreaTirMan::CreationListeCarteCbxMan() {
   }
   const QString folder = services_.gamesFolder();
   for (const QString& name : platform::listFiles(folder, QStringLiteral(".dat"))) {
-    if (!name.endsWith(QLatin1String(".dat"))) continue; // ".DAT" is no game of ours
     const games::gamefile::GameHeader header = games::gamefile::readHeader(folder + name);
     if (header.ok() && header.kind == QLatin1String("M")) ComboBox1->addItem(name);
   }
@@ -146,14 +145,6 @@ void TFrmCreaTirMan::CreationListeCarteCbxMan() {
 
 QString TFrmCreaTirMan::selectedType() const {
   return games::gamefile::readHeader(services_.gamesFolder() + ComboBox1->currentText().trimmed()).type;
-}
-
-bool TFrmCreaTirMan::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ComboBox1 && event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (!text.isEmpty() && text[0].isPrint()) return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TFrmCreaTirMan::ComboBox1Change() {

@@ -52,7 +52,6 @@ protected:
   void showEvent(QShowEvent* event) override;
   // Keys typed into the list are dropped (`ComboBox1KeyPress`): a letter must not choose
   // another game behind the organiser's back.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void FormCreate();

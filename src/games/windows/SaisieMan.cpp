@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -202,9 +203,16 @@ void TFrmSaisieMan::buildWindow() {
   GroupBox2 = new QGroupBox;
   ListBoxCartes = new QListView;
   ListBoxCartes->setUniformItemSizes(true);
+  ListBoxCartes->setSpacing(2); // a gap between cards of several lines
   ListBoxCartes->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBoxCartes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  ListBoxCartes->setMinimumWidth(ListBoxCartes->fontMetrics().horizontalAdvance(QString(60, u'0')));
+  // An entry's widest line is its number, state and holder (5 + 2 + 1 + 2 + 15 + 1 + 15):
+  // the list is that wide, so it never scrolls sideways.
+  ListBoxCartes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxCartes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ListBoxCartes->setMinimumWidth(ListBoxCartes->fontMetrics().horizontalAdvance(QString(44, u'0')) +
+                                 ListBoxCartes->verticalScrollBar()->sizeHint().width() +
+                                 2 * ListBoxCartes->frameWidth());
   listModel_ = new CardListModel(shownLines_, this);
   ListBoxCartes->setModel(listModel_);
   auto* listLayout = new QVBoxLayout(GroupBox2);

@@ -4,7 +4,7 @@
 #include "models/windows/AAFrameCartePresB.h"
 #include "models/windows/AAPresCartCreation.h"
 #include "models/windows/AAPresCartEnrgSous.h"
-#include "models/windows/ColourButton.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/PrinterOutput.h"
 #include "shell/Services.h"
@@ -59,7 +59,7 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   auto* panel = new QGroupBox(this);
   LblChoixModele = new QLabel(panel);
   CbxChoixModele = new QComboBox(panel);
-  discardTyping(CbxChoixModele);
+  refuseTyping(CbxChoixModele);
   RbtLotos = new QRadioButton(panel);
   RbtBingos = new QRadioButton(panel);
   RbtLotos->setChecked(true);

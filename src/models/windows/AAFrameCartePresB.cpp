@@ -7,6 +7,7 @@
 #include "models/windows/ColourButton.h"
 #include "models/windows/FrmPresAide.h"
 #include "platform/Notices.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
 
@@ -219,7 +220,7 @@ void TAncestorFrame1::buildStylePages() {
   };
   const auto fontList = [this](QWidget* parent, Field field) {
     auto* box = new QComboBox(parent);
-    discardTyping(box);
+    refuseTyping(box);
     connect(box, &QComboBox::textActivated, this,
             [this, field](const QString& font) { setText(field, font); });
     return box;
@@ -339,7 +340,7 @@ void TAncestorFrame1::buildPicturePage() {
   GbxSelectionImg = new QGroupBox(stbsht3);
   CbxChoixImage = new QComboBox(GbxSelectionImg);
   CbxChoixImage->setMinimumWidth(220);
-  discardTyping(CbxChoixImage);
+  refuseTyping(CbxChoixImage);
   BtnAjoutImage = new QPushButton(say("Ajout Image ...", "Add a Picture ..."), GbxSelectionImg);
   EdtImageLong = addNumeric(GbxSelectionImg, Measure::ImageLong, {ImageLong}, true, 3);
   EdtImageLargeur = addNumeric(GbxSelectionImg, Measure::ImageLarg, {ImageLarg}, true, 3);

@@ -74,7 +74,7 @@ void TFrmCreationMdl::BtnValidCreationClick() {
   const models::PresModelStore store(services_, services_);
   const models::NameCheck check = models::checkNewModelName(EdtNouveauCrNom->text(), store);
   if (check.refusal != models::NameRefusal::None) {
-    platform::notices().showMessage(models::nameRefusalMessage(check.refusal, services_.english()));
+    platform::notices().showMessage(models::nameRefusalMessage(check, services_));
     return;
   }
   models::ModelWide wide;

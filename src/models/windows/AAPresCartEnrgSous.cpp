@@ -39,7 +39,7 @@ TFrmModeleEnrgSous::TFrmModeleEnrgSous(ShellServices& services, const QString& c
 void TFrmModeleEnrgSous::BtnCreationModeleClick() {
   const models::NameCheck check = models::checkSaveAsName(EdtNouveauNom->text());
   if (check.refusal != models::NameRefusal::None) {
-    platform::notices().showMessage(models::nameRefusalMessage(check.refusal, services_.english()));
+    platform::notices().showMessage(models::nameRefusalMessage(check, services_));
     return;
   }
   name_ = check.name;

@@ -2,9 +2,9 @@
 
 #include "models/PictureLibrary.h"
 #include "models/PresModelStore.h"
-#include "models/windows/ColourButton.h"
 #include "platform/Notices.h"
 #include "platform/Pictures.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
 
@@ -40,7 +40,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
   Gbx1 = new QGroupBox(this);
   CbxListeImage = new QComboBox(Gbx1);
   CbxListeImage->setMinimumWidth(260);
-  discardTyping(CbxListeImage);
+  refuseTyping(CbxListeImage);
   BtnSuppImageListe = new QPushButton(Gbx1);
   BtnSuppImageListe->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   BtnSuppImageListe->setToolTip(say("Supprimer l'image", "Delete the picture"));

@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -30,17 +29,3 @@ void ColourButton::choose(const QColor& colour) {
   setColour(colour);
   emit colourChanged(colour);
 }
-
-namespace {
-class TypingFilter : public QObject {
-public:
-  using QObject::QObject;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    return !key->text().isEmpty() && key->text()[0].isPrint();
-  }
-};
-} // namespace
-
-void discardTyping(QComboBox* box) { box->installEventFilter(new TypingFilter(box)); }

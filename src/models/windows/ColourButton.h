@@ -22,7 +22,3 @@ signals:
 private:
   QColor colour_ = Qt::black;
 };
-
-class QComboBox;
-// Keys typed into `box` change nothing: its entries are chosen from the list only.
-void discardTyping(QComboBox* box);

@@ -2,6 +2,7 @@
 
 #include "platform/FileFailure.h"
 #include "platform/Notices.h"
+#include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
 
@@ -41,6 +42,13 @@ void nameInUse(const InterfaceTexts& texts) {
 void nameMissing(const InterfaceTexts& texts) {
   box(texts, "Donner un nom au fichier de base de données", "Name the database file",
       "Information incomplète", "Incomplete information");
+}
+
+bool refuseUnfitName(const InterfaceTexts& texts, const QString& name) {
+  const QString why = shell::unfitNameText(texts, name);
+  if (why.isEmpty()) return false;
+  platform::notices().messageBox(why, inLanguage(texts, "Remarque", "Remark"), platform::NoticeIcon::Warning);
+  return true;
 }
 
 void folderMissing(const InterfaceTexts& texts) {

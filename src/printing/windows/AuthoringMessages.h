@@ -20,6 +20,8 @@ QStringList unavailableEntries(const InterfaceTexts& texts);
 
 void nameInUse(const InterfaceTexts& texts);
 void nameMissing(const InterfaceTexts& texts);
+// True, after saying why, when the cleaned `name` cannot name a file.
+bool refuseUnfitName(const InterfaceTexts& texts, const QString& name);
 void folderMissing(const InterfaceTexts& texts);      // creation without its folder
 void chooseFirst(const InterfaceTexts& texts);        // no name in the list
 void fileMissing(const InterfaceTexts& texts);        // opening a file that is gone

@@ -354,6 +354,7 @@ void TFrmCraff::ZBtnCreaAffClick() {
   const QString name = AfficheStore::fileName(ZEdtNomFich->text());
   if (store.exists(name)) return authoring::nameInUse(services_);
   if (ZEdtNomFich->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
+  if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!platform::folderExists(store.folder())) return authoring::folderMissing(services_);
   const bool english = services_.english();
   const std::pair<QLineEdit*, const char*> examples[] = {

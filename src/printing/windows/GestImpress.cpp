@@ -1,8 +1,8 @@
 #include "printing/windows/GestImpress.h"
 
 #include "platform/Paths.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "printing/CardLists.h"
-#include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"

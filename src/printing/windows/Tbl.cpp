@@ -251,6 +251,7 @@ void TFrmTbl::Button2Click() {
   const QString name = TombolaStore::fileName(Edit13->text());
   if (platform::fileExists(store.seriesPath(name))) return authoring::nameInUse(services_);
   if (Edit13->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
+  if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!store.templateFolderExists()) return authoring::folderMissing(services_);
   // A template left without its series is not replaced unasked.
   if (platform::fileExists(store.templatePath(name)) &&

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "sales/PlayersBase.h"
 #include "sales/windows/SalesWindow.h"
+#include "shell/FileNameFault.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 using sales::windows::infoBox;
+using sales::windows::infoBoxText;
 
 TfrmGesBAs::TfrmGesBAs(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName("frmGesBAs");
@@ -76,6 +78,8 @@ void TfrmGesBAs::Button1Click() {
   if (Edit1->text().isEmpty()) return infoBox(services_, {382});
   const QString name = platform::TraiteNomFic(Edit1->text().trimmed());
   if (name.isEmpty()) return infoBox(services_, {388});
+  if (const QString why = shell::unfitNameText(services_, name); !why.isEmpty())
+    return infoBoxText(services_, why);
   if (!QFileInfo(folder()).isDir()) return infoBox(services_, {389, 312});
   const QString path = folder() + name + ".dat";
   if (QFileInfo::exists(path)) return infoBox(services_, {390, 312});

@@ -1,8 +1,8 @@
 #include "sales/windows/RetirCart.h"
 
 #include "platform/Notices.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "printing/windows/CardSelectionInputs.h"
-#include "printing/windows/ChoiceOnly.h"
 #include "sales/GameCards.h"
 #include "sales/windows/SalesWindow.h"
 #include "shell/MsgLang.h"

@@ -1,7 +1,7 @@
 #include "sales/windows/SalesWindow.h"
 
 #include "platform/Notices.h"
-#include "printing/windows/ChoiceOnly.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -33,7 +33,7 @@ TfrmExpVx::TfrmExpVx(ShellServices& services, shell::exchange::GameKindReader ki
       kindOf_(std::move(kindOf)) {
   setObjectName(QStringLiteral("frmExpVx"));
   ComboBox1 = new QComboBox;
-  ComboBox1->installEventFilter(this);
+  refuseTyping(ComboBox1);
   Label1 = new QLabel;
   Label2 = new QLabel;
   Button1 = new QPushButton;
@@ -70,14 +70,6 @@ void TfrmExpVx::showEvent(QShowEvent* event) {
 void TfrmExpVx::done(int result) {
   if (services_.CreationListeCarte) services_.CreationListeCarte();
   QDialog::done(result);
-}
-
-bool TfrmExpVx::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ComboBox1 && event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (!text.isEmpty() && text[0].isPrint()) return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmExpVx::MajCaptionNv() {

@@ -40,7 +40,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override; // FormClose: the main window lists the games again
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void MajCaptionNv();

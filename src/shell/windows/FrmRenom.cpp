@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/GameFolderList.h"
 #include "shell/MsgLang.h"
 #include "shell/Renaming.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ TRenom::TRenom(ShellServices& services, QWidget* parent) : QDialog(parent), serv
   Label1 = new QLabel(this);
   CbxAncienNom = new QComboBox(this);
   CbxAncienNom->setObjectName(QStringLiteral("CbxAncienNom"));
-  CbxAncienNom->installEventFilter(this);
+  refuseTyping(CbxAncienNom);
   Label2 = new QLabel(this);
   EdtNouveauNom = new QLineEdit(this);
   EdtNouveauNom->setObjectName(QStringLiteral("EdtNouveauNom"));
@@ -48,14 +48,6 @@ TRenom::TRenom(ShellServices& services, QWidget* parent) : QDialog(parent), serv
 void TRenom::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
-}
-
-bool TRenom::eventFilter(QObject* watched, QEvent* event) {
-  // The list is chosen from, never typed into.
-  if (watched == CbxAncienNom && event->type() == QEvent::KeyPress &&
-      !static_cast<QKeyEvent*>(event)->text().isEmpty())
-    return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 void TRenom::MajCaptionNv() {

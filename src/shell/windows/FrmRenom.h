@@ -29,7 +29,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // The stored current game, or the first when it is negative or beyond the list.

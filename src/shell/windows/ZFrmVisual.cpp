@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "shell/CardViewer.h"
 #include "shell/GameFolderList.h"
 #include "shell/Services.h"
@@ -34,6 +35,7 @@ TFrmVisual::TFrmVisual(ShellServices& services, const platform::RecordLayout& ca
   ComboBox1 = new QComboBox(GroupBox1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setMinimumWidth(320);
+  refuseTyping(ComboBox1);
   games->addWidget(ComboBox1);
   top->addWidget(GroupBox1);
   top->addStretch(1);

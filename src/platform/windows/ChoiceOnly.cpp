@@ -1,5 +1,6 @@
-#include "printing/windows/ChoiceOnly.h"
+#include "platform/windows/ChoiceOnly.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 
@@ -21,4 +22,9 @@ protected:
 
 } // namespace
 
-void refuseTyping(QComboBox* list) { list->installEventFilter(new TypedCharacters(list)); }
+void refuseTyping(QComboBox* list) {
+  auto* filter = new TypedCharacters(list);
+  list->installEventFilter(filter);
+  // The open list is a view of its own, which searches its entries as keys are typed.
+  list->view()->installEventFilter(filter);
+}

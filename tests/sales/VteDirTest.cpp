@@ -235,7 +235,7 @@ TEST(VteDirTest, ScannedCodesAreNeverSoldAsAQuantity) {
   const struct {
     const char* codes;
     const char* quantity; // left in the field
-  } cases[] = {{"1234567000123\r1234567000124\r", ""}, {"7654321000123\r7654321000124\r", "7654"}};
+  } cases[] = {{"1234567000123\r1234567000124\r", "0"}, {"7654321000123\r7654321000124\r", "7654"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codes);
     RecordingNotices notices;

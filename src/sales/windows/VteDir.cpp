@@ -321,6 +321,11 @@ void TfrmVDir::initialFrm() {
     // A code read here is taken out of the field it was typed into: it is never a quantity.
     wedge_ = std::make_unique<platform::BarcodeWedge>();
     wedge_->setSpareField(EdtEvacBarcode);
+    wedge_->onBarcode = [this](const QString&) {
+      if (!Edit9->text().isEmpty()) return; // a quantity emptied by the scan shows 0 again
+      Edit9->setText("0");
+      setQuantityColour(Qt::white);
+    };
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();

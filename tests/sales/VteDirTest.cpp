@@ -263,6 +263,7 @@ TEST(VteDirTest, ALargeSaleIsAskedFirst) {
   EXPECT_EQ(s.game.bytes(), before);
   ASSERT_EQ(notices.texts().size(), 1);
   EXPECT_EQ(notices.texts()[0], "100 cards are about to be sold to one buyer. Do you confirm this sale?");
+  EXPECT_EQ(notices.seen()[0].dialog.defaultButton, platform::mbNo); // a reader's Enter sells nothing
 
   notices.clear();
   notices.answer(platform::mrYes);

@@ -404,14 +404,18 @@ void TfrmVDir::emptyAfterSale() {
 }
 
 bool TfrmVDir::confirmLargeSale(int quantity) {
-  return quantity < kLargeSale ||
-         MsgDlgLng(services_.Lgn(0), services_.Lgn(993).arg(quantity), platform::mtConfirmation,
-                   {platform::mbYes, platform::mbNo}) == platform::mrYes;
+  if (quantity < kLargeSale) return true;
+  platform::MessageDialog question =
+      prepareMsgDlg(services_.Lgn(0), services_.Lgn(993).arg(quantity), platform::mtConfirmation,
+                    {platform::mbYes, platform::mbNo}, 0);
+  question.defaultButton = platform::mbNo; // a reader's Enter must not sell
+  return platform::notices().messageDialog(question) == platform::mrYes;
 }
 
 void TfrmVDir::setQuantityColour(const QColor& colour) {
   QPalette palette = Edit9->palette();
   palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Text, Qt::black); // readable on its light colours, whatever the theme
   Edit9->setPalette(palette);
 }
 

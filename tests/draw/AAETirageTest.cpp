@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,11 @@ TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
   ASSERT_TRUE(bingo.audience.isVisible());
   bingo.type("5");
   EXPECT_EQ(bingo.audience.LblNumTirePE->text(), "    05");
+
+  // Escape asks nothing and ends nothing.
+  QTest::keyClick(&bingo.window, Qt::Key_Escape);
+  EXPECT_TRUE(bingo.window.isVisible());
+  EXPECT_TRUE(bingo.notices.seen().isEmpty());
 
   bingo.notices.answer(platform::mrNo);
   EXPECT_FALSE(bingo.window.close());

@@ -1090,9 +1090,9 @@ void TfrmAAETirage::SortiTirage() {
 
 void TfrmAAETirage::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) return event->ignore();
-  QDialog::closeEvent(event);
+  done(QDialog::Rejected);
+  event->accept();
 }
 
-void TfrmAAETirage::reject() {
-  if (FormCloseQuery()) QDialog::reject();
-}
+// Escape: the evening's numbers and winners end only through the closing question.
+void TfrmAAETirage::reject() {}

@@ -9,8 +9,10 @@
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,6 +271,36 @@ TEST_F(ModelWindowsTest, ThePictureLibraryDialogAddsAndDeletesPictures) {
   EXPECT_TRUE(
       env.notices.texts().contains("Start with 'Open a picture'\nClick the button - Open a picture - ..."));
   EXPECT_TRUE(env.notices.texts().contains("Operation cancelled."));
+}
+
+TEST_F(ModelWindowsTest, APictureThatCannotBeReadIsRefusedWithAWord) {
+  TempFolder source;
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  const std::pair<const char*, QByteArray> files[] = {
+      {"Notes.jpg", "These are words, not a picture.\n"},
+      {"Cut short.png", png.left(png.size() / 2)},
+  };
+  TFrmChxImage dialog(env.services);
+  dialog.show();
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const QString path = source.file(QString::fromLatin1(name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    env.notices.clear();
+    dialog.choosePicture = [path] { return path; };
+    dialog.OpenMenuClick();
+    EXPECT_TRUE(dialog.PresNomImg.isEmpty());
+    EXPECT_EQ(env.notices.texts(), QStringList{"Error. Check the file."});
+  }
+  EXPECT_EQ(QDir(env.picture(QString())).entryList(QDir::Files), QStringList());
 }
 
 } // namespace

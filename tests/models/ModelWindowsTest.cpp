@@ -9,6 +9,7 @@
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -141,6 +144,22 @@ TEST_F(ModelWindowsTest, WithNoModelOnlyTheLargeCreationButtonShows) {
   window.RbtLotos->click();
   EXPECT_FALSE(window.BtnBigCreationMdl->isVisible());
   EXPECT_GT(window.PageControl1->count(), 0);
+}
+
+// The maximised editor fits the screen whatever the screen's size or scale: what it
+// needs at least stays inside the available area, and the status line shows.
+TEST_F(ModelWindowsTest, TheEditorFitsTheScreenWithItsStatusLine) {
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.CbxChoixModele->setCurrentIndex(window.CbxChoixModele->findText(example()));
+  window.BtnAjoutImage->click();
+  QApplication::processEvents();
+  const QSize room = window.screen()->availableGeometry().size();
+  EXPECT_LE(window.minimumSizeHint().width(), room.width());
+  EXPECT_LE(window.minimumSizeHint().height(), room.height());
+  EXPECT_LE(window.height(), room.height());
+  const QRect status(window.StatusBar->mapTo(&window, QPoint(0, 0)), window.StatusBar->size());
+  EXPECT_TRUE(window.rect().contains(status));
 }
 
 TEST_F(ModelWindowsTest, TabsFollowTheElementsAddedAndDeleted) {

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -105,11 +106,18 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftLayout->addWidget(panel);
   leftLayout->addWidget(PageControl1, 1);
   left->setMinimumWidth(720);
+  // The model panel and the element tabs scroll on a screen too small for them, so the
+  // maximised window fits the screen at any scale, its status line included.
+  auto* leftScroll = new QScrollArea(this);
+  leftScroll->setWidget(left);
+  leftScroll->setWidgetResizable(true);
+  leftScroll->setFrameShape(QFrame::NoFrame);
+  leftScroll->setMinimumWidth(320);
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);
   auto* splitter = new QSplitter(this);
-  splitter->addWidget(left);
+  splitter->addWidget(leftScroll);
   splitter->addWidget(PrintPreview);
   splitter->setStretchFactor(1, 1);
   StatusBar = new QStatusBar(this);

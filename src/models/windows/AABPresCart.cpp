@@ -22,12 +22,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
     : QDialog(parent), editor(services, services), services_(services) {
@@ -112,7 +115,11 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftScroll->setWidget(left);
   leftScroll->setWidgetResizable(true);
   leftScroll->setFrameShape(QFrame::NoFrame);
-  leftScroll->setMinimumWidth(320);
+  // As wide as the panel needs, up to half the screen: the preview keeps the rest.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int half = screen ? screen->availableSize().width() / 2 : 512;
+  leftScroll->setMinimumWidth(
+      std::min(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width(), half));
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);

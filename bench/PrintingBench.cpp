@@ -1,6 +1,7 @@
 // The print window's hot paths: laying out a full game, exporting and rendering its
 // pages, opening the window on them, and applying a card selection to a long list.
 #include "platform/PageRenderer.h"
+#include "platform/Progress.h"
 #include "platform/TextFormats.h"
 #include "printing/CardLayouts.h"
 #include "printing/CardSelection.h"
@@ -8,6 +9,7 @@
 #include "shell/Services.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -78,6 +80,41 @@ void BM_OpenPrintWindowOn2500Pages(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenPrintWindowOn2500Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Notes when the layout last reported a page.
+class PageClock : public platform::Progress {
+public:
+  explicit PageClock(const QString& pageText) : pageText_(pageText) { platform::setProgress(this); }
+  ~PageClock() override { platform::setProgress(nullptr); }
+  void begin(int) override {}
+  void step(const QString& text, int) override {
+    if (text.startsWith(pageText_)) lastPage.start();
+  }
+  void end() override {}
+  QElapsedTimer lastPage;
+
+private:
+  QString pageText_;
+};
+
+// From the last page the layout reports to the preview of 3,000 pages on screen, its
+// thumbnails and page tabs included: what the organiser waits for once the progress
+// window has counted the last page.
+void BM_PreviewAfterLayingOut3000Pages(benchmark::State& state) {
+  ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), QStringLiteral("/tmp"));
+  const QStringList lines = gameLines(12000);
+  PageClock clock(services.Lgn(417));
+  for (auto _ : state) {
+    TMainForm form(services);
+    form.FormCreate(nullptr, lines);
+    form.resize(1280, 900);
+    form.show();
+    QApplication::processEvents();
+    state.SetIterationTime(clock.lastPage.nsecsElapsed() / 1e9);
+    if (form.document().pageCount() != 3000) state.SkipWithError("not 3,000 pages");
+  }
+}
+BENCHMARK(BM_PreviewAfterLayingOut3000Pages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_ApplySeriesToAGameList(benchmark::State& state) {
   QStringList entries;

@@ -24,7 +24,7 @@ packages=(
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
-  qt6-qpa-plugins libqt6svg6
+  qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   clang-16 libclang-rt-16-dev
 )
 

@@ -1,6 +1,5 @@
 #include "app/AppWindowOpeners.h"
 
-#include "app/Placeholder.h"
 #include "app/takeover/AAFichReprise.h"
 #include "draw/windows/AAETirage.h"
 #include "draw/windows/Echange.h"
@@ -31,10 +30,6 @@
 #include "shell/windows/ZFrmVisual.h"
 
 #include <memory>
-
-void AppWindowOpeners::placeholder(const char* className) {
-  makePlaceholder(QString::fromLatin1(className), owner_)->exec();
-}
 
 void AppWindowOpeners::openCreaTir() {
   auto window = std::make_unique<TfrmCreaTir>(services_, owner_);

@@ -50,8 +50,6 @@ public:
   void setOwner(QWidget* owner) { owner_ = owner; }
 
 private:
-  // New instance, shown modally, freed when it closes.
-  void placeholder(const char* className);
   ShellServices& services_;
   QWidget* owner_;
   draw::DrawFeed audience90_, audience75_;

@@ -1,7 +1,6 @@
 #include "app/StartupInstances.h"
 
 #include "app/AppWindowOpeners.h"
-#include "app/Placeholder.h"
 #include "app/takeover/AAFichReprise.h"
 #include "draw/windows/AAEPatern.h"
 #include "draw/windows/Echange.h"
@@ -46,19 +45,6 @@
 
 namespace {
 
-// Windows whose subsystem is not part of the program yet stand as empty dialogs under
-// their instance name.
-std::function<std::unique_ptr<QWidget>(ShellServices&, AppWindowOpeners&)>
-placeholder(const QString& className) {
-  return [className](ShellServices&, AppWindowOpeners&) -> std::unique_ptr<QWidget> {
-    return makePlaceholder(className);
-  };
-}
-
-StartupInstance entry(const char* instance, const char* className, int gauge = 0, int stage = 0) {
-  return {QString::fromLatin1(instance), placeholder(QString::fromLatin1(className)), gauge, stage};
-}
-
 // A window of the program, created with the services.
 template <class Window> StartupInstance real(const char* instance, int gauge = 0, int stage = 0) {
   return {QString::fromLatin1(instance),
@@ -91,8 +77,6 @@ const std::vector<StartupInstance>& startupInstances() {
          return std::make_unique<TAAEZBis>(services, openers.audienceFeed(75));
        },
        40},
-      entry("frmAAETirage", "TfrmAAETirage"),
-      entry("frmAutom", "TfrmAutom"),
       real<TFrmBmc>("FrmBmc"),
       real<TfrmCreaCar>("frmCreaCar"),
       real<TfrmCreaMan>("frmCreaMan"),
@@ -113,7 +97,6 @@ const std::vector<StartupInstance>& startupInstances() {
       real<TfrmPlan>("frmPlan"),
       real<TfrmReedit>("frmReedit"),
       real<TfrmRetir>("frmRetir"),
-      entry("frmTirage", "TfrmTirage"),
       real<TfrmVDir>("frmVDir"),
       real<TFrmTbl>("FrmTbl"),
       real<TFrmCraff>("FrmCraff"),

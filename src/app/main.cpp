@@ -1,4 +1,5 @@
 #include "app/AppWindowOpeners.h"
+#include "app/QtTranslations.h"
 #include "app/StartupInstances.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
   const bool english = services.english();
+  const std::unique_ptr<QTranslator> qtTexts = installQtTranslations(services.Langue);
   shell::backup::removeUnfinishedBackups();
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);

@@ -14,6 +14,12 @@ const QString Dat = QStringLiteral(".dat");
 bool validFor(const Element& e, const char* kind) {
   return e.text(ValidePourImpressYN) == QLatin1String("Y") && e.text(CarteOuImageCI) == QLatin1String(kind);
 }
+
+// A question without icon, titled with the program's name like every other box.
+bool confirmed(const QString& question) {
+  return platform::notices().messageBox(question, platform::applicationTitle(), platform::NoticeIcon::None,
+                                        platform::NoticeButtons::YesNo) == platform::mrYes;
+}
 } // namespace
 
 ModelEditor::ModelEditor(const InterfaceTexts& texts, const DataPaths& paths)
@@ -220,10 +226,7 @@ void ModelEditor::saveAsNew() {
 
 void ModelEditor::BtnSupprModeleClick() {
   if (NomAncienFichier_.isEmpty()) return;
-  if (platform::notices().messageBox(
-          say("Voulez-vous supprimer ce modèle ?", "Do you want to delete this model?"), QString(),
-          platform::NoticeIcon::None, platform::NoticeButtons::YesNo) != platform::mrYes)
-    return;
+  if (!confirmed(say("Voulez-vous supprimer ce modèle ?", "Do you want to delete this model?"))) return;
   if (!store_.deleteModel(NomAncienFichier_, model_.STR_GLB_CHEM_LT_BNG)) return;
   fillList();
   open(list_.isEmpty() ? -1 : 0);
@@ -275,10 +278,8 @@ bool ModelEditor::BtnSupprimerCarteClick() {
         say("Cette carte ne peut pas être supprimée. Vous pouvez cependant supprimer le modèle ...",
             "This card cannot be deleted. You can, however, delete the template..."));
   if (n <= 1) return false;
-  if (platform::notices().messageBox(say("Voulez-vous supprimer le dernier élément créé ?",
-                                         "Do you want to delete the last item created?"),
-                                     QString(), platform::NoticeIcon::None,
-                                     platform::NoticeButtons::YesNo) != platform::mrYes)
+  if (!confirmed(say("Voulez-vous supprimer le dernier élément créé ?",
+                     "Do you want to delete the last item created?")))
     return false;
   if (model_[n].text(CarteOuImageCI) == QLatin1String("I"))
     --counts_.pictures;
@@ -306,10 +307,8 @@ bool ModelEditor::recompute(int n) { return recomputeByMode(model_[n], limits(),
 bool ModelEditor::checkPicture(int n) { return ControleCalculMajArrImageCarte(model_[n], limits()); }
 
 bool ModelEditor::centre(int n) {
-  if (platform::notices().messageBox(say("Voulez-vous centrer la carte horizontalement ?",
-                                         "Do you want to center the card horizontally?"),
-                                     QString(), platform::NoticeIcon::None,
-                                     platform::NoticeButtons::YesNo) != platform::mrYes)
+  if (!confirmed(say("Voulez-vous centrer la carte horizontalement ?",
+                     "Do you want to center the card horizontally?")))
     return false;
   return CentrageCarte(model_[n], limits(), wide());
 }

@@ -24,6 +24,11 @@ QString programFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
+QString userDocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folderExists(documents) ? documents : QDir::homePath();
+}
+
 bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }

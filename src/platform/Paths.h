@@ -16,6 +16,10 @@ QString localAppDataFolder();
 // environment variable PELLANDRA_PROGRAM_DIR names another folder (tests, installs).
 QString programFolder();
 
+// Where the file pickers start: the user's documents folder, or the home folder when
+// there is none; never the folder the program is installed in.
+QString userDocumentsFolder();
+
 bool fileExists(const QString& path);   // an existing regular file, never a folder
 bool folderExists(const QString& path); // an existing folder
 // Creates one folder whose parent must already exist; true when it exists afterwards.

@@ -118,6 +118,33 @@ QPainterPath shape(Glyph glyph) {
     path.lineTo(58, 20);
     path.closeSubpath();
     break;
+  case Glyph::Sale: // a banknote and a coin
+    path.addRoundedRect(6, 22, 70, 44, 6, 6);
+    path.addEllipse(QPointF(41, 44), 12, 12);
+    path.addEllipse(QPointF(72, 70), 22, 22);
+    path.addEllipse(QPointF(72, 70), 12, 12);
+    break;
+  case Glyph::Sheets: // a sheet of six cards
+    path.addRect(18, 6, 64, 88);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 2; ++column)
+        path.addRect(25 + column * 27, 14 + row * 26, 23, 20);
+    break;
+  case Glyph::Poster: // a poster with its title and a slanted banner
+    path.addRect(16, 4, 68, 92);
+    path.addRect(26, 14, 48, 12);
+    path.moveTo(26, 70);
+    path.lineTo(70, 36);
+    path.lineTo(76, 46);
+    path.lineTo(32, 80);
+    path.closeSubpath();
+    break;
+  case Glyph::Raffle: // a ticket with its tear-off line
+    path.addRoundedRect(4, 24, 92, 52, 6, 6);
+    for (int dash = 0; dash < 4; ++dash)
+      path.addRect(64, 30 + dash * 11, 4, 7);
+    path.addEllipse(QPointF(34, 50), 13, 13);
+    break;
   }
   return path;
 }
@@ -136,6 +163,10 @@ QColor hue(Glyph glyph) {
   case Glyph::Customise: return QColor(0xAD, 0x14, 0x57);
   case Glyph::Delete: return QColor(0xB7, 0x1C, 0x1C);
   case Glyph::Rename: return QColor(0xF9, 0xA8, 0x25);
+  case Glyph::Sale: return QColor(0x00, 0x89, 0x7B);
+  case Glyph::Sheets: return QColor(0x55, 0x8B, 0x2F);
+  case Glyph::Poster: return QColor(0x5E, 0x35, 0xB1);
+  case Glyph::Raffle: return QColor(0xEF, 0x6C, 0x00);
   }
   return Qt::black;
 }

@@ -21,7 +21,11 @@ enum class Glyph {
   Quit,
   Customise,
   Delete,
-  Rename
+  Rename,
+  Sale,
+  Sheets,
+  Poster,
+  Raffle
 };
 
 // The picture of `glyph` in icon set `set` (0 to 2), `size` pixels square, on a

@@ -22,9 +22,12 @@
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
+#include <QDialog>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 namespace {
 
@@ -32,8 +35,9 @@ template <class Window> bool isA(const QWidget* widget) { return dynamic_cast<co
 
 } // namespace
 
-// Every start-up instance is created on a fresh profile, and the windows of the program
-// are themselves, not placeholders standing in for them.
+// Every start-up instance is created on a fresh profile, and each is one of the program's
+// windows: no bare dialog stands in for a window that is made elsewhere (the draw screens
+// and the automation dialog are made for each draw).
 TEST(StartupInstancesTest, EveryInstanceIsCreatedAndTheProgramsWindowsAreReal) {
   RecordingNotices notices;
   clearSettings();
@@ -44,8 +48,11 @@ TEST(StartupInstancesTest, EveryInstanceIsCreatedAndTheProgramsWindowsAreReal) {
   for (const StartupInstance& window : startupInstances()) {
     std::unique_ptr<QWidget> widget = window.create(services, openers);
     ASSERT_TRUE(widget) << window.instance.toStdString();
+    EXPECT_NE(typeid(*widget), typeid(QDialog)) << window.instance.toStdString();
     created[window.instance] = std::move(widget);
   }
+  for (const char* perDraw : {"frmTirage", "frmAAETirage", "frmAutom"})
+    EXPECT_FALSE(created.contains(QString::fromLatin1(perDraw))) << perDraw;
   EXPECT_EQ(created.size(), startupInstances().size()) << "an instance name is repeated";
 
   const std::pair<const char*, bool (*)(const QWidget*)> windows[] = {

@@ -398,6 +398,27 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
   EXPECT_FALSE(hub.isVisible());
 }
 
+// The edition without bingo puts the loto creation button beside the name field and
+// hides the bingo one; the other edition keeps both below the field.
+TEST(CreaTirManLayoutTest, TheLotoCreationButtonSitsBesideTheNameInTheEditionWithoutBingo) {
+  for (const char* edition : {"VYQ", "ZWK"}) {
+    SCOPED_TRACE(edition);
+    ManualGamesFolder games("Eng", edition);
+    TFrmCreaTirMan hub(*games.services);
+    hub.show();
+    QApplication::processEvents();
+    const auto middle = [&hub](const QWidget* widget) {
+      return widget->mapTo(&hub, widget->rect().center()).y();
+    };
+    const bool vyq = QLatin1String(edition) == QLatin1String("VYQ");
+    EXPECT_EQ(hub.Button3->isVisible(), !vyq);
+    if (vyq)
+      EXPECT_NEAR(middle(hub.Button1), middle(hub.EdtNomTirageManuel), 2);
+    else
+      EXPECT_GT(middle(hub.Button1), middle(hub.EdtNomTirageManuel) + hub.EdtNomTirageManuel->height());
+  }
+}
+
 // The cards of an earlier file, each with its holder.
 TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
   games::manual::GameImage old = games.earlierLoto(3);

@@ -348,6 +348,20 @@ TEST_F(ModelEditorTest, ElementLimitsOfTheAddButtons) {
   EXPECT_TRUE(editor.BtnAjoutImageClick());
 }
 
+// The yes-or-no questions are titled with the program's name, as every other box is.
+TEST_F(ModelEditorTest, QuestionsAreTitledWithTheProgramsName) {
+  writeModel("Alpha", "LT", 2);
+  editor.FormShow();
+  for (int i = 0; i < 3; ++i)
+    env.notices.answer(platform::mrNo);
+  EXPECT_FALSE(editor.BtnSupprimerCarteClick());
+  EXPECT_FALSE(editor.centre(2));
+  editor.BtnSupprModeleClick();
+  ASSERT_EQ(env.notices.seen().size(), 3);
+  for (const auto& question : env.notices.seen())
+    EXPECT_EQ(question.title, platform::applicationTitle()) << question.text.toStdString();
+}
+
 TEST_F(ModelEditorTest, TheOnlyElementCannotBeDeleted) {
   writeModel("Alpha");
   editor.FormShow();

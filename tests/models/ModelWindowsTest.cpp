@@ -9,13 +9,18 @@
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -139,6 +144,22 @@ TEST_F(ModelWindowsTest, WithNoModelOnlyTheLargeCreationButtonShows) {
   window.RbtLotos->click();
   EXPECT_FALSE(window.BtnBigCreationMdl->isVisible());
   EXPECT_GT(window.PageControl1->count(), 0);
+}
+
+// The maximised editor fits the screen whatever the screen's size or scale: what it
+// needs at least stays inside the available area, and the status line shows.
+TEST_F(ModelWindowsTest, TheEditorFitsTheScreenWithItsStatusLine) {
+  TFrmPresntCart window(env.services);
+  window.show();
+  window.CbxChoixModele->setCurrentIndex(window.CbxChoixModele->findText(example()));
+  window.BtnAjoutImage->click();
+  QApplication::processEvents();
+  const QSize room = window.screen()->availableGeometry().size();
+  EXPECT_LE(window.minimumSizeHint().width(), room.width());
+  EXPECT_LE(window.minimumSizeHint().height(), room.height());
+  EXPECT_LE(window.height(), room.height());
+  const QRect status(window.StatusBar->mapTo(&window, QPoint(0, 0)), window.StatusBar->size());
+  EXPECT_TRUE(window.rect().contains(status));
 }
 
 TEST_F(ModelWindowsTest, TabsFollowTheElementsAddedAndDeleted) {
@@ -296,6 +317,36 @@ TEST_F(ModelWindowsTest, ThePictureLibraryDialogAddsAndDeletesPictures) {
   EXPECT_TRUE(
       env.notices.texts().contains("Start with 'Open a picture'\nClick the button - Open a picture - ..."));
   EXPECT_TRUE(env.notices.texts().contains("Operation cancelled."));
+}
+
+TEST_F(ModelWindowsTest, APictureThatCannotBeReadIsRefusedWithAWord) {
+  TempFolder source;
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "PNG"));
+  const std::pair<const char*, QByteArray> files[] = {
+      {"Notes.jpg", "These are words, not a picture.\n"},
+      {"Cut short.png", png.left(png.size() / 2)},
+  };
+  TFrmChxImage dialog(env.services);
+  dialog.show();
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const QString path = source.file(QString::fromLatin1(name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    env.notices.clear();
+    dialog.choosePicture = [path] { return path; };
+    dialog.OpenMenuClick();
+    EXPECT_TRUE(dialog.PresNomImg.isEmpty());
+    EXPECT_EQ(env.notices.texts(), QStringList{"Error. Check the file."});
+  }
+  EXPECT_EQ(QDir(env.picture(QString())).entryList(QDir::Files), QStringList());
 }
 
 } // namespace

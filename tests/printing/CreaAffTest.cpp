@@ -4,16 +4,19 @@
 #include "printing/AfficheValues.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
+#include "shell/windows/ScreenFit.h"
 #include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -81,6 +84,20 @@ TEST_F(CreaAffTest, CreatingAPosterStoresTheExamplesUnderItsCleanedName) {
   create(" ... ");
   EXPECT_EQ(notices.texts().last(), services.Lgn(986));
   EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Loto 12-05.dat"});
+}
+
+// The editor page fits the screen, title bar included, with its three buttons inside
+// the window: the preview gives way first.
+TEST_F(CreaAffTest, TheEditorFitsTheScreenWithItsButtons) {
+  create("Fits");
+  QApplication::processEvents();
+  const QSize room = window.screen()->availableGeometry().size() - shell::windows::kWindowFrame;
+  EXPECT_LE(window.width(), room.width());
+  EXPECT_LE(window.height(), room.height());
+  for (const QPushButton* button : {window.BtnEnvoiImpress, window.Button4, window.sButton1}) {
+    const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window.rect().contains(place)) << button->text().toStdString();
+  }
 }
 
 TEST_F(CreaAffTest, APosterSavedLargeReopensLargeWithItsStoredOptions) {

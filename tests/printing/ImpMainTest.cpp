@@ -3,6 +3,7 @@
 #include "models/ModelInstaller.h"
 #include "platform/Ean13.h"
 
+#include "platform/windows/PageTabs.h"
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/ThumbnailPreview.h"
 #include "shell/Services.h"
@@ -16,9 +17,10 @@
 #include <QDir>
 #include <QMenu>
 #include <QPdfDocument>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using platform::ZoomMode;
 
@@ -73,6 +75,27 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   form.EnvoiTab(nullptr, {}, "Jeu", "List");
   EXPECT_EQ(form.PageNavigator->count(), 1);
   EXPECT_EQ(form.PageNavigator->currentIndex(), 0);
+}
+
+// The progress window counts the layout to its end and goes only once the preview has
+// its pages, so it never sits on a count short of the end while the preview is built.
+TEST(ImpMainTest, TheProgressWindowStaysUntilThePreviewIsReady) {
+  struct Watch : RecordingProgress {
+    std::function<int()> tabs;
+    int tabsAtEnd = -1;
+    void end() override {
+      tabsAtEnd = tabs();
+      RecordingProgress::end();
+    }
+  } progress;
+  ShellServices services("Eng", "ZWK", "/tmp");
+  TMainForm form(services);
+  progress.tabs = [&form] { return form.PageNavigator->count(); };
+  form.FormCreate(nullptr, printLines(9, printLine90));
+  EXPECT_EQ(progress.tabsAtEnd, 3);
+  ASSERT_FALSE(progress.steps.isEmpty());
+  EXPECT_EQ(progress.steps.back().position, progress.maximum);
+  EXPECT_EQ(progress.steps.back().text, services.Lgn(417) + "3 / 3.");
 }
 
 TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore) {

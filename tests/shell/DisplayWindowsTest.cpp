@@ -3,6 +3,7 @@
 #include "shell/Services.h"
 #include "shell/windows/MsgEcr.h"
 #include "shell/windows/Plan.h"
+#include "shell/windows/ScreenFit.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,12 @@ QStringList lines(const TFrmMsgEcr& w) {
   for (const QLabel* line : w.Labels)
     texts << line->text();
   return texts;
+}
+
+// Whether `widget` lies wholly inside its window.
+bool inside(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  return window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
 }
 
 void releaseKey(QWidget* field) {
@@ -68,7 +76,7 @@ TEST_F(DisplayWindowsTest, MessagePanelHidesAndComesBackAndLongLinesDoNotWidenTh
   EXPECT_EQ(w.Labels[1]->text(), QString(120, u'W')); // the long line is on the screen
   QApplication::processEvents();
   EXPECT_EQ(w.width(), width);
-  EXPECT_EQ(w.Labels[1]->height(), 112);
+  EXPECT_LE(w.Labels[1]->height(), 112);
 
   w.Button1->click();
   EXPECT_FALSE(w.Panel1->isVisible());
@@ -76,6 +84,29 @@ TEST_F(DisplayWindowsTest, MessagePanelHidesAndComesBackAndLongLinesDoNotWidenTh
   w.Button2->click();
   EXPECT_TRUE(w.Panel1->isVisible());
   EXPECT_FALSE(w.Button2->isVisible());
+}
+
+// The whole window fits the screen, title bar included, with every field and both buttons
+// inside it; the six lines share the height.
+TEST_F(DisplayWindowsTest, MessageWindowFitsTheScreenWithAndWithoutItsFields) {
+  TFrmMsgEcr w(english);
+  w.show();
+  QApplication::processEvents();
+  const QSize room = w.screen()->availableGeometry().size() - shell::windows::kWindowFrame;
+  EXPECT_LE(w.width(), room.width());
+  EXPECT_LE(w.height(), room.height());
+  for (const QLineEdit* field : w.Edits)
+    EXPECT_TRUE(inside(field)) << field->objectName().toStdString();
+  EXPECT_TRUE(inside(w.Button1));
+  for (const QLabel* line : w.Labels) {
+    EXPECT_NEAR(line->height(), w.Labels[0]->height(), 1);
+    EXPECT_GT(line->height(), 40);
+  }
+
+  w.Button1->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Button2->isVisible());
+  EXPECT_TRUE(inside(w.Button2));
 }
 
 TEST_F(DisplayWindowsTest, DiagramShowsThePictureOfTheLanguage) {

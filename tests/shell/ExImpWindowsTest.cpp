@@ -105,6 +105,21 @@ TEST(ExImpWindowsTest, BackupWindowKeepsTheChosenFolder) {
   EXPECT_EQ(again.BtnLanctSauvg->text(), services.LgnC(622));
 }
 
+TEST(ExImpWindowsTest, BackupWindowIsTitledInTheInterfaceLanguage) {
+  clearSettings();
+  TempFolder home;
+  const std::pair<const char*, QString> titles[] = {
+      {"Eng", "Backup - Restoring a backup."},
+      {"Frc", "Sauvegarde - Restauration d'une sauvegarde."},
+  };
+  for (const auto& [language, title] : titles) {
+    ShellServices services(language, "ZWK", home.path());
+    TfrmExp window(services);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), title) << language;
+  }
+}
+
 TEST(ExImpWindowsTest, TakeoverWindowNamesTheClickedFileAndKeepsItsTextsAfterwards) {
   RecordingNotices notices;
   TempFolder home;

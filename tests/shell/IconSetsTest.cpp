@@ -19,7 +19,7 @@ double inked(const QImage& image) {
 } // namespace
 
 TEST(IconSetsTest, EverySymbolOfEverySetShowsAndDiffersFromTheOthers) {
-  constexpr int glyphs = int(Glyph::Rename) + 1;
+  constexpr int glyphs = int(Glyph::Raffle) + 1;
   for (int set = 0; set < shell::icons::kSets; ++set) {
     QList<QImage> seen;
     for (int g = 0; g < glyphs; ++g) {

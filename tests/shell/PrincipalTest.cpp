@@ -671,10 +671,21 @@ TEST_F(PrincipalTest, IconSetsChangeThePicturesAndTheStoredOneComesBackAtStart) 
   EXPECT_EQ(LireValeurReg("ChoixIconesEcrPpal"), "2");
   const QImage third = picture(*w, "BtnHtNouveau");
   ASSERT_FALSE(third.isNull());
+  // The standard layout's buttons, each with a picture of its own.
+  const char* standard[] = {"sButton1",   "BtnButton4", "BtnButton5", "BtnButton3", "BtnButton6",
+                            "BtnButton7", "BtnButton9", "BtnButton8", "BtnButton1", "BtnButton2"};
+  QList<QImage> standardThird;
+  for (const char* button : standard) {
+    standardThird << picture(*w, button);
+    EXPECT_FALSE(standardThird.back().isNull()) << button;
+    EXPECT_EQ(standardThird.indexOf(standardThird.back()), standardThird.size() - 1) << button;
+  }
   w->sTitleBarItems[1]->click();
   EXPECT_EQ(LireValeurReg("ChoixIconesEcrPpal"), "1");
   const QImage second = picture(*w, "BtnHtNouveau");
   EXPECT_NE(second, third);
+  for (std::size_t i = 0; i < std::size(standard); ++i)
+    EXPECT_NE(picture(*w, standard[i]), standardThird[qsizetype(i)]) << standard[i];
   EXPECT_EQ(w->findChild<QAbstractButton*>("btnBtnRpJouer")->iconSize(), QSize(43, 43));
   EXPECT_EQ(w->findChild<QAbstractButton*>("BtnGrdJouer")->iconSize(), QSize(24, 24));
   w->sTitleBarItems[0]->click();

@@ -44,7 +44,7 @@ void TfrmCreaTir::FormCreate() {
   EdtNomTirage = new QLineEdit;
   EdtNomTirage->setMaxLength(60);
   EdtNomTirage->setPlaceholderText(services_.english() ? QStringLiteral("e.g. Saturday night lotto")
-                                                       : QStringLiteral("Ex : Loto du samedi soir"));
+                                                       : QStringLiteral("Ex: Loto de samedi soir"));
   LblNomTirage->setBuddy(EdtNomTirage);
   auto* nameLayout = new QVBoxLayout(GbxCreation);
   nameLayout->addWidget(LblNomTirage);

@@ -35,17 +35,22 @@ void TFrmCreaTirMan::FormCreate() {
   EdtNomTirageManuel->setMaxLength(60);
   Button1 = new QPushButton;
   Button3 = new QPushButton;
-  auto* nameLayout = new QVBoxLayout(GroupBox3);
-  nameLayout->addWidget(EdtNomTirageManuel);
-  auto* createButtons = new QHBoxLayout;
-  createButtons->addStretch();
-  createButtons->addWidget(Button1);
-  createButtons->addWidget(Button3);
+  auto* nameLayout = new QHBoxLayout(GroupBox3);
+  nameLayout->addWidget(EdtNomTirageManuel, 1);
   auto* upper = new QVBoxLayout(GroupBox1);
   upper->addWidget(GroupBox3);
-  upper->addLayout(createButtons);
-  // The edition without bingo offers the loto game alone.
-  Button3->setVisible(services_.VERSION_VYQ_ZWK != QLatin1String("VYQ"));
+  if (services_.VERSION_VYQ_ZWK == QLatin1String("VYQ")) {
+    // The edition without bingo offers the loto game alone, its button beside the name.
+    nameLayout->addWidget(Button1);
+    Button3->setParent(GroupBox1);
+    Button3->hide();
+  } else {
+    auto* createButtons = new QHBoxLayout;
+    createButtons->addStretch();
+    createButtons->addWidget(Button1);
+    createButtons->addWidget(Button3);
+    upper->addLayout(createButtons);
+  }
 
   GroupBox2 = new QGroupBox;
   ComboBox1 = new QComboBox;

@@ -21,12 +21,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
     : QDialog(parent), editor(services, services), services_(services) {
@@ -105,11 +109,22 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftLayout->addWidget(panel);
   leftLayout->addWidget(PageControl1, 1);
   left->setMinimumWidth(720);
+  // The model panel and the element tabs scroll on a screen too small for them, so the
+  // maximised window fits the screen at any scale, its status line included.
+  auto* leftScroll = new QScrollArea(this);
+  leftScroll->setWidget(left);
+  leftScroll->setWidgetResizable(true);
+  leftScroll->setFrameShape(QFrame::NoFrame);
+  // As wide as the panel needs, up to half the screen: the preview keeps the rest.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int half = screen ? screen->availableSize().width() / 2 : 512;
+  leftScroll->setMinimumWidth(
+      std::min(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width(), half));
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);
   auto* splitter = new QSplitter(this);
-  splitter->addWidget(left);
+  splitter->addWidget(leftScroll);
   splitter->addWidget(PrintPreview);
   splitter->setStretchFactor(1, 1);
   StatusBar = new QStatusBar(this);

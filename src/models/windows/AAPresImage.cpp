@@ -3,6 +3,7 @@
 #include "models/PictureLibrary.h"
 #include "models/PresModelStore.h"
 #include "platform/Notices.h"
+#include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
@@ -33,7 +34,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
     QString filter;
     for (const QString& mask : models::PictureLibrary::masks())
       filter += mask + u' ';
-    return QFileDialog::getOpenFileName(this, BtnAjoutImage->text(), QString(),
+    return QFileDialog::getOpenFileName(this, BtnAjoutImage->text(), platform::userDocumentsFolder(),
                                         say("Images", "Pictures") + QStringLiteral(" (") + filter.trimmed() +
                                             u')');
   };
@@ -89,6 +90,10 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
 
 QString TFrmChxImage::say(const char* french, const char* english) const {
   return QString::fromUtf8(services_.english() ? english : french);
+}
+
+QString TFrmChxImage::unreadable() const {
+  return say("Erreur. Vérifiez le fichier.", "Error. Check the file.");
 }
 
 void TFrmChxImage::showEvent(QShowEvent* event) {
@@ -156,7 +161,7 @@ void TFrmChxImage::OpenMenuClick() {
         say("Le fichier image doit avoir une taille inférieure à 1 Mo (1024 ko) et à 100 millions de pixels.",
             "The picture file must be smaller than 1 MB (1024 KB) and 100 million pixels."));
     return;
-  case Refusal::Unreadable: return;
+  case Refusal::Unreadable: platform::notices().showMessage(unreadable()); return;
   case Refusal::None: break;
   }
   PresNomImg = opened.name;
@@ -185,7 +190,7 @@ void TFrmChxImage::BtnAjoutListeClick() {
   }
   // The picture keeps the pixels it was loaded with: the zoom only shows it.
   if (!libraryOf(services_).add(PresNomImg, shown_)) {
-    platform::notices().showMessage(say("Erreur. Vérifiez le fichier.", "Error. Check the file."));
+    platform::notices().showMessage(unreadable());
     return;
   }
   platform::notices().showMessage(
@@ -208,8 +213,9 @@ void TFrmChxImage::BtnSuppImageListeClick() {
       "Warning! Check that this picture is not used by a model... \nBe careful before answering 'Yes' to the "
       "next question ..."));
   if (platform::notices().messageBox(
-          say("Voulez-vous supprimer cette image ?", "Do you want to delete this picture?"), QString(),
-          platform::NoticeIcon::None, platform::NoticeButtons::YesNo) != platform::mrYes)
+          say("Voulez-vous supprimer cette image ?", "Do you want to delete this picture?"),
+          platform::applicationTitle(), platform::NoticeIcon::None,
+          platform::NoticeButtons::YesNo) != platform::mrYes)
     return;
   libraryOf(services_).remove(name);
   fillList();

@@ -48,6 +48,8 @@ private:
   void showPicture(const QImage& image);
   void applyZoom();
   QString say(const char* french, const char* english) const;
+  // The message for a picture that cannot be read or written.
+  QString unreadable() const;
   ShellServices& services_;
   QImage shown_;
 };

@@ -1,6 +1,7 @@
 // The desktop's message boxes and file picker, the notices of the program.
 #include "platform/windows/MessageBoxNotices.h"
 
+#include "platform/Paths.h"
 #include "platform/windows/MessageDialogWindow.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ public:
   QString saveFileName(const QString& title, const QStringList& filters) override {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(userDocumentsFolder());
     dialog.setNameFilters(filters);
     const QRegularExpressionMatch suffix =
         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filters.value(0));

@@ -140,7 +140,7 @@ void TFrmCraff::buildEditorPage() {
   auto* scroll = new QScrollArea;
   scroll->setWidget(zones);
   scroll->setWidgetResizable(true);
-  scroll->setMinimumWidth(700);
+  scroll->setMinimumWidth(420);
   columns->addWidget(scroll, 1);
 
   // One zone: its texts, its colour and font, its bold and size options.
@@ -204,7 +204,8 @@ void TFrmCraff::buildEditorPage() {
   auto* side = new QVBoxLayout;
   columns->addLayout(side);
   Preview = new platform::PrintPreview(previewDoc_);
-  Preview->setMinimumSize(480, 560);
+  // The preview gives way first on a small screen: the buttons below it stay in view.
+  Preview->setMinimumSize(300, 280);
   side->addWidget(Preview, 1);
   GbxTaille = new QGroupBox;
   auto* sizeRow = new QHBoxLayout(GbxTaille);

@@ -6,6 +6,7 @@
 #include "platform/PageRenderer.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
+#include "platform/windows/PageTabs.h"
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/ThumbnailPreview.h"
@@ -18,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSplitter>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -93,14 +93,11 @@ TMainForm::TMainForm(ShellServices& services, QWidget* parent) : QDialog(parent)
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->setSpacing(0);
-  PageNavigator = new QTabBar;
+  PageNavigator = new platform::PageTabs;
   QFont tabs(QStringLiteral("Arial"));
   tabs.setPointSize(14);
   tabs.setBold(true);
   PageNavigator->setFont(tabs);
-  PageNavigator->setShape(QTabBar::RoundedSouth);
-  PageNavigator->setUsesScrollButtons(true);
-  PageNavigator->setExpanding(false);
   panelLayout->addWidget(PrintPreview, 1);
   panelLayout->addWidget(PageNavigator);
   Splitter1->addWidget(ThumbnailPreview);
@@ -110,7 +107,7 @@ TMainForm::TMainForm(ShellServices& services, QWidget* parent) : QDialog(parent)
   layout->addWidget(Splitter1);
 
   connect(PrintPreview, &platform::PrintPreview::changed, this, &TMainForm::PrintPreviewChange);
-  connect(PageNavigator, &QTabBar::currentChanged, this, [this](int index) {
+  connect(PageNavigator, &platform::PageTabs::currentChanged, this, [this](int index) {
     if (index >= 0) PrintPreview->setCurrentPage(index + 1);
   });
   PrintPreviewChange();
@@ -128,9 +125,13 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   // The shared progress window shows while the layout runs and goes with the guard,
   // also when the layout ends on an error.
   std::optional<platform::ProgressJob> gauge;
+  QString lastText;
+  int last = 0;
   context.progress = [&](const QString& text, int position, int maximum) {
     if (!gauge) gauge.emplace(maximum);
     gauge->step(text, position);
+    lastText = text;
+    last = maximum;
   };
   try {
     layout(context);
@@ -139,8 +140,10 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
     // The cards before the faulty line stay in the preview.
     platform::notices().showMessage(services_.Lgn(967) + error.line.left(5));
   }
-  gauge.reset();
+  // The progress window shows the whole layout done and stays until the preview is ready.
+  if (gauge) gauge->step(lastText, last);
   layoutDone();
+  gauge.reset();
 }
 
 void TMainForm::FormCreate(QObject*, const QStringList& Lst) {
@@ -226,13 +229,8 @@ void TMainForm::MajCaptionNv() {
 
 void TMainForm::PrintPreviewChange() {
   const QSignalBlocker blocker(PageNavigator);
-  while (PageNavigator->count() < document_.pageCount())
-    PageNavigator->addTab(QString::number(PageNavigator->count() + 1));
-  while (PageNavigator->count() > document_.pageCount())
-    PageNavigator->removeTab(PageNavigator->count() - 1);
+  PageNavigator->setCount(document_.pageCount());
   PageNavigator->setCurrentIndex(PrintPreview->currentPage() - 1);
-  // Tabs added while the window is hidden do not tell the layout their height.
-  PageNavigator->updateGeometry();
   update();
 }
 

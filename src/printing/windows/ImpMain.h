@@ -12,9 +12,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QSplitter;
-class QTabBar;
 class ShellServices;
 namespace platform {
+class PageTabs;
 class PrintPreview;
 class ThumbnailPreview;
 enum class ZoomMode;
@@ -61,7 +61,7 @@ public:
   QSplitter* Splitter1;
   platform::PrintPreview* PrintPreview;
   platform::ThumbnailPreview* ThumbnailPreview;
-  QTabBar* PageNavigator;
+  platform::PageTabs* PageNavigator;
   QMenuBar* MainMenu;
   QMenu *FilePopup, *ZoomPopup;
   QAction *FileOpen, *FilePrint, *N1, *FileExit;

@@ -27,10 +27,11 @@ QGroupBox* pathBox(QLabel* path) {
 } // namespace
 
 TfrmExpVx::TfrmExpVx(ShellServices& services, shell::exchange::GameKindReader kindOf, QWidget* parent)
-    : QDialog(parent), FileCopy1(this),
-      chooseFolder([this](const QString& title) { return QFileDialog::getExistingDirectory(this, title); }),
-      chooseFile([this] { return QFileDialog::getOpenFileName(this); }), services_(services),
-      kindOf_(std::move(kindOf)) {
+    : QDialog(parent), FileCopy1(this), chooseFolder([this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, platform::userDocumentsFolder());
+      }),
+      chooseFile([this] { return QFileDialog::getOpenFileName(this, {}, platform::userDocumentsFolder()); }),
+      services_(services), kindOf_(std::move(kindOf)) {
   setObjectName(QStringLiteral("frmExpVx"));
   ComboBox1 = new QComboBox;
   refuseTyping(ComboBox1);

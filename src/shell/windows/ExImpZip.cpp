@@ -31,9 +31,11 @@ QGroupBox* section(QWidget* parent, QGroupBox* pathBox, QLabel* path, QPushButto
 } // namespace
 
 TfrmExp::TfrmExp(ShellServices& services, QWidget* parent)
-    : QDialog(parent),
-      chooseFolder([this](const QString& title) { return QFileDialog::getExistingDirectory(this, title); }),
-      chooseFile([this] { return QFileDialog::getOpenFileName(this); }), services_(services) {
+    : QDialog(parent), chooseFolder([this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, platform::userDocumentsFolder());
+      }),
+      chooseFile([this] { return QFileDialog::getOpenFileName(this, {}, platform::userDocumentsFolder()); }),
+      services_(services) {
   setObjectName(QStringLiteral("frmExp"));
   sGroupBox2 = new QGroupBox;
   sGroupBox4 = new QGroupBox;
@@ -64,7 +66,8 @@ void TfrmExp::showEvent(QShowEvent* event) {
 }
 
 void TfrmExp::MajCaptionNv() {
-  setWindowTitle(QStringLiteral("Sauvegarde - Restauration d'une sauvegarde."));
+  setWindowTitle(services_.english() ? QStringLiteral("Backup - Restoring a backup.")
+                                     : QStringLiteral("Sauvegarde - Restauration d'une sauvegarde."));
   const Caption captions[] = {
       {sGroupBox1, 621}, {BtnLanctSauvg, 622},       {BtnParcourirSvg, 623}, {sGroupBox2, 624},
       {sGroupBox3, 626}, {BtnParcourirRestaur, 627}, {BtnLanctRestaur, 628}, {sGroupBox4, 629},

@@ -1,6 +1,7 @@
 #include "shell/windows/MsgEcr.h"
 
 #include "shell/Services.h"
+#include "shell/windows/ScreenFit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -10,6 +11,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kLineHeight = 112;  // each large line, where the screen has room
+constexpr int kLetterHeight = 93; // its letters' pixel size at that height
+} // namespace
 
 TFrmMsgEcr::TFrmMsgEcr(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmMsgEcr"));
@@ -22,20 +30,22 @@ TFrmMsgEcr::TFrmMsgEcr(ShellServices& services, QWidget* parent) : QDialog(paren
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   QFont large(QStringLiteral("Liberation Sans"));
-  large.setPixelSize(93);
+  large.setPixelSize(kLetterHeight);
   large.setBold(true);
   for (int n = 0; n < 6; ++n) {
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("Label%1").arg(n + 1));
     line->setFont(large);
     line->setAlignment(Qt::AlignCenter);
-    line->setFixedHeight(112);
+    // 112 pixels high on a screen with room for it; the six lines share a smaller
+    // screen's height, their letters shrinking with them.
+    line->setMaximumHeight(kLineHeight);
     // A long line is cut by the window's edge instead of widening it.
-    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    column->addWidget(line);
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    column->addWidget(line, 1);
     Labels[n] = line;
   }
-  column->addStretch(1);
+  column->addStretch(0);
 
   Button2 = new QPushButton(this);
   Button2->setObjectName(QStringLiteral("Button2"));
@@ -73,7 +83,17 @@ TFrmMsgEcr::TFrmMsgEcr(ShellServices& services, QWidget* parent) : QDialog(paren
     Edits[n]->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  resize(1112, 766);
+  shell::windows::fitToScreen(*this, QSize(1112, 766));
+}
+
+void TFrmMsgEcr::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int height = Labels[0]->height();
+  for (QLabel* line : Labels) {
+    QFont letters = line->font();
+    letters.setPixelSize(std::max(1, kLetterHeight * height / kLineHeight));
+    line->setFont(letters);
+  }
 }
 
 void TFrmMsgEcr::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/StartupSettings.h"
 #include "shell/WindowOpeners.h"
+#include "shell/windows/ScreenFit.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
@@ -40,14 +41,9 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   connectCommands();
   setMinimumSize(880, 670);
   resize(1514, 868);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // Centred; a screen smaller than the design (a 1366 x 768 laptop) keeps the whole
-    // window inside it, title bar and borders included, so the status bar shows.
-    const QRect room = screen->availableGeometry();
-    const QSize frame(16, 40);
-    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
-    move(room.center() - QPoint(width() + frame.width(), height() + frame.height()) / 2);
-  }
+  // A screen smaller than the design (a 1366 x 768 laptop) keeps the whole window inside
+  // it, title bar and borders included, so the status bar shows.
+  shell::windows::fitToScreen(*this, size());
 
   // The dialog texts of the interface language replace those of the desktop language.
   ChargeFichLngInterface(services_.Langue);

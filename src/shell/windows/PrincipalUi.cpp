@@ -53,9 +53,9 @@ QGroupBox* ribbonGroup(const char* name) {
   return group;
 }
 
-QPushButton* commandButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+// A large button of the standard layout; its picture comes from the icon set.
+QPushButton* commandButton(QWidget* parent, const char* name) {
   auto* button = named(new QPushButton(parent), name);
-  button->setIcon(parent->style()->standardIcon(icon));
   button->setIconSize({32, 32});
   button->setMinimumHeight(56);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -369,34 +369,22 @@ QWidget* TfrmMain::buildStandardLayout() {
   struct Group {
     const char* name;
     int row, column;
-    std::initializer_list<std::pair<const char*, QStyle::StandardPixmap>> buttons;
+    std::initializer_list<const char*> buttons;
   };
   const Group groups[] = {
-      {"GrpManuel",
-       0,
-       0,
-       {{"sButton1", QStyle::SP_FileIcon}, {"BtnButton4", QStyle::SP_FileDialogNewFolder}}},
-      {"GrpCartes",
-       0,
-       1,
-       {{"BtnButton5", QStyle::SP_DialogApplyButton}, {"BtnButton3", QStyle::SP_DialogSaveButton}}},
-      {"GrpDistribution",
-       0,
-       2,
-       {{"BtnButton6", QStyle::SP_DialogYesButton}, {"BtnButton7", QStyle::SP_DirLinkIcon}}},
-      {"GrpAutres",
-       1,
-       0,
-       {{"BtnButton9", QStyle::SP_FileDialogListView}, {"BtnButton8", QStyle::SP_DesktopIcon}}},
-      {"GrpTombola", 1, 1, {{"BtnButton1", QStyle::SP_DriveCDIcon}}},
-      {"GrpJouer", 1, 2, {{"BtnButton2", QStyle::SP_MediaPlay}}},
+      {"GrpManuel", 0, 0, {"sButton1", "BtnButton4"}},
+      {"GrpCartes", 0, 1, {"BtnButton5", "BtnButton3"}},
+      {"GrpDistribution", 0, 2, {"BtnButton6", "BtnButton7"}},
+      {"GrpAutres", 1, 0, {"BtnButton9", "BtnButton8"}},
+      {"GrpTombola", 1, 1, {"BtnButton1"}},
+      {"GrpJouer", 1, 2, {"BtnButton2"}},
   };
   for (const Group& g : groups) {
     auto* box = named(new QGroupBox(page), g.name);
     auto* inside = new QVBoxLayout(box);
     inside->setSpacing(8);
-    for (const auto& [name, icon] : g.buttons)
-      inside->addWidget(commandButton(box, name, icon));
+    for (const char* name : g.buttons)
+      inside->addWidget(commandButton(box, name));
     if (QLatin1String(g.name) == QLatin1String("GrpDistribution")) {
       auto* note = named(new QLabel(box), "LblStandard");
       note->setWordWrap(true);

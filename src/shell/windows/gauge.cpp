@@ -61,8 +61,9 @@ void Tfrmgauge::begin(int maximum) {
 void Tfrmgauge::step(const QString& text, int position) {
   Label1->setText(text);
   ProgressBar1->setValue(position);
-  // Jobs step once per card: painting each step would cost more than the job.
-  if (isVisible() && sincePaint_.hasExpired(kPaintMs)) {
+  // Jobs step once per card: painting each step would cost more than the job. The last
+  // step always shows, so the window never stays on a count short of the end.
+  if (isVisible() && (sincePaint_.hasExpired(kPaintMs) || position >= ProgressBar1->maximum())) {
     repaint();
     sincePaint_.restart();
   }

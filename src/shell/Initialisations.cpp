@@ -1,8 +1,11 @@
 #include "shell/Initialisations.h"
 
+#include "platform/InterruptedWrites.h"
 #include "platform/Paths.h"
+#include "platform/RecordJournal.h"
 #include "shell/DataFolders.h"
 #include "shell/DataPaths.h"
+#include "shell/ExImpZip.h"
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/RecentGames.h"
@@ -20,6 +23,9 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,
                              GameListEvents& events, QSize screen, const StartupInstallers& installers) {
   StartupState state;
+  // What a write killed half-way left goes before anything reads the data.
+  platform::journal::setRestoredNotice(texts.Lgn(690));
+  platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
   LibererVerrouRegMort();
   state.Utils_Code_Barre_YN = LireUtilsCodeBarreYN();
   options.Utils_Code_Barre_YN = state.Utils_Code_Barre_YN.value_or(QString());

@@ -3,6 +3,7 @@
 #include "games/GameIdentity.h"
 #include "platform/Notices.h"
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/Distribution.h"
 #include "sales/GameCards.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -364,15 +366,15 @@ void TfrmGestDist::Button3Click() {
         default: return sales::Answer::Cancel;
         }
       });
-  bool modified = false;
+  sales::CardWrite result;
   if (!plan.cancelled && !plan.cards.isEmpty()) {
-    const sales::CardWrite result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
-    modified = result.ok();
-    if (!modified) infoBoxText(services_, writeFailure(services_, result));
+    result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
+    if (!result.ok()) infoBoxText(services_, writeFailure(services_, result));
   }
+  const bool modified = result.ok() && !result.written.isEmpty();
   if (modified && addToBase) Insererbase();
   if (modified) enableFields(true);
-  finish(modified, false);
+  finish(modified, false, result.written);
 }
 
 void TfrmGestDist::Button1Click() {
@@ -385,9 +387,17 @@ void TfrmGestDist::Button1Click() {
 }
 
 // Both operations end on the cards out of play; the success box only follows a change
-// that reached the file.
-void TfrmGestDist::finish(bool modified, bool plainBox) {
-  ChargtLB("E");
+// that reached the file. Cards given out leave the list shown row by row: a full game
+// lists some eleven thousand cards.
+void TfrmGestDist::finish(bool modified, bool plainBox, const QStringList& givenOut) {
+  if (modified && RadioButton4->isChecked()) {
+    const QSet<QString> gone(givenOut.begin(), givenOut.end());
+    ITG.removeIf([&gone](const QString& card) { return gone.contains(card); });
+    platform::updateRows(ListBox1, ITG);
+    ListBox1->clearSelection();
+  } else {
+    ChargtLB("E");
+  }
   Button1->hide();
   RadioButton4->setChecked(true);
   showCount();

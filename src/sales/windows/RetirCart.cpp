@@ -1,6 +1,7 @@
 #include "sales/windows/RetirCart.h"
 
 #include "platform/Notices.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "printing/windows/ChoiceOnly.h"
 #include "sales/GameCards.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using sales::windows::infoBox;
@@ -152,7 +154,11 @@ void TfrmRetir::Button1Click() {
               result.status == sales::CardWrite::Failed
                   ? platform::causeLine(result.failure, services_.english())
                   : QString());
+    // The cards taken out of play leave the list row by row, the others stay as they are.
+    const QSet<QString> gone(result.written.begin(), result.written.end());
+    ITG.removeIf([&gone](const QString& card) { return gone.contains(card); });
+    platform::updateRows(ListBox1, ITG);
   }
-  ChargtLB();
+  ListBox1->clearSelection();
   showCount();
 }

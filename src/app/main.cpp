@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
   const bool english = services.english();
+  settleInterruptedWrites(services, services);
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);
   splash->show();

@@ -20,12 +20,14 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   return exists ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
+void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths) {
+  platform::journal::setRestoredNotice(texts.Lgn(690));
+  platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
+}
+
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,
                              GameListEvents& events, QSize screen, const StartupInstallers& installers) {
   StartupState state;
-  // What a write killed half-way left goes before anything reads the data.
-  platform::journal::setRestoredNotice(texts.Lgn(690));
-  platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
   LibererVerrouRegMort();
   state.Utils_Code_Barre_YN = LireUtilsCodeBarreYN();
   options.Utils_Code_Barre_YN = state.Utils_Code_Barre_YN.value_or(QString());

@@ -88,7 +88,7 @@ TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
   appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "half-changed" + old.mid(12));
   appData.write("CorvantaPlus2B/Cartes/Loto.dat.rrncvd", "a whole copy");
   notices.clear();
-  start();
+  settleInterruptedWrites(services, services);
   EXPECT_EQ(TempFolder::read(game), old);
   EXPECT_EQ(QDir(root() + "/Cartes").entryList(QDir::Files), QStringList{"Lotto Game Demonstration.dat"});
   ASSERT_EQ(notices.texts().size(), 1);

@@ -85,8 +85,8 @@ std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
 }
 
 bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
-  if (QFileInfo::exists(path_) || QFileInfo::exists(journal::pathOf(path_)))
-    return changeInPlace(changes, failure);
+  if (!journal::recover(path_, failure)) return false;
+  if (QFileInfo::exists(path_)) return changeInPlace(changes, failure);
   // A new file is written whole; its records must follow one another from the first.
   std::vector<Record> records;
   for (const auto& [index, record] : changes) {
@@ -97,7 +97,6 @@ bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
 }
 
 bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) const {
-  if (!journal::recover(path_, failure)) return false;
   QFile file(path_);
   errno = 0;
   if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));

@@ -44,6 +44,7 @@ public:
 private:
   // Plays back what a change cut short left; false when that failed (reason in `error`).
   bool settle(QString* error) const;
+  // The commit of an existing file, whose journal was played back.
   bool changeInPlace(const Changes& changes, FileFailure* failure) const;
 
   QString path_;

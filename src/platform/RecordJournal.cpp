@@ -82,8 +82,8 @@ std::optional<std::vector<Span>> spansOf(QFile& journal, qint64 end, qint64 file
       return std::nullopt;
     span.at = at + kEntryHeader;
     at = span.at + span.length;
-    if (span.offset < 0 || span.length > kLongestSpan || span.offset + span.length > *oldSize || at > end ||
-        !journal.seek(at))
+    if (span.offset < 0 || span.length == 0 || span.length > kLongestSpan ||
+        span.offset + span.length > *oldSize || at > end || !journal.seek(at))
       return std::nullopt;
     spans.push_back(span);
   }

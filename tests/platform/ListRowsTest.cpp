@@ -29,9 +29,8 @@ TEST(ListRowsTest, OnlyTheRowsThatChangeAreTakenOutOrPutIn) {
     QListWidget list;
     list.setSelectionMode(QAbstractItemView::MultiSelection);
     list.addItems(c.before);
-    QHash<QString, QListWidgetItem*> kept;
     for (int row = 0; row < list.count(); ++row) {
-      kept.insert(list.item(row)->text(), list.item(row));
+      list.item(row)->setData(Qt::UserRole, "kept");
       list.item(row)->setSelected(true);
     }
     platform::updateRows(&list, c.after);
@@ -39,7 +38,7 @@ TEST(ListRowsTest, OnlyTheRowsThatChangeAreTakenOutOrPutIn) {
     for (int row = 0; row < list.count(); ++row) {
       QListWidgetItem* item = list.item(row);
       const bool stayed = c.before.contains(item->text());
-      EXPECT_EQ(kept.value(item->text()) == item, stayed) << item->text().toStdString();
+      EXPECT_EQ(item->data(Qt::UserRole) == "kept", stayed) << item->text().toStdString();
       EXPECT_EQ(item->isSelected(), stayed) << item->text().toStdString();
     }
   }

@@ -135,7 +135,11 @@ bool write(const QString& file, qint64 oldSize, const std::vector<OldBytes>& old
   return true;
 }
 
-void finish(const QString& file) { QFile::remove(pathOf(file)); }
+void finish(const QString& file) {
+  // A journal that cannot go is emptied instead: a torn journal is dropped, never played.
+  QFile journal(pathOf(file));
+  if (!journal.remove()) journal.resize(0);
+}
 
 PlayBack playBack(const QString& file, FileFailure* failure) {
   QFile journal(pathOf(file));

@@ -1,19 +1,29 @@
 // Distribution on a full 90-ball game (11,200 cards out of play): a scanned card given to
-// its holder and committed to the file, and the distribution window opening on the game.
+// its holder and committed to the file, the same in the real window from the reader's
+// digits to the card saved and off the list, and the window opening on the game.
+#include "Medians.h"
 #include "games/CreaTirExt.h"
+#include "games/GameIdentity.h"
 #include "games/RandomSource.h"
 #include "games/TCarte.h"
+#include "platform/Ean13.h"
+#include "platform/Notices.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "sales/Distribution.h"
 #include "sales/windows/GestDist.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "support/ReaderKeys.h"
+#include "support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +71,46 @@ void BM_ScannedCardAssignedAndCommitted(benchmark::State& state) {
 }
 BENCHMARK(BM_ScannedCardAssignedAndCommitted)->Unit(benchmark::kMillisecond);
 
+// The message boxes answered at once with their default button, as the organiser would.
+class AnsweringNotices : public platform::Notices {
+public:
+  AnsweringNotices() { platform::setNotices(this); }
+  ~AnsweringNotices() override { platform::setNotices(nullptr); }
+  void showMessage(const QString&) override {}
+  int messageBox(const QString&, const QString&, platform::NoticeIcon, platform::NoticeButtons) override {
+    return platform::mrOk;
+  }
+  void errorBox(const QString&) override {}
+  int messageDialog(const platform::MessageDialog&) override { return platform::mrOk; }
+  void taskDialog(const QString&, const QString&) override {}
+  QString saveFileName(const QString&, const QStringList&) override { return {}; }
+};
+
+// The organiser types the holder's name, the reader types a card's code and Enter, the
+// organiser clicks "Validate": timed from the code to the card written and gone from the list.
+void BM_DistributionWindowScanToSaved(benchmark::State& state) {
+  static FullGame game;
+  static int card = 0;
+  const AnsweringNotices notices;
+  game.services.Utils_Code_Barre_YN = "Y";
+  TfrmGestDist form(game.services);
+  form.show();
+  form.activateWindow();
+  const QString gameCode = CreationEnregistrementCodeBarre(game.services, "Loto.dat").trimmed();
+  for (auto _ : state) {
+    state.PauseTiming();
+    card = card % 11200 + 1;
+    const QString number = QStringLiteral("%1").arg(card, 5, 10, QLatin1Char('0'));
+    form.Edit3->setFocus();
+    QTest::keyClicks(form.Edit3, "Martin");
+    state.ResumeTiming();
+    typeAsReader(form, platform::ean13::complete(gameCode + number) + u'\r');
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    if (!form.ListBox1->findItems(number, Qt::MatchExactly).isEmpty()) state.SkipWithError("still listed");
+  }
+}
+BENCHMARK(BM_DistributionWindowScanToSaved)->Unit(benchmark::kMillisecond)->Repetitions(9);
+
 void BM_OpenDistributionWindow(benchmark::State& state) {
   FullGame game;
   game.services.Utils_Code_Barre_YN = "Y";
@@ -74,3 +124,17 @@ void BM_OpenDistributionWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenDistributionWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+  TemporaryHome home;
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const double window = reporter.median("BM_DistributionWindowScanToSaved");
+  if (window > 0)
+    printFigure("distribution window, code typed to card saved and off the list", window, "ms", "under 20 ms",
+                window < 20);
+  return 0;
+}

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
                          platform::localAppDataFolder());
   const bool english = services.english();
   const std::unique_ptr<QTranslator> qtTexts = installQtTranslations(services.Langue);
+  settleInterruptedWrites(services, services);
   shell::backup::removeUnfinishedBackups();
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);

@@ -3,6 +3,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/RecordJournal.h"
 #include "platform/WholeFile.h"
 
 #include <cerrno>
@@ -28,7 +30,9 @@ GameImage GameImage::read(const QString& path) {
     image.failure_ = {ENOENT, QFileDevice::OpenError, QStringLiteral("file missing")};
     return image;
   }
-  std::optional<QByteArray> bytes = platform::readWholeFile(path, &image.failure_);
+  std::optional<QByteArray> bytes;
+  if (platform::journal::recover(path, &image.failure_))
+    bytes = platform::readWholeFile(path, &image.failure_);
   if (!bytes) {
     image.status_ = Status::Unreadable;
     return image;
@@ -54,6 +58,7 @@ platform::Record GameImage::record(int index) const {
 
 void GameImage::put(int index, const platform::Record& record) {
   Q_ASSERT(index >= 0 && index <= count_);
+  changed_.insert(index);
   if (index == count_) {
     bytes_.append(record.bytes());
     ++count_;
@@ -64,6 +69,15 @@ void GameImage::put(int index, const platform::Record& record) {
 
 bool GameImage::save(const QString& path, platform::FileFailure* failure) const {
   return platform::replaceFile(path, bytes_, failure);
+}
+
+bool GameImage::saveChanges(const QString& path, platform::FileFailure* failure) {
+  platform::RecordFile::Changes changes;
+  for (const int index : changed_)
+    changes.emplace(index, record(index));
+  if (!platform::RecordFile(path, games::tcarte::layout()).commit(changes, failure)) return false;
+  changed_.clear();
+  return true;
 }
 
 bool GameImage::hasHeader() const { return count_ > 0 && isHeader(0) && text(0, games::tcarte::Num) == "0"; }
@@ -91,7 +105,7 @@ void fill(platform::Record& record, const CardEntry& card) {
   record.setText(games::tcarte::Edit, card.date);
 }
 
-// Reads the file, applies `change` and writes it back when the change says so.
+// Reads the file, applies `change` and writes the records it changed when it says so.
 template <typename Change>
 WriteResult change(const QString& path, GameImage* after, platform::FileFailure* failure, Change&& apply) {
   GameImage image = GameImage::read(path);
@@ -101,7 +115,7 @@ WriteResult change(const QString& path, GameImage* after, platform::FileFailure*
   }
   const WriteResult result = apply(image);
   if (result != WriteResult::Written) return result;
-  if (!image.save(path, failure)) return WriteResult::WriteFailed;
+  if (!image.saveChanges(path, failure)) return WriteResult::WriteFailed;
   if (after) *after = std::move(image);
   return WriteResult::Written;
 }

@@ -9,11 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
 #include <vector>
 
-// A manual game file as the entry windows work on it: read whole, changed in memory and
-// written back in one atomic replacement, so that a failed add, modification or block
-// leaves the file as it was. The writers only ever touch the slot of their own card.
+// A manual game file as the entry windows work on it: read whole, changed in memory, and
+// the records changed written back together in place, so that a failed add, modification
+// or block leaves the file as it was. The writers only ever touch the slot of their own card.
 namespace games::manual {
 
 // The largest number a card line can carry on its five digits.
@@ -42,7 +43,10 @@ public:
   platform::Record record(int index) const;
   // Replaces record `index`, or appends it when `index` is the count.
   void put(int index, const platform::Record& record);
+  // Writes the whole file anew (a new game).
   bool save(const QString& path, platform::FileFailure* failure = nullptr) const;
+  // Writes the records put since the file was read, each at its place, in one change.
+  bool saveChanges(const QString& path, platform::FileFailure* failure = nullptr);
 
   // Record 0 reads as a header: its line begins "00000" and its number reads 0.
   bool hasHeader() const;
@@ -56,6 +60,7 @@ private:
   platform::FileFailure failure_;
   QByteArray bytes_;
   int count_ = 0;
+  std::set<int> changed_;
 };
 
 // What the entry windows write for one card; the texts are already laid out as stored.

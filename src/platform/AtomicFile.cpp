@@ -1,9 +1,13 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/DiskSync.h"
+#include "platform/InterruptedWrites.h"
+#include "platform/RecordJournal.h"
+#include "platform/WriteFaults.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -12,16 +16,12 @@ namespace platform {
 
 namespace {
 
-int injectedError = 0;
-
 // Temporaries of `path` left by a replacement killed between writing and renaming.
 void removeLeftovers(const QString& path) {
   const QFileInfo target(path);
-  const QRegularExpression leftover(
-      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
   const QDir folder = target.absoluteDir();
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (leftover.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    if (isWriteTemporaryOf(name, target.fileName())) QFile::remove(folder.filePath(name));
 }
 
 bool fail(FileFailure* failure, FileFailure what) {
@@ -31,22 +31,22 @@ bool fail(FileFailure* failure, FileFailure what) {
 
 } // namespace
 
-void failReplacementsWith(int systemError) { injectedError = systemError; }
-
 bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failure) {
   // What the system can refuse before anything is written has a clearer cause than what
   // QSaveFile reports (it loses errno for a folder in the way, for one).
   if (auto foreseen = foreseenWriteFailure(path)) return fail(failure, std::move(*foreseen));
   removeLeftovers(path);
+  // A change cut short is undone first, so that no journal outlives the new content.
+  if (!journal::recover(path, failure)) return false;
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
   // Unbuffered: a write that fails must fail here, where errno tells why; a buffered
   // QSaveFile flushes in commit() and reports success over a truncated file.
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));
-  if (injectedError) {
+  if (auto injected = injectedWriteFailure(content.size())) {
     file.cancelWriting();
-    return fail(failure, {injectedError, QFileDevice::WriteError, QStringLiteral("injected failure")});
+    return fail(failure, std::move(*injected));
   }
   for (qsizetype written = 0; written < content.size();) {
     errno = 0;
@@ -61,6 +61,8 @@ bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failu
   // commit() syncs to disk and renames over the old file.
   errno = 0;
   if (!file.commit()) return fail(failure, failureOf(file, errno));
+  // The new name, too, must survive a power cut.
+  flushFolder(QFileInfo(path).absolutePath());
   return true;
 }
 

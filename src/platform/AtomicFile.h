@@ -14,17 +14,14 @@ namespace platform {
 // Replaces the file at `path` as a whole: the new content goes to a temporary file in
 // the same folder, is flushed to disk, then renamed over the old file. On any failure
 // (including `writeContent` answering false) the old file stays as it was, no temporary
-// file is left, and what went wrong goes to `failure` when given. A temporary that a
-// killed replacement of the same file left behind ("name.XXXXXX", which no listing of
-// the program shows) is removed by the next replacement.
+// file is left, and what went wrong goes to `failure` when given. After the rename the
+// folder is flushed too, so the new name survives a power cut. A temporary that a killed
+// replacement of the same file left behind (see isWriteTemporary) is removed by the next
+// replacement, and a journal of a change cut short is played back first.
 bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failure = nullptr);
 // The content is whatever `writeContent` writes to the device, kept in memory until it
 // is whole.
 bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
                  FileFailure* failure = nullptr);
-
-// For tests: while set, every replacement fails after opening its temporary file, as if
-// the system had answered `systemError` (ENOSPC, EACCES...) to its write; 0 writes again.
-void failReplacementsWith(int systemError);
 
 } // namespace platform

@@ -1,9 +1,16 @@
 #include "platform/RecordFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DiskSync.h"
+#include "platform/RecordJournal.h"
 #include "platform/WholeFile.h"
+#include "platform/WriteFaults.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -16,17 +23,36 @@ bool openWithReason(QFile& file, QString* error) {
   return false;
 }
 
+bool fail(FileFailure* failure, FileFailure what) {
+  if (failure) *failure = std::move(what);
+  return false;
+}
+
+FileFailure gap(qint64 index, qint64 records) {
+  return {0, QFileDevice::WriteError,
+          QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
+}
+
 } // namespace
 
 RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::move(path)), layout_(&layout) {}
 
+bool RecordFile::settle(QString* error) const {
+  FileFailure failure;
+  if (journal::recover(path_, &failure)) return true;
+  if (error) *error = failure.detail;
+  return false;
+}
+
 std::optional<qint64> RecordFile::count(QString* error) const {
+  if (!settle(error)) return std::nullopt;
   QFile file(path_);
   if (!openWithReason(file, error)) return std::nullopt;
   return file.size() / layout_->size();
 }
 
 std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
+  if (!settle(error)) return std::nullopt;
   QFile file(path_);
   if (!openWithReason(file, error)) return std::nullopt;
   const qint64 size = layout_->size();
@@ -43,6 +69,7 @@ std::optional<Record> RecordFile::read(qint64 index, QString* error) const {
 }
 
 std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
+  if (!settle(error)) return std::nullopt;
   FileFailure failure;
   const std::optional<QByteArray> all = readWholeFile(path_, &failure);
   if (!all) {
@@ -58,29 +85,65 @@ std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
 }
 
 bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
-  QByteArray content;
-  if (QFile::exists(path_)) {
-    std::optional<QByteArray> old = readWholeFile(path_, failure);
-    if (!old) return false;
-    content = std::move(*old);
+  if (!journal::recover(path_, failure)) return false;
+  if (QFileInfo::exists(path_)) return changeInPlace(changes, failure);
+  // A new file is written whole; its records must follow one another from the first.
+  std::vector<Record> records;
+  for (const auto& [index, record] : changes) {
+    if (index != static_cast<qint64>(records.size())) return fail(failure, gap(index, records.size()));
+    records.push_back(record);
   }
-  const qsizetype size = layout_->size();
-  content.truncate(content.size() / size * size);
+  return create(records, failure);
+}
+
+bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) const {
+  QFile file(path_);
+  errno = 0;
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));
+  const qint64 size = layout_->size();
+  const qint64 oldSize = file.size();
+  qint64 records = oldSize / size;
+  std::vector<journal::OldBytes> old;
+  std::vector<std::pair<qint64, const QByteArray*>> writes;
   for (const auto& [index, record] : changes) {
     Q_ASSERT(&record.layout() == layout_);
-    const qint64 records = content.size() / size;
-    if (index < 0 || index > records) {
-      if (failure)
-        *failure = {0, QFileDevice::WriteError,
-                    QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
-      return false;
+    if (index < 0 || index > records) return fail(failure, gap(index, records));
+    const qint64 at = index * size;
+    QByteArray before;
+    if (at < oldSize) {
+      const qint64 length = std::min(size, oldSize - at);
+      errno = 0;
+      if (!file.seek(at) || (before = file.read(length)).size() != length)
+        return fail(failure, failureOf(file, errno));
     }
-    if (index == records)
-      content.append(record.bytes());
-    else
-      content.replace(index * size, size, record.bytes());
+    if (before == record.bytes()) continue;
+    if (!before.isEmpty()) old.push_back({at, std::move(before)});
+    writes.emplace_back(at, &record.bytes());
+    if (index == records) ++records;
   }
-  return replaceFile(path_, content, failure);
+  if (writes.empty()) return true;
+
+  const qint64 growth = std::max<qint64>(0, records * size - oldSize);
+  if (auto injected = injectedWriteFailure(journal::sizeFor(old) + growth))
+    return fail(failure, std::move(*injected));
+  if (!journal::write(path_, oldSize, old, failure)) return false;
+  bool written = true;
+  errno = 0;
+  for (const auto& [at, bytes] : writes)
+    if (!file.seek(at) || file.write(*bytes) != bytes->size()) {
+      written = false;
+      break;
+    }
+  if (written && flushToDisk(file)) {
+    file.close();
+    journal::finish(path_);
+    return true;
+  }
+  // Nothing half-written stays: the old records go back at once.
+  const FileFailure what = failureOf(file, errno);
+  file.close();
+  journal::playBack(path_);
+  return fail(failure, what);
 }
 
 bool RecordFile::write(qint64 index, const Record& record, FileFailure* failure) const {
@@ -88,9 +151,7 @@ bool RecordFile::write(qint64 index, const Record& record, FileFailure* failure)
 }
 
 bool RecordFile::append(const Record& record, FileFailure* failure) const {
-  // commit() reads the current records itself: the new one goes after the last whole one.
-  QFile file(path_);
-  const qint64 records = file.exists() ? file.size() / layout_->size() : 0;
+  const qint64 records = QFileInfo::exists(path_) ? count().value_or(0) : 0;
   return write(records, record, failure);
 }
 

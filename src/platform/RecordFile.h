@@ -12,9 +12,10 @@
 namespace platform {
 
 // A data file made of records of one layout, with no header. Reads go straight to the
-// record's place; every change rewrites the file atomically (see replaceFile), so a
-// failure leaves the file as it was. A trailing partial record is ignored by readers
-// and dropped by the next change.
+// record's place. A change writes its records in place, made atomic by a rollback journal
+// (RecordJournal.h): a failure or a kill leaves the old records. Whoever opens the file
+// first plays back a journal left by a change cut short. A trailing partial record is
+// ignored by readers and kept by changes, unless a record is appended over it.
 class RecordFile {
 public:
   RecordFile(QString path, const RecordLayout& layout);
@@ -29,8 +30,9 @@ public:
   // Every whole record, in order.
   std::optional<std::vector<Record>> readAll(QString* error = nullptr) const;
 
-  // Several records written together, in one replacement of the file. A key equal to
-  // the current count (or the next one after it) appends; a key beyond that is refused.
+  // Several records written together, once, each at its own place. A key equal to the
+  // current count (or the next one after it) appends; a key beyond that is refused.
+  // Records that would not change are not written. A missing file is created whole.
   using Changes = std::map<qint64, Record>;
   bool commit(const Changes& changes, FileFailure* failure = nullptr) const;
   bool write(qint64 index, const Record& record, FileFailure* failure = nullptr) const;
@@ -40,6 +42,11 @@ public:
   bool create(const std::vector<Record>& records, FileFailure* failure = nullptr) const;
 
 private:
+  // Plays back what a change cut short left; false when that failed (reason in `error`).
+  bool settle(QString* error) const;
+  // The commit of an existing file, whose journal was played back.
+  bool changeInPlace(const Changes& changes, FileFailure* failure) const;
+
   QString path_;
   const RecordLayout* layout_;
 };

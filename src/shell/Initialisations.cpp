@@ -1,8 +1,11 @@
 #include "shell/Initialisations.h"
 
+#include "platform/InterruptedWrites.h"
 #include "platform/Paths.h"
+#include "platform/RecordJournal.h"
 #include "shell/DataFolders.h"
 #include "shell/DataPaths.h"
+#include "shell/ExImpZip.h"
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/RecentGames.h"
@@ -15,6 +18,11 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   const bool exists = platform::folderExists(paths.fullPath(paths.ANC_CHEM_VYQ)) ||
                       platform::folderExists(paths.fullPath(paths.ANC_CHEM_ZWK));
   return exists ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths) {
+  platform::journal::setRestoredNotice(texts.Lgn(690));
+  platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
 }
 
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,

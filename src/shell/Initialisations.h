@@ -35,6 +35,11 @@ struct StartupState {
 // "Y" when a data folder of an earlier product lies under the local application data.
 QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 
+// The first step of a start, before the splash hides a message box: what writes killed
+// half-way left goes (platform::finishInterruptedWrites), with one notice in the interface
+// language for each file put back as it was.
+void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths);
+
 // The main window's creation handler, without the window: options and their defaults,
 // the data folders with their first-run bases, the user guide, the sample game once per edition, the
 // current game's position and the built-in models, in the program's order. `screen` is

@@ -245,9 +245,14 @@ TEST(EchangeTest, APermanentMoveSurvivesAReopenAndAFailedWriteMovesNothing) {
     EXPECT_TRUE(w.form.RadioButton2->isChecked());
     w.form.Edit3->setText("2");
     w.form.VerActSLA();
+    w.form.ListBox1->item(1)->setData(Qt::UserRole, "untouched"); // "00004"
     notices.answer(platform::mrYes);
     w.form.Button2Click();
     EXPECT_TRUE(notices.seen().last().text.contains("exclude permanently these 1 card(s)"));
+    // The card moved between the lists; the rows of the others were not made anew.
+    ASSERT_EQ(w.form.ListBox1->count(), 1);
+    EXPECT_EQ(w.form.ListBox1->item(0)->data(Qt::UserRole), "untouched");
+    EXPECT_EQ(w.form.ListBox2->findItems("00002", Qt::MatchExactly).size(), 1);
   }
   EXPECT_EQ(game.record(2).text(games::tcarte::EtatCarte), "E");
   EXPECT_EQ(game.record(2).text(games::tcarte::Nom), "") << "the holder goes with the move";

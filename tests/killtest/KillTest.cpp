@@ -1,8 +1,10 @@
-// Every writing operation, killed (SIGKILL) at random moments in a helper process: the
-// file it writes is afterwards the old one or the new one, whole, and nothing it left
-// trips the next start or the next write. KILLTEST_KILLS sets the kills per operation.
+// Every writing operation, killed (SIGKILL) at random moments in a helper process: once
+// the start-up has cleared what the kill left, every file is its old or its new content,
+// whole, and nothing trips the next start or the next write. KILLTEST_KILLS sets the
+// kills per operation.
 #include "WriteOperations.h"
 
+#include "platform/InterruptedWrites.h"
 #include "shell/DataFolders.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -10,11 +12,13 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,24 +33,36 @@ int killsPerOperation() {
   return ok && kills > 0 ? kills : 24;
 }
 
-QByteArray contentOf(const QString& path) {
-  return QFileInfo::exists(path) ? TempFolder::read(path) : "missing";
+const QByteArray kMissing = "missing";
+
+// Every file below `folder`, by its relative path.
+using Files = std::map<QString, QByteArray>;
+Files filesBelow(const QString& folder) {
+  Files files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] = TempFolder::read(path);
+  }
+  return files;
 }
 
-// Files of the target's folder that were not there before the kills.
-QStringList strays(const QString& target, const QStringList& before) {
-  QStringList names = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
-  names.removeAll(QFileInfo(target).fileName());
-  for (const QString& name : before)
-    names.removeAll(name);
+QByteArray contentIn(const Files& files, const QString& name) {
+  const auto found = files.find(name);
+  return found == files.end() ? kMissing : found->second;
+}
+
+// The files that are neither their content after version 0 nor after version 1.
+QStringList torn(const Files& now, const Files& version0, const Files& version1) {
+  QStringList names;
+  Files all = version0;
+  all.insert(version1.begin(), version1.end());
+  all.insert(now.begin(), now.end());
+  for (const auto& [name, content] : all) {
+    const QByteArray current = contentIn(now, name);
+    if (current != contentIn(version0, name) && current != contentIn(version1, name)) names << name;
+  }
   return names;
-}
-
-// "name.XXXXXX": an extension no listing of the program takes.
-bool isTemporaryOf(const QString& name, const QString& target) {
-  const QString prefix = QFileInfo(target).fileName() + u'.';
-  return name.startsWith(prefix) && name.size() == prefix.size() + 6 &&
-         !name.sliced(prefix.size()).contains(u'.');
 }
 
 class KillTest : public ::testing::TestWithParam<std::string> {};
@@ -65,21 +81,24 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
   RecordingNotices notices;
   TempFolder folder;
   const QString target = killtest::target(operation, folder.path());
+  const QString relativeTarget = QDir(folder.path()).relativeFilePath(target);
+  const QString dataRoot = killtest::dataRoot(folder.path());
   killtest::prepare(operation, folder.path());
   // The two states the operation leaves; it starts from version 0.
   ASSERT_TRUE(killtest::run(operation, folder.path(), 1));
-  const QByteArray version1 = contentOf(target);
+  const Files version1 = filesBelow(folder.path());
   ASSERT_TRUE(killtest::run(operation, folder.path(), 0));
-  const QByteArray version0 = contentOf(target);
+  const Files version0 = filesBelow(folder.path());
   const bool firstRun = operation == u"first-run";
   if (!firstRun) {
-    ASSERT_NE(version0, version1);
+    ASSERT_NE(contentIn(version0, relativeTarget), contentIn(version1, relativeTarget));
   }
-  const QStringList before = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
+  for (const Files* version : {&version0, &version1})
+    EXPECT_TRUE(contentIn(*version, relativeTarget).endsWith(killtest::strayTail(operation)));
 
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> delayUs(0, 40000);
-  int leftovers = 0;
+  int restored = 0;
   for (int kill = 0; kill < killsPerOperation(); ++kill) {
     QProcess helper;
     helper.start(QStringLiteral(WRITE_LOOP), {operation, folder.path()});
@@ -89,29 +108,38 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
     ASSERT_TRUE(helper.waitForFinished(30000));
     ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the loop ended by itself";
 
-    const QByteArray now = contentOf(target);
+    // What the start-up does first: temporaries go, changes cut short are undone.
+    notices.clear();
+    platform::finishInterruptedWrites(dataRoot);
+    restored += static_cast<int>(notices.seen().size());
+    Files now = filesBelow(folder.path());
+    // A backup's archive lies outside the data root: a temporary the kill left there is
+    // the backup's own to clear, and never taken for the archive.
+    for (auto it = now.begin(); it != now.end();)
+      it = !it->first.startsWith(QDir(folder.path()).relativeFilePath(dataRoot)) &&
+                   platform::isWriteTemporary(QFileInfo(it->first).fileName())
+               ? now.erase(it)
+               : std::next(it);
+    QStringList wrong = torn(now, version0, version1);
+    if (firstRun && contentIn(now, relativeTarget) == kMissing) wrong.removeAll(relativeTarget);
+    EXPECT_EQ(wrong, QStringList()) << "kill " << kill;
     if (firstRun) {
-      // The base is rewritten after it was removed: whole, or not there yet.
-      EXPECT_TRUE(now == version0 || now == "missing") << "kill " << kill;
       const QString setting = LireValeurReg(QStringLiteral("KillTest"));
       EXPECT_TRUE(setting == killtest::settingValue(0) || setting == killtest::settingValue(1))
           << "kill " << kill;
-    } else {
-      EXPECT_TRUE(now == version0 || now == version1) << "kill " << kill << ": " << now.size() << " bytes";
-    }
-    // Only a temporary of the target may be left, which no listing of the program shows.
-    for (const QString& name : strays(target, before)) {
-      EXPECT_TRUE(isTemporaryOf(name, target)) << name.toStdString();
-      ++leftovers;
     }
   }
-  // The next start and the next write find nothing in their way, and clear what was left.
+  RecordProperty("changes_undone", restored);
+  // The next start and the next write find nothing in their way.
+  notices.clear();
   const ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), folder.path());
   LibererVerrouRegMort();
   EXPECT_EQ(CreationDossiersDonnees(services, services), std::nullopt);
   ASSERT_TRUE(killtest::run(operation, folder.path(), 0));
-  EXPECT_EQ(contentOf(target), version0);
-  EXPECT_EQ(strays(target, before), QStringList()) << leftovers << " temporaries were left by the kills";
+  if (operation != u"backup") {
+    EXPECT_EQ(filesBelow(folder.path()), version0);
+  }
+  EXPECT_EQ(contentIn(filesBelow(folder.path()), relativeTarget), contentIn(version0, relativeTarget));
   EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join(u'|').toStdString();
 }
 

@@ -2,11 +2,13 @@
 
 #include "draw/EchangeData.h"
 #include "draw/ExoResults.h"
+#include "draw/TMasque.h"
 #include "games/CreaTirExt.h"
 #include "games/ManualGame.h"
 #include "models/PresModelStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/RecordFile.h"
+#include "platform/ZipArchive.h"
 #include "printing/AfficheStore.h"
 #include "printing/AfficheValues.h"
 #include "printing/CardEdition.h"
@@ -15,6 +17,7 @@
 #include "sales/GameCards.h"
 #include "sales/PlayersBase.h"
 #include "shell/DataFolders.h"
+#include "shell/ExImpZip.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 
@@ -71,6 +74,31 @@ void writeMovesGame(const QString& path) {
   image.save(path);
 }
 
+// A partial record after the last whole one: every change keeps it.
+const QByteArray kStrayTail(100, '\x5a');
+
+// The two data roots the backup archives and the restore brings back, each written once,
+// so that their archives never differ by a date.
+QString sourceRoot(const QString& folder, int version) {
+  return folder + QStringLiteral("/Source%1").arg(version);
+}
+QString archivePath(const QString& folder, int version) {
+  return folder + QStringLiteral("/Sauvegardes/Loto_Sauvegarde%1.zip").arg(version);
+}
+void writeSourceRoots(const QString& folder) {
+  for (int version : {0, 1}) {
+    const QString root = sourceRoot(folder, version);
+    QDir().mkpath(root + QStringLiteral("/Cartes"));
+    QDir().mkpath(root + QStringLiteral("/Adresses"));
+    LcgRandom random = seeded(version);
+    platform::replaceFile(
+        root + QStringLiteral("/Cartes/Loto.dat"),
+        games::creatirext::manualGameBytes(games::gamefile::GameType::Loto, true, kDate, random));
+    platform::replaceFile(root + QStringLiteral("/Adresses/Kill.dat"),
+                          QByteArray(300 + version, 'a' + version));
+  }
+}
+
 const QString kPoster = QStringLiteral("Kill.dat");
 const QString kRaffle = QStringLiteral("Kill.dat");
 
@@ -104,7 +132,17 @@ QStringList operations() {
           QStringLiteral("model"),        QStringLiteral("moves"),      QStringLiteral("results"),
           QStringLiteral("first-run"),    QStringLiteral("edition"),    QStringLiteral("sale"),
           QStringLiteral("distribution"), QStringLiteral("players"),    QStringLiteral("poster"),
-          QStringLiteral("raffle")};
+          QStringLiteral("raffle"),       QStringLiteral("pattern"),    QStringLiteral("sale-tail"),
+          QStringLiteral("backup"),       QStringLiteral("restore")};
+}
+
+QByteArray strayTail(const QString& operation) {
+  return operation == u"sale-tail" ? kStrayTail : QByteArray();
+}
+
+QString dataRoot(const QString& folder) {
+  const ShellServices& s = services(folder);
+  return shell::backup::dataRoot(s);
 }
 
 QString target(const QString& operation, const QString& folder) {
@@ -118,6 +156,8 @@ QString target(const QString& operation, const QString& folder) {
   if (operation == u"players") return s.fullPath(s.STR_CHEM_ADRESSES_SL) + "Kill.dat";
   if (operation == u"poster") return printing::affiche::AfficheStore(s).folder() + kPoster;
   if (operation == u"raffle") return printing::tombola::TombolaStore(s).seriesPath(kRaffle);
+  if (operation == u"pattern") return s.fullPath(s.STR_CHEM_MASQUES_SL) + "LstPtrn.dat";
+  if (operation == u"backup") return folder + QStringLiteral("/Sauvegardes/Loto_Sauvegarde.zip");
   return gamePath(folder);
 }
 
@@ -132,13 +172,25 @@ void prepare(const QString& operation, const QString& folder) {
     if (operation == u"manual-update") games::manual::writeSlot(gamePath(folder), card(0), true);
   } else if (operation == u"moves") {
     writeMovesGame(gamePath(folder));
-  } else if (operation == u"sale" || operation == u"distribution") {
+  } else if (operation == u"sale" || operation == u"distribution" || operation == u"sale-tail") {
     writeSalesGame(folder);
+    QFile game(gamePath(folder));
+    if (game.open(QIODevice::Append)) game.write(strayTail(operation));
   } else if (operation == u"players") {
     sales::playersbase::CreateTable(target(operation, folder));
     sales::playersbase::WriteToTable(target(operation, folder), buyer());
   } else if (operation == u"poster") {
     printing::affiche::AfficheStore(s).create(kPoster, poster(0), nullptr);
+  } else if (operation == u"pattern") {
+    QDir().mkpath(s.fullPath(s.STR_CHEM_MASQUES));
+    draw::tmasque::createEmpty(target(operation, folder));
+    draw::tmasque::add(target(operation, folder), QStringLiteral("Kill"), draw::tmasque::kAllSquares);
+  } else if (operation == u"backup" || operation == u"restore") {
+    writeSourceRoots(folder);
+    QDir().mkpath(folder + QStringLiteral("/Sauvegardes"));
+    if (operation == u"restore")
+      for (int version : {0, 1})
+        platform::zip::writeFolderArchive(archivePath(folder, version), sourceRoot(folder, version));
   }
 }
 
@@ -158,7 +210,7 @@ bool run(const QString& operation, const QString& folder, int version) {
     // Back to the free slot, for the next add.
     games::manual::GameImage image = games::manual::GameImage::read(gamePath(folder));
     image.put(kCard, games::manual::GameImage::read(pristinePath(folder)).record(kCard));
-    return image.save(gamePath(folder));
+    return image.saveChanges(gamePath(folder));
   }
   if (operation == u"manual-update")
     return games::manual::writeSlot(gamePath(folder), card(version), false) ==
@@ -206,7 +258,16 @@ bool run(const QString& operation, const QString& folder, int version) {
     request.date = kDate + QStringLiteral(" 20:00:00");
     return printing::editCards(request).status == printing::EditionResult::Edited;
   }
-  if (operation == u"sale" || operation == u"distribution") { // card 7 out of play, then to a buyer
+  if (operation == u"pattern") // a pattern's squares changed, and back
+    return draw::tmasque::replace(target(operation, folder), 0, QStringLiteral("Kill"),
+                                  version ? draw::tmasque::square(2, 2) : draw::tmasque::kAllSquares);
+  if (operation == u"backup")
+    return platform::zip::writeFolderArchive(target(operation, folder), sourceRoot(folder, version));
+  if (operation == u"restore")
+    return platform::zip::extractArchive(archivePath(folder, version), dataRoot(folder)).status ==
+           platform::zip::ExtractOutcome::Done;
+  if (operation == u"sale" || operation == u"distribution" ||
+      operation == u"sale-tail") { // card 7 out of play, then to a buyer
     const QStringList cards{QStringLiteral("00007")};
     if (!sales::releaseCards(gamePath(folder), cards).ok()) return false;
     if (!version) return true;

@@ -19,5 +19,9 @@ bool run(const QString& operation, const QString& folder, int version);
 QString settingValue(int version);
 // The file the operation writes.
 QString target(const QString& operation, const QString& folder);
+// The partial record the operation's file ends with, which every change keeps.
+QByteArray strayTail(const QString& operation);
+// The data root below `folder`, which the start-up clears of what killed writes left.
+QString dataRoot(const QString& folder);
 
 } // namespace killtest

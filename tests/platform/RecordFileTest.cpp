@@ -1,10 +1,15 @@
 #include "platform/RecordFile.h"
 #include "platform/AtomicFile.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -48,17 +53,47 @@ TEST_F(RecordFileTest, ReadsWritesAndAppends) {
   EXPECT_FALSE(file.read(3));
 }
 
-TEST_F(RecordFileTest, TrailingPartialRecordIsIgnoredThenDropped) {
-  QByteArray content = TempFolder::read(file.path());
-  content.append("\x03"
-                 "abc");
-  folder.write("lines.dat", content);
+// Readers leave a stray partial record out; a change of other records keeps it as it is,
+// and only a record appended at its place covers it.
+TEST_F(RecordFileTest, TrailingPartialRecordIsIgnoredAndKept) {
+  const QByteArray stray("\x03"
+                         "abc");
+  folder.write("lines.dat", TempFolder::read(file.path()) + stray);
   EXPECT_EQ(file.count(), 2);
   EXPECT_FALSE(file.read(2));
   EXPECT_EQ(file.readAll()->size(), 2u);
+  ASSERT_TRUE(file.write(1, lineRecord("ONE")));
+  EXPECT_EQ(file.read(1)->text(0), QStringLiteral("ONE"));
+  EXPECT_TRUE(TempFolder::read(file.path()).endsWith(stray));
+  EXPECT_EQ(TempFolder::read(file.path()).size(), 2 * line().size() + stray.size());
   ASSERT_TRUE(file.append(lineRecord("two")));
   EXPECT_EQ(TempFolder::read(file.path()).size(), 3 * line().size());
   EXPECT_EQ(file.read(2)->text(0), QStringLiteral("two"));
+}
+
+// The records change where they lie: a second name of the file (a hard link) sees the
+// change, which a rewrite under a new file would not give it. No journal stays.
+TEST_F(RecordFileTest, ChangesAreWrittenInPlace) {
+  const QString link = folder.file("link.dat");
+  ASSERT_EQ(::link(QFile::encodeName(file.path()).constData(), QFile::encodeName(link).constData()), 0);
+  ASSERT_TRUE(file.commit({{0, lineRecord("ZERO")}, {2, lineRecord("two")}}));
+  EXPECT_EQ(TempFolder::read(link), TempFolder::read(file.path()));
+  EXPECT_EQ(RecordFile(link, line()).read(2)->text(0), QStringLiteral("two"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"lines.dat", "link.dat"}));
+}
+
+// A full disk or a refusal stops the change before anything is written: the file is the
+// old one and no journal is left.
+TEST_F(RecordFileTest, RefusedWriteChangesNothing) {
+  const QByteArray before = TempFolder::read(file.path());
+  for (int error : {ENOSPC, EACCES}) {
+    InjectedWriteFailure refusal(error);
+    platform::FileFailure failure;
+    EXPECT_FALSE(file.commit({{1, lineRecord("ONE")}, {2, lineRecord("two")}}, &failure));
+    EXPECT_EQ(failure.systemError, error);
+  }
+  EXPECT_EQ(TempFolder::read(file.path()), before);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lines.dat"});
 }
 
 TEST_F(RecordFileTest, CommitWritesSeveralRecordsOrNone) {

@@ -103,3 +103,27 @@ TEST(DirectSaleTest, ASoldCardIsNeverSoldAgain) {
   EXPECT_EQ(game.text(1, Nom), "Martin");
   EXPECT_EQ(game.text(2, Nom), "Martin");
 }
+
+// A record is sold as its card only when its line carries the card's number: one that
+// carries another is passed over, and the next card is sold instead.
+TEST(DirectSaleTest, ARecordThatDoesNotCarryItsCardIsNeverSold) {
+  SalesGame game("DDD");
+  platform::Record moved = game.record(1);
+  moved.setText(LgnCarte, "00009" + moved.text(LgnCarte).mid(5));
+  ASSERT_TRUE(game.file().write(1, moved));
+  const SaleResult result = ValidCrDir(game.path(), request(2));
+  ASSERT_EQ(result.status, SaleResult::Sold);
+  EXPECT_EQ(result.sold, (QStringList{"00002", "00003"}));
+  EXPECT_EQ(game.record(1), moved);
+}
+
+// A sale costs its own records: on a disk with 1 MB free, far less than the 6.4 MB of a
+// full game, twenty cards are sold.
+TEST(DirectSaleTest, ATwentyCardSaleOfAFullGameNeedsOnlyItsOwnRoom) {
+  SalesGame game(QString(10000, u'D'), "A", QString(1200, u'D'));
+  LimitedFreeSpace disk(1 << 20);
+  const SaleResult result = ValidCrDir(game.path(), request(20));
+  EXPECT_EQ(result.status, SaleResult::Sold);
+  EXPECT_EQ(result.sold.size(), 20);
+  EXPECT_EQ(game.state(20), "J");
+}

@@ -98,6 +98,18 @@ TEST(GameCardsTest, ARecordThatDoesNotCarryItsCardIsNeverTouched) {
   EXPECT_EQ(game.record(2), moved);
 }
 
+// The header's line begins "00000" too: no card write reaches it, whatever the rule says.
+TEST(GameCardsTest, NoCardWriteReachesTheHeader) {
+  SalesGame game("E");
+  const platform::Record header = game.record(0);
+  const CardWrite result = writeCards(game.path(), {"00000", "0"}, [](platform::Record& record) {
+    record.setText(games::tcarte::EtatCarte, u"J");
+    return Verdict::Write;
+  });
+  EXPECT_TRUE(result.written.isEmpty());
+  EXPECT_EQ(game.record(0), header);
+}
+
 TEST(GameCardsTest, MissingForeignOrUnwritableGamesChangeNothing) {
   SalesGame game("EE");
   EXPECT_EQ(assignHolder(game.folder.file("Absent.dat"), {"00001"}, kBuyer).status, CardWrite::Missing);

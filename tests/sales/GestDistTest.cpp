@@ -61,6 +61,7 @@ TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWr
   EXPECT_EQ(d.form.GBL->title(), "List > 2 Selected card(s).");
   d.form.Edit3->setText("Martin");
   d.form.Edit8->setText("Lyon");
+  d.form.ListBox1->item(1)->setData(Qt::UserRole, "untouched"); // "00002"
   d.form.Button3Click();
   EXPECT_EQ(d.game.state(1), "J");
   EXPECT_EQ(d.game.text(4, games::tcarte::Ville), "Lyon");
@@ -68,7 +69,10 @@ TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWr
   EXPECT_EQ(d.game.text(3, Nom), "Ancien"); // not selected: its list did not show it
   ASSERT_FALSE(notices.seen().isEmpty());
   EXPECT_EQ(notices.seen().last().text, "Modification successfully");
-  EXPECT_EQ(d.form.ListBox1->count(), 2);
+  ASSERT_EQ(d.form.ListBox1->count(), 2);
+  // Only the rows of the cards given out went; the others were not made anew.
+  EXPECT_EQ(d.form.ListBox1->item(0)->data(Qt::UserRole), "untouched");
+  EXPECT_EQ(d.form.ListBox1->item(1)->text(), "00005");
   EXPECT_EQ(d.form.GBL->title(), "List > 0 Selected card(s).");
   EXPECT_TRUE(d.form.Edit3->text().isEmpty());
 

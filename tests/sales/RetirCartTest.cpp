@@ -39,9 +39,10 @@ TEST(RetirCartTest, SelectedCardsInPlayGoOutOfPlayAfterTheQuestion) {
   notices.answer(platform::mrNo);
   w.form.Button1Click();
   EXPECT_EQ(w.game.bytes(), before);
-  EXPECT_TRUE(w.form.selectedCards().isEmpty()); // the list was rebuilt
+  EXPECT_TRUE(w.form.selectedCards().isEmpty()); // the selection is gone
 
   w.form.VerActSL();
+  w.form.ListBox1->item(0)->setData(Qt::UserRole, "untouched"); // "00001"
   notices.answer(platform::mrYes);
   w.form.Button1Click();
   EXPECT_EQ(notices.texts().last(), "Are you sure you want to disabled these 3 card(s) ?");
@@ -50,7 +51,9 @@ TEST(RetirCartTest, SelectedCardsInPlayGoOutOfPlayAfterTheQuestion) {
     EXPECT_EQ(w.game.text(card, games::tcarte::Nom), "") << card;
   }
   EXPECT_EQ(w.game.state(1), "J");
-  EXPECT_EQ(w.form.ListBox1->count(), 1);
+  ASSERT_EQ(w.form.ListBox1->count(), 1);
+  // Only the rows of the cards taken out of play went.
+  EXPECT_EQ(w.form.ListBox1->item(0)->data(Qt::UserRole), "untouched");
 }
 
 TEST(RetirCartTest, AGameWithoutCardsInPlayDisablesTheSelection) {

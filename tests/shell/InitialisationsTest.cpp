@@ -1,4 +1,5 @@
 #include "shell/Initialisations.h"
+#include "platform/RecordJournal.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/RecordingNotices.h"
@@ -75,6 +76,26 @@ TEST_F(InitialisationsTest, LaterStartRestoresAFolderButNeverOverwritesTheSample
   EXPECT_EQ(TempFolder::read(root() + "/Cartes/Lotto Game Demonstration.dat"), QByteArray("played with"));
   EXPECT_EQ(calls, (QStringList{"list", "models"}));
   EXPECT_EQ(LireValeurReg("FrmTirW"), QStringLiteral("1200")); // first-run sizes only once
+}
+
+// A start after a kill: the whole copy a killed replacement left goes, and a change cut
+// short is undone, with one notice in the interface language naming the file.
+TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
+  start();
+  const QString game = root() + "/Cartes/Lotto Game Demonstration.dat";
+  const QByteArray old = TempFolder::read(game);
+  ASSERT_TRUE(platform::journal::write(game, old.size(), {{0, old.left(10)}}, nullptr));
+  appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "half-changed" + old.mid(12));
+  appData.write("CorvantaPlus2B/Cartes/Loto.dat.rrncvd", "a whole copy");
+  notices.clear();
+  settleInterruptedWrites(services, services);
+  EXPECT_EQ(TempFolder::read(game), old);
+  EXPECT_EQ(QDir(root() + "/Cartes").entryList(QDir::Files), QStringList{"Lotto Game Demonstration.dat"});
+  ASSERT_EQ(notices.texts().size(), 1);
+  EXPECT_EQ(notices.texts().front(),
+            QStringLiteral("The program stopped while Lotto Game Demonstration.dat was "
+                           "being changed: that change has been undone, and the file is "
+                           "as it was before it."));
 }
 
 TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsTakeover) {

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "platform/AtomicFile.h"
+#include "platform/WriteFaults.h"
 
-// Every atomic replacement fails with `systemError` while the guard lives: a full disk or
-// a refusal that root, as CI runs, would not meet.
+// Every write fails with `systemError` while the guard lives: a full disk or a refusal
+// that root, as CI runs, would not meet.
 class InjectedWriteFailure {
 public:
-  explicit InjectedWriteFailure(int systemError) { platform::failReplacementsWith(systemError); }
-  ~InjectedWriteFailure() { platform::failReplacementsWith(0); }
+  explicit InjectedWriteFailure(int systemError) { platform::failWritesWith(systemError); }
+  ~InjectedWriteFailure() { platform::failWritesWith(0); }
   InjectedWriteFailure(const InjectedWriteFailure&) = delete;
   InjectedWriteFailure& operator=(const InjectedWriteFailure&) = delete;
+};
+
+// The disk has only `bytes` free while the guard lives.
+class LimitedFreeSpace {
+public:
+  explicit LimitedFreeSpace(qint64 bytes) { platform::limitFreeSpace(bytes); }
+  ~LimitedFreeSpace() { platform::limitFreeSpace(-1); }
+  LimitedFreeSpace(const LimitedFreeSpace&) = delete;
+  LimitedFreeSpace& operator=(const LimitedFreeSpace&) = delete;
 };

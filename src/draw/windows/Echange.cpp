@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
@@ -363,12 +364,10 @@ void TfrmEchange::ComboBox1Change() {
 }
 
 void TfrmEchange::MajLB() {
-  // The lists are rebuilt whole: a full game holds some ten thousand cards.
+  // Only the rows of the cards that moved change: a full game holds some ten thousand cards.
   for (auto [list, cards] : {std::pair{ListBox1, &data_.inPlay()}, std::pair{ListBox2, &data_.outOfPlay()}}) {
-    list->setUpdatesEnabled(false);
-    list->clear();
-    list->addItems(*cards);
-    list->setUpdatesEnabled(true);
+    platform::updateRows(list, *cards);
+    list->clearSelection();
   }
   Label5->setText(QString::number(data_.inPlay().size()));
   Label6->setText(QString::number(data_.outOfPlay().size()));

@@ -3,6 +3,7 @@
 #include "games/GameIdentity.h"
 #include "platform/Notices.h"
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/Distribution.h"
 #include "sales/GameCards.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -356,17 +358,17 @@ void TfrmGestDist::Button3Click() {
         default: return sales::Answer::Cancel;
         }
       });
-  bool modified = false;
+  sales::CardWrite result;
   if (!plan.cancelled && !plan.cards.isEmpty()) {
-    const sales::CardWrite result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
-    modified = result.ok();
-    if (!modified) infoBoxText(services_, cardWriteFailure(services_, result));
+    result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
+    if (!result.ok()) infoBoxText(services_, cardWriteFailure(services_, result));
   }
+  const bool modified = result.ok() && !result.written.isEmpty();
   // A player the base refuses is told in one message, which also says the cards were saved.
   const QString notAdded = modified && addToBase ? Insererbase() : QString();
   if (!notAdded.isEmpty()) infoBoxText(services_, services_.Lgn(994) + u'\n' + notAdded);
   if (modified) enableFields(true);
-  finish(modified && notAdded.isEmpty(), false);
+  finish(modified, false, result.written, notAdded.isEmpty());
 }
 
 void TfrmGestDist::Button1Click() {
@@ -379,14 +381,22 @@ void TfrmGestDist::Button1Click() {
 }
 
 // Both operations end on the cards out of play; the success box only follows a change
-// that reached the file.
-void TfrmGestDist::finish(bool modified, bool plainBox) {
-  ChargtLB("E");
+// that reached the file. Cards given out leave the list shown row by row: a full game
+// lists some eleven thousand cards.
+void TfrmGestDist::finish(bool modified, bool plainBox, const QStringList& givenOut, bool announce) {
+  if (modified && RadioButton4->isChecked()) {
+    const QSet<QString> gone(givenOut.begin(), givenOut.end());
+    ITG.removeIf([&gone](const QString& card) { return gone.contains(card); });
+    platform::updateRows(ListBox1, ITG);
+    ListBox1->clearSelection();
+  } else {
+    ChargtLB("E");
+  }
   Button1->hide();
   RadioButton4->setChecked(true);
   showCount();
   if (wedge_) wedge_->clear();
-  if (!modified) return;
+  if (!modified || !announce) return;
   if (plainBox)
     platform::notices().showMessage(services_.Lgn(401));
   else

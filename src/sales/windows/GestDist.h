@@ -72,7 +72,7 @@ private:
   void buildDesign();
   void applyTexts();
   void showCount();
-  void finish(bool modified, bool plainBox);
+  void finish(bool modified, bool plainBox, const QStringList& givenOut = {}, bool announce = true);
   QString Insererbase();
   sales::Holder typedHolder() const;
   void setHolderFields(const sales::Holder& holder);

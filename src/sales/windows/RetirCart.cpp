@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/GameCards.h"
 #include "sales/windows/SalesWindow.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using sales::windows::infoBox;
@@ -149,7 +151,11 @@ void TfrmRetir::Button1Click() {
     const sales::CardWrite result = sales::releaseCards(nomf(), cards);
     if (!result.ok())
       sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
+    // The cards taken out of play leave the list row by row, the others stay as they are.
+    const QSet<QString> gone(result.written.begin(), result.written.end());
+    ITG.removeIf([&gone](const QString& card) { return gone.contains(card); });
+    platform::updateRows(ListBox1, ITG);
   }
-  ChargtLB();
+  ListBox1->clearSelection();
   showCount();
 }

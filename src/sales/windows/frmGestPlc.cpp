@@ -1,6 +1,7 @@
 #include "sales/windows/frmGestPlc.h"
 
 #include "platform/Notices.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/SalePrinting.h"
 #include "sales/windows/SalesWindow.h"
@@ -189,8 +190,8 @@ bool TfrmGstPlc::ChargtLB() {
   const sales::GameStatus status = sales::readSheets(nomf(), sheets_);
   for (auto [list, items] :
        {std::pair{ListBox1, &sheets_.available}, std::pair{ListBox2, &sheets_.distributed}}) {
-    list->clear();
-    list->addItems(*items);
+    platform::updateRows(list, *items);
+    list->clearSelection();
     list->setEnabled(!sheets_.ITG.isEmpty());
   }
   return status == sales::GameStatus::Ok;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// Putting what was written on the disk itself, not only in the system's cache, so that
+// it survives a power cut.
+namespace platform {
+
+// Flushes the file's buffer and its written bytes to the disk; false, with errno set,
+// when the system refuses.
+bool flushToDisk(QFileDevice& file);
+// Makes the names just created, renamed or removed in `folder` durable. Where the system
+// has no such call it does nothing.
+void flushFolder(const QString& folder);
+
+} // namespace platform

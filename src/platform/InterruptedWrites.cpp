@@ -17,7 +17,8 @@ const QString kSuffix = QStringLiteral("\\.[A-Za-z0-9]{6}");
 
 bool isWriteTemporary(const QString& fileName) {
   // The target's name has an extension of its own: "Loto.dat", "Sauvegarde.zip".
-  static const QRegularExpression temporary(QStringLiteral("^.+\\.[A-Za-z0-9]{1,4}") + kSuffix + u'$');
+  static const QRegularExpression temporary(QStringLiteral("^.+\\.[A-Za-z0-9]{1,4}(") + kSuffix +
+                                            QStringLiteral(")+$"));
   return temporary.match(fileName).hasMatch();
 }
 

@@ -6,8 +6,9 @@
 namespace platform {
 
 // Whether `fileName` is the temporary of a whole-file write ("Loto.dat.rrncvd": the
-// file's name, a dot and six letters or digits). No listing of the program shows one,
-// and no backup takes one.
+// file's name, a dot and six letters or digits), or of an archive writer, whose library
+// adds a temporary of its own ("Loto_Sauvegarde_….zip.Ab12cd.x9Yz0Q"). No listing of the
+// program shows one, and no backup takes one.
 bool isWriteTemporary(const QString& fileName);
 // Whether `fileName` is the temporary of the whole-file write of `target`'s name.
 bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);

@@ -1,20 +1,14 @@
 #include "platform/TemporaryFiles.h"
 
+#include "platform/DiskSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#else
-#include <io.h>
-#endif
 
 namespace platform {
 
@@ -33,23 +27,7 @@ bool fail(FileFailure* failure, FileFailure what) {
   return false;
 }
 
-void flushFolder(const QString& folder) {
-#ifdef Q_OS_UNIX
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-#else
-  Q_UNUSED(folder); // Windows puts a rename on the disk with the file.
-#endif
-}
-
 } // namespace
-
-bool isTemporaryName(const QString& fileName) {
-  static const QRegularExpression temporary(QStringLiteral("^.*\\.[^.]+(\\.[A-Za-z0-9]{6})+$"));
-  return temporary.match(fileName).hasMatch();
-}
 
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure) {
   for (;;) {
@@ -62,13 +40,8 @@ bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failur
 
 bool flushToDisk(QFile& file, FileFailure* failure) {
   errno = 0;
-  if (!file.flush()) return fail(failure, failureOf(file, errno));
-#ifdef Q_OS_UNIX
-  if (::fsync(file.handle()) != 0) return fail(failure, {errno, QFileDevice::WriteError, file.fileName()});
-#else
-  if (::_commit(file.handle()) != 0) return fail(failure, {errno, QFileDevice::WriteError, file.fileName()});
-#endif
-  return true;
+  if (flushToDisk(static_cast<QFileDevice&>(file))) return true;
+  return fail(failure, failureOf(file, errno));
 }
 
 bool renameOver(const QString& from, const QString& to, FileFailure* failure) {

@@ -10,13 +10,7 @@ class QFile;
 // for writers that cannot go through replaceFile (archives, many files placed at once).
 namespace platform {
 
-// Whether `fileName` is a temporary that a whole-file write or an archive writer leaves
-// while it works: its name, which has an extension, followed by "." and six letters or
-// digits, once or more ("Loto.dat.rrncvd", "Loto_Sauvegarde_….zip.Ab12cd.x9Yz0Q"). A write
-// killed on its way leaves one; none is ever a file of the program's own.
-bool isTemporaryName(const QString& fileName);
-
-// Creates and opens for writing a new temporary beside `path`, named as isTemporaryName
+// Creates and opens for writing a new temporary beside `path`, named as isWriteTemporary
 // tells.
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure = nullptr);
 

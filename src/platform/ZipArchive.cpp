@@ -1,5 +1,6 @@
 #include "platform/ZipArchive.h"
 
+#include "platform/InterruptedWrites.h"
 #include "platform/TemporaryFiles.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ QStringList filesToArchive(const QString& root, const QString& archivePath) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QFileInfo info(path);
-    if (info.absoluteFilePath() != self && !isTemporaryName(info.fileName())) files.append(path);
+    if (info.absoluteFilePath() != self && !isWriteTemporary(info.fileName())) files.append(path);
   }
   files.sort();
   return files;
@@ -305,7 +306,7 @@ void removeUnfinishedArchives(const QString& folder, const QString& namePrefix) 
   if (folder.isEmpty()) return;
   const QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (name.startsWith(namePrefix) && isTemporaryName(name)) QFile::remove(dir.filePath(name));
+    if (name.startsWith(namePrefix) && isWriteTemporary(name)) QFile::remove(dir.filePath(name));
 }
 
 ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {

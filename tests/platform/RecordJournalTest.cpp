@@ -116,7 +116,7 @@ TEST(InterruptedWritesTest, TemporariesOfWholeFileWritesAreKnownByName) {
       {"Loto.dat.rrncvd", true},  {"Loto_Sauvegarde.zip.A1b2C3", true},
       {"Loto.dat", false},        {"Loto.dat-journal", false},
       {"Loto.dat.rrncv", false},  {"Notes.abcdef", false},
-      {"Loto.dat.rr-cvd", false},
+      {"Loto.dat.rr-cvd", false}, {"Loto_Sauvegarde.zip.A1b2C3.x9Yz0Q", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::isWriteTemporary(QString::fromLatin1(c.name)), c.temporary) << c.name;

@@ -138,12 +138,14 @@ TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrint
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.colour, QColor(Qt::black)) << "numbers stay black";
 }
 
+// The corner anchors the code; a code above the top card would leave the page, so it goes
+// to the nearest free place, under the card at the same left.
 TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   context.barCodes = true;
   barCode.BC_PREFIX_PPAL = "1234567";
   const struct {
     const char* corner;
-    double left, top;
+    double left, anchorTop;
   } cases[] = {
       {"HG", 11 + 5, 6.5 - 13.5},
       {"HD", 205 - 45, 6.5 - 13.5},
@@ -155,10 +157,12 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     PrinterSetup printer;
     PageDocument doc(printer);
     layoutFourPerPage(doc, {printLine90(42)}, context, barCode);
+    EXPECT_EQ(barCode.Bc_Left, mm(c.left)) << c.corner;
+    EXPECT_EQ(barCode.Bc_Top, mm(c.anchorTop)) << c.corner;
     const auto codes = ops(doc, 0, PageOp::Ean13);
     ASSERT_EQ(codes.size(), 1u) << c.corner;
     EXPECT_EQ(codes[0].left, mm(c.left)) << c.corner;
-    EXPECT_EQ(codes[0].top, mm(c.top)) << c.corner;
+    EXPECT_EQ(codes[0].top, mm(73 + 0.4)) << c.corner;
     EXPECT_EQ(codes[0].a, 40);
     EXPECT_EQ(codes[0].text, "1234567000428");
   }
@@ -211,7 +215,7 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
   }
 }
 
-TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
+TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCardHidesIt) {
   EcrireValeurReg("PrSz", "27");
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
@@ -242,7 +246,11 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
     sites += op.text == "www.example.org";
   }
   EXPECT_EQ(numbers, 6);
-  EXPECT_EQ(sites, 6 + 1);
+  EXPECT_EQ(sites, 2 + 1) << "under the bottom row, whose cards have none below, and across the page";
+  int lastPageSites = 0;
+  for (const PageOp& op : ops(doc, 1, PageOp::TextInRect))
+    lastPageSites += op.text == "www.example.org";
+  EXPECT_EQ(lastPageSites, 2 + 1) << "the two cards of the last page have none below";
   // The page lines: slot 6 on a full page, the first empty slot (slot 3) on the last.
   EXPECT_EQ(ops(doc, 0, PageOp::TextInRect).back().rect(), r(18, 193, 283, 290));
   EXPECT_EQ(ops(doc, 1, PageOp::TextInRect).back().rect(), r(18, 193, 67.5 + 124, 67.5 + 131));

@@ -34,6 +34,7 @@ protected:
       SupprimerValeurReg(name);
     context.siteText = "www.example.org";
     context.pageText = "Page ";
+    context.fontFolder = PELLANDRA_FONT_DIR; // the style faces, whatever ran before
     context.progress = [this](const QString& text, int position, int maximum) {
       progress << QStringLiteral("%1|%2|%3").arg(text).arg(position).arg(maximum);
     };

@@ -327,6 +327,10 @@ TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
   EXPECT_EQ(w.form.ComboBox2->currentText(), "(Vide)");
   QTest::keyClicks(w.form.ComboBox2, "C");
   EXPECT_EQ(w.form.ComboBox2->currentText(), "(Vide)") << "a typed letter chooses nothing";
+  w.form.ComboBox2->showPopup();
+  QTest::keyClicks(w.form.ComboBox2->view(), "C");
+  QTest::keyClick(w.form.ComboBox2->view(), Qt::Key_Return);
+  EXPECT_EQ(w.form.ComboBox2->currentText(), "(Vide)") << "nor in the open list";
   w.form.ComboBox2->setCurrentIndex(w.form.ComboBox2->findText("Croix"));
   w.form.ComboBox3->setCurrentIndex(w.form.ComboBox3->findText("(Vide)"));
   w.form.Button1->click();

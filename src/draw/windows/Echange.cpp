@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/ListRows.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "shell/BarcodeHelp.h"
@@ -221,7 +222,7 @@ void TfrmEchange::buildDesign() {
   outOfPlayInputs_ =
       new CardSelectionInputs(Edit4, Edit5, Edit6, ListBox2, [this] { scheduleSelectionCount(false); });
   for (QComboBox* choiceOnly : {ComboBox1, ComboBox2, ComboBox3})
-    choiceOnly->installEventFilter(this);
+    refuseTyping(choiceOnly);
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { showSelectionCount(true); });
   connect(ListBox2, &QListWidget::itemClicked, this, [this] { showSelectionCount(false); });
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -303,14 +304,11 @@ void TfrmEchange::fitToScreen() {
   setGeometry(wanted);
 }
 
-// The choice lists take no typed character: a key would jump to another game or pattern.
+// The Enter that ends a scan lands in the spare field: it must press no button.
 bool TfrmEchange::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // The Enter that ends a scan lands in the spare field: it must press no button.
-    if (watched == EdtEvacBarcode) return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const QString text = key->text();
-    if (!text.isEmpty() && text[0].isPrint()) return true;
+  if (event->type() == QEvent::KeyPress && watched == EdtEvacBarcode) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
   }
   return QDialog::eventFilter(watched, event);
 }

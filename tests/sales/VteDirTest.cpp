@@ -161,7 +161,8 @@ TEST(VteDirTest, ThePriceIsTheUnitPriceTimesTheQuantity) {
   s.form.Edit9->clear();
   QTest::keyClicks(s.form.Edit9, "3a");
   EXPECT_EQ(s.form.Edit9->text(), "3");
-  EXPECT_EQ(s.form.Label10->text(), "7,50 £ or $");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.form.Label10->text() == "7,50 £ or $"; }))
+      << s.form.Label10->text().toStdString();
 }
 
 // A sale in a predefined style prints through the styled layout of its game's kind: three
@@ -225,6 +226,7 @@ TEST(VteDirTest, OnlyAChangedQuantityIsChecked) {
 
   s.form.Edit9->clear();
   QTest::keyClicks(s.form.Edit9, "0");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.texts().isEmpty(); }));
   EXPECT_EQ(notices.texts(), QStringList{"Please, Zero or negative unit are not allowed."});
 }
 
@@ -233,13 +235,19 @@ TEST(VteDirTest, OnlyAChangedQuantityIsChecked) {
 // "<< Validate >>".
 TEST(VteDirTest, ScannedCodesAreNeverSoldAsAQuantity) {
   const struct {
+    const char* gameCode;
     const char* codes;
     const char* quantity; // left in the field
-  } cases[] = {{"1234567000123\r1234567000124\r", "0"}, {"7654321000123\r7654321000124\r", "7654"}};
+  } cases[] = {{"1234567", "1234567000123\r1234567000124\r", "0"},
+               {"0234567", "0234567000123\r0234567000124\r", "0"}, // its "0" is no quantity either
+               {"1234567", "7654321000123\r7654321000124\r", "7654"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.codes);
     RecordingNotices notices;
     Sale s("DDDD");
+    std::vector<platform::Record> records = *s.game.file().readAll();
+    records[0].setText(games::tcarte::InfMB, QString::fromLatin1(c.gameCode));
+    s.game.file().create(records);
     s.services.Utils_Code_Barre_YN = "Y";
     TfrmVDir form(s.services);
     form.show();
@@ -247,6 +255,7 @@ TEST(VteDirTest, ScannedCodesAreNeverSoldAsAQuantity) {
     form.Edit9->setFocus();
     const QByteArray before = s.game.bytes();
     typeAsReader(form, c.codes);
+    QTest::qWait(300); // past the pause after which a typed quantity is checked
     EXPECT_EQ(form.Edit9->text(), c.quantity);
     EXPECT_EQ(s.game.bytes(), before);
     EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();

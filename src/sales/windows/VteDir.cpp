@@ -38,6 +38,9 @@ namespace {
 // quantity, so the sale is confirmed first.
 constexpr int kLargeSale = 100;
 
+// Longer than the gap between two keys of a reader, short enough to feel immediate.
+constexpr int kQuantityCheckPauseMs = 150;
+
 // Numbers as the organiser types them, with "," as the decimal separator.
 std::optional<double> readNumber(const QString& text) {
   bool ok = false;
@@ -96,6 +99,9 @@ void TfrmVDir::buildDesign() {
   Edit9->setFont(big);
   Edit9->installEventFilter(this);
   connect(Edit9, &QLineEdit::textEdited, this, [this] { quantityEdited_ = true; });
+  quantityCheck_.setSingleShot(true);
+  quantityCheck_.setInterval(kQuantityCheckPauseMs);
+  connect(&quantityCheck_, &QTimer::timeout, this, [this] { EditKeyUp(); });
   (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
   Button1 = new QPushButton;
   Button1->setAutoDefault(false); // the Enter that ends a scan or a quantity presses nothing
@@ -323,6 +329,9 @@ void TfrmVDir::initialFrm() {
     wedge_ = std::make_unique<platform::BarcodeWedge>();
     wedge_->setSpareField(EdtEvacBarcode);
     wedge_->onBarcode = [this](const QString&) {
+      // The code's digits are out of the field again: what they typed is not checked.
+      quantityCheck_.stop();
+      quantityEdited_ = false;
       if (!Edit9->text().isEmpty()) return; // a quantity emptied by the scan shows 0 again
       Edit9->setText("0");
       setQuantityColour(Qt::white);
@@ -394,6 +403,7 @@ void TfrmVDir::Nettoyage() {
   for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, EdtEvacBarcode})
     edit->clear();
   quantityEdited_ = false;
+  quantityCheck_.stop();
   Edit9->setFocus();
 }
 
@@ -487,7 +497,7 @@ bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
     if (key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Enter &&
         key != Qt::Key_Shift && key != Qt::Key_CapsLock && key != Qt::Key_Left && key != Qt::Key_Right &&
         key != Qt::Key_NumLock)
-      EditKeyUp();
+      quantityCheck_.start();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -79,4 +80,7 @@ private:
   std::unique_ptr<platform::BarcodeWedge> wedge_; // while the reader option is on
   bool opened_ = false;
   bool quantityEdited_ = false; // typed since the quantity was last checked
+  // The quantity is checked once typing pauses: a reader's code typed into it is taken
+  // back out before its leading digit ("0...") could be refused as a quantity.
+  QTimer quantityCheck_;
 };

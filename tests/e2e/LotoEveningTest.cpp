@@ -1,0 +1,147 @@
+// A 90-ball evening at a desk with a hall monitor, driven through the X server only.
+#include "BoardCells.h"
+#include "EveningSteps.h"
+#include "HallFiles.h"
+#include "PrintedCodes.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
+constexpr QPoint kStartPlaying{1056, 647};
+constexpr QPoint kMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
+constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
+
+int drawnCells(const QImage& screen, const QList<QRect>& cells) {
+  int drawn = 0;
+  for (const QRect& cell : cells)
+    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
+  return drawn;
+}
+
+QSet<int> drawnNumbers(const QImage& screen, const QList<QRect>& cells) {
+  QSet<int> drawn;
+  for (int i = 0; i < cells.size(); ++i)
+    if (isDrawnColour(cellColour(screen, cells[i]))) drawn.insert(i + 1);
+  return drawn;
+}
+
+QList<QRect> waitForBoard(const XSession& session, qulonglong window, int cells) {
+  QList<QRect> found;
+  XSession::waitUntil([&] {
+    found = findCells(session.screenshot(), session.geometry(window), cells);
+    return !found.isEmpty();
+  });
+  return found;
+}
+
+bool waitForDrawnCount(const XSession& session, const QList<QRect>& cells, int count, int timeoutMs = 20000) {
+  return XSession::waitUntil([&] { return drawnCells(session.screenshot(), cells) == count; }, timeoutMs);
+}
+
+} // namespace
+
+TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(waitForMainWindow(session));
+  const QString home = session.dataHome();
+  const QString id = barcodeId(home, kGame);
+  ASSERT_EQ(id.size(), 7);
+
+  // Cards printed with their codes, read back by a scanner: the first four available cards.
+  const QString pdf = session.scratch(QStringLiteral("loto-cards.pdf"));
+  ASSERT_TRUE(editAndPrintCards(session, 4, 1, pdf));
+  const PrintedPages printed = readPdf(session, pdf);
+  const QStringList expected = {id + QStringLiteral("005019"), id + QStringLiteral("005026"),
+                                id + QStringLiteral("005033"), id + QStringLiteral("005040")};
+  ASSERT_EQ(printed.codes, expected);
+  for (int card = 501; card <= 504; ++card)
+    EXPECT_EQ(cardState(home, kGame, card), QStringLiteral("E")) << card;
+
+  // The reader puts the printed cards into play; the permanent mode writes each move.
+  qulonglong preparation = openDrawPreparation(session, true);
+  ASSERT_TRUE(preparation);
+  for (const QString& code : printed.codes)
+    session.scan(code);
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    for (int card = 501; card <= 504; ++card)
+      if (cardState(home, kGame, card) != QLatin1String("J")) return false;
+    return true;
+  })) << "the scanned cards did not go into play";
+
+  // Alt+F4 closes no window while the reader is on: the next scan still reaches the window.
+  session.activate(preparation);
+  session.key(QStringLiteral("alt+F4"));
+  session.scan(printed.codes.first());
+  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("E"); }))
+      << "Alt+F4 closed the draw preparation";
+  if (!session.exists(preparation)) preparation = openDrawPreparation(session, true);
+  // Card 501 back into play, whichever way it went.
+  if (cardState(home, kGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
+  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("J"); }));
+
+  // The draw screen opens maximised on the desk monitor, its board's numbers drawn whole.
+  QList<qulonglong> before = session.windows();
+  session.click(kStartPlaying);
+  const qulonglong drawScreen = session.waitForNewWindow(before);
+  ASSERT_TRUE(drawScreen);
+  EXPECT_TRUE(XSession::kDesk.contains(session.geometry(drawScreen)))
+      << "draw screen outside the desk monitor";
+  const QList<QRect> board = waitForBoard(session, drawScreen, 90);
+  ASSERT_EQ(board.size(), 90);
+  const QImage opened = session.screenshot();
+  int elided = 0;
+  for (const QRect& cell : board)
+    elided += inkHeight(opened, cell) < cell.height() / 4 ? 1 : 0;
+  EXPECT_EQ(elided, 0) << "cells of the 90-ball board do not show their whole number";
+
+  // The audience screen on the hall monitor answers its own menu and board.
+  before = session.windows();
+  session.click(kMultiScreen);
+  const qulonglong audience = session.waitForNewWindow(before);
+  ASSERT_TRUE(audience);
+  const QRect hall = session.geometry(audience);
+  EXPECT_TRUE(XSession::kHall.contains(hall)) << "audience screen outside the hall monitor";
+  const QList<QRect> audienceBoard = waitForBoard(session, audience, 90);
+  ASSERT_EQ(audienceBoard.size(), 90);
+  session.click(hall.topLeft() + kAudienceDrawMenu);
+  EXPECT_TRUE(waitForDrawnCount(session, audienceBoard, 1))
+      << "\"Draw a number\" of the audience screen drew nothing";
+  session.click(audienceBoard[26].center());
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return isDrawnColour(cellColour(session.screenshot(), audienceBoard[26]));
+  })) << "a click on cell 27 of the audience board drew nothing";
+  session.keepScreenshot(QStringLiteral("loto-evening-two-monitors.png"));
+
+  // A number drawn at the desk; then Escape, which never ends a draw: the next number still comes.
+  int drawn = drawnCells(session.screenshot(), board);
+  session.click(kDrawNumber);
+  ASSERT_TRUE(waitForDrawnCount(session, board, ++drawn));
+  session.activate(drawScreen);
+  session.key(QStringLiteral("Escape"));
+  session.click(kDrawNumber);
+  EXPECT_TRUE(waitForDrawnCount(session, board, ++drawn)) << "Escape ended the draw";
+  const QSet<int> shown = drawnNumbers(session.screenshot(), board);
+
+  // EXIT asks first; Yes writes the result list and shows it.
+  if (session.exists(drawScreen)) {
+    before = session.windows();
+    EXPECT_TRUE(clickAndConfirm(session, kExit)) << "EXIT asked nothing";
+    EXPECT_TRUE(session.waitUntilGone(drawScreen));
+    const qulonglong shownList = session.waitForNewWindow(before);
+    EXPECT_TRUE(shownList) << "the result list was not shown";
+    session.activate(shownList);
+    session.key(QStringLiteral("Escape"));
+    session.waitUntilGone(shownList);
+  }
+  const QStringList lists = resultLists(home, kGame);
+  ASSERT_EQ(lists.size(), 1) << "no result list after the draw was closed";
+  EXPECT_EQ(readResultList(home, lists.first()).drawn, shown);
+  EXPECT_TRUE(shown.contains(27));
+  EXPECT_TRUE(session.exists(preparation)) << "closing the draw closed the draw preparation";
+}

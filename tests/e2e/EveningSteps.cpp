@@ -79,6 +79,14 @@ bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, co
   return session.waitUntilGone(preview) && session.waitUntilGone(edition);
 }
 
+bool closeShownResultList(const XSession& session, const QList<qulonglong>& before) {
+  const qulonglong shown = session.waitForNewWindow(before);
+  if (!shown) return false;
+  session.activate(shown);
+  session.key(QStringLiteral("Escape"));
+  return session.waitUntilGone(shown);
+}
+
 qulonglong openDrawPreparation(const XSession& session, bool permanent) {
   session.click(desk::kLaunchDrawLink);
   const qulonglong window = session.waitForWindow(QStringLiteral("Game Options"));

@@ -37,4 +37,7 @@ qulonglong openDrawPreparation(const XSession& session, bool permanent);
 // Clicks `at` and answers the question that comes with Yes (Enter); false when none came.
 bool clickAndConfirm(const XSession& session, QPoint at);
 
+// The result list that closing a draw shows: waited for among windows not in `before`, then closed.
+bool closeShownResultList(const XSession& session, const QList<qulonglong>& before);
+
 } // namespace e2e

@@ -57,9 +57,9 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   const QString pdf = session.scratch(QStringLiteral("loto-cards.pdf"));
   ASSERT_TRUE(editAndPrintCards(session, 4, 1, pdf));
   const PrintedPages printed = readPdf(session, pdf);
-  const QStringList expected = {id + QStringLiteral("005019"), id + QStringLiteral("005026"),
-                                id + QStringLiteral("005033"), id + QStringLiteral("005040")};
-  ASSERT_EQ(printed.codes, expected);
+  const std::string game = id.toStdString();
+  ASSERT_EQ(dataDigits(printed.codes),
+            std::vector<std::string>({game + "00501", game + "00502", game + "00503", game + "00504"}));
   for (int card = 501; card <= 504; ++card)
     EXPECT_EQ(cardState(home, kGame, card), QStringLiteral("E")) << card;
 
@@ -132,12 +132,8 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   if (session.exists(drawScreen)) {
     before = session.windows();
     EXPECT_TRUE(clickAndConfirm(session, kExit)) << "EXIT asked nothing";
+    EXPECT_TRUE(closeShownResultList(session, before)) << "the result list was not shown";
     EXPECT_TRUE(session.waitUntilGone(drawScreen));
-    const qulonglong shownList = session.waitForNewWindow(before);
-    EXPECT_TRUE(shownList) << "the result list was not shown";
-    session.activate(shownList);
-    session.key(QStringLiteral("Escape"));
-    session.waitUntilGone(shownList);
   }
   const QStringList lists = resultLists(home, kGame);
   ASSERT_EQ(lists.size(), 1) << "no result list after the draw was closed";

@@ -12,19 +12,25 @@ namespace {
 
 bool dark(const QImage& page, int x, int y) { return qGray(page.pixel(x, y)) < 128; }
 
-// The longest run of dark pixels in a column, as [top, bottom].
-std::pair<int, int> longestRun(const QImage& page, int x) {
-  std::pair<int, int> best{0, -1};
-  int start = -1;
-  for (int y = 0; y <= page.height(); ++y) {
-    const bool ink = y < page.height() && dark(page, x, y);
-    if (ink && start < 0) start = y;
-    if (!ink && start >= 0) {
-      if (y - 1 - start > best.second - best.first) best = {start, y - 1};
-      start = -1;
+struct Run {
+  int x, top, bottom;
+};
+
+// Every vertical run of dark pixels at least `minimum` tall, column by column.
+std::vector<Run> longRuns(const QImage& page, int minimum) {
+  std::vector<Run> runs;
+  for (int x = 0; x < page.width(); ++x) {
+    int start = -1;
+    for (int y = 0; y <= page.height(); ++y) {
+      const bool ink = y < page.height() && dark(page, x, y);
+      if (ink && start < 0) start = y;
+      if (!ink && start >= 0) {
+        if (y - start >= minimum) runs.push_back({x, start, y - 1});
+        start = -1;
+      }
     }
   }
-  return best;
+  return runs;
 }
 
 } // namespace
@@ -53,44 +59,46 @@ PrintedPages readPdf(const XSession& session, const QString& pdfPath) {
   return printed;
 }
 
+std::vector<std::string> dataDigits(const QStringList& codes) {
+  std::vector<std::string> digits;
+  for (const QString& code : codes)
+    digits.push_back(code.left(12).toStdString());
+  return digits;
+}
+
 QList<QRect> barCodeRectangles(const QImage& page) {
-  // A bar is a dark run at least a fifth of an inch tall and a few pixels wide at most; a code
-  // is some thirty of them with narrow gaps. Card frames and grid lines stand alone.
-  constexpr int kMinBar = 30, kMaxGap = 8, kMinBars = 20;
+  // A bar is a dark run at least a fifth of an inch tall; a code is some thirty of them sharing
+  // their top, with narrow gaps (wider where other ink cuts a bar). Card frames, grid lines and
+  // the digits of the numbers stand too far apart to pass for one.
+  constexpr int kMinBar = 30, kMaxGap = 12, kMinBars = 15, kSameTop = 4;
+  std::vector<Run> runs = longRuns(page, kMinBar);
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.top < b.top; });
   QList<QRect> codes;
-  QList<std::pair<int, std::pair<int, int>>> cluster; // column, run
-  int barStarts = 0, lastColumn = -100;
-  bool inBar = false;
-  const auto flush = [&] {
-    if (barStarts >= kMinBars) {
-      std::vector<int> tops, bottoms;
-      for (const auto& [x, run] : cluster) {
-        tops.push_back(run.first);
-        bottoms.push_back(run.second);
+  for (std::size_t first = 0; first < runs.size();) {
+    std::size_t end = first;
+    while (end < runs.size() && runs[end].top - runs[first].top <= kSameTop)
+      ++end;
+    std::vector<Run> row(runs.begin() + first, runs.begin() + end);
+    first = end;
+    std::sort(row.begin(), row.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
+    for (std::size_t start = 0; start < row.size();) {
+      std::size_t stop = start + 1;
+      int bars = 1;
+      while (stop < row.size() && row[stop].x - row[stop - 1].x <= kMaxGap) {
+        bars += row[stop].x - row[stop - 1].x > 1 ? 1 : 0;
+        ++stop;
       }
-      std::sort(tops.begin(), tops.end());
-      std::sort(bottoms.begin(), bottoms.end());
-      codes.append(QRect(QPoint(cluster.front().first, tops[tops.size() / 2]),
-                         QPoint(cluster.back().first, bottoms[bottoms.size() / 2])));
+      if (bars >= kMinBars) {
+        std::vector<int> bottoms;
+        for (std::size_t i = start; i < stop; ++i)
+          bottoms.push_back(row[i].bottom);
+        std::sort(bottoms.begin(), bottoms.end());
+        codes.append(QRect(QPoint(row[start].x, row[start].top),
+                           QPoint(row[stop - 1].x, bottoms[bottoms.size() / 2])));
+      }
+      start = stop;
     }
-    cluster.clear();
-    barStarts = 0;
-  };
-  for (int x = 0; x < page.width(); ++x) {
-    const auto run = longestRun(page, x);
-    const bool bar = run.second - run.first + 1 >= kMinBar &&
-                     (cluster.isEmpty() || std::abs(run.first - cluster.back().second.first) < kMinBar);
-    if (!bar) {
-      inBar = false;
-      continue;
-    }
-    if (x - lastColumn > kMaxGap) flush();
-    if (!inBar) ++barStarts;
-    inBar = true;
-    cluster.append({x, run});
-    lastColumn = x;
   }
-  flush();
   return codes;
 }
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 class XSession;
 
 // Printed pages read back as a scanner and an eye would: pages rendered by pdftoppm, codes
@@ -17,6 +20,8 @@ struct PrintedPages {
   QStringList codes;   // every EAN-13 read, page after page
 };
 PrintedPages readPdf(const XSession& session, const QString& pdfPath);
+// The data digits of each code, without the check digit that the reader verified.
+std::vector<std::string> dataDigits(const QStringList& codes);
 
 // The rectangles of the bar codes' bars on a page: clusters of long thin dark runs.
 QList<QRect> barCodeRectangles(const QImage& page);

@@ -7,20 +7,32 @@
 
 #include <gtest/gtest.h>
 
+// The window opens maximised; the stored size is the one it restores to, and the board
+// column keeps at least its stored width, taking the room the maximised window adds.
 TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtTheNextOpening) {
   bingodraw::Bingo bingo;
   TfrmAAETirage& w = bingo.window;
   EcrireValeurReg("UFrmTirW", "1200");
   EcrireValeurReg("UFrmTirH", "900");
   EcrireValeurReg("UPnl3W", "600");
-  w.Onshowfrm();
-  QCoreApplication::processEvents(); // the board takes its width once the window is laid out
+  const auto reopen = [&w] {
+    w.hide();
+    w.setWindowState(Qt::WindowNoState);
+    w.show();
+    QCoreApplication::processEvents();
+  };
+  reopen(); // the board takes its width once the window is laid out
+  EXPECT_TRUE(w.isMaximized());
+  EXPECT_GE(w.Panel3->width(), 600);
+  w.showNormal();
+  QCoreApplication::processEvents();
   EXPECT_EQ(w.size(), QSize(1200, 900));
-  EXPECT_EQ(w.Panel3->width(), 600);
 
-  // Without the board's width the window opens as large as the desk allows.
+  // Without the board's width the window restores to the whole monitor.
   EcrireValeurReg("UPnl3W", "");
-  w.Onshowfrm();
+  reopen();
+  EXPECT_TRUE(w.isMaximized());
+  w.showNormal();
   QCoreApplication::processEvents();
   EXPECT_EQ(w.size(), w.screen()->availableGeometry().size());
 }

@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,11 @@ TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
   bingo.type("5");
   EXPECT_EQ(bingo.audience.LblNumTirePE->text(), "    05");
 
+  // Escape asks nothing and ends nothing.
+  QTest::keyClick(&bingo.window, Qt::Key_Escape);
+  EXPECT_TRUE(bingo.window.isVisible());
+  EXPECT_TRUE(bingo.notices.seen().isEmpty());
+
   bingo.notices.answer(platform::mrNo);
   EXPECT_FALSE(bingo.window.close());
   EXPECT_TRUE(bingo.audience.isVisible());
@@ -191,12 +197,23 @@ TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
   EXPECT_GE(bingo.window.height(), 500);
 }
 
+// A laptop's 1366 by 768 screen, less the window's title bar and a panel, holds the
+// whole window: its exit and draw buttons included.
+TEST(AAETirageTest, OpensMaximisedAndFitsALaptopScreen) {
+  Bingo bingo;
+  EXPECT_TRUE(bingo.window.isMaximized());
+  const QSize smallest = bingo.window.minimumSizeHint().expandedTo(bingo.window.minimumSize());
+  EXPECT_LE(smallest.width(), 1366);
+  EXPECT_LE(smallest.height(), 768 - 60);
+}
+
 // The window's size and the board column's width are stored as the window is resized or
 // the splitter moved. (Their return at the next opening is tested on a larger desk, in
 // AAETirageSizesTest.)
 TEST(AAETirageTest, TheWindowAndBoardSizesAreStoredAsTheyChange) {
   Bingo bingo;
   TfrmAAETirage& w = bingo.window;
+  w.showNormal(); // maximised, the window keeps the size it restores to
   w.resize(1100, 900);
   QCoreApplication::processEvents();
   EXPECT_EQ(LireValeurReg("UFrmTirW"), "1100");

@@ -146,9 +146,20 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   EXPECT_EQ(w.screens.starts[0].gamePath, game.services.gamesFolder() + "Loto.dat");
   EXPECT_EQ(game.record(28).text(games::tcarte::EtatCarte), "E") << "temporary moves leave the file alone";
 
-  // Scanned again, the card goes back out of play.
+  // Scanned again, the card goes back out of play; the cards selected in play before the
+  // scan are no longer selected, and the caption says so.
+  w.form.Edit1->setText("3");
+  w.form.Edit2->setText("7");
+  w.form.VerActSLA();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.form.gbl->title(), game.services.Lgn(349) + "5" + game.services.Lgn(350));
+  w.form.Edit1->clear();
+  w.form.Edit2->clear();
   typeAsReader(w.form, "1234567000284\r");
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(selectedCount(w.form.ListBox1), 0);
+  EXPECT_EQ(w.form.gbl->title(), game.services.Lgn(349) + "0" + game.services.Lgn(350));
 }
 
 // A range field takes five characters: a scan typed into it fills it before the code is

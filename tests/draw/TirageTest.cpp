@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
@@ -191,12 +192,18 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
   EXPECT_EQ(LireValeurReg("PleinEcr"), "N");
 }
 
-TEST(TirageTest, ClosingAskedNoKeepsTheDrawGoing) {
+// Escape asks nothing and ends nothing; closing asks, and No keeps the draw going.
+TEST(TirageTest, EscapeAndClosingAskedNoKeepTheDrawGoing) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   TfrmTirage& window = draw.open();
+  window.Button11->setFocus();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(draw.notices.seen().isEmpty());
   draw.notices.answer(platform::mrNo);
   window.close();
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(draw.notices.seen().size(), 1);
   EXPECT_TRUE(window.writtenResultList().isEmpty());
   EXPECT_EQ(draw.printed, 0);
 }
@@ -457,7 +464,6 @@ TEST(TirageTest, FirstShowWithNothingStoredTakesTheDefaultsAndStoresTheChoices) 
   EXPECT_TRUE(window.RadioButton8->isChecked()); // no full screen
   EXPECT_TRUE(window.TxtAffBalls->isChecked());
   EXPECT_TRUE(window.PmLBAnim->isChecked());
-  EXPECT_EQ(window.StringGrid1->font().pointSize(), 18);
   const struct {
     const char* name;
     const char* value;
@@ -468,12 +474,41 @@ TEST(TirageTest, FirstShowWithNothingStoredTakesTheDefaultsAndStoresTheChoices) 
   for (int n = 1; n <= 90; ++n)
     white += window.StringGrid1->item((n - 1) / 10, (n - 1) % 10)->background().color() == Qt::white;
   EXPECT_EQ(white, 90);
+}
 
-  // The board's numbers grow to 38 and no further.
-  for (int i = 0; i < 30; ++i)
+// How the board's cells draw their number: cut with "…" when it is wider than the cell
+// less the item margins.
+bool drawnWhole(const QTableWidget& board) {
+  const int margin = board.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &board) + 1;
+  const QRect cell = board.visualItemRect(board.item(8, 9)).adjusted(margin, 0, -margin, 0);
+  const QFontMetrics metrics(board.font());
+  return metrics.elidedText("90", Qt::ElideRight, cell.width()) == "90" && metrics.height() <= cell.height();
+}
+
+// The chosen size is the largest the board takes: cells too small for it draw the number
+// whole in a smaller size, and the chosen one comes back where the cells hold it.
+TEST(TirageTest, TheBoardDrawsItsNumbersWholeAtTheChosenSizeOrTheLargestThatFits) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen::settle({{"FrmsgfZ", "37"}}); // what a first start stores
+  TfrmTirage& window = draw.open();
+  window.showNormal();
+  const struct {
+    QSize window;
+    bool chosenFits;
+  } desks[] = {{{1000, 560}, false}, {{2400, 1500}, true}};
+  for (const auto& desk : desks) {
+    window.resize(desk.window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawnWhole(*window.StringGrid1)) << desk.window.width();
+    EXPECT_EQ(window.StringGrid1->font().pointSize() == 37, desk.chosenFits) << desk.window.width();
+  }
+  // The size steps to 38 and no further, and each step is drawn whole on a small desk.
+  window.resize(1000, 560);
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 3; ++i)
     window.Button4->click();
-  EXPECT_EQ(window.StringGrid1->font().pointSize(), 38);
   EXPECT_EQ(LireValeurReg("FrmsgfZ"), "38");
+  EXPECT_TRUE(drawnWhole(*window.StringGrid1));
 }
 
 TEST(TirageTest, AStoredPermanentBoardLeavesBothFullScreenChoicesOffAndShowsTheBoardAfterTheNumber) {

@@ -176,7 +176,7 @@ void TfrmAAETirage::buildPage() {
 
   // Right: the number and the options.
   lblCodeBreaker = new NumberDisplay(QStringLiteral("balls400"));
-  lblCodeBreaker->setMinimumSize(220, 160);
+  lblCodeBreaker->setMinimumSize(220, 120);
   lblCodeBreaker->digits->setLitColour(QColor(220, 20, 20));
   Label11 = new QLabel;
   Label10 = boldLabel();
@@ -254,10 +254,16 @@ void TfrmAAETirage::buildPage() {
   display->addWidget(sSpeedButton1);
   display->addStretch();
   right->addLayout(display);
-  right->addWidget(GroupBox2);
-  right->addWidget(GroupBox3);
-  right->addWidget(GroupBox4);
-  right->addWidget(GroupBox6);
+  // The four Yes/No choices two by two: in one column they would push the exit button
+  // below a laptop's screen.
+  auto* choices = new QWidget;
+  auto* choiceGrid = new QGridLayout(choices);
+  choiceGrid->setContentsMargins(0, 0, 0, 0);
+  choiceGrid->addWidget(GroupBox2, 0, 0);
+  choiceGrid->addWidget(GroupBox3, 0, 1);
+  choiceGrid->addWidget(GroupBox4, 1, 0);
+  choiceGrid->addWidget(GroupBox6, 1, 1);
+  right->addWidget(choices);
   drawControls_ = new QWidget;
   auto* draws = new QVBoxLayout(drawControls_);
   draws->setContentsMargins(0, 0, 0, 0);
@@ -562,18 +568,21 @@ void TfrmAAETirage::Onshowfrm() {
   MajCaptionNv();
   readSettings();
   applyTheme();
-  // The window's size comes back only with the board's width; a size too small to use (or
-  // none) opens the window maximised, the board taking what the number column leaves.
+  // The window opens maximised on the monitor it is centred on, the main window's. The
+  // stored size, which comes back only with the board's width, is the one it takes when
+  // restored; a size too small to use (or none) restores to the whole monitor.
   const QString board = LireValeurReg(QStringLiteral("UPnl3W"));
   const int width = LireValeurReg(QStringLiteral("UFrmTirW")).toInt();
   const QString storedHeight = LireValeurReg(QStringLiteral("UFrmTirH"));
   const int height = storedHeight.isEmpty() ? kStoredHeight : storedHeight.toInt();
   const QRect area = screen()->availableGeometry();
   restoringSizes_ = true;
+  setWindowState(windowState() & ~Qt::WindowMaximized);
   if (!board.isEmpty() && width >= kMinimumWidth && height >= kMinimumHeight)
     resize(std::min(width, area.width()), std::min(height, area.height()));
   else
     resize(area.size());
+  setWindowState(windowState() | Qt::WindowMaximized);
   restoringSizes_ = false;
   // The splitter has its width once the new size is laid out.
   QTimer::singleShot(0, this, [this, board] {
@@ -662,8 +671,10 @@ void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
 
 void TfrmAAETirage::RedimStrGrd() {
   if (!isVisible() || restoringSizes_) return;
-  EcrireValeurReg(QStringLiteral("UFrmTirW"), QString::number(this->width()));
-  EcrireValeurReg(QStringLiteral("UFrmTirH"), QString::number(this->height()));
+  if (!isMaximized() && !isFullScreen()) { // the size to come back to is the restored one
+    EcrireValeurReg(QStringLiteral("UFrmTirW"), QString::number(this->width()));
+    EcrireValeurReg(QStringLiteral("UFrmTirH"), QString::number(this->height()));
+  }
   EcrireValeurReg(QStringLiteral("UPnl3W"), QString::number(Panel3->width()));
 }
 
@@ -874,7 +885,7 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
   QBoxLayout* from = to == rightColumn_ ? panel22Layout_ : rightColumn_;
   from->removeWidget(drawControls_);
   if (to == rightColumn_)
-    to->insertWidget(to->indexOf(GroupBox6) + 1, drawControls_);
+    to->insertWidget(to->indexOf(GroupBox6->parentWidget()) + 1, drawControls_);
   else
     to->insertWidget(to->count() - 1, drawControls_);
   drawControls_->show();
@@ -1090,9 +1101,9 @@ void TfrmAAETirage::SortiTirage() {
 
 void TfrmAAETirage::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) return event->ignore();
-  QDialog::closeEvent(event);
+  done(QDialog::Rejected);
+  event->accept();
 }
 
-void TfrmAAETirage::reject() {
-  if (FormCloseQuery()) QDialog::reject();
-}
+// Escape: the evening's numbers and winners end only through the closing question.
+void TfrmAAETirage::reject() {}

@@ -451,6 +451,7 @@ void TfrmEchange::move(bool out) {
 
 void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   const QString card = twelveDigits.right(5);
+  const bool wasInPlay = data_.inPlay().contains(card);
   QString error;
   const auto status = data_.toggle(card, draw::moveModeFromSetting(LireValeurReg("InfEchange")), &error);
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)
@@ -458,6 +459,8 @@ void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   MajLB();
   VerActSLA();
   VerActSLB();
+  // The list the card left was rebuilt without a selection: its caption counts again.
+  showSelectionCount(wasInPlay);
 }
 
 void TfrmEchange::Button1Click() {

@@ -1,7 +1,7 @@
 #include "draw/windows/NumberBoard.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
+#include "draw/CellFont.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -74,16 +74,8 @@ void NumberBoard::paintEvent(QPaintEvent*) {
   font.setPixelSize(std::max(8, std::min(sample.height() * 62 / 100, sample.width() * 45 / 100)));
   if (textPoints_ > 0) {
     // The chosen size, but never past the cell's edges.
-    QFont chosen = font;
-    chosen.setPointSize(textPoints_);
-    const QFontMetrics metrics(chosen);
-    const double fits =
-        std::min(sample.width() * 0.9 / std::max(1, metrics.horizontalAdvance(QStringLiteral("88"))),
-                 sample.height() * 0.9 / std::max(1, metrics.height()));
-    if (fits >= 1.0)
-      font = chosen;
-    else
-      font.setPixelSize(std::max(8, static_cast<int>(QFontInfo(chosen).pixelSize() * fits)));
+    font.setPointSize(textPoints_);
+    font = draw::fontForCell(font, sample.size());
   }
   painter.setFont(font);
   const auto paintCell = [&](const QRect& r, const QColor& fill, const QString& text) {

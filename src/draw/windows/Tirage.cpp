@@ -1,6 +1,7 @@
 #include "draw/windows/Tirage.h"
 
 #include "draw/CategoryListModel.h"
+#include "draw/CellFont.h"
 #include "draw/windows/CartePanel.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
@@ -331,6 +332,7 @@ QWidget* TfrmTirage::buildBoardArea() {
   StringGrid1->horizontalHeader()->setMinimumSectionSize(8);
   StringGrid1->verticalHeader()->setMinimumSectionSize(8);
   StringGrid1->setMinimumSize(200, 150);
+  StringGrid1->viewport()->installEventFilter(this);
   for (int n = 1; n <= 90; ++n) {
     auto* item = new QTableWidgetItem(draw::twoDigits(n));
     item->setTextAlignment(Qt::AlignCenter);
@@ -679,10 +681,7 @@ void TfrmTirage::Onshowfrm() {
     cardSplit->setSizes({total * 2 / 5, total - total * 2 / 5});
   }
   fontSize_ = std::clamp(stored("FrmsgfZ", 18), 15, 38);
-  QFont boardFont = StringGrid1->font();
-  boardFont.setPointSize(fontSize_);
-  boardFont.setBold(true);
-  StringGrid1->setFont(boardFont);
+  fitBoardFont();
 
   // The Yes/No choices, each selected through its control (which stores it again).
   const QString sound = LireValeurReg(QStringLiteral("SonTirNm"));
@@ -764,6 +763,7 @@ void TfrmTirage::PnlContResizeB() {
   QFont font = boardPanels[0]->font();
   if (CW > 45) font.setPixelSize(CW * 62 / 100);
   font.setBold(CW <= 56);
+  font = draw::fontForCell(font, QSize(CW, CH));
   for (int n = 1; n <= 90; ++n) {
     const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
     QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
@@ -777,9 +777,21 @@ void TfrmTirage::PnlContResizeB() {
   PnlTextePE->setFont(larger);
 }
 
+// The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
+// takes the largest size that draws its number whole.
+void TfrmTirage::fitBoardFont() {
+  QFont wanted = StringGrid1->font();
+  wanted.setPointSize(fontSize_);
+  wanted.setBold(true);
+  const QWidget* cells = StringGrid1->viewport();
+  StringGrid1->setFont(draw::fontForCell(wanted, QSize(cells->width() / 10, cells->height() / 9)));
+}
+
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnlCont && event->type() == QEvent::Resize) {
     Timer1->start(); // laid out once the resizes have stopped
+  } else if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) {
+    fitBoardFont();
   } else if (event->type() == QEvent::MouseButtonDblClick) {
     for (int n = 1; n <= 90; ++n)
       if (watched == boardPanels[static_cast<std::size_t>(n - 1)]) {

@@ -162,6 +162,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void reject() override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -179,6 +180,7 @@ private:
   void MajCaptionNv();
   void Onshowfrm();
   void RedimStrGrd();
+  void fitBoardFont();
   void PnlContResizeB();
   void storeSizes();
 

@@ -122,20 +122,14 @@ void TfrmTirage::connectControls() {
     lists->hide();
     PanelHidden->show();
   });
-  connect(Button3, &QPushButton::clicked, this, [this] {
-    if (fontSize_ <= 15) return;
-    QFont font = StringGrid1->font();
-    font.setPointSize(--fontSize_);
-    StringGrid1->setFont(font);
+  const auto stepBoardFont = [this](int step) {
+    if (fontSize_ + step < 15 || fontSize_ + step > 38) return;
+    fontSize_ += step;
+    fitBoardFont();
     EcrireValeurReg(QStringLiteral("FrmsgfZ"), QString::number(fontSize_));
-  });
-  connect(Button4, &QPushButton::clicked, this, [this] {
-    if (fontSize_ >= 38) return;
-    QFont font = StringGrid1->font();
-    font.setPointSize(++fontSize_);
-    StringGrid1->setFont(font);
-    EcrireValeurReg(QStringLiteral("FrmsgfZ"), QString::number(fontSize_));
-  });
+  };
+  connect(Button3, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(-1); });
+  connect(Button4, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(+1); });
   connect(StringGridTIRS, &QTableWidget::currentCellChanged, this,
           [this](int row) { ListBox1->setCurrentRow(row); });
   for (int i = 0; i < 6; ++i)
@@ -458,8 +452,11 @@ bool TfrmTirage::writeResults(bool show) {
   return true;
 }
 
+// Escape: the evening's numbers and winners end only through the closing question.
+void TfrmTirage::reject() {}
+
 void TfrmTirage::closeEvent(QCloseEvent* event) {
-  if (closing_) return QDialog::closeEvent(event);
+  if (closing_) return event->accept();
   PageControl->setCurrentWidget(TabSheet1);
   const bool english = services_.english();
   const QString question =
@@ -479,5 +476,6 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
   EcrireValeurReg(QStringLiteral("PleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
   writeResults(true);
-  QDialog::closeEvent(event);
+  done(QDialog::Rejected);
+  event->accept();
 }

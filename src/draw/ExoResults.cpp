@@ -111,6 +111,11 @@ QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, con
          QStringLiteral(".txt");
 }
 
+QString resultListTitle(const QString& resultPath) {
+  const QString name = QFileInfo(resultPath).fileName();
+  return name.endsWith(u".txt") ? name.chopped(4) : name;
+}
+
 std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
                                        const QString& gamePath, const QStringList& lines,
                                        const QDateTime& when, QString* error) {

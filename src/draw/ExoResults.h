@@ -35,6 +35,9 @@ QStringList resultLines75(const InterfaceTexts& texts, const Results75& results)
 // "<game>.dat Date <ddd d MMM yyyy HH-mm-ss>.txt", day and month in the interface language.
 QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, const QDateTime& when);
 
+// The heading of a printed result list: its file name without ".txt".
+QString resultListTitle(const QString& resultPath);
+
 // Writes the list into the results folder, creating the folder when it is missing, and
 // answers the file's path; a list of the same game written in the same second is replaced.
 std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,

@@ -183,6 +183,7 @@ TEST(AAETirageTest, ClosingWritesTheResultsAndLeavesTheAudienceScreenAlone) {
       QDir(bingo.services.fullPath(bingo.services.STR_CHEM_RESULT_SL)).entryList(QDir::Files);
   ASSERT_EQ(lists.size(), 1);
   EXPECT_TRUE(lists[0].startsWith("Bingo.dat Date "));
+  EXPECT_EQ(bingo.headings, QStringList{lists[0].chopped(4)}); // headed without ".txt"
   // The hall's menu now reaches no draw screen.
   bingo.audience.ActDraw->trigger();
   EXPECT_EQ(bingo.window.engine().drawnCount(), 1);

@@ -11,6 +11,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -48,7 +49,11 @@ struct Bingo {
       records.back().setText(games::tcarte::LgnCarte, line);
     }
     platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
-    window.showPrintWindow = [this](TMainForm&) { ++printed; };
+    window.showPrintWindow = [this](TMainForm& form) {
+      ++printed;
+      for (const platform::PageOp& op : ops(form.document(), 0, platform::PageOp::TextInRect))
+        headings.append(op.text);
+    };
     window.FormCreation(start, [](int) { return 0; });
     window.show();
   }
@@ -79,6 +84,7 @@ struct Bingo {
   TAAEZBis audience{services, feed};
   TfrmAAETirage window{services, feed};
   int printed = 0;
+  QStringList headings; // of the lists printed
 };
 
 } // namespace bingodraw

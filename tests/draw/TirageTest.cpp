@@ -17,6 +17,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingWavePlayer.h"
 #include "support/TempFolder.h"
@@ -89,7 +90,11 @@ struct DrawScreen {
         TirageHooks{
             [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); },
             &automatic, &steps});
-    window->showPrintWindow = [this](TMainForm&) { ++printed; };
+    window->showPrintWindow = [this](TMainForm& form) {
+      ++printed;
+      for (const platform::PageOp& op : ops(form.document(), 0, platform::PageOp::TextInRect))
+        headings.append(op.text);
+    };
     window->show();
     return *window;
   }
@@ -121,6 +126,7 @@ struct DrawScreen {
   draw::DrawStart start;
   std::unique_ptr<TfrmTirage> window;
   int printed = 0;
+  QStringList headings; // of the lists printed
 };
 
 QStringList englishWords() {
@@ -175,6 +181,13 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
   full->setCurrentIndex(full->model()->index(0, 0));
   window.ListClick(5);
   EXPECT_EQ(window.Panel12->text(), " >> Card belonging to: Martin Louise");
+
+  // Typing in a list selects nothing, so the highlighted card stays the one in the panel.
+  QListView* singles = window.categoryLists[1];
+  ASSERT_GE(singles->model()->rowCount(), 2);
+  singles->setCurrentIndex(singles->model()->index(0, 0));
+  QTest::keyClicks(singles, singles->model()->index(1, 0).data().toString());
+  EXPECT_EQ(singles->currentIndex().row(), 0);
   const QStringList cells = lines[winner.toInt() - 1].split(u',');
   for (int i = 1; i <= 27; ++i)
     if (cells[i] != "00") {
@@ -185,7 +198,10 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
   window.close();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(draw.printed, 1);
-  const auto written = draw::readResultList(draw.services, QFileInfo(window.writtenResultList()).fileName());
+  const QString listName = QFileInfo(window.writtenResultList()).fileName();
+  ASSERT_TRUE(listName.endsWith(".txt"));
+  EXPECT_EQ(draw.headings, QStringList{listName.chopped(4)}); // headed without ".txt"
+  const auto written = draw::readResultList(draw.services, listName);
   ASSERT_TRUE(written);
   EXPECT_EQ(*written, draw::resultLines90(draw.services, window.engine()));
   EXPECT_TRUE(written->contains(winner));

@@ -11,6 +11,7 @@
 #include "support/RecordingNotices.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +137,8 @@ TEST(GestDistTest, AFailedWriteIsReportedWithItsCauseAndNotAsASuccess) {
   }
   EXPECT_EQ(d.game.bytes(), before);
   ASSERT_EQ(notices.seen().size(), 1) << notices.texts().join("|").toStdString();
-  EXPECT_TRUE(notices.seen()[0].text.startsWith("Unable to retrieve data from the selected directory."));
+  EXPECT_TRUE(
+      notices.seen()[0].text.startsWith("The game file could not be written; no card was changed.\n"));
   EXPECT_TRUE(notices.seen()[0].text.contains("Cause")) << notices.seen()[0].text.toStdString();
   EXPECT_EQ(d.form.Edit3->text(), "Martin"); // kept for another try
 }
@@ -198,6 +200,30 @@ TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheNewHolderIsAdded) {
   EXPECT_EQ(players[2].ID, 2);
   EXPECT_EQ(players[2].holder.Nom, "Zola");
   EXPECT_EQ(d.form.ListView1->topLevelItemCount(), 3);
+}
+
+// A base that refuses the new player: the cards stay distributed, and one message says so
+// with the reason, in place of the success.
+TEST(GestDistTest, APlayerTheBaseRefusesIsOneMessageSayingTheCardsWereSaved) {
+  RecordingNotices notices;
+  Distribution d("EE");
+  QDir().mkpath(d.addressFolder());
+  const QString base = d.addressFolder() + "Club.dat";
+  QFile damaged(base);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a base");
+  damaged.close();
+  d.form.Label10->setText("Club.dat");
+  d.select("2");
+  d.form.Edit3->setText("Martin");
+  d.form.RadioButton1->setChecked(true);
+  d.form.Button3Click();
+  EXPECT_EQ(d.game.state(2), "J");
+  EXPECT_EQ(notices.texts(),
+            QStringList{"The cards were saved, but the player was not added to the players "
+                        "database.\nThis file is not a players database, or it is incomplete; "
+                        "it was left unchanged."});
+  EXPECT_EQ(TempFolder::read(base), "not a base");
 }
 
 TEST(GesBasTest, CreatesSelectsAndDeletesBases) {

@@ -5,9 +5,12 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/PageOps.h"
+#include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using games::tcarte::Nom;
 
@@ -181,4 +186,108 @@ TEST(VteDirTest, ASaleInAPredefinedStylePrintsInThatStyle) {
     EXPECT_TRUE(s.fonts.contains(style.NmPl));
     EXPECT_TRUE(s.fills.contains(style.Ccl.rgb()));
   }
+}
+
+// The next buyer starts afresh: no coupon, no coupon texts, whatever the previous sale had.
+TEST(VteDirTest, TheCouponAndItsTextsDoNotPassToTheNextBuyer) {
+  using namespace games::tcarte;
+  RecordingNotices notices;
+  Sale s("DDD", "J");
+  s.form.RadioButton9->setChecked(true); // the card texts are written
+  s.form.CheckBox2->click();
+  s.form.Memo3->setText("Tombola");
+  s.form.Memo4->setText("Table 4");
+  s.sell("1");
+  ASSERT_EQ(s.game.text(1, Coupon), "C");
+  EXPECT_EQ(s.game.text(1, InfMA), "Tombola          ");
+  EXPECT_FALSE(s.form.CheckBox2->isChecked());
+  EXPECT_TRUE(s.form.Memo3->text().isEmpty());
+  EXPECT_TRUE(s.form.Memo4->text().isEmpty());
+
+  s.sell("1");
+  EXPECT_EQ(s.game.text(2, Coupon), "N");
+  EXPECT_EQ(s.game.text(2, InfMA), QString(17, u' '));
+  EXPECT_EQ(s.game.text(2, InfMB), QString(17, u' '));
+}
+
+// Keys that change nothing (a selection, a caret move, the release of the Escape that
+// closed the print preview) raise no message; a typed value is still checked.
+TEST(VteDirTest, OnlyAChangedQuantityIsChecked) {
+  RecordingNotices notices;
+  Sale s("DD");
+  s.form.activateWindow();
+  ASSERT_EQ(s.form.Edit9->text(), "0");
+  QTest::keyClick(s.form.Edit9, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(s.form.Edit9, Qt::Key_End);
+  QTest::keyRelease(s.form.Edit9, Qt::Key_Escape);
+  EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
+  EXPECT_EQ(s.form.Edit9->text(), "0");
+
+  s.form.Edit9->clear();
+  QTest::keyClicks(s.form.Edit9, "0");
+  EXPECT_EQ(notices.texts(), QStringList{"Please, Zero or negative unit are not allowed."});
+}
+
+// A reader's codes typed while the quantity has the focus: the game's code is taken out of
+// the field, another game's code stays typed text, and no Enter of either presses
+// "<< Validate >>".
+TEST(VteDirTest, ScannedCodesAreNeverSoldAsAQuantity) {
+  const struct {
+    const char* codes;
+    const char* quantity; // left in the field
+  } cases[] = {{"1234567000123\r1234567000124\r", "0"}, {"7654321000123\r7654321000124\r", "7654"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codes);
+    RecordingNotices notices;
+    Sale s("DDDD");
+    s.services.Utils_Code_Barre_YN = "Y";
+    TfrmVDir form(s.services);
+    form.show();
+    form.activateWindow();
+    form.Edit9->setFocus();
+    const QByteArray before = s.game.bytes();
+    typeAsReader(form, c.codes);
+    EXPECT_EQ(form.Edit9->text(), c.quantity);
+    EXPECT_EQ(s.game.bytes(), before);
+    EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
+  }
+}
+
+// More cards than one buyer takes: the sale waits for the operator's Yes.
+TEST(VteDirTest, ALargeSaleIsAskedFirst) {
+  RecordingNotices notices;
+  Sale s(QString(120, u'D'), "J");
+  notices.answer(platform::mrNo);
+  const QByteArray before = s.game.bytes();
+  s.sell("100");
+  EXPECT_EQ(s.game.bytes(), before);
+  ASSERT_EQ(notices.texts().size(), 1);
+  EXPECT_EQ(notices.texts()[0], "100 cards are about to be sold to one buyer. Do you confirm this sale?");
+  EXPECT_EQ(notices.seen()[0].dialog.defaultButton, platform::mbNo); // a reader's Enter sells nothing
+
+  notices.clear();
+  notices.answer(platform::mrYes);
+  s.sell("100");
+  EXPECT_EQ(s.game.state(100), "J");
+  EXPECT_EQ(s.game.state(101), "D");
+
+  notices.clear();
+  s.sell("19"); // a usual sale asks nothing
+  EXPECT_EQ(s.game.state(119), "J");
+  EXPECT_EQ(notices.texts(), QStringList{"Successfully registered."});
+}
+
+TEST(VteDirTest, AFailedWriteSaysSoWithItsCauseAndSellsNothing) {
+  RecordingNotices notices;
+  Sale s("DD");
+  const QByteArray before = s.game.bytes();
+  {
+    InjectedWriteFailure full(ENOSPC);
+    s.sell("1");
+  }
+  EXPECT_EQ(s.game.bytes(), before);
+  ASSERT_EQ(notices.texts().size(), 1);
+  EXPECT_TRUE(
+      notices.texts()[0].startsWith("The game file could not be written; no card was changed.\nCause: "))
+      << notices.texts()[0].toStdString();
 }

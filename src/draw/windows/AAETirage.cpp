@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1095,7 +1094,7 @@ void TfrmAAETirage::SortiTirage() {
     return;
   }
   TMainForm form(services_, this);
-  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), QFileInfo(*path).fileName());
+  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), draw::resultListTitle(*path));
   showPrintWindow(form);
 }
 

@@ -30,6 +30,11 @@ void CardView75::paintEvent(QPaintEvent*) {
   const int cell = std::min(width() / 5, height() * 2 / 13);
   const int left = (width() - 5 * cell) / 2;
   const int top = (height() - 13 * cell / 2) / 2 + cell / 2;
+  // The card lies on a white page, so its number and letters read on every theme.
+  const int margin = cell / 8;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawRect(QRect(left - margin, top - cell / 2, 5 * cell + 2 * margin, 13 * cell / 2 + margin));
   QFont font = this->font();
   font.setBold(true);
   font.setPixelSize(std::max(8, cell * 45 / 100));

@@ -39,6 +39,14 @@
 
 namespace {
 
+// A winner list: keys typed in it select no row, so the highlighted card stays the one the
+// card panel shows.
+class WinnerList : public QListView {
+public:
+  using QListView::QListView;
+  void keyboardSearch(const QString&) override {}
+};
+
 // The draw screen's random numbers: one generator seeded once per window.
 draw::TirageEngine::RandomSource seededRandom() {
   auto generator = std::make_shared<std::mt19937>(std::random_device{}());
@@ -175,7 +183,7 @@ QWidget* TfrmTirage::buildCategoryArea() {
                                     : QStringLiteral("LabelFull%1").arg(g));
       grid->addWidget(led, 1, k * 2);
       grid->addWidget(caption, 1, k * 2 + 1);
-      auto* view = categoryLists[static_cast<std::size_t>(index)] = new QListView(group);
+      auto* view = categoryLists[static_cast<std::size_t>(index)] = new WinnerList(group);
       view->setObjectName(QStringLiteral("ListBox%1").arg(index + 4));
       view->setUniformItemSizes(true);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);

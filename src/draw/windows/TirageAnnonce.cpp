@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -192,12 +195,20 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xF2B705));
     painter.drawEllipse(QRect(60, 40, 380, 380));
+    // The largest size whose text lies whole inside the disc: its corners within the radius.
+    const QRect disc(60, 40, 380, 380);
+    const QString full = QStringLiteral("15/15");
     QFont font = painter.font();
-    font.setPixelSize(150);
     font.setBold(true);
+    for (int size = 150; size > 10; size -= 2) {
+      font.setPixelSize(size);
+      const QRect ink = QFontMetrics(font).tightBoundingRect(full);
+      const double halfDiagonal = std::hypot(ink.width() / 2.0 + 4, ink.height() / 2.0 + 4);
+      if (halfDiagonal <= disc.width() / 2.0) break;
+    }
     painter.setFont(font);
     painter.setPen(QColor(0x8A1C1C));
-    painter.drawText(QRect(60, 40, 380, 380), Qt::AlignCenter, QStringLiteral("15/15"));
+    painter.drawText(disc, Qt::AlignCenter, full);
   }
   options.picture = picture;
   options.buttonIcon = style()->standardPixmap(QStyle::SP_MessageBoxInformation);

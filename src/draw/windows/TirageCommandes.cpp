@@ -446,7 +446,7 @@ bool TfrmTirage::writeResults(bool show) {
     auto form = std::make_unique<TMainForm>(services_, parentWidget());
     const auto lines = draw::readResultList(services_, QFileInfo(*path).fileName());
     form->EnvoiTab(nullptr, lines.value_or(QStringList{}), QStringLiteral("Result"),
-                   QFileInfo(*path).fileName());
+                   draw::resultListTitle(*path));
     showPrintWindow(*form);
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -48,6 +49,8 @@ public:
   }
   int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+      grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
     return toModalResult(box.exec());
   }
   void errorBox(const QString& text) override {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,13 @@ QString desktopCaption(MsgDlgBtn button) {
 }
 
 } // namespace
+
+int widthForTitle(const QString& title) {
+  // Title bars draw in a bold font that may be larger than the program's.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + 160;
+}
 
 MessageDialogWindow::MessageDialogWindow(const MessageDialog& dialog, QWidget* parent)
     : QDialog(parent), escapeResult_(modalResultOf(dialog.escapeButton)) {
@@ -86,6 +94,7 @@ MessageDialogWindow::MessageDialogWindow(const MessageDialog& dialog, QWidget* p
   layout->setSpacing(18);
   layout->addLayout(message);
   layout->addLayout(buttons);
+  layout->addSpacerItem(new QSpacerItem(widthForTitle(dialog.title) - 40, 0));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

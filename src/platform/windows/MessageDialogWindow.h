@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The width a window needs for the window manager to show `title` whole beside its icon and
+// buttons: a short message must not cut its box's title.
+int widthForTitle(const QString& title);
+
 // The dialog window itself; exec() answers the modal result of the button pressed.
 class MessageDialogWindow : public QDialog {
   Q_OBJECT

@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using sales::windows::cardWriteFailure;
 using sales::windows::infoBox;
 using sales::windows::infoBoxText;
 
@@ -40,15 +41,6 @@ QLineEdit* selectionField(int maxLength) {
   auto* edit = new QLineEdit;
   edit->setMaxLength(maxLength);
   return edit;
-}
-
-// A failed change of the game file: what went wrong, and why when the system said.
-QString writeFailure(const ShellServices& services, const sales::CardWrite& result) {
-  QString text = services.Lgn(313) + u'\n' + services.Lgn(312);
-  if (result.status == sales::CardWrite::Failed)
-    text += u'\n' + platform::causeLine(result.failure, services.english());
-  if (result.status == sales::CardWrite::Refused) text = services.Lgn(990) + result.refused.join(u", ");
-  return text;
 }
 
 } // namespace
@@ -368,11 +360,13 @@ void TfrmGestDist::Button3Click() {
   if (!plan.cancelled && !plan.cards.isEmpty()) {
     const sales::CardWrite result = sales::assignHolder(nomf(), plan.cards, typedHolder(), plan.reassign);
     modified = result.ok();
-    if (!modified) infoBoxText(services_, writeFailure(services_, result));
+    if (!modified) infoBoxText(services_, cardWriteFailure(services_, result));
   }
-  if (modified && addToBase) Insererbase();
+  // A player the base refuses is told in one message, which also says the cards were saved.
+  const QString notAdded = modified && addToBase ? Insererbase() : QString();
+  if (!notAdded.isEmpty()) infoBoxText(services_, services_.Lgn(994) + u'\n' + notAdded);
   if (modified) enableFields(true);
-  finish(modified, false);
+  finish(modified && notAdded.isEmpty(), false);
 }
 
 void TfrmGestDist::Button1Click() {
@@ -380,7 +374,7 @@ void TfrmGestDist::Button1Click() {
   const QStringList cards = selectedCards();
   if (cards.isEmpty()) return infoBox(services_, {314, 316});
   const sales::CardWrite result = sales::releaseCards(nomf(), cards);
-  if (!result.ok()) infoBoxText(services_, writeFailure(services_, result));
+  if (!result.ok()) infoBoxText(services_, cardWriteFailure(services_, result));
   finish(result.ok() && !result.written.isEmpty(), true);
 }
 
@@ -407,19 +401,15 @@ void TfrmGestDist::Button5Click() {
   }
 }
 
-bool TfrmGestDist::Insererbase() {
-  if (Edit3->text().isEmpty()) {
-    infoBox(services_, {408});
-    return false;
-  }
-  if (!QFileInfo::exists(basePath())) {
-    infoBox(services_, {407, 312});
-    return false;
-  }
+// The typed holder joins the base; otherwise why not, as the last line of a message.
+QString TfrmGestDist::Insererbase() {
   const sales::playersbase::Result added = sales::playersbase::WriteToTable(basePath(), typedHolder());
-  if (!added.ok()) infoBox(services_, {407}, platform::causeLine(added.failure, services_.english()));
-  MajLWB();
-  return added.ok();
+  if (added.ok()) {
+    MajLWB();
+    return {};
+  }
+  if (added.status == sales::playersbase::Status::NotABase) return services_.Lgn(991);
+  return platform::causeLine(added.failure, services_.english());
 }
 
 void TfrmGestDist::MajLWB() {

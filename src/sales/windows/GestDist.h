@@ -73,7 +73,7 @@ private:
   void applyTexts();
   void showCount();
   void finish(bool modified, bool plainBox);
-  bool Insererbase();
+  QString Insererbase();
   sales::Holder typedHolder() const;
   void setHolderFields(const sales::Holder& holder);
   void enableFields(bool enabled);

@@ -148,10 +148,7 @@ void TfrmRetir::Button1Click() {
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::CardWrite result = sales::releaseCards(nomf(), cards);
     if (!result.ok())
-      infoBox(services_, {313},
-              result.status == sales::CardWrite::Failed
-                  ? platform::causeLine(result.failure, services_.english())
-                  : QString());
+      sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
   }
   ChargtLB();
   showCount();

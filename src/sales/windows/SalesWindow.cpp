@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "printing/windows/ChoiceOnly.h"
+#include "sales/GameCards.h"
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -29,6 +30,19 @@ void infoBox(const ShellServices& services, std::initializer_list<int> lines, co
     texts << services.Lgn(id);
   if (!tail.isEmpty()) texts << tail;
   infoBoxText(services, texts.join(u'\n'));
+}
+
+QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& result) {
+  switch (result.status) {
+  case CardWrite::Missing: return services.Lgn(313) + u'\n' + services.Lgn(312);
+  case CardWrite::NotAGame: return services.Lgn(470);
+  case CardWrite::Refused: return services.Lgn(990) + result.refused.join(u", ");
+  case CardWrite::Failed:
+    return services.Lgn(995) + u'\n' + platform::causeLine(result.failure, services.english());
+  case CardWrite::Unreadable:
+  case CardWrite::Written: break;
+  }
+  return services.Lgn(327);
 }
 
 bool fillGames(const ShellServices& services, QComboBox* games) {

@@ -13,6 +13,9 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 class ShellServices;
+namespace sales {
+struct CardWrite;
+}
 
 // What the sales windows share: their message boxes, their game list and their panels.
 namespace sales::windows {
@@ -20,6 +23,9 @@ namespace sales::windows {
 // A plain message box with the information icon titled "Information", its texts on lines.
 void infoBox(const ShellServices& services, std::initializer_list<int> lines, const QString& tail = {});
 void infoBoxText(const ShellServices& services, const QString& text);
+// Why a change of the game file did not happen: a file that could not be read or written
+// says so, then its cause; refused cards are named.
+QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& result);
 // Fills the game list and selects the game of `ClicLB`; false (after its message) when
 // the games folder is missing.
 bool fillGames(const ShellServices& services, QComboBox* games);

@@ -3,6 +3,7 @@
 #include "games/GameIdentity.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/BarcodeWedge.h"
 #include "printing/CardStyles.h"
 #include "printing/windows/ChoiceOnly.h"
 #include "printing/windows/ImpMain.h"
@@ -13,6 +14,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -26,10 +28,15 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 using sales::windows::infoBox;
 
 namespace {
+
+// More cards than one buyer takes at the door: likely a code from a reader read as a
+// quantity, so the sale is confirmed first.
+constexpr int kLargeSale = 100;
 
 // Numbers as the organiser types them, with "," as the decimal separator.
 std::optional<double> readNumber(const QString& text) {
@@ -65,6 +72,8 @@ TfrmVDir::TfrmVDir(ShellServices& services, QWidget* parent) : QDialog(parent), 
   buildDesign();
 }
 
+TfrmVDir::~TfrmVDir() = default;
+
 void TfrmVDir::buildDesign() {
   LblGame = new QLabel;
   ComboBox1 = new QComboBox;
@@ -86,8 +95,10 @@ void TfrmVDir::buildDesign() {
   big.setBold(true);
   Edit9->setFont(big);
   Edit9->installEventFilter(this);
+  connect(Edit9, &QLineEdit::textEdited, this, [this] { quantityEdited_ = true; });
   (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
   Button1 = new QPushButton;
+  Button1->setAutoDefault(false); // the Enter that ends a scan or a quantity presses nothing
   Button1->setMinimumHeight(48);
   Button1->setFont(big);
   LblPrice = new QLabel;
@@ -241,6 +252,10 @@ void TfrmVDir::buildDesign() {
   layout->addLayout(columns, 1);
   resize(1100, 640);
 
+  EdtEvacBarcode = new QLineEdit(this);
+  EdtEvacBarcode->move(-500, 0);
+  EdtEvacBarcode->installEventFilter(this);
+
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
@@ -302,6 +317,16 @@ void TfrmVDir::initialFrm() {
   opened_ = true;
   CheckBox2->setChecked(false);
   applyTexts();
+  if (services_.Utils_Code_Barre_YN == u"Y" && !wedge_) {
+    // A code read here is taken out of the field it was typed into: it is never a quantity.
+    wedge_ = std::make_unique<platform::BarcodeWedge>();
+    wedge_->setSpareField(EdtEvacBarcode);
+    wedge_->onBarcode = [this](const QString&) {
+      if (!Edit9->text().isEmpty()) return; // a quantity emptied by the scan shows 0 again
+      Edit9->setText("0");
+      setQuantityColour(Qt::white);
+    };
+  }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();
   // Every option shown is written back, a missing one with its default.
@@ -342,6 +367,10 @@ void TfrmVDir::ComboBox1Change() {
     return;
   }
   Nettoyage();
+  if (wedge_) {
+    wedge_->setGameCode(CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()));
+    wedge_->clear();
+  }
   LblTp->setText(RechercheTypeTir(services_, ComboBox1->currentText()));
   const int textLength = bingo() ? 30 : 65;
   Memo1->setMaxLength(textLength);
@@ -361,14 +390,32 @@ void TfrmVDir::Nettoyage() {
   Label10->setText("0,00");
   Edit9->setText("0");
   setQuantityColour(Qt::white);
-  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, EdtEvacBarcode})
     edit->clear();
+  quantityEdited_ = false;
   Edit9->setFocus();
+}
+
+// The next buyer starts without the coupon or its texts.
+void TfrmVDir::emptyAfterSale() {
+  Nettoyage();
+  CheckBox2->setChecked(false);
+  CheckBox2Click();
+}
+
+bool TfrmVDir::confirmLargeSale(int quantity) {
+  if (quantity < kLargeSale) return true;
+  platform::MessageDialog question =
+      prepareMsgDlg(services_.Lgn(0), services_.Lgn(993).arg(quantity), platform::mtConfirmation,
+                    {platform::mbYes, platform::mbNo}, 0);
+  question.defaultButton = platform::mbNo; // a reader's Enter must not sell
+  return platform::notices().messageDialog(question) == platform::mrYes;
 }
 
 void TfrmVDir::setQuantityColour(const QColor& colour) {
   QPalette palette = Edit9->palette();
   palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Text, Qt::black); // readable on its light colours, whatever the theme
   Edit9->setPalette(palette);
 }
 
@@ -405,6 +452,15 @@ void TfrmVDir::CreationListeCbxPresentationVte() {
 
 // Keys: the quantity takes digits, "," and "."; the unit price digits and one ",".
 bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
+  // The scan's check digit and Enter land in the spare field; its Enter puts the focus back
+  // on the quantity.
+  if (watched == EdtEvacBarcode && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    EdtEvacBarcode->clear();
+    Edit9->setFocus();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && (watched == Edit9 || watched == Edit1)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -422,7 +478,9 @@ bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
     }
     return !c.isDigit();
   }
-  if (event->type() == QEvent::KeyRelease && watched == Edit9) {
+  // Only a change of the value is checked: not a selection, a caret move, or the release
+  // of a key pressed in another window (the Escape closing a print preview).
+  if (event->type() == QEvent::KeyRelease && watched == Edit9 && std::exchange(quantityEdited_, false)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Enter &&
         key != Qt::Key_Shift && key != Qt::Key_CapsLock && key != Qt::Key_Left && key != Qt::Key_Right &&
@@ -510,6 +568,7 @@ void TfrmVDir::Button1Click() {
 
   sales::SaleRequest request;
   request.quantity = static_cast<int>(readNumber(Edit9->text()).value_or(0));
+  if (!confirmLargeSale(request.quantity)) return;
   request.buyer = {Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(),
                    Edit7->text(), Edit8->text(), Edit4->text()};
   request.withTexts = LireValeurReg("InfCompA") == u"O";
@@ -530,14 +589,14 @@ void TfrmVDir::Button1Click() {
               platform::mtInformation, {platform::mbOK});
     break;
   case sales::SaleResult::Failed:
-    infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+    infoBox(services_, {995}, platform::causeLine(result.failure, services_.english()));
     break;
   case sales::SaleResult::Sold:
     infoBox(services_, {471});
     if (LireValeurReg("DdeImp") == u"O") Impression(result.sold);
     break;
   }
-  Nettoyage();
+  emptyAfterSale();
 }
 
 void TfrmVDir::Impression(const QStringList& RensSL) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,9 @@ class QPushButton;
 class QRadioButton;
 class ShellServices;
 class TMainForm;
+namespace platform {
+class BarcodeWedge;
+}
 
 // The direct sale at the door: a quantity of cards of the chosen game comes into play for
 // one buyer, with the price to collect, and the cards sold are printed for the buyer at
@@ -23,6 +27,7 @@ class TMainForm;
 class TfrmVDir : public QDialog {
 public:
   explicit TfrmVDir(ShellServices& services, QWidget* parent = nullptr);
+  ~TfrmVDir() override;
 
   void initialFrm();
   void ComboBox1Change();
@@ -46,6 +51,7 @@ public:
       *Label7, *Label8, *Label1;
   QLineEdit *Edit9, *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Memo1, *Memo2, *Memo3,
       *Memo4;
+  QLineEdit* EdtEvacBarcode; // outside the visible area: the rest of a scan lands here
   QPushButton* Button1;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
       *RadioButton7, *RadioButton8, *RadioButton9, *RadioButton10, *RbtStylePreDef, *RbtStylePerso;
@@ -61,6 +67,8 @@ private:
   void buildDesign();
   void applyTexts();
   void Nettoyage();
+  void emptyAfterSale();
+  bool confirmLargeSale(int quantity);
   bool CtrlEtFormat(bool showTotal);
   bool MakeCalc();
   void setQuantityColour(const QColor& colour);
@@ -68,5 +76,7 @@ private:
   void showTextsChoice(bool on);
 
   ShellServices& services_;
+  std::unique_ptr<platform::BarcodeWedge> wedge_; // while the reader option is on
   bool opened_ = false;
+  bool quantityEdited_ = false; // typed since the quantity was last checked
 };

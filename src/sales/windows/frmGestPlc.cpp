@@ -244,10 +244,8 @@ void TfrmGstPlc::Button1Click() {
       if (answer == platform::mrYes) Impression(cards);
       platform::notices().showMessage(services_.Lgn(633));
       clearFields();
-    } else if (result.status == sales::CardWrite::Refused) {
-      infoBox(services_, {990}, result.refused.join(u", "));
     } else {
-      infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+      sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
     }
   } else {
     platform::notices().showMessage(services_.Lgn(634));
@@ -265,7 +263,7 @@ void TfrmGstPlc::Button3Click() {
     if (result.ok() && !result.written.isEmpty())
       MsgDlgLng(services_.Lgn(0), services_.Lgn(401), platform::mtInformation, {platform::mbOK});
     else if (!result.ok())
-      infoBox(services_, {313}, platform::causeLine(result.failure, services_.english()));
+      sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
   }
   clearFields();
   ChargtLB();

@@ -38,14 +38,26 @@ QString cardHolder(const QString& dataHome, const QString& gameFileName, int num
   return record ? record->text(games::tcarte::Nom) : QString();
 }
 
-int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state) {
+namespace {
+
+int countCards(const QString& dataHome, const QString& gameFileName, int field, const QString& value) {
   const auto records =
       platform::RecordFile(gameFilePath(dataHome, gameFileName), games::tcarte::layout()).readAll();
   if (!records) return -1;
   int count = 0;
   for (std::size_t n = 1; n < records->size() && n <= games::gamefile::kCards; ++n)
-    count += (*records)[n].text(games::tcarte::EtatCarte) == state ? 1 : 0;
+    count += (*records)[n].text(field) == value ? 1 : 0;
   return count;
+}
+
+} // namespace
+
+int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state) {
+  return countCards(dataHome, gameFileName, games::tcarte::EtatCarte, state);
+}
+
+int cardsHeldBy(const QString& dataHome, const QString& gameFileName, const QString& holder) {
+  return countCards(dataHome, gameFileName, games::tcarte::Nom, holder);
 }
 
 QStringList resultLists(const QString& dataHome, const QString& gameFileName) {

@@ -14,6 +14,7 @@ QString barcodeId(const QString& dataHome, const QString& gameFileName); // seve
 QString cardState(const QString& dataHome, const QString& gameFileName, int number);
 QString cardHolder(const QString& dataHome, const QString& gameFileName, int number);
 int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state);
+int cardsHeldBy(const QString& dataHome, const QString& gameFileName, const QString& holder);
 
 // The result lists of the game, and the drawn numbers and cards in play that one of them records.
 QStringList resultLists(const QString& dataHome, const QString& gameFileName);

@@ -14,6 +14,7 @@ namespace {
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kStartPlaying{1056, 647};
 constexpr QPoint kMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
+constexpr QPoint kExitClose{553, 562};      // "Close - Exit session" of the menu under EXIT
 constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
 
 int drawnCells(const QImage& screen, const QList<QRect>& cells) {
@@ -128,10 +129,11 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(waitForDrawnCount(session, board, ++drawn)) << "Escape ended the draw";
   const QSet<int> shown = drawnNumbers(session.screenshot(), board);
 
-  // EXIT asks first; Yes writes the result list and shows it.
+  // Closing from EXIT asks first; Yes writes the result list and shows it.
   if (session.exists(drawScreen)) {
     before = session.windows();
-    EXPECT_TRUE(clickAndConfirm(session, kExit)) << "EXIT asked nothing";
+    session.click(kExit);
+    EXPECT_TRUE(clickAndConfirm(session, kExitClose)) << "closing the draw asked nothing";
     EXPECT_TRUE(closeShownResultList(session, before)) << "the result list was not shown";
     EXPECT_TRUE(session.waitUntilGone(drawScreen));
   }

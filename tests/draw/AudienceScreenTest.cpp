@@ -18,7 +18,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -282,4 +284,26 @@ TEST(AudienceScreenTest, TheNinetyBallDrawScreenFeedsItsAudienceScreen) {
   }
   loto.ActDraw->trigger(); // the draw screen is gone: nothing to call
   EXPECT_FALSE(hall.feed.attached());
+}
+
+// The draw screen is modal: the audience screen it opens still takes the hall's clicks,
+// while the windows behind the draw screen do not.
+TEST(AudienceScreenTest, BesideTheModalDrawScreenItsMenuStillDraws) {
+  Hall hall;
+  QPushButton behind; // the main window
+  int behindClicked = 0;
+  QObject::connect(&behind, &QPushButton::clicked, [&behindClicked] { ++behindClicked; });
+  behind.show();
+  QDialog drawScreen;
+  drawScreen.setModal(true);
+  drawScreen.show();
+  hall.feed.open();
+  ASSERT_TRUE(hall.screen.isVisible());
+  // A click through the window, as the platform delivers it: that path knows modality.
+  const QMenuBar* bar = hall.screen.menuBar();
+  const QPoint draw = bar->mapTo(&hall.screen, bar->actionGeometry(hall.screen.ActDraw).center());
+  QTest::mouseClick(hall.screen.windowHandle(), Qt::LeftButton, {}, draw);
+  EXPECT_EQ(hall.randomAsked, 1);
+  QTest::mouseClick(behind.windowHandle(), Qt::LeftButton, {}, behind.rect().center());
+  EXPECT_EQ(behindClicked, 0);
 }

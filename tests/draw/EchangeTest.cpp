@@ -14,6 +14,7 @@
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -24,10 +25,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <random>
 
 namespace {
@@ -70,9 +73,11 @@ struct RecordingScreens : draw::DrawScreens {
     starts.append(start);
     const draw::TirageEngine engine(start.cardLines, [](int) { return 0; });
     engineCards.append(engine.cardCount());
+    if (during) during();
   }
   QList<draw::DrawStart> starts;
   QList<int> engineCards;
+  std::function<void()> during; // what happens while the draw screen is open
 };
 
 struct Window {
@@ -91,6 +96,20 @@ QStringList cards(const QList<int>& numbers) {
   for (int n : numbers)
     texts << QString::number(n).rightJustified(5, u'0');
   return texts;
+}
+
+// What the window manager does on Alt+F4 or a click on a window's close box: it asks the
+// window to close.
+bool windowManagerCloses(QWidget& window) {
+  QCloseEvent close;
+  QSpontaneKeyEvent::setSpontaneous(&close);
+  QCoreApplication::instance()->notify(window.windowHandle(), &close); // sendEvent would unmark it
+  return !window.isVisible();
+}
+
+void pressAlt(QWidget& window) {
+  QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(window.windowHandle(), &alt);
 }
 
 } // namespace
@@ -330,4 +349,29 @@ TEST(EchangeTest, AMissingPatternFileIsSaidOnceAndLeavesNoPatternToChoose) {
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentText(), "(Vide)");
   }
+}
+
+// With the reader on, Alt+F4 closes no window while the draw preparation is open, but
+// closes the draw screen of a draw started from it; a close box still closes the window.
+TEST(EchangeTest, WithTheReaderOnAltF4ClosesNoWindowExceptDuringADraw) {
+  Game game({1});
+  game.services.Utils_Code_Barre_YN = "Y";
+  {
+    Window w(game);
+    ASSERT_TRUE(w.form.wedge());
+    bool drawScreenClosed = false;
+    w.screens.during = [&drawScreenClosed] {
+      QWidget drawScreen;
+      drawScreen.show();
+      pressAlt(drawScreen);
+      drawScreenClosed = windowManagerCloses(drawScreen);
+    };
+    w.form.Button7->click();
+    ASSERT_EQ(w.screens.starts.size(), 1);
+    EXPECT_TRUE(drawScreenClosed);
+    pressAlt(w.form);
+    EXPECT_FALSE(windowManagerCloses(w.form));
+  }
+  Window w(game);
+  EXPECT_TRUE(windowManagerCloses(w.form)); // the close box: no Alt key
 }

@@ -303,7 +303,14 @@ void AudienceScreen::follow(draw::FeedEvent event) {
 
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
   QScreen* home = QGuiApplication::primaryScreen();
-  if (const QWidget* drawScreen = QApplication::activeModalWidget()) home = drawScreen->screen();
+  // The draw screen is modal; as its transient child this window stays usable beside it
+  // (the hall's commands, menus and board), while every other window is blocked. Set
+  // before showing: the window's blocked state is settled when it is shown.
+  create();
+  if (const QWidget* drawScreen = QApplication::activeModalWidget()) {
+    home = drawScreen->screen();
+    windowHandle()->setTransientParent(drawScreen->windowHandle());
+  }
   if (!screen)
     for (QScreen* candidate : QGuiApplication::screens())
       if (candidate != home) {
@@ -318,7 +325,6 @@ void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
                     .translated(area.center() - QPoint(area.width() * 2 / 5, area.height() * 2 / 5)));
     return;
   }
-  create();
   windowHandle()->setScreen(screen);
   setGeometry(screen->geometry());
   showFullScreen();

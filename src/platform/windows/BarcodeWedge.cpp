@@ -1,6 +1,7 @@
 #include "platform/windows/BarcodeWedge.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWindow>
@@ -68,10 +69,23 @@ bool BarcodeWedge::addCharacter(QChar c) {
   return true;
 }
 
+bool BarcodeWedge::altF4() const {
+  constexpr qint64 kMomentMs = 1500;
+  return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) ||
+         (sinceAltKey_.isValid() && sinceAltKey_.elapsed() < kMomentMs);
+}
+
 bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
   // A key reaches the filter once as the window receives it, then again for each widget
   // it is passed on to; only the window's delivery counts, so each character counts once.
-  if (suspended_ || event->type() != QEvent::KeyPress || !qobject_cast<QWindow*>(watched)) return false;
+  if (suspended_ || !qobject_cast<QWindow*>(watched)) return false;
+  if (event->type() == QEvent::Close && event->spontaneous() && altF4()) {
+    event->ignore();
+    return true;
+  }
+  const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (keyEvent && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) sinceAltKey_.start();
+  if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
   keyWindow_ = static_cast<QWindow*>(watched);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,10 +35,15 @@ public:
   // One character typed; true when it completed a code of the game.
   bool addCharacter(QChar c);
 
-  // Sees every event of the application; swallows only Alt+F4 while listening.
+  // Sees every event of the application; refuses only Alt+F4 while listening.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The window manager turns Alt+F4 into a close request, which the application tells
+  // from a click on a close box by the Alt key: held down, or pressed or let go a moment
+  // ago (the request may come after the release, which the window manager may keep).
+  bool altF4() const;
+  QElapsedTimer sinceAltKey_;
   QString gameCode_;
   QString typed_; // the last twelve characters are all that is ever looked at
   QPointer<QWidget> spareField_;

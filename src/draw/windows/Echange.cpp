@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -281,7 +282,24 @@ void TfrmEchange::applyTexts() {
 
 void TfrmEchange::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!opened_) initialFrm();
+  if (opened_) return;
+  initialFrm();
+  // Once the window manager has placed the window, so that its frame is known.
+  QTimer::singleShot(0, this, [this] { fitToScreen(); });
+}
+
+// Large enough for every control at its preferred size in the texts of the build, and
+// inside the free area of its screen, title bar and frame included.
+void TfrmEchange::fitToScreen() {
+  const QRect area = screen()->availableGeometry();
+  const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(),
+                       frameGeometry().bottom() - geometry().bottom());
+  const QRect room = area.marginsRemoved(frame);
+  QRect wanted(geometry().topLeft(), sizeHint().expandedTo(size()).boundedTo(room.size()));
+  wanted.moveRight(std::min(wanted.right(), room.right()));
+  wanted.moveBottom(std::min(wanted.bottom(), room.bottom()));
+  setGeometry(wanted);
 }
 
 // The choice lists take no typed character: a key would jump to another game or pattern.

@@ -62,6 +62,7 @@ protected:
 private:
   void buildDesign();
   void applyTexts();
+  void fitToScreen();
   void MajPresentation();
   void fillPatternLists();
   void MajLB();

@@ -194,17 +194,17 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xF2B705));
-    painter.drawEllipse(QRect(60, 40, 380, 380));
-    // The largest size whose text lies whole inside the disc: its corners within the radius.
     const QRect disc(60, 40, 380, 380);
+    painter.drawEllipse(disc);
+    // The largest size whose text lies whole inside the disc: its corners within the radius.
     const QString full = QStringLiteral("15/15");
     QFont font = painter.font();
     font.setBold(true);
     for (int size = 150; size > 10; size -= 2) {
       font.setPixelSize(size);
       const QRect ink = QFontMetrics(font).tightBoundingRect(full);
-      const double halfDiagonal = std::hypot(ink.width() / 2.0 + 4, ink.height() / 2.0 + 4);
-      if (halfDiagonal <= disc.width() / 2.0) break;
+      const double halfDiagonal = std::hypot(ink.width() / 2.0, ink.height() / 2.0);
+      if (halfDiagonal <= disc.width() * 0.45) break; // a rim of disc all round
     }
     painter.setFont(font);
     painter.setPen(QColor(0x8A1C1C));

@@ -430,6 +430,7 @@ void TfrmVDir::CheckBox2Click() {
   GroupBox3->setTitle(
       coupon ? (english ? "Card info... [coupon + card]" : "Infos sur cartes ...  [coupon + carte]")
              : (english ? "Card info..." : "Infos sur cartes ..."));
+  fitGroupTitle(GroupBox3);
 }
 
 void TfrmVDir::CreationListeCbxPresentationVte() {

@@ -16,9 +16,10 @@ namespace {
 void setText(QObject* control, const QString& text) {
   if (auto* menu = qobject_cast<QMenu*>(control))
     menu->setTitle(text);
-  else if (auto* group = qobject_cast<QGroupBox*>(control))
+  else if (auto* group = qobject_cast<QGroupBox*>(control)) {
     group->setTitle(text);
-  else if (auto* label = qobject_cast<QLabel*>(control))
+    fitGroupTitle(group);
+  } else if (auto* label = qobject_cast<QLabel*>(control))
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setText(text);
@@ -49,6 +50,13 @@ template <class Container> void setPageTitle(QObject* page, const QString& text)
 }
 
 } // namespace
+
+void fitGroupTitle(QGroupBox* group) {
+  constexpr int kInsetAndFrame = 24; // the title's inset and padding, the frame on both sides
+  group->setMinimumWidth(0);
+  const int needed = group->fontMetrics().horizontalAdvance(group->title()) + kInsetAndFrame;
+  if (needed > group->minimumSizeHint().width()) group->setMinimumWidth(needed);
+}
 
 void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> captions) {
   for (const Caption& caption : captions) {

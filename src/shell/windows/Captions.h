@@ -5,6 +5,7 @@
 #include <span>
 
 class InterfaceTexts;
+class QGroupBox;
 class QObject;
 
 // Every window puts its texts on its controls from one table (control → text id),
@@ -25,3 +26,7 @@ struct Caption {
 };
 
 void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> captions);
+
+// Makes room for the group's title: the theme insets it from the frame, which the group's
+// own size hint leaves out, so a title wider than the contents would lose its end.
+void fitGroupTitle(QGroupBox* group);

@@ -123,12 +123,17 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
     MmRect frame = g.CmtBnCdr;
     frame.bottom = textFrameBottom(g, !bottom.isEmpty());
     canvas.rectangle(frame.units(m));
-    // A frame fitted into less room takes smaller type.
+    // A frame fitted into less room takes smaller type, down to 6 points; where two lines
+    // of that still do not fit, the upper line takes the whole frame alone.
     const double points = canvas.style().font.points;
-    while (canvas.style().font.points > 4 && canvas.textHeight(top + bottom) > g.CmtHt.units(m).height())
-      canvas.setFontSize(canvas.style().font.points - 1);
-    text(canvas, g.CmtHt, top, m);
-    text(canvas, g.CmtBs, bottom, m);
+    while (canvas.style().font.points > 6 && canvas.textHeight(top + bottom) > g.CmtHt.units(m).height())
+      canvas.setFontSize(std::max(6.0, canvas.style().font.points - 1));
+    if (canvas.textHeight(top + bottom) <= g.CmtHt.units(m).height()) {
+      text(canvas, g.CmtHt, top, m);
+      text(canvas, g.CmtBs, bottom, m);
+    } else {
+      text(canvas, {g.CmtHt.left, g.CmtHt.top, g.CmtHt.right, g.CmtBs.bottom}, top, m);
+    }
     canvas.setFontSize(points);
   }
 

@@ -60,8 +60,8 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
                                                                             : platform::Orientation::Portrait;
   doc.printer().setOrientation(orientation);
   doc.setOrientation(orientation);
-  // A4 whatever the model says: "A3" models print on A4 too.
-  doc.beginDoc(platform::kA4);
+  // On A4 whatever the model says ("A3" models print on A4 too), fitted onto smaller paper.
+  doc.beginDocOnA4();
   DocumentGuard guard{doc};
 
   CardJob job{o};

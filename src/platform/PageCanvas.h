@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 // What the layouts draw on a page, recorded rather than painted: every operation keeps
@@ -47,11 +49,11 @@ struct PageOp {
     Line,        // from (left, top) to (right, bottom)
     DottedLine,  // the same, dotted
     Text,        // reference corner (left, top): the top-left of the text line
-    TextInRect,  // centred on one line, clipped to the rectangle
+    TextInRect,  // centred on one line inside the rectangle
     TabbedText,  // at (left, top); tabs go to origin + k * tabWidth
     RotatedText, // reference corner (left, top), counter-clockwise by angle tenths of a degree
     Picture,     // image index, fitted into the rectangle (proportional, centred, never enlarged)
-    Ean13,       // 13 digits at (left, top), module width in `a`
+    Ean13,       // 13 digits filling the rectangle, module width in `a`, `b` 900 when turned upright
   };
   Kind kind;
   int left, top, right, bottom;
@@ -65,6 +67,11 @@ struct PageOp {
 struct Page {
   QSize size; // units, oriented
   std::vector<PageOp> ops;
+  QSize frame; // what the operations are drawn in: the paper, or an A4 page fitted onto it
+
+  // From the frame to the paper: none when the frame fits, otherwise scaled uniformly to
+  // fit and centred.
+  QTransform toPaper() const;
 };
 
 class PageDocument;
@@ -90,19 +97,30 @@ public:
   void line(int x1, int y1, int x2, int y2);
   void dottedLine(int x1, int y1, int x2, int y2);
   void textOut(int x, int y, const QString& text);
+  // Centred on one line in `r`. A text wider than `r` is set smaller, down to 6 pt, and then
+  // cut short with "…": no text runs out of its box or is clipped by it.
   void textRect(const QRect& r, const QString& text);
   void tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin);
   void rotatedText(int x, int y, const QString& text, int angleTenths);
   void picture(const QRect& r, const QImage& image);
-  void ean13(int left, int top, const QString& digits13, int moduleWidth);
+  // An EAN-13 symbol wanted at (left, top). With the rectangle of its `card`, the page moves it
+  // when it is finished to the nearest place about the card where it covers no other ink,
+  // turning it upright into a margin when nothing else is free, or leaves it out.
+  void ean13(int left, int top, const QString& digits13, int moduleWidth, const QRect& card = {});
 
   // Height of `text` in the current font, in page units (ascent plus descent).
   int textHeight(const QString& text) const;
+  // Width of `text` in the current font, in page units.
+  int textWidth(const QString& text) const;
+  // From the top of a line of the current font to its baseline, in page units.
+  int textAscent() const;
 
 private:
+  const QFontMetricsF& metrics() const;
   void add(PageOp::Kind kind, int l, int t, int r, int b, QString text = {}, int a = 0, int bArg = 0);
   PageDocument& document_;
   PageStyle style_;
+  mutable std::optional<std::pair<PageFont, QFontMetricsF>> metrics_; // of the last font measured
 };
 
 // The next tab position strictly after `x` on the grid origin + k * width.

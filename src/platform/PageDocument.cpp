@@ -1,5 +1,7 @@
 #include "platform/PageDocument.h"
 
+#include "platform/Ean13.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -20,34 +22,54 @@ int nextTabStop(int x, int width, int origin) {
 
 PageDocument::PageDocument(PrinterSetup& printer) : printer_(printer) {}
 
-bool PageDocument::beginDoc() { return beginDoc(printer_.paper()); }
+QTransform Page::toPaper() const {
+  if (frame.isEmpty() || (frame.width() <= size.width() && frame.height() <= size.height())) return {};
+  const double scale = std::min(double(size.width()) / frame.width(), double(size.height()) / frame.height());
+  return QTransform(scale, 0, 0, scale, (size.width() - frame.width() * scale) / 2,
+                    (size.height() - frame.height() * scale) / 2);
+}
 
-bool PageDocument::beginDoc(QSize portraitPaper) {
+bool PageDocument::beginDoc() { return begin(printer_.paper(), {}); }
+
+bool PageDocument::beginDoc(QSize portraitPaper) { return begin(portraitPaper, {}); }
+
+bool PageDocument::beginDocOnA4() { return begin(printer_.paper(), kA4); }
+
+bool PageDocument::begin(QSize portraitPaper, QSize portraitFrame) {
   if (open_) return false;
-  pages_.clear();
-  styles_.clear();
-  images_.clear();
+  clear();
   paper_ = portraitPaper;
+  frame_ = portraitFrame;
   orientation_ = printer_.orientation();
   open_ = true;
-  pages_.push_back(Page{pageSize(), {}});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame()});
   canvas_.resetStyle();
   return true;
 }
 
+QSize PageDocument::orientedFrame() const {
+  if (frame_.isEmpty()) return pageSize();
+  return orientation_ == Orientation::Portrait ? frame_ : frame_.transposed();
+}
+
 void PageDocument::newPage() {
   if (!open_) return;
-  pages_.push_back(Page{pageSize(), {}});
+  placeCodes();
+  pages_.push_back(Page{pageSize(), {}, orientedFrame()});
   canvas_.resetStyle();
 }
 
-void PageDocument::endDoc() { open_ = false; }
+void PageDocument::endDoc() {
+  if (open_) placeCodes();
+  open_ = false;
+}
 
 void PageDocument::clear() {
   open_ = false;
   pages_.clear();
   styles_.clear();
   images_.clear();
+  pendingCodes_.clear();
 }
 
 void PageDocument::setOrientation(Orientation orientation) {
@@ -94,7 +116,22 @@ void PageCanvas::line(int x1, int y1, int x2, int y2) { add(PageOp::Line, x1, y1
 void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::DottedLine, x1, y1, x2, y2); }
 void PageCanvas::textOut(int x, int y, const QString& text) { add(PageOp::Text, x, y, x, y, text); }
 void PageCanvas::textRect(const QRect& r, const QString& text) {
-  add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), text);
+  constexpr double kSmallest = 6; // points: smaller type no longer reads at arm's length
+  const double advance = metrics().horizontalAdvance(text);
+  if (advance <= r.width()) {
+    add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), text);
+    return;
+  }
+  const double points = style_.font.points;
+  // Widths grow with the size, so the first guess is close; half points settle it.
+  style_.font.points = std::max(kSmallest, std::floor(points * r.width() / advance * 2) / 2);
+  while (style_.font.points > kSmallest && metrics().horizontalAdvance(text) > r.width())
+    style_.font.points -= 0.5;
+  const QString shown = metrics().horizontalAdvance(text) <= r.width()
+                            ? text
+                            : metrics().elidedText(text, Qt::ElideRight, std::max(0, r.width()));
+  add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), shown);
+  style_.font.points = points;
 }
 void PageCanvas::tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin) {
   add(PageOp::TabbedText, x, y, x, y, text, tabWidth, tabOrigin);
@@ -112,15 +149,31 @@ void PageCanvas::picture(const QRect& r, const QImage& image) {
   if (same == images.end()) images.push_back(image);
   add(PageOp::Picture, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), {}, index);
 }
-void PageCanvas::ean13(int left, int top, const QString& digits13, int moduleWidth) {
-  add(PageOp::Ean13, left, top, left, top, digits13, moduleWidth);
+void PageCanvas::ean13(int left, int top, const QString& digits13, int moduleWidth, const QRect& card) {
+  if (!document_.open_) return;
+  const int width = int(std::lround(ean13::kSymbolWidth * moduleWidth));
+  const int height = int(std::lround(ean13::kSymbolHeight * moduleWidth));
+  add(PageOp::Ean13, left, top, left + width, top + height, digits13, moduleWidth);
+  if (!card.isNull()) document_.pendingCodes_.push_back({document_.pages_.back().ops.size() - 1, card});
+}
+
+const QFontMetricsF& PageCanvas::metrics() const {
+  if (!metrics_ || metrics_->first != style_.font)
+    metrics_.emplace(style_.font, QFontMetricsF(pageQFont(style_.font)));
+  return metrics_->second;
 }
 
 int PageCanvas::textHeight(const QString& text) const {
   // The height of a line of the font, as the text output measures it, whatever the text.
   Q_UNUSED(text);
-  return int(std::ceil(QFontMetricsF(pageQFont(style_.font)).height()));
+  return int(std::ceil(metrics().height()));
 }
+
+int PageCanvas::textWidth(const QString& text) const {
+  return int(std::ceil(metrics().horizontalAdvance(text)));
+}
+
+int PageCanvas::textAscent() const { return int(std::ceil(metrics().ascent())); }
 
 QFont pageQFont(const PageFont& font) {
   static const bool substituted = [] {

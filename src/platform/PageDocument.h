@@ -21,6 +21,9 @@ public:
   bool beginDoc();
   // The same on `portraitPaper` rather than the printer's, for layouts bound to one paper.
   bool beginDoc(QSize portraitPaper);
+  // On the printer's paper, for layouts drawn in A4 geometry: each page is drawn on an A4
+  // frame (oriented as the page), fitted onto paper it does not fit (`Page::toPaper`).
+  bool beginDocOnA4();
   void newPage();
   void endDoc();
   bool isOpen() const { return open_; }
@@ -43,14 +46,24 @@ public:
 
 private:
   friend class PageCanvas;
+  struct PendingCode {
+    std::size_t op;
+    QRect card;
+  };
+  bool begin(QSize portraitPaper, QSize portraitFrame);
+  QSize orientedFrame() const;
+  // Settles the bar codes of the last page, before it is closed.
+  void placeCodes();
   int styleIndex(const PageStyle& style);
   PrinterSetup& printer_;
   QSize paper_ = kA4;
+  QSize frame_; // portrait; empty: the paper
   Orientation orientation_ = Orientation::Portrait;
   bool open_ = false;
   std::vector<Page> pages_;
   std::vector<PageStyle> styles_;
   std::vector<QImage> images_;
+  std::vector<PendingCode> pendingCodes_;
   PageCanvas canvas_{*this};
 };
 

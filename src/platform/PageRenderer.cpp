@@ -1,6 +1,7 @@
 #include "platform/PageRenderer.h"
 
 #include "platform/Ean13.h"
+#include "platform/PageInk.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,8 +33,16 @@ void drawTabbed(QPainter& painter, const PageOp& op, const QFontMetricsF& metric
 void drawEan13(QPainter& painter, const PageOp& op) {
   const QString bars = ean13::modules(op.text);
   if (bars.isEmpty()) return;
+  painter.save();
+  // A turned symbol reads from the bottom of its rectangle up.
+  if (op.b == 900) {
+    painter.translate(op.left, op.bottom);
+    painter.rotate(-90);
+  } else {
+    painter.translate(op.left, op.top);
+  }
   const double m = op.a;
-  const double left = op.left + ean13::kBarsLeft * m;
+  const double left = ean13::kBarsLeft * m;
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   // Guard bars (start, centre, end) reach down into the line of digits.
@@ -47,7 +56,7 @@ void drawEan13(QPainter& painter, const PageOp& op) {
     while (j < bars.size() && bars[j] == u'1' && guard(j) == guard(i))
       ++j;
     const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m;
-    painter.drawRect(QRectF(left + i * m, op.top, (j - i) * m, height));
+    painter.drawRect(QRectF(left + i * m, 0, (j - i) * m, height));
     i = j;
   }
   QFont font(QStringLiteral("Liberation Sans"));
@@ -56,28 +65,21 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   font.setHintingPreference(QFont::PreferNoHinting);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  const double top = op.top + ean13::kDigitTop * m, height = ean13::kDigitHeight * m;
+  const double top = ean13::kDigitTop * m, height = ean13::kDigitHeight * m;
   const auto digits = [&](double x, double width, const QString& text) {
     painter.drawText(QRectF(x, top, width, height), Qt::AlignCenter | Qt::TextDontClip, text);
   };
-  digits(op.left, ean13::kBarsLeft * m - m, op.text.left(1));
+  digits(0, ean13::kBarsLeft * m - m, op.text.left(1));
   for (int i = 0; i < 6; ++i) {
     digits(left + (3 + 7 * i) * m, 7 * m, op.text.mid(1 + i, 1));
     digits(left + (50 + 7 * i) * m, 7 * m, op.text.mid(7 + i, 1));
   }
   digits(left + 96 * m, 6 * m, QStringLiteral(">"));
+  painter.restore();
 }
 
 void drawPicture(QPainter& painter, const PageOp& op, const QImage& image) {
-  const QRectF box(op.left, op.top, op.right - op.left, op.bottom - op.top);
-  // The picture's own size on paper (its resolution, 96 dpi when it has none).
-  const double dpmm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() / 1000.0 : 96 / 25.4;
-  QSizeF natural(image.width() / dpmm * 100, image.height() / dpmm * 100);
-  QSizeF size = natural.scaled(box.size(), Qt::KeepAspectRatio);
-  if (size.width() > natural.width()) size = natural;
-  const QRectF placed(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
-                      size.height());
-  painter.drawImage(placed, image);
+  painter.drawImage(pictureArea(QRectF(op.rect()), image), image);
 }
 
 } // namespace
@@ -89,6 +91,7 @@ void renderPage(const PageDocument& document, int index, QPainter& painter, cons
   painter.translate(target.topLeft());
   painter.scale(target.width() / page.size.width(), target.height() / page.size.height());
   painter.setClipRect(QRect(QPoint(0, 0), page.size));
+  painter.setTransform(page.toPaper(), true);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   int current = -1;

@@ -2,6 +2,8 @@
 #include "printing/CardLayouts.h"
 #include "printing/PrintSettings.h"
 
+#include <QUrl>
+
 using platform::mm;
 
 void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m) {
@@ -20,10 +22,15 @@ void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QS
   Bc_Top = top ? BC_CRT_TOP - mm(13.5) : BC_CRT_BTM + mm(0.4);
   // A game without a valid identifier prints no code rather than a wrong one.
   const QString digits = platform::ean13::complete(BC_PREFIX.trimmed() + BC_NUMCART.trimmed());
-  if (!digits.isEmpty()) canvas.ean13(Bc_Left + Bc_Decal_Left, Bc_Top + Bc_Decal_Top, digits, mm(0.4));
+  if (!digits.isEmpty()) canvas.ean13(Bc_Left + Bc_Decal_Left, Bc_Top + Bc_Decal_Top, digits, mm(0.4), card);
 }
 
 namespace printing::cardlayout {
+
+QString printedAddress(const QString& url) {
+  const QString host = QUrl(url).host();
+  return host.isEmpty() ? url : host;
+}
 
 bool isLetter(int width, int height) {
   return (width == 21590 && height == 27940) || (width == 21600 && height == 27900);

@@ -27,6 +27,7 @@ struct CardBarCode {
   // Draws the code of card `number` at its corner of `card` (page units). `m` is the
   // display correction in per cent that the card was drawn with: the code keeps its size
   // and its distance above or below the card, and its 5-mm side offsets scale with the card.
+  // Where the corner would cover other ink, the page moves the code (PageCanvas::ean13).
   void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m = 100);
 };
 
@@ -34,7 +35,7 @@ struct CardBarCode {
 struct CardLayoutContext {
   bool barCodes = false; // the main window's Utils_Code_Barre_YN is "Y"
   QString programName;   // UI text 420, printed on the coupon stub
-  QString siteText;      // the maker's web address, printed under 75-ball cards
+  QString siteText;      // the maker's web address as printed (`printedAddress`)
   QString pageText;      // UI text 417, "Création de la page n° "
   QString fontFolder;    // where the card-style font files lie (the program folder)
   // Before each card: the progress text, the position and the range of the bar.
@@ -75,6 +76,8 @@ struct PortraitDocumentGuard {
   }
 };
 
+// The web address `url` as cards print it: its host name, short enough for every style font.
+QString printedAddress(const QString& url);
 // True when the paper (width, height in units) is US Letter.
 bool isLetter(int width, int height);
 // The progress text of the page: "Création de la page n° 3 / 12."

@@ -24,7 +24,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode) {
   doc.printer().setOrientation(platform::Orientation::Portrait);
   doc.setOrientation(platform::Orientation::Portrait);
-  doc.beginDoc();
+  doc.beginDocOnA4();
   printing::cardlayout::PortraitDocumentGuard guard{doc};
   const PrintSettings settings = PrintSettings::read();
   if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));

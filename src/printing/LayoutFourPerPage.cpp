@@ -37,10 +37,12 @@ QRect box(double left, double right, double y, double top, double bottom) {
 
 void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
                        CardBarCode& barCode) {
-  doc.beginDoc();
+  const QSize paper = doc.printer().paper();
+  const bool letter = printing::cardlayout::isLetter(paper.width(), paper.height());
+  // Any paper but Letter takes the A4 page, fitted onto it.
+  letter ? doc.beginDoc() : doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
-  const QSize paper = doc.pageSize();
-  const FourPerPage& g = printing::cardlayout::isLetter(paper.width(), paper.height()) ? kLetter : kA4;
+  const FourPerPage& g = letter ? kLetter : kA4;
   // Read once per document: nothing changes them while a layout runs.
   const PrintSettings settings = PrintSettings::read();
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 4);

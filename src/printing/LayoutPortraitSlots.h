@@ -15,7 +15,7 @@ void layoutPortraitSlots(platform::PageDocument& doc, int count, int perPage,
                          const CardLayoutContext& context, DrawSlot drawSlot) {
   doc.printer().setOrientation(platform::Orientation::Portrait);
   doc.setOrientation(platform::Orientation::Portrait);
-  doc.beginDoc();
+  doc.beginDocOnA4();
   DocumentGuard guard{doc};
   const int pages = pageCount(std::max(count, 0), perPage);
   for (int i = 0; i < count; ++i) {

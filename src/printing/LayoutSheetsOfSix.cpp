@@ -20,10 +20,12 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
                        const QString& CmtB, const CardLayoutContext& context, CardBarCode& barCode) {
   doc.printer().setOrientation(platform::Orientation::Landscape);
   doc.setOrientation(platform::Orientation::Landscape);
-  doc.beginDoc();
+  const QSize paper = doc.printer().paper();
+  const bool letter = printing::cardlayout::isLetter(paper.width(), paper.height());
+  // Any paper but Letter takes the A4 page, fitted onto it.
+  letter ? doc.beginDoc() : doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
-  const QSize paper = doc.pageSize();
-  const SheetGeometry& g = printing::cardlayout::isLetter(paper.height(), paper.width()) ? kLetter : kA4;
+  const SheetGeometry& g = letter ? kLetter : kA4;
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString upper = CmtA.trimmed(), lower = CmtB.trimmed();

@@ -13,7 +13,22 @@ constexpr double kSlots[3] = {0, 88, 176};
 constexpr double kRows[3][2] = {{13.5, 34.5}, {42.5, 63.5}, {71.5, 92.5}};
 constexpr double kSmallRows[3][2] = {{29, 34.5}, {58, 63.5}, {87, 92.5}};
 
-void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const CardStyle& style, double y) {
+// The size of a cell's large number over its small copy: tall faces are set smaller, so that
+// the number stands on a line 1 mm into the copy's box and never runs into the copy.
+double largeNumberPoints(platform::PageCanvas& canvas, const CardStyle& style) {
+  if (style.NbElt == 1) return style.PlTG;
+  const double kept = canvas.style().font.points;
+  const int room = platform::mm(kSmallRows[0][0] - kRows[0][0] + 1) - style.Rectif1;
+  canvas.setFontSize(style.PlTG);
+  while (canvas.style().font.points > 6 && canvas.textAscent() > room)
+    canvas.setFontSize(canvas.style().font.points - 1);
+  const double points = canvas.style().font.points;
+  canvas.setFontSize(kept);
+  return points;
+}
+
+void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const CardStyle& style, double large,
+               double y) {
   for (int c = 0; c < 9; ++c)
     for (int r = 0; r < 3; ++r) {
       const QRect cell = rectMm(13.7 + 20.7 * c, 13.7 + 20.7 * c + 19, y + kRows[r][0], y + kRows[r][1]);
@@ -25,7 +40,7 @@ void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const Card
         canvas.rectangle(cell);
         continue;
       }
-      canvas.setFontSize(style.PlTG);
+      canvas.setFontSize(large);
       if (style.NbElt == 1) {
         canvas.textRect(cell, value);
         continue;
@@ -42,10 +57,12 @@ void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const Card
 void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
                   const CardLayoutContext& context, CardBarCode& barCode) {
   printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
-  doc.beginDoc();
+  doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 3);
   platform::PageCanvas& canvas = doc.canvas();
+  canvas.setFont(style.NmPl, style.PlTG, false);
+  const double large = largeNumberPoints(canvas, style);
 
   for (int i = 0; i < Lst.size(); ++i) {
     const int slot = i % 3;
@@ -71,10 +88,15 @@ void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const Car
       canvas.textRect(box, card.number());
     }
     canvas.setFontSize(style.PlTxtPub);
-    canvas.textRect(rectMm(132.3, 177.6, y + 64.5, y + 70.5), context.siteText);
+    const QRect site = rectMm(132.3, 177.6, y + 64.5, y + 70.5);
+    canvas.textRect(site, context.siteText);
+    // The lower text's box overlaps the address's: it ends 1 mm short of the address.
+    const int siteLeft = site.center().x() - std::min(canvas.textWidth(context.siteText), site.width()) / 2;
     canvas.setFontSize(style.PlTxtPers);
     canvas.textRect(rectMm(34.4, 198.3, y + 35.5, y + 41.5), card.InfA);
-    canvas.textRect(rectMm(13.7, 137.9, y + 64.5, y + 70.5), card.InfB);
-    drawCells(canvas, card, style, y);
+    QRect lower = rectMm(13.7, 137.9, y + 64.5, y + 70.5);
+    if (!context.siteText.isEmpty()) lower.setRight(std::min(lower.right(), siteLeft - mm(1)));
+    canvas.textRect(lower, card.InfB);
+    drawCells(canvas, card, style, large, y);
   }
 }

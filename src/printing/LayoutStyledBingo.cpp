@@ -38,7 +38,7 @@ void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, cons
   printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
   doc.printer().setOrientation(platform::Orientation::Portrait);
   doc.setOrientation(platform::Orientation::Portrait);
-  doc.beginDoc();
+  doc.beginDocOnA4();
   printing::cardlayout::PortraitDocumentGuard guard{doc};
   const PrintSettings settings = PrintSettings::read();
   if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));

@@ -40,14 +40,15 @@ void drawTicket(PageCanvas& canvas, const TombolaTemplate& t, const QString& num
   canvas.line(7600, Y + 6600, 18500, Y + 6600);
 
   canvas.setFontSize(8);
+  // Beside the ticket's number, never over it.
   const QString indent(8, u' ');
-  canvas.textRect(box(6200, 20050, Y + 6750, Y + 7050), indent + t.PetiteLigne[0]);
-  canvas.textRect(box(6200, 20050, Y + 7150, Y + 7450), indent + t.PetiteLigne[1]);
+  canvas.textRect(box(8200, 20050, Y + 6750, Y + 7050), indent + t.PetiteLigne[0]);
+  canvas.textRect(box(8200, 20050, Y + 7150, Y + 7450), indent + t.PetiteLigne[1]);
 
   canvas.setFontSize(10);
   const int stubs[3][2] = {{1800, 2300}, {2500, 3000}, {3200, 3700}};
   for (int i = 0; i < 3; ++i)
-    canvas.textRect(box(1450, 5600, Y + stubs[i][0], Y + stubs[i][1]), t.Souche[i]);
+    canvas.textRect(box(1450, 5300, Y + stubs[i][0], Y + stubs[i][1]), t.Souche[i]); // inside the stub
   for (int y : {2400, 3100})
     canvas.line(2400, Y + y, 4400, Y + y);
   for (int y : {4400, 5200, 6000})

@@ -138,12 +138,14 @@ TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrint
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.colour, QColor(Qt::black)) << "numbers stay black";
 }
 
+// The corner anchors the code; a code above the top card would leave the page, so it goes
+// to the nearest free place, under the card at the same left.
 TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   context.barCodes = true;
   barCode.BC_PREFIX_PPAL = "1234567";
   const struct {
     const char* corner;
-    double left, top;
+    double left, anchorTop;
   } cases[] = {
       {"HG", 11 + 5, 6.5 - 13.5},
       {"HD", 205 - 45, 6.5 - 13.5},
@@ -155,10 +157,12 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     PrinterSetup printer;
     PageDocument doc(printer);
     layoutFourPerPage(doc, {printLine90(42)}, context, barCode);
+    EXPECT_EQ(barCode.Bc_Left, mm(c.left)) << c.corner;
+    EXPECT_EQ(barCode.Bc_Top, mm(c.anchorTop)) << c.corner;
     const auto codes = ops(doc, 0, PageOp::Ean13);
     ASSERT_EQ(codes.size(), 1u) << c.corner;
     EXPECT_EQ(codes[0].left, mm(c.left)) << c.corner;
-    EXPECT_EQ(codes[0].top, mm(c.top)) << c.corner;
+    EXPECT_EQ(codes[0].top, mm(73 + 0.4)) << c.corner;
     EXPECT_EQ(codes[0].a, 40);
     EXPECT_EQ(codes[0].text, "1234567000428");
   }

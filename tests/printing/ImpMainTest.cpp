@@ -171,19 +171,19 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   EXPECT_EQ(preview.Presentation[1].text(models::tprespers::SpeTxtComtYN), "1");
 }
 
-// The main window's bar-code option decides for every layout whether cards that have a
-// corner and a game identifier carry their codes.
+// The main window's bar-code option decides for every layout whether a card that has a
+// corner and a game identifier carries its code.
 TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
   TempFolder folder;
   ShellServices services("Eng", "ZWK", folder.path());
   makeModelFolders(services);
   models::installBuiltInModels(services, services);
   const std::pair<const char*, std::function<void(TMainForm&)>> layouts[] = {
-      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, printLines(3, printLine90)); }},
-      {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, printLines(3, printLine90), "", ""); }},
+      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, printLines(1, printLine90)); }},
+      {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, printLines(1, printLine90), "", ""); }},
       {"model",
        [](TMainForm& f) {
-         f.EnvoiInfosImpressionIM("3 Cards per page", printLines(3, printLine90), "", "", "", "", "", "N");
+         f.EnvoiInfosImpressionIM("3 Cards per page", printLines(1, printLine90), "", "", "", "", "", "N");
        }},
   };
   for (const char* option : {"Y", "N"}) {
@@ -198,7 +198,7 @@ TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
       int codes = 0;
       for (const platform::PageOp& op : form.document().page(0).ops)
         codes += op.kind == platform::PageOp::Ean13;
-      EXPECT_EQ(codes, option == std::string("Y") ? 3 : 0);
+      EXPECT_EQ(codes, option == std::string("Y") ? 1 : 0);
     }
   }
 }

@@ -174,7 +174,7 @@ TEST(TombolaLayoutTest, TicketPlacesFramesRulesAndTexts) {
   } texts[] = {
       {"ORGANIZER - organizer - ORGANIZER - organizer - ORGANIZER", {6200, 8600, 13850, 500}, 10, false},
       {"EVENT - TOMBOLA - EVENT", {6200, 9150, 13850, 1350}, 16, true},
-      {"DATE - Date - DATE", {1450, 10000, 4150, 500}, 10, false}};
+      {"DATE - Date - DATE", {1450, 10000, 3850, 500}, 10, false}}; // inside the stub's frame
   for (const auto& t : texts) {
     const PageOp* op = textOp(doc, 0, t.text);
     ASSERT_TRUE(op) << t.text.toStdString();

@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "printing/CardEdition.h"
+#include "printing/CardLayouts.h"
 #include "printing/CardPrintLines.h"
 #include "printing/CardStyles.h"
 #include "printing/PresentationChoice.h"
@@ -305,8 +306,8 @@ void TfrmCreaCar::CbxStylPersoChange() {
     EdtTxtCmtHaut->clear();
     EdtTxtCmtBas->clear();
   } else {
-    const QString see =
-        (english ? QStringLiteral("See >> ") : QStringLiteral("Voir >> ")) + services_.STR_NM_SITE;
+    const QString see = (english ? QStringLiteral("See >> ") : QStringLiteral("Voir >> ")) +
+                        printing::cardlayout::printedAddress(services_.STR_NM_SITE);
     EdtTxtCmtHaut->setText(bingo() ? (english ? QStringLiteral("Here your customizable text")
                                               : QStringLiteral("Ici votre texte personnalisable"))
                                    : services_.Lgn(57));

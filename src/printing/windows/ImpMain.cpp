@@ -122,7 +122,7 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   CardLayoutContext context;
   context.barCodes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
   context.programName = services_.Lgn(420);
-  context.siteText = services_.STR_NM_SITE;
+  context.siteText = printing::cardlayout::printedAddress(services_.STR_NM_SITE);
   context.pageText = services_.Lgn(417);
   context.fontFolder = platform::programFolder();
   // The shared progress window shows while the layout runs and goes with the guard,

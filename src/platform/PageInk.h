@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/PageDocument.h"
+
+#include <QRect>
+#include <QRectF>
+
+#include <vector>
+
+// Where the operations of a page put ink, in the units of the page's frame: what keeps bar
+// codes off the rest of a page, and what tests read to see that nothing overprints.
+namespace platform {
+
+// The rectangles that `op` inks: a rectangle's outline (and its inside when it is filled
+// with a colour), a line, a text's measured line, a picture's fitted image, a symbol.
+std::vector<QRect> inkOf(const PageDocument& document, const PageOp& op);
+
+// The measured line of a text operation: for text in a rectangle, centred in it, as wide as
+// the text however wide the rectangle.
+QRect textLine(const PageDocument& document, const PageOp& op);
+
+// The glyphs of a text operation: what it inks, tighter than its line.
+QRect textGlyphs(const PageDocument& document, const PageOp& op);
+
+// Where a picture is drawn in `box`: its own size on paper, shrunk to fit, centred.
+QRectF pictureArea(const QRectF& box, const QImage& image);
+
+} // namespace platform

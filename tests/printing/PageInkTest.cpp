@@ -1,0 +1,342 @@
+// Every layout, read back from its recorded page operations: bar codes clear of every other
+// ink, texts inside their boxes and apart, and everything on the paper, A4 and Letter.
+#include "platform/PageInk.h"
+#include "models/ModelInstaller.h"
+#include "models/ModelRenderer.h"
+#include "models/PresModelStore.h"
+#include "printing/AfficheDrawing.h"
+#include "printing/AfficheValues.h"
+#include "printing/CardLayouts.h"
+#include "printing/CardStyles.h"
+#include "printing/TombolaFiles.h"
+#include "printing/TombolaLayout.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+#include "shell/SharedOptions.h"
+
+#include "support/CardPrintLines.h"
+#include "support/FreshSettings.h"
+#include "support/ModelFolders.h"
+#include "support/PageOps.h"
+#include "support/TempFolder.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace platform;
+
+namespace {
+
+using Print = std::function<void(PageDocument&, CardBarCode&, const CardLayoutContext&)>;
+
+struct Layout {
+  std::string name;
+  Print print;
+  int codes; // the cards that keep a code: those with free room about them
+};
+
+// The texts a card carries at their longest: 65 characters, as the windows allow.
+const QString kLongUpper =
+    QStringLiteral("SUPER LOTO DU COMITE DES FETES - SAMEDI 20 H 30 - SALLE POLYVALENT");
+const QString kLongLower =
+    QStringLiteral("Voir >> pellandra.example - ouverture des portes a 19 h - buvette");
+
+QStringList cards(bool bingo, int count) {
+  return printLines(count, bingo ? printLine75 : printLine90,
+                    {.coupon = QStringLiteral("C"),
+                     .infA = kLongUpper,
+                     .infB = kLongLower,
+                     .infMA = QStringLiteral("Coupon du haut"),
+                     .infMB = QStringLiteral("Coupon du bas")});
+}
+
+// The program's services with the built-in models installed, for the model layouts.
+class Environment {
+public:
+  Environment() : services(QStringLiteral("Frc"), QStringLiteral("ZWK"), folder.path()) {
+    clearSettings(); // the examples are installed once per settings
+    makeModelFolders(services);
+    models::installBuiltInModels(services, services);
+  }
+  TempFolder folder;
+  ShellServices services;
+};
+
+Print throughModel(const Environment& env, const models::BuiltInModel& b, bool callerTexts) {
+  return [&env, &b, callerTexts](PageDocument& doc, CardBarCode& barCode, const CardLayoutContext& context) {
+    const models::PresModelStore store(env.services, env.services);
+    models::tprespers::Model model;
+    ASSERT_EQ(store.LectFichPresentation(b.french + ".dat", model), models::ReadResult::Read);
+    models::RenderOptions options = models::RenderOptions::from(env.services, env.services, env.services);
+    if (callerTexts) options.TxtCartHt = kLongUpper, options.TxtCartBas = kLongLower;
+    if (context.barCodes)
+      options.barCode = [&barCode](PageCanvas& canvas, const QRect& card, const QString& number, int m) {
+        barCode.draw(canvas, card, number, m);
+      };
+    const bool bingo = QLatin1String(b.kind) == QLatin1String("BNG");
+    models::LancementImpressionLMI(doc, model, cards(bingo, 13), options);
+  };
+}
+
+// Every card layout, each style font and every built-in model.
+std::vector<Layout> cardLayouts(const Environment& env) {
+  std::vector<Layout> out{
+      // The cards fill the page: only a card with no card under it has room for a code.
+      {"four per page",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         QStringList lines = cards(false, 9);
+         lines[1] = printLine90(2, {.infA = kLongUpper, .infB = kLongLower}); // a card without its stub
+         layoutFourPerPage(doc, lines, c, code);
+       },
+       1},
+      // The middle row of a sheet has no room above or below.
+      {"sheets of six",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         layoutSheetsOfSix(doc, cards(false, 13), kLongUpper, kLongLower, c, code);
+       },
+       4 + 4 + 1},
+      // Codes without room above or below stand upright between the columns.
+      {"bingo six per page",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         layoutBingoSixPerPage(doc, cards(true, 13), c, code);
+       },
+       13},
+  };
+  std::set<QString> fonts;
+  for (int entry = 1; entry <= kStyleCount; ++entry) {
+    const CardStyle& style = StylesPreDef()[std::size_t(entry)];
+    if (!fonts.insert(style.NmPl + QString::number(style.NbElt)).second) continue;
+    const std::string name = "style " + std::to_string(entry) + " " + style.NmPl.toStdString();
+    // Coloured cards 2 mm apart: one code a page, under the last card.
+    out.push_back({name,
+                   [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+                     layoutStyled(doc, cards(false, 7), style, c, code);
+                   },
+                   3});
+    out.push_back({name + " bingo",
+                   [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+                     layoutStyledBingo(doc, cards(true, 9), style, c, code);
+                   },
+                   9});
+  }
+  // Models whose cards touch keep fewer codes.
+  const std::map<QString, int> crowded{{QStringLiteral("6 Grilles par page"), 1},
+                                       {QStringLiteral("Personnalisation Loto - Modèle 5"), 2}};
+  for (const models::BuiltInModel& b : models::builtInModels()) {
+    const int codes = crowded.count(b.french) ? crowded.at(b.french) : 13;
+    out.push_back({"model " + b.french.toStdString(), throughModel(env, b, false), codes});
+    if (QLatin1String(b.kind) == QLatin1String("LT"))
+      out.push_back({"model " + b.french.toStdString() + " with the edition's texts",
+                     throughModel(env, b, true), codes});
+  }
+  return out;
+}
+
+CardLayoutContext layoutContext(bool barCodes) {
+  CardLayoutContext context;
+  context.barCodes = barCodes;
+  context.programName = QStringLiteral("Pellandra");
+  context.siteText = printing::cardlayout::printedAddress(SharedOptions().STR_NM_SITE);
+  context.pageText = QStringLiteral("Page ");
+  context.fontFolder = PELLANDRA_FONT_DIR;
+  return context;
+}
+
+class PageInkTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char* name : {"PrCol", "PrBl", "PrSz"})
+      SupprimerValeurReg(name);
+  }
+  Environment env;
+};
+
+// The ink of every operation of a page but `skip`, with the operation's index.
+std::vector<std::pair<std::size_t, QRect>> pageInk(const PageDocument& doc, int page) {
+  std::vector<std::pair<std::size_t, QRect>> ink;
+  const std::vector<PageOp>& all = doc.page(page).ops;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (const QRect& r : inkOf(doc, all[i]))
+      if (!r.isEmpty()) ink.emplace_back(i, r);
+  return ink;
+}
+
+// Codes of the document that cover some other ink, described; `codes` counts them all.
+QStringList codesOverInk(const PageDocument& doc, int& codes) {
+  QStringList faults;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const auto ink = pageInk(doc, p);
+    const std::vector<PageOp>& all = doc.page(p).ops;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].kind != PageOp::Ean13) continue;
+      ++codes;
+      for (const auto& [j, r] : ink)
+        if (j != i && r.intersects(all[i].rect()))
+          faults << QStringLiteral("page %1: code %2 over op %3 (%4)")
+                        .arg(p + 1)
+                        .arg(all[i].text)
+                        .arg(j)
+                        .arg(all[j].text);
+    }
+  }
+  return faults;
+}
+
+// Posters and raffle tickets at their longest texts.
+std::vector<Layout> otherLayouts() {
+  using namespace printing::affiche;
+  QStringList poster = emptyValues();
+  poster[LH1] = QStringLiteral("GRAND LOTO DU COMITE WXYZ"), poster[LH2] = poster[LH1];
+  poster[LT1] = QStringLiteral("SAMEDI 14 MARS 20 H"), poster[LT2] = poster[LT1];
+  for (int i = 0; i < 8; ++i)
+    poster[LM1 + i] =
+        QStringLiteral("Nombreux lots : bons d'achat, paniers garnis, cartes cadeaux, tablettes !!");
+  poster[TD1] = QStringLiteral("Ouverture 19 h 00"), poster[TD2] = poster[TD1];
+  poster[LB1] = QStringLiteral("Salle des fetes"), poster[LB2] = poster[LB1];
+  for (int colour : {LHCBXCL, LTCBXCL, LMCBXCL, TDCBXCL, LBCBXCL})
+    poster[colour] = QStringLiteral("1");
+  for (int font : {LHCBXFT, LTCBXFT, LMCBXFT, TDCBXFT, LBCBXFT})
+    poster[font] = QStringLiteral("Arial");
+  poster[LHTT] = "26", poster[LTTT] = "18", poster[LMTT] = "16", poster[TDCTT] = "9", poster[LBTT] = "18";
+  poster[LHTG] = "oui", poster[LTTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
+  poster[TDAFF] = "oui", poster[TDPOS] = "ht";
+  printing::tombola::TombolaTemplate tickets = printing::tombola::defaultTemplate(false);
+  for (QString& line : tickets.Ligne)
+    line = QStringLiteral("1er lot : un week-end pour deux au bord de la mer, 2e lot : un velo");
+  return {
+      {"small posters",
+       [poster](PageDocument& doc, CardBarCode&, const CardLayoutContext& c) {
+         layoutSmallPosters(doc, poster, 4, c);
+       },
+       0},
+      {"large poster",
+       [poster](PageDocument& doc, CardBarCode&, const CardLayoutContext& c) {
+         layoutLargePosters(doc, poster, 1, c);
+       },
+       0},
+      {"raffle tickets",
+       [tickets](PageDocument& doc, CardBarCode&, const CardLayoutContext& c) {
+         printing::tombola::layoutTickets(doc, {"00001", "00002", "00003", "00004"}, tickets, c);
+       },
+       0},
+  };
+}
+
+// What falls off the paper, runs out of its box or overprints another text, described.
+QStringList offPaperOrBox(const PageDocument& doc) {
+  QStringList faults;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const Page& page = doc.page(p);
+    const QRect paper(QPoint(0, 0), page.size);
+    const QTransform toPaper = page.toPaper();
+    std::vector<std::pair<const PageOp*, QRect>> lines;
+    for (const PageOp& op : page.ops) {
+      for (const QRect& r : inkOf(doc, op))
+        if (!paper.contains(toPaper.mapRect(r)))
+          faults
+              << QStringLiteral("page %1: op %2 \"%3\" off the paper").arg(p + 1).arg(op.kind).arg(op.text);
+      if (op.kind != PageOp::TextInRect || op.text.isEmpty()) continue;
+      if (textLine(doc, op).width() > op.rect().width())
+        faults << QStringLiteral("page %1: \"%2\" wider than its box").arg(p + 1).arg(op.text);
+      const QRect glyphs = textGlyphs(doc, op);
+      for (const auto& [other, otherGlyphs] : lines)
+        if (otherGlyphs.intersects(glyphs))
+          faults << QStringLiteral("page %1: \"%2\" over \"%3\"").arg(p + 1).arg(op.text, other->text);
+      lines.emplace_back(&op, glyphs);
+    }
+  }
+  return faults;
+}
+
+} // namespace
+
+// On each corner a code goes where it covers nothing: not the card above's numbers, not the
+// next card, not its own texts; the layouts with room keep one code per card.
+TEST_F(PageInkTest, BarCodesCoverNoOtherInkOfTheirPage) {
+  for (const Layout& layout : cardLayouts(env))
+    for (const char* corner : {"HD", "HG", "BD", "BG"}) {
+      SCOPED_TRACE(layout.name + ", corner " + corner);
+      CardBarCode barCode;
+      barCode.BC_POS = QLatin1String(corner);
+      barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+      PrinterSetup printer;
+      PageDocument doc(printer);
+      layout.print(doc, barCode, layoutContext(true));
+      int codes = 0;
+      const QStringList faults = codesOverInk(doc, codes);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+      EXPECT_EQ(codes, layout.codes);
+    }
+}
+
+// On A4 every page stays exactly as drawn; on Letter a page drawn for A4 is fitted whole onto
+// the paper. Either way nothing leaves the paper, every text keeps inside its box, shrunk or
+// cut short when it is too long, and no text runs into another.
+TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
+  std::vector<Layout> layouts = cardLayouts(env);
+  for (Layout& other : otherLayouts())
+    layouts.push_back(std::move(other));
+  for (const QSize paper : {kA4, kLetter})
+    for (const Layout& layout : layouts) {
+      SCOPED_TRACE(layout.name + (paper == kA4 ? " on A4" : " on Letter"));
+      CardBarCode barCode;
+      barCode.BC_POS = QStringLiteral("BD");
+      barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+      PrinterSetup printer(paper);
+      PageDocument doc(printer);
+      layout.print(doc, barCode, layoutContext(true));
+      ASSERT_GT(doc.pageCount(), 0);
+      EXPECT_EQ(doc.page(0).size.width() * doc.page(0).size.height(), paper.width() * paper.height());
+      const QStringList faults = offPaperOrBox(doc);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+}
+
+// The stub's texts keep off the stub's frame, the default place name included.
+TEST_F(PageInkTest, RaffleStubTextsStayInsideTheStub) {
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  const printing::tombola::TombolaTemplate texts = printing::tombola::defaultTemplate(false);
+  printing::tombola::layoutTickets(doc, {"00001"}, texts, layoutContext(false));
+  const QRect stub(1250 + mm(0.5), 1650, 5500 - 1250 - 2 * mm(0.5), 7550 - 1650);
+  for (int i = 0; i < 3; ++i) {
+    const PageOp* op = textOp(doc, 0, texts.Souche[std::size_t(i)]);
+    ASSERT_TRUE(op) << i;
+    EXPECT_TRUE(stub.contains(textGlyphs(doc, *op))) << texts.Souche[std::size_t(i)].toStdString();
+  }
+}
+
+// The address printed on styled cards is the program's web address without its scheme, and
+// it fits its 45.3 mm box at the style's own size in every style font.
+TEST_F(PageInkTest, TheWebAddressFitsEveryStyleFontAtItsSize) {
+  const QString address = layoutContext(false).siteText;
+  EXPECT_EQ(address, "pellandra.example");
+  EXPECT_EQ(printing::cardlayout::printedAddress(address), address) << "an address without scheme stays";
+  std::set<QString> fonts;
+  int wide = 0;
+  for (int entry = 1; entry <= kStyleCount; ++entry) {
+    const CardStyle& style = StylesPreDef()[std::size_t(entry)];
+    if (!fonts.insert(style.NmPl).second) continue;
+    SCOPED_TRACE(style.NmPl.toStdString());
+    CardBarCode barCode;
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    layoutStyled(doc, {printLine90(1)}, style, layoutContext(false), barCode);
+    const PageOp* op = textOp(doc, 0, address);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(doc.style(op->style).font.points, style.PlTxtPub);
+    // The full address with its scheme is wider than the box in the widest faces.
+    const int box = op->rect().width();
+    doc.clear();
+    doc.beginDoc();
+    doc.canvas().setFont(style.NmPl, style.PlTxtPub, false);
+    wide += doc.canvas().textWidth(SharedOptions().STR_NM_SITE) > box;
+  }
+  EXPECT_EQ(fonts.size(), 5u);
+  EXPECT_EQ(wide, 3);
+}

@@ -61,14 +61,12 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   const std::string game = id.toStdString();
   ASSERT_EQ(dataDigits(printed.codes),
             std::vector<std::string>({game + "00001", game + "00002", game + "00003", game + "00004"}));
-  int codesSeen = 0;
-  for (int page = 0; page < printed.pages.size(); ++page)
-    for (const QRect& code : barCodeRectangles(printed.pages[page])) {
-      ++codesSeen;
-      EXPECT_EQ(foreignInkColumns(printed.pages[page], code), 0)
-          << "other ink across the bar code at " << code.x() << "," << code.y() << " of page " << page + 1;
-    }
-  EXPECT_EQ(codesSeen, 4);
+  ASSERT_FALSE(printed.pages.isEmpty());
+  XSession::keepPicture(printed.pages.first(), QStringLiteral("bingo-two-per-page-print.png"));
+  const CodeInk ink = inkAcrossCodes(printed);
+  EXPECT_EQ(ink.codes, 4);
+  EXPECT_TRUE(ink.crossed.isEmpty()) << "other ink across the bar codes: "
+                                     << ink.crossed.join(", ").toStdString();
 
   const qulonglong preparation = openDrawPreparation(session, true);
   ASSERT_TRUE(preparation);

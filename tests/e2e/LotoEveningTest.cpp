@@ -44,6 +44,18 @@ bool waitForDrawnCount(const XSession& session, const QList<QRect>& cells, int c
   return XSession::waitUntil([&] { return drawnCells(session.screenshot(), cells) == count; }, timeoutMs);
 }
 
+// Clicks the draw button until the board lights one more number: the button takes no number while
+// the previous one is still being announced, as an organiser sees and clicks again.
+bool drawAtDesk(const XSession& session, const QList<QRect>& board) {
+  const int before = drawnCells(session.screenshot(), board);
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    session.click(kDrawNumber);
+    if (XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > before; }, 5000))
+      return true;
+  }
+  return false;
+}
+
 } // namespace
 
 TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
@@ -58,6 +70,12 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   const QString pdf = session.scratch(QStringLiteral("loto-cards.pdf"));
   ASSERT_TRUE(editAndPrintCards(session, 4, 1, pdf));
   const PrintedPages printed = readPdf(session, pdf);
+  ASSERT_FALSE(printed.pages.isEmpty());
+  XSession::keepPicture(printed.pages.first(), QStringLiteral("loto-three-per-page-print.png"));
+  const CodeInk ink = inkAcrossCodes(printed);
+  EXPECT_EQ(ink.codes, 4);
+  EXPECT_TRUE(ink.crossed.isEmpty()) << "other ink across the bar codes: "
+                                     << ink.crossed.join(", ").toStdString();
   const std::string game = id.toStdString();
   ASSERT_EQ(dataDigits(printed.codes),
             std::vector<std::string>({game + "00501", game + "00502", game + "00503", game + "00504"}));
@@ -120,13 +138,10 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.keepScreenshot(QStringLiteral("loto-evening-two-monitors.png"));
 
   // A number drawn at the desk; then Escape, which never ends a draw: the next number still comes.
-  int drawn = drawnCells(session.screenshot(), board);
-  session.click(kDrawNumber);
-  ASSERT_TRUE(waitForDrawnCount(session, board, ++drawn));
+  ASSERT_TRUE(drawAtDesk(session, board));
   session.activate(drawScreen);
   session.key(QStringLiteral("Escape"));
-  session.click(kDrawNumber);
-  EXPECT_TRUE(waitForDrawnCount(session, board, ++drawn)) << "Escape ended the draw";
+  EXPECT_TRUE(drawAtDesk(session, board)) << "Escape ended the draw";
   const QSet<int> shown = drawnNumbers(session.screenshot(), board);
 
   // Closing from EXIT asks first; Yes writes the result list and shows it.

@@ -115,4 +115,15 @@ int foreignInkColumns(const QImage& page, const QRect& code) {
   return mixed;
 }
 
+CodeInk inkAcrossCodes(const PrintedPages& printed) {
+  CodeInk ink;
+  for (int page = 0; page < printed.pages.size(); ++page)
+    for (const QRect& code : barCodeRectangles(printed.pages[page])) {
+      ++ink.codes;
+      if (foreignInkColumns(printed.pages[page], code) > 0)
+        ink.crossed.append(QStringLiteral("page %1 at %2,%3").arg(page + 1).arg(code.x()).arg(code.y()));
+    }
+  return ink;
+}
+
 } // namespace e2e

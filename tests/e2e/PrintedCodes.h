@@ -29,4 +29,11 @@ QList<QRect> barCodeRectangles(const QImage& page);
 // of other ink (a text line, another card) printed across the code.
 int foreignInkColumns(const QImage& page, const QRect& code);
 
+// Every bar code of the pages, and where other ink crosses one ("page 1 at 700,735").
+struct CodeInk {
+  int codes = 0;
+  QStringList crossed;
+};
+CodeInk inkAcrossCodes(const PrintedPages& printed);
+
 } // namespace e2e

@@ -193,11 +193,13 @@ QImage XSession::screenshot() const {
                           "PNG");
 }
 
-void XSession::keepScreenshot(const QString& fileName) const {
+void XSession::keepScreenshot(const QString& fileName) const { keepPicture(screenshot(), fileName); }
+
+void XSession::keepPicture(const QImage& picture, const QString& fileName) {
   const QString folder = qEnvironmentVariable("PELLANDRA_E2E_SHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  screenshot().save(folder + QLatin1Char('/') + fileName);
+  picture.save(folder + QLatin1Char('/') + fileName);
 }
 
 bool XSession::waitUntil(const std::function<bool()>& condition, int timeoutMs) {

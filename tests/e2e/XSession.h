@@ -51,8 +51,10 @@ public:
   void activate(qulonglong window) const;
 
   QImage screenshot() const;
-  // Keeps a picture of the screen for a person to look at (outside the source tree).
+  // Keeps a picture for a person to look at, in the folder named by PELLANDRA_E2E_SHOTS when
+  // it is set (outside the source tree): the whole screen, or any other picture.
   void keepScreenshot(const QString& fileName) const;
+  static void keepPicture(const QImage& picture, const QString& fileName);
 
   // Polls `condition` every 100 ms until it holds or the time is up.
   static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);

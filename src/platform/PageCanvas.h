@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -49,7 +50,7 @@ struct PageOp {
     Line,        // from (left, top) to (right, bottom)
     DottedLine,  // the same, dotted
     Text,        // reference corner (left, top): the top-left of the text line
-    TextInRect,  // centred on one line inside the rectangle
+    TextInRect,  // centred on one line inside the rectangle, its width in `a`
     TabbedText,  // at (left, top); tabs go to origin + k * tabWidth
     RotatedText, // reference corner (left, top), counter-clockwise by angle tenths of a degree
     Picture,     // image index, fitted into the rectangle (proportional, centred, never enlarged)
@@ -120,7 +121,17 @@ private:
   void add(PageOp::Kind kind, int l, int t, int r, int b, QString text = {}, int a = 0, int bArg = 0);
   PageDocument& document_;
   PageStyle style_;
-  mutable std::optional<std::pair<PageFont, QFontMetricsF>> metrics_; // of the last font measured
+  // Width of `text` in the current font, unrounded: layouts write the same few texts again
+  // and again (the cell numbers), so widths are kept by font.
+  double advance(const QString& text) const;
+  struct MeasuredFont {
+    PageFont font;
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+  };
+  // The fonts measured lately: layouts alternate between a few.
+  mutable std::vector<MeasuredFont> measured_;
+  MeasuredFont& measured() const;
 };
 
 // The next tab position strictly after `x` on the grid origin + k * width.

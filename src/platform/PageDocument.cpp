@@ -117,20 +117,22 @@ void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::Dotted
 void PageCanvas::textOut(int x, int y, const QString& text) { add(PageOp::Text, x, y, x, y, text); }
 void PageCanvas::textRect(const QRect& r, const QString& text) {
   constexpr double kSmallest = 6; // points: smaller type no longer reads at arm's length
-  const double advance = metrics().horizontalAdvance(text);
-  if (advance <= r.width()) {
-    add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), text);
-    return;
-  }
   const double points = style_.font.points;
-  // Widths grow with the size, so the first guess is close; half points settle it.
-  style_.font.points = std::max(kSmallest, std::floor(points * r.width() / advance * 2) / 2);
-  while (style_.font.points > kSmallest && metrics().horizontalAdvance(text) > r.width())
-    style_.font.points -= 0.5;
-  const QString shown = metrics().horizontalAdvance(text) <= r.width()
-                            ? text
-                            : metrics().elidedText(text, Qt::ElideRight, std::max(0, r.width()));
-  add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), shown);
+  QString shown = text;
+  double width = advance(text);
+  if (width > r.width()) {
+    // Widths grow with the size, so the first guess is close; half points settle it.
+    style_.font.points = std::max(kSmallest, std::floor(points * r.width() / width * 2) / 2);
+    while (style_.font.points > kSmallest && advance(text) > r.width())
+      style_.font.points -= 0.5;
+    width = advance(text);
+    if (width > r.width()) {
+      shown = metrics().elidedText(text, Qt::ElideRight, std::max(0, r.width()));
+      width = advance(shown);
+    }
+  }
+  add(PageOp::TextInRect, r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), shown,
+      int(std::ceil(width)));
   style_.font.points = points;
 }
 void PageCanvas::tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin) {
@@ -157,10 +159,25 @@ void PageCanvas::ean13(int left, int top, const QString& digits13, int moduleWid
   if (!card.isNull()) document_.pendingCodes_.push_back({document_.pages_.back().ops.size() - 1, card});
 }
 
-const QFontMetricsF& PageCanvas::metrics() const {
-  if (!metrics_ || metrics_->first != style_.font)
-    metrics_.emplace(style_.font, QFontMetricsF(pageQFont(style_.font)));
-  return metrics_->second;
+PageCanvas::MeasuredFont& PageCanvas::measured() const {
+  constexpr std::size_t kKept = 16;
+  for (MeasuredFont& held : measured_)
+    if (held.font == style_.font) return held;
+  if (measured_.size() == kKept) measured_.erase(measured_.begin());
+  measured_.push_back({style_.font, QFontMetricsF(pageQFont(style_.font)), {}});
+  return measured_.back();
+}
+
+const QFontMetricsF& PageCanvas::metrics() const { return measured().metrics; }
+
+double PageCanvas::advance(const QString& text) const {
+  constexpr qsizetype kKeptWidths = 4096;
+  MeasuredFont& held = measured();
+  const auto known = held.widths.constFind(text);
+  if (known != held.widths.cend()) return *known;
+  const double width = held.metrics.horizontalAdvance(text);
+  if (held.widths.size() < kKeptWidths) held.widths.insert(text, width);
+  return width;
 }
 
 int PageCanvas::textHeight(const QString& text) const {

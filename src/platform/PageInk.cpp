@@ -12,9 +12,17 @@ QRect rounded(const QRectF& r) { return r.toAlignedRect(); }
 
 } // namespace
 
-QRect textLine(const PageDocument& document, const PageOp& op) {
-  const QFontMetricsF metrics(pageQFont(document.style(op.style).font));
-  double width = metrics.horizontalAdvance(op.text);
+const QFontMetricsF& PageInk::metrics(int style) {
+  if (std::size_t(style) >= metrics_.size()) metrics_.resize(std::size_t(style) + 1);
+  std::optional<QFontMetricsF>& held = metrics_[std::size_t(style)];
+  if (!held) held.emplace(pageQFont(document_.style(style).font));
+  return *held;
+}
+
+QRect PageInk::textLine(const PageOp& op) {
+  const QFontMetricsF& metrics = this->metrics(op.style);
+  // A text in a rectangle carries the width it was measured at when it was written.
+  double width = op.kind == PageOp::TextInRect ? op.a : metrics.horizontalAdvance(op.text);
   if (op.kind == PageOp::TabbedText) {
     double x = op.left;
     const QStringList parts = op.text.split(u'\t');
@@ -30,9 +38,9 @@ QRect textLine(const PageDocument& document, const PageOp& op) {
       QRectF(box.center().x() - width / 2, box.center().y() - metrics.height() / 2, width, metrics.height()));
 }
 
-QRect textGlyphs(const PageDocument& document, const PageOp& op) {
-  const QFontMetricsF metrics(pageQFont(document.style(op.style).font));
-  const QRect line = textLine(document, op);
+QRect PageInk::textGlyphs(const PageOp& op) {
+  const QFontMetricsF& metrics = this->metrics(op.style);
+  const QRect line = textLine(op);
   const QRectF glyphs = metrics.tightBoundingRect(op.text);
   return rounded(glyphs.translated(line.left(), line.top() + metrics.ascent()));
 }
@@ -47,46 +55,57 @@ QRectF pictureArea(const QRectF& box, const QImage& image) {
                 size.height());
 }
 
-std::vector<QRect> inkOf(const PageDocument& document, const PageOp& op) {
-  const PageStyle& style = document.style(op.style);
+std::vector<QRect> PageInk::of(const PageOp& op) {
+  std::vector<QRect> ink;
+  add(op, ink);
+  return ink;
+}
+
+void PageInk::add(const PageOp& op, std::vector<QRect>& ink) {
+  const PageStyle& style = document_.style(op.style);
   const int pen = std::max(1, style.penWidth);
   switch (op.kind) {
   case PageOp::Rectangle: {
     const QRect r = op.rect();
-    if (!style.brushClear && style.brush != Qt::white) return {r};
+    if (!style.brushClear && style.brush != Qt::white) {
+      ink.push_back(r);
+      break;
+    }
     // The outline lies inside the rectangle.
-    return {QRect(r.left(), r.top(), r.width(), pen), QRect(r.left(), r.bottom() + 1 - pen, r.width(), pen),
-            QRect(r.left(), r.top(), pen, r.height()), QRect(r.right() + 1 - pen, r.top(), pen, r.height())};
+    ink.insert(ink.end(), {QRect(r.left(), r.top(), r.width(), pen),
+                           QRect(r.left(), r.bottom() + 1 - pen, r.width(), pen),
+                           QRect(r.left(), r.top(), pen, r.height()),
+                           QRect(r.right() + 1 - pen, r.top(), pen, r.height())});
+    break;
   }
   case PageOp::FillRect:
-    if (style.brush == Qt::white) return {};
-    return {op.rect()};
+    if (style.brush != Qt::white) ink.push_back(op.rect());
+    break;
   case PageOp::Line:
   case PageOp::DottedLine:
-    return {QRect(QPoint(op.left, op.top), QPoint(op.right, op.bottom))
-                .normalized()
-                .adjusted(-pen / 2, -pen / 2, pen / 2 + 1, pen / 2 + 1)};
+    ink.push_back(QRect(QPoint(op.left, op.top), QPoint(op.right, op.bottom))
+                      .normalized()
+                      .adjusted(-pen / 2, -pen / 2, pen / 2 + 1, pen / 2 + 1));
+    break;
   case PageOp::Text:
   case PageOp::TabbedText:
   case PageOp::TextInRect:
-    if (op.text.isEmpty()) return {};
-    return {textLine(document, op)};
+    if (!op.text.isEmpty()) ink.push_back(textLine(op));
+    break;
   case PageOp::RotatedText: {
-    if (op.text.isEmpty()) return {};
+    if (op.text.isEmpty()) break;
     QTransform turn;
     turn.translate(op.left, op.top);
     turn.rotate(-op.a / 10.0);
-    const QRect line = textLine(document, PageOp{PageOp::Text, 0, 0, 0, 0, op.style, 0, 0, op.text});
-    return {turn.mapRect(line)};
+    ink.push_back(turn.mapRect(textLine(PageOp{PageOp::Text, 0, 0, 0, 0, op.style, 0, 0, op.text})));
+    break;
   }
-  case PageOp::Picture: {
-    const QImage& image = document.image(op.a);
-    if (image.isNull()) return {};
-    return {rounded(pictureArea(QRectF(op.rect()), image))};
+  case PageOp::Picture:
+    if (!document_.image(op.a).isNull())
+      ink.push_back(rounded(pictureArea(QRectF(op.rect()), document_.image(op.a))));
+    break;
+  case PageOp::Ean13: ink.push_back(op.rect()); break;
   }
-  case PageOp::Ean13: return {op.rect()};
-  }
-  return {};
 }
 
 } // namespace platform

@@ -71,7 +71,11 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
     // Once per card, after the cells so that the centre cell does not cover the number.
     canvas.setFontSize(10);
     canvas.textRect(printing::cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card.number());
-    canvas.textRect(printing::cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
+    // The line under a card runs into the frame of a card below it, which would hide half
+    // of it: only a card with none below carries it.
+    const bool cardBelow = slot < 4 && i + 2 < Lst.size();
+    if (!cardBelow)
+      canvas.textRect(printing::cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
   }
   drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);
 }

@@ -215,7 +215,7 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
   }
 }
 
-TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
+TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCardHidesIt) {
   EcrireValeurReg("PrSz", "27");
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
@@ -246,7 +246,11 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberAndSiteOncePerCard) {
     sites += op.text == "www.example.org";
   }
   EXPECT_EQ(numbers, 6);
-  EXPECT_EQ(sites, 6 + 1);
+  EXPECT_EQ(sites, 2 + 1) << "under the bottom row, whose cards have none below, and across the page";
+  int lastPageSites = 0;
+  for (const PageOp& op : ops(doc, 1, PageOp::TextInRect))
+    lastPageSites += op.text == "www.example.org";
+  EXPECT_EQ(lastPageSites, 2 + 1) << "the two cards of the last page have none below";
   // The page lines: slot 6 on a full page, the first empty slot (slot 3) on the last.
   EXPECT_EQ(ops(doc, 0, PageOp::TextInRect).back().rect(), r(18, 193, 283, 290));
   EXPECT_EQ(ops(doc, 1, PageOp::TextInRect).back().rect(), r(18, 193, 67.5 + 124, 67.5 + 131));

@@ -158,10 +158,11 @@ protected:
 
 // The ink of every operation of a page but `skip`, with the operation's index.
 std::vector<std::pair<std::size_t, QRect>> pageInk(const PageDocument& doc, int page) {
+  PageInk reader(doc);
   std::vector<std::pair<std::size_t, QRect>> ink;
   const std::vector<PageOp>& all = doc.page(page).ops;
   for (std::size_t i = 0; i < all.size(); ++i)
-    for (const QRect& r : inkOf(doc, all[i]))
+    for (const QRect& r : reader.of(all[i]))
       if (!r.isEmpty()) ink.emplace_back(i, r);
   return ink;
 }
@@ -234,16 +235,17 @@ QStringList offPaperOrBox(const PageDocument& doc) {
     const Page& page = doc.page(p);
     const QRect paper(QPoint(0, 0), page.size);
     const QTransform toPaper = page.toPaper();
+    PageInk reader(doc);
     std::vector<std::pair<const PageOp*, QRect>> lines;
     for (const PageOp& op : page.ops) {
-      for (const QRect& r : inkOf(doc, op))
+      for (const QRect& r : reader.of(op))
         if (!paper.contains(toPaper.mapRect(r)))
           faults
               << QStringLiteral("page %1: op %2 \"%3\" off the paper").arg(p + 1).arg(op.kind).arg(op.text);
       if (op.kind != PageOp::TextInRect || op.text.isEmpty()) continue;
-      if (textLine(doc, op).width() > op.rect().width())
+      if (reader.textLine(op).width() > op.rect().width())
         faults << QStringLiteral("page %1: \"%2\" wider than its box").arg(p + 1).arg(op.text);
-      const QRect glyphs = textGlyphs(doc, op);
+      const QRect glyphs = reader.textGlyphs(op);
       for (const auto& [other, otherGlyphs] : lines)
         if (otherGlyphs.intersects(glyphs))
           faults << QStringLiteral("page %1: \"%2\" over \"%3\"").arg(p + 1).arg(op.text, other->text);
@@ -307,7 +309,7 @@ TEST_F(PageInkTest, RaffleStubTextsStayInsideTheStub) {
   for (int i = 0; i < 3; ++i) {
     const PageOp* op = textOp(doc, 0, texts.Souche[std::size_t(i)]);
     ASSERT_TRUE(op) << i;
-    EXPECT_TRUE(stub.contains(textGlyphs(doc, *op))) << texts.Souche[std::size_t(i)].toStdString();
+    EXPECT_TRUE(stub.contains(PageInk(doc).textGlyphs(*op))) << texts.Souche[std::size_t(i)].toStdString();
   }
 }
 

@@ -40,11 +40,13 @@
 #include "models/windows/ColourButton.h"
 #include "models/windows/FrmPresAide.h"
 #include "platform/Paths.h"
+#include "platform/PrinterSetup.h"
 #include "platform/RecordFile.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/DesktopAlert.h"
 #include "platform/windows/MessageDialogWindow.h"
+#include "printing/CardStyles.h"
 #include "printing/windows/CreaAff.h"
 #include "printing/windows/CreaCar.h"
 #include "printing/windows/GestImpress.h"
@@ -502,6 +504,47 @@ int main(int argc, char** argv) {
                     QStringLiteral(".pdf"));
   }
 
+  // Cards with their bar codes where the page has room for them: the six-per-page reprints
+  // with a code on a top and on a bottom corner, the 75-ball model, the 75-ball sheet on
+  // Letter paper; and a styled card in each style font with 65-character texts.
+  {
+    const QString upper =
+        QStringLiteral("SUPER LOTO DU COMITE DES FETES - SAMEDI 20 H 30 - SALLE POLYVALENT");
+    const QString lower = QStringLiteral("See >> pellandra.example - doors open at 7 pm - snacks and drinks");
+    const QStringList loto = printLines(12, printLine90, {.infA = upper, .infB = lower});
+    const QStringList bingo = printLines(12, printLine75, {.infA = upper, .infB = lower});
+    const auto print = [&](const QString& name, const QString& corner,
+                           const std::function<void(TMainForm&)>& layout) {
+      TMainForm form(services);
+      form.BarCode.BC_POS = corner;
+      form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+      layout(form);
+      form.SavePdf(folder + QStringLiteral("/cards/") + name + QStringLiteral(".pdf"));
+    };
+    QDir().mkpath(folder + QStringLiteral("/cards"));
+    for (const QString& corner : {QStringLiteral("HD"), QStringLiteral("BG")}) {
+      print(QStringLiteral("six-per-page-90-") + corner, corner,
+            [&](TMainForm& f) { f.FormCreateAA(nullptr, loto, {}, {}); });
+      print(QStringLiteral("six-per-page-75-") + corner, corner,
+            [&](TMainForm& f) { f.FormCreateBBParSix(nullptr, bingo); });
+      print(QStringLiteral("model-75-") + corner, corner, [&](TMainForm& f) {
+        f.EnvoiInfosImpressionIM(services.BSBNG_NRM.name, bingo, {}, {}, {}, {}, {}, QStringLiteral("N"));
+      });
+    }
+    platform::PrinterSetup::current().setPaper(platform::kLetter);
+    print(QStringLiteral("six-per-page-75-letter"), QStringLiteral("BD"),
+          [&](TMainForm& f) { f.FormCreateBBParSix(nullptr, bingo); });
+    platform::PrinterSetup::current().setPaper(platform::kA4);
+    QStringList fonts;
+    for (int entry = 1; entry <= kStyleCount; ++entry) {
+      const CardStyle& style = StylesPreDef()[std::size_t(entry)];
+      if (fonts.contains(style.NmPl)) continue;
+      fonts << style.NmPl;
+      print(QStringLiteral("styled-") + style.NmPl, {},
+            [&](TMainForm& f) { f.FormCreatePlanCartStyle(nullptr, loto.mid(0, 3), style); });
+    }
+  }
+
   // The poster editor on a new poster, then that poster printed small and large.
   {
     TFrmCraff posters(services, &frmMain);
@@ -529,6 +572,11 @@ int main(int argc, char** argv) {
     TMainForm large(services);
     FormCreatePlanAffGrd(large, services, posters.ValSl, 1);
     large.SavePdf(folder + QStringLiteral("/posters-large.pdf"));
+    platform::PrinterSetup::current().setPaper(platform::kLetter);
+    TMainForm largeLetter(services);
+    FormCreatePlanAffGrd(largeLetter, services, posters.ValSl, 1);
+    largeLetter.SavePdf(folder + QStringLiteral("/posters-large-letter.pdf"));
+    platform::PrinterSetup::current().setPaper(platform::kA4);
     posters.Button4->click();
   }
 
@@ -561,6 +609,11 @@ int main(int argc, char** argv) {
     TMainForm tickets(services);
     FormCreatePlanTbl(tickets, services, {"00001", "00002", "00003", "00004"}, raffle.fields());
     tickets.SavePdf(folder + QStringLiteral("/raffle-tickets.pdf"));
+    platform::PrinterSetup::current().setPaper(platform::kLetter);
+    TMainForm ticketsLetter(services);
+    FormCreatePlanTbl(ticketsLetter, services, {"00001", "00002", "00003", "00004"}, raffle.fields());
+    ticketsLetter.SavePdf(folder + QStringLiteral("/raffle-tickets-letter.pdf"));
+    platform::PrinterSetup::current().setPaper(platform::kA4);
     raffle.Passage = true;
     raffle.hide();
   }

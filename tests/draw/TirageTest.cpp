@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -525,6 +526,30 @@ TEST(TirageTest, TheBoardDrawsItsNumbersWholeAtTheChosenSizeOrTheLargestThatFits
     window.Button4->click();
   EXPECT_EQ(LireValeurReg("FrmsgfZ"), "38");
   EXPECT_TRUE(drawnWhole(*window.StringGrid1));
+}
+
+// The hall's board, with or without the number beside it, lies whole inside its panel on
+// a laptop's screen, each number whole in its cell.
+TEST(TirageTest, TheFullScreenBoardFitsItsPanelWithOrWithoutTheNumberBeside) {
+  DrawScreen draw({cards90::line(1, kCard)}, {});
+  TfrmTirage& window = draw.open();
+  window.showNormal();
+  window.resize(1366, 740);
+  window.showBoardPage(true);
+  for (const bool beside : {false, true}) {
+    window.ChkAffGrlNum->setChecked(beside);
+    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(window.Timer1, "timeout"); // the layout once resizes stop
+    int whole = 0;
+    for (const QLabel* cell : window.boardPanels) {
+      const QRect inPanel(cell->mapTo(window.PnlCont, QPoint()), cell->size());
+      const QFontMetrics metrics(cell->font());
+      whole += window.PnlCont->rect().contains(inPanel) &&
+               metrics.horizontalAdvance(cell->text()) <= cell->contentsRect().width() &&
+               metrics.height() <= cell->contentsRect().height();
+    }
+    EXPECT_EQ(whole, 90) << "number beside: " << beside;
+  }
 }
 
 TEST(TirageTest, AStoredPermanentBoardLeavesBothFullScreenChoicesOffAndShowsTheBoardAfterTheNumber) {

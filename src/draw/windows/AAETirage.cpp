@@ -52,7 +52,7 @@ namespace {
 
 using draw::List75;
 
-// Below this the stored size is not the window's: it opens maximised instead.
+// Below this the stored size is not the window's: it restores to the whole monitor instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
 constexpr int kStoredHeight = 694;                    // a stored width without its height
 constexpr int kRollStepMs = 5, kBoardRollStepMs = 15; // a rolling number's step

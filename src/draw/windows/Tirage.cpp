@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -761,7 +762,10 @@ void TfrmTirage::storeSizes() {
 void TfrmTirage::PnlContResizeB() {
   const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
   const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
-  const int V = (ChkAffGrlNum->isChecked() ? width : height) * 77 / 100;
+  // Never larger than the panel holds: beside the number panel, 77 % of the width can be
+  // taller than the panel and would cut the first and last rows.
+  const int V =
+      std::min({(ChkAffGrlNum->isChecked() ? width : height) * 77 / 100, height, width * 100 / 125});
   const int M = V * 115 / 10000;
   const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
   if (CW <= 0 || CH <= 0) return;
@@ -771,7 +775,6 @@ void TfrmTirage::PnlContResizeB() {
   QFont font = boardPanels[0]->font();
   if (CW > 45) font.setPixelSize(CW * 62 / 100);
   font.setBold(CW <= 56);
-  font = draw::fontForCell(font, QSize(CW, CH));
   for (int n = 1; n <= 90; ++n) {
     const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
     QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];

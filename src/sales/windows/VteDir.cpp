@@ -254,6 +254,7 @@ void TfrmVDir::buildDesign() {
 
   EdtEvacBarcode = new QLineEdit(this);
   EdtEvacBarcode->move(-500, 0);
+  EdtEvacBarcode->setFocusPolicy(Qt::NoFocus); // out of the Tab order: only a scan puts the focus there
   EdtEvacBarcode->installEventFilter(this);
 
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });

@@ -68,6 +68,19 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(ink.crossed.isEmpty()) << "other ink across the bar codes: "
                                      << ink.crossed.join(", ").toStdString();
 
+  // Six to a page with the codes at the bottom: clear of the next card's lines.
+  const QString six = session.scratch(QStringLiteral("bingo-six-per-page.pdf"));
+  ASSERT_TRUE(reprintSixPerPage(session, 1, 4, 3, six));
+  const PrintedPages sixPerPage = readPdf(session, six);
+  ASSERT_FALSE(sixPerPage.pages.isEmpty());
+  XSession::keepPicture(sixPerPage.pages.first(), QStringLiteral("bingo-six-per-page-reprint.png"));
+  EXPECT_EQ(dataDigits(sixPerPage.codes), dataDigits(printed.codes))
+      << "a reprinted card has no readable code";
+  const CodeInk sixInk = inkAcrossCodes(sixPerPage);
+  EXPECT_EQ(sixInk.codes, 4);
+  EXPECT_TRUE(sixInk.crossed.isEmpty())
+      << "other ink across the bar codes: " << sixInk.crossed.join(", ").toStdString();
+
   const qulonglong preparation = openDrawPreparation(session, true);
   ASSERT_TRUE(preparation);
   for (const QString& code : printed.codes)

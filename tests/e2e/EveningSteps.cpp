@@ -11,7 +11,25 @@ constexpr QPoint kGameName{673, 311}, kBingoKind{490, 405}, kCreateGame{673, 442
 constexpr QPoint kQuantity{624, 152}, kBarcodeCorner{765, 180}, kCreatePrint{673, 594};
 constexpr int kFirstCornerItemY = 181, kCornerItemStep = 22;
 constexpr QPoint kCreatePdfMenu{113, 27};
+constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{679, 137},
+    kReprintSix{1012, 660};
 constexpr QPoint kPermanentMoves{252, 622};
+// The print preview saves its pages through "Create PDF" and its file dialog, then closes.
+bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
+  const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
+  if (!preview) return false;
+  session.click(kCreatePdfMenu);
+  const qulonglong save = session.waitForWindow(QStringLiteral("Save As PDF"));
+  if (!save) return false;
+  session.type(pdfPath);
+  session.key(QStringLiteral("Return"));
+  if (!session.waitUntilGone(save)) return false;
+  if (!XSession::waitUntil([&] { return QFileInfo(pdfPath).size() > 0; })) return false;
+  session.activate(preview);
+  session.key(QStringLiteral("Escape"));
+  return session.waitUntilGone(preview);
+}
+
 } // namespace
 
 qulonglong waitForMainWindow(const XSession& session) {
@@ -65,18 +83,29 @@ bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, co
   session.click(kBarcodeCorner);
   session.click({kBarcodeCorner.x(), kFirstCornerItemY + kCornerItemStep * barcodeCorner});
   if (!clickAndConfirm(session, kCreatePrint)) return false;
-  const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
-  if (!preview) return false;
-  session.click(kCreatePdfMenu);
-  const qulonglong save = session.waitForWindow(QStringLiteral("Save As PDF"));
-  if (!save) return false;
-  session.type(pdfPath);
+  return savePreviewAsPdf(session, pdfPath) && session.waitUntilGone(edition);
+}
+
+bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
+                       const QString& pdfPath) {
+  session.click(desk::kReprintLink);
+  const qulonglong reprint = session.waitForWindow(QStringLiteral("Reprint and view cards"));
+  if (!reprint) return false;
+  session.click(kReprintCorner);
+  for (int item = 0; item < barcodeCorner; ++item)
+    session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
-  if (!session.waitUntilGone(save)) return false;
-  if (!XSession::waitUntil([&] { return QFileInfo(pdfPath).size() > 0; })) return false;
-  session.activate(preview);
-  session.key(QStringLiteral("Escape"));
-  return session.waitUntilGone(preview) && session.waitUntilGone(edition);
+  session.click(kReprintFrom);
+  session.type(QString::number(first));
+  session.click(kReprintTo);
+  session.type(QString::number(last));
+  session.click(kReprintSix);
+  if (!savePreviewAsPdf(session, pdfPath)) return false;
+  if (session.exists(reprint)) {
+    session.activate(reprint);
+    session.key(QStringLiteral("Escape"));
+  }
+  return session.waitUntilGone(reprint);
 }
 
 bool closeShownResultList(const XSession& session, const QList<qulonglong>& before) {

@@ -15,6 +15,7 @@ namespace e2e {
 namespace desk {
 constexpr QPoint kAutomaticGameLink{421, 354};
 constexpr QPoint kCreateCardsLink{642, 350};
+constexpr QPoint kReprintLink{644, 372};
 constexpr QPoint kDirectSaleLink{869, 350};
 constexpr QPoint kDistributionLink{903, 372};
 constexpr QPoint kLaunchDrawLink{1114, 364};
@@ -30,6 +31,11 @@ bool createBingoGame(const XSession& session, const QString& name);
 // Edits `count` cards of the current game with bar codes in the corner `barcodeCorner` (1 top
 // right ... 4 bottom left), prints them and saves the print as the PDF `pdfPath`.
 bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, const QString& pdfPath);
+
+// Reprints the cards `first` to `last` of the current game six to a page with bar codes in the
+// corner `barcodeCorner` and saves the print as the PDF `pdfPath`.
+bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
+                       const QString& pdfPath);
 
 // Opens the draw preparation; with `permanent` its moves are written to the game file.
 qulonglong openDrawPreparation(const XSession& session, bool permanent);

@@ -82,6 +82,21 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   for (int card = 501; card <= 504; ++card)
     EXPECT_EQ(cardState(home, kGame, card), QStringLiteral("E")) << card;
 
+  // Six to a page with the codes at the top: each card keeps a readable code clear of the card above.
+  const QString six = session.scratch(QStringLiteral("loto-six-per-page.pdf"));
+  ASSERT_TRUE(reprintSixPerPage(session, 1, 6, 1, six));
+  const PrintedPages sixPerPage = readPdf(session, six);
+  ASSERT_FALSE(sixPerPage.pages.isEmpty());
+  XSession::keepPicture(sixPerPage.pages.first(), QStringLiteral("loto-six-per-page-reprint.png"));
+  EXPECT_EQ(dataDigits(sixPerPage.codes),
+            std::vector<std::string>({game + "00001", game + "00002", game + "00003", game + "00004",
+                                      game + "00005", game + "00006"}))
+      << "a reprinted card has no readable code";
+  const CodeInk sixInk = inkAcrossCodes(sixPerPage);
+  EXPECT_EQ(sixInk.codes, 6);
+  EXPECT_TRUE(sixInk.crossed.isEmpty())
+      << "other ink across the bar codes: " << sixInk.crossed.join(", ").toStdString();
+
   // The reader puts the printed cards into play; the permanent mode writes each move.
   qulonglong preparation = openDrawPreparation(session, true);
   ASSERT_TRUE(preparation);

@@ -3,6 +3,7 @@
 #include "XSession.h"
 
 #include <QDir>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -117,12 +118,20 @@ int foreignInkColumns(const QImage& page, const QRect& code) {
 
 CodeInk inkAcrossCodes(const PrintedPages& printed) {
   CodeInk ink;
-  for (int page = 0; page < printed.pages.size(); ++page)
-    for (const QRect& code : barCodeRectangles(printed.pages[page])) {
-      ++ink.codes;
-      if (foreignInkColumns(printed.pages[page], code) > 0)
-        ink.crossed.append(QStringLiteral("page %1 at %2,%3").arg(page + 1).arg(code.x()).arg(code.y()));
-    }
+  for (int page = 0; page < printed.pages.size(); ++page) {
+    // Codes printed upright, and codes turned a quarter to run beside a card.
+    const QImage views[] = {printed.pages[page], printed.pages[page].transformed(QTransform().rotate(90))};
+    for (int turned = 0; turned < 2; ++turned)
+      for (const QRect& code : barCodeRectangles(views[turned])) {
+        ++ink.codes;
+        if (foreignInkColumns(views[turned], code) > 0)
+          ink.crossed.append(QStringLiteral("page %1%2 at %3,%4")
+                                 .arg(page + 1)
+                                 .arg(turned ? QStringLiteral(" turned") : QString())
+                                 .arg(code.x())
+                                 .arg(code.y()));
+      }
+  }
   return ink;
 }
 

@@ -29,7 +29,8 @@ QList<QRect> barCodeRectangles(const QImage& page);
 // of other ink (a text line, another card) printed across the code.
 int foreignInkColumns(const QImage& page, const QRect& code);
 
-// Every bar code of the pages, and where other ink crosses one ("page 1 at 700,735").
+// Every bar code of the pages, upright or turned, and where other ink crosses one
+// ("page 1 at 700,735").
 struct CodeInk {
   int codes = 0;
   QStringList crossed;

@@ -34,39 +34,7 @@ std::vector<Run> longRuns(const QImage& page, int minimum) {
   return runs;
 }
 
-} // namespace
-
-PrintedPages readPdf(const XSession& session, const QString& pdfPath) {
-  PrintedPages printed;
-  const QString prefix = pdfPath + QStringLiteral("-page");
-  session.run(QStringLiteral("pdftoppm"),
-              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"), QStringLiteral("-png"),
-               pdfPath, prefix},
-              60000);
-  const QFileInfo pdf(pdfPath);
-  const QStringList pages =
-      QDir(pdf.absolutePath())
-          .entryList({pdf.fileName() + QStringLiteral("-page*.png")}, QDir::Files, QDir::Name);
-  for (const QString& page : pages) {
-    const QString path = pdf.absolutePath() + QLatin1Char('/') + page;
-    printed.pages.append(QImage(path).convertToFormat(QImage::Format_RGB32));
-    const QString codes = QString::fromLatin1(session.run(
-        QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                    QStringLiteral("-Sdisable"), QStringLiteral("-Sean13.enable"), path}));
-    for (const QString& code : codes.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-      printed.codes.append(code.trimmed());
-  }
-  printed.codes.sort();
-  return printed;
-}
-
-std::vector<std::string> dataDigits(const QStringList& codes) {
-  std::vector<std::string> digits;
-  for (const QString& code : codes)
-    digits.push_back(code.left(12).toStdString());
-  return digits;
-}
-
+// The rectangles of the bar codes' bars on a page: clusters of long thin dark runs.
 QList<QRect> barCodeRectangles(const QImage& page) {
   // A bar is a dark run at least a fifth of an inch tall; a code is some thirty of them sharing
   // their top, with narrow gaps (wider where other ink cuts a bar). Card frames, grid lines and
@@ -103,6 +71,8 @@ QList<QRect> barCodeRectangles(const QImage& page) {
   return codes;
 }
 
+// Columns inside a bar code's rectangle that are neither a whole bar nor a whole gap: the mark
+// of other ink (a text line, another card) printed across the code.
 int foreignInkColumns(const QImage& page, const QRect& code) {
   int mixed = 0;
   const int top = code.top() + 2, bottom = code.bottom() - 2;
@@ -114,6 +84,39 @@ int foreignInkColumns(const QImage& page, const QRect& code) {
     if (ink > height / 10 && ink < height * 9 / 10) ++mixed;
   }
   return mixed;
+}
+
+} // namespace
+
+PrintedPages readPdf(const XSession& session, const QString& pdfPath) {
+  PrintedPages printed;
+  const QString prefix = pdfPath + QStringLiteral("-page");
+  session.run(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"), QStringLiteral("-png"),
+               pdfPath, prefix},
+              60000);
+  const QFileInfo pdf(pdfPath);
+  const QStringList pages =
+      QDir(pdf.absolutePath())
+          .entryList({pdf.fileName() + QStringLiteral("-page*.png")}, QDir::Files, QDir::Name);
+  for (const QString& page : pages) {
+    const QString path = pdf.absolutePath() + QLatin1Char('/') + page;
+    printed.pages.append(QImage(path).convertToFormat(QImage::Format_RGB32));
+    const QString codes = QString::fromLatin1(session.run(
+        QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                    QStringLiteral("-Sdisable"), QStringLiteral("-Sean13.enable"), path}));
+    for (const QString& code : codes.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      printed.codes.append(code.trimmed());
+  }
+  printed.codes.sort();
+  return printed;
+}
+
+std::vector<std::string> dataDigits(const QStringList& codes) {
+  std::vector<std::string> digits;
+  for (const QString& code : codes)
+    digits.push_back(code.left(12).toStdString());
+  return digits;
 }
 
 CodeInk inkAcrossCodes(const PrintedPages& printed) {

@@ -25,7 +25,6 @@ public:
   XSession& operator=(const XSession&) = delete;
 
   bool started() const { return program_ && program_->state() == QProcess::Running; }
-  bool programRunning() const { return started(); }
   QString dataHome() const { return profile_.path() + QStringLiteral("/data"); }
   QString scratch(const QString& name) const { return profile_.path() + QLatin1Char('/') + name; }
 

@@ -16,6 +16,8 @@ constexpr QPoint kStartPlaying{1056, 647};
 constexpr QPoint kMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
 constexpr QPoint kExitClose{553, 562};      // "Close - Exit session" of the menu under EXIT
 constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
+// "Screen Display options" of that menu bar and two of its items
+constexpr QPoint kAudienceDisplayMenu{78, 8}, kNumberOnly{56, 73}, kNumberAndBoard{100, 29};
 
 int drawnCells(const QImage& screen, const QList<QRect>& cells) {
   int drawn = 0;
@@ -143,6 +145,14 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(XSession::kHall.contains(hall)) << "audience screen outside the hall monitor";
   const QList<QRect> audienceBoard = waitForBoard(session, audience, 90);
   ASSERT_EQ(audienceBoard.size(), 90);
+  // Its display menu puts the number alone on the screen, then the board back beside it.
+  session.click(hall.topLeft() + kAudienceDisplayMenu);
+  session.click(hall.topLeft() + kNumberOnly);
+  EXPECT_TRUE(XSession::waitUntil([&] { return findCells(session.screenshot(), hall, 90).isEmpty(); }))
+      << "the audience screen's display menu did not show the number alone";
+  session.click(hall.topLeft() + kAudienceDisplayMenu);
+  session.click(hall.topLeft() + kNumberAndBoard);
+  ASSERT_EQ(waitForBoard(session, audience, 90), audienceBoard);
   session.click(hall.topLeft() + kAudienceDrawMenu);
   EXPECT_TRUE(waitForDrawnCount(session, audienceBoard, 1))
       << "\"Draw a number\" of the audience screen drew nothing";

@@ -1,4 +1,5 @@
 #include "platform/PageDocument.h"
+#include "platform/PageInk.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,9 @@ TEST(PageDocumentTest, EachPageStartsWithTheDefaultStyle) {
   doc.beginDoc();
   doc.canvas().setFont("Arial", 26, true);
   doc.canvas().setPenColour(Qt::red);
-  doc.canvas().textRect(QRect(0, 0, 1000, 1000), "12");
+  doc.canvas().textRect(QRect(0, 0, 2000, 1000), "12");
   doc.newPage();
-  doc.canvas().textRect(QRect(0, 0, 1000, 1000), "12");
+  doc.canvas().textRect(QRect(0, 0, 2000, 1000), "12");
   const PageStyle& first = doc.style(doc.page(0).ops[0].style);
   const PageStyle& second = doc.style(doc.page(1).ops[0].style);
   EXPECT_EQ(first.font.points, 26);
@@ -61,4 +62,96 @@ TEST(PageUnitsTest, PointsPaperAndTabStops) {
   EXPECT_EQ(nextTabStop(3500, 1100, 20000), 4600);
   EXPECT_EQ(nextTabStop(3499, 1100, 20000), 3500);
   EXPECT_EQ(nextTabStop(21000, 1100, 20000), 21100);
+}
+
+// A text wider than its box is set smaller, down to 6 points, then cut short with an
+// ellipsis; a text that fits keeps its size. Either way it ends inside its box.
+TEST(PageDocumentTest, TextsFitTheirBoxes) {
+  const struct {
+    int boxWidth;
+    double points; // 0: smaller than 12 but not below 6
+    bool cut;
+  } cases[] = {{mm(60), 12, false}, {mm(20), 0, false}, {mm(8), 6, true}};
+  const QString text = QStringLiteral("Salle des fetes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxWidth);
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    doc.beginDoc();
+    doc.canvas().setFont("Arial", 12, false);
+    doc.canvas().textRect(QRect(0, 0, c.boxWidth, mm(10)), text);
+    EXPECT_EQ(doc.canvas().style().font.points, 12) << "the canvas keeps its font";
+    const PageOp& op = doc.page(0).ops[0];
+    const double points = doc.style(op.style).font.points;
+    if (c.points > 0) {
+      EXPECT_EQ(points, c.points);
+    } else {
+      EXPECT_TRUE(points < 12 && points > 6) << points;
+    }
+    EXPECT_EQ(op.text != text, c.cut);
+    EXPECT_EQ(op.text.endsWith(QChar(0x2026)), c.cut);
+    EXPECT_LE(PageInk(doc).textLine(op).width(), c.boxWidth);
+  }
+}
+
+// A code wanted over other ink moves to the nearest free place about its (coloured, so
+// full) card: below it when a card lies above, turned upright beside it when cards lie
+// above and below, nowhere when the card is walled in; on free paper it stays where wanted.
+TEST(PageDocumentTest, CodesMoveOffOtherInk) {
+  const QRect card(mm(50), mm(100), mm(100), mm(60));
+  const struct {
+    const char* name;
+    std::vector<QRect> others;
+    int left, top, turn; // -1: left out
+  } cases[] = {
+      {"free", {}, mm(100), mm(100) - mm(13.5), 0},
+      {"card above", {QRect(mm(50), mm(30), mm(100), mm(69))}, mm(100), mm(160.4), 0},
+      {"cards above and below",
+       {QRect(mm(50), mm(30), mm(100), mm(69)), QRect(mm(50), mm(161), mm(100), mm(60))},
+       mm(150) + mm(0.4) + 1,
+       -2,
+       900},
+      {"walled in",
+       {QRect(mm(0), mm(30), mm(210), mm(69)), QRect(mm(0), mm(161), mm(210), mm(60)),
+        QRect(mm(0), mm(99), mm(49), mm(62)), QRect(mm(151), mm(99), mm(59), mm(62))},
+       0,
+       0,
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    doc.beginDoc();
+    PageCanvas& canvas = doc.canvas();
+    canvas.setBrush(Qt::gray);
+    for (const QRect& other : c.others)
+      canvas.rectangle(other);
+    canvas.rectangle(card); // a coloured card: no room inside it
+    canvas.ean13(mm(100), mm(100) - mm(13.5), "1234567000428", 40, card);
+    doc.endDoc();
+    std::vector<PageOp> codes;
+    for (const PageOp& op : doc.page(0).ops)
+      if (op.kind == PageOp::Ean13) codes.push_back(op);
+    if (c.turn < 0) {
+      EXPECT_TRUE(codes.empty());
+      continue;
+    }
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].b, c.turn);
+    if (c.turn == 0) {
+      EXPECT_EQ(codes[0].left, c.left);
+      EXPECT_EQ(codes[0].top, c.top);
+      EXPECT_EQ(codes[0].rect().size(), QSize(4440, 1310));
+    } else {
+      EXPECT_EQ(codes[0].rect().size(), QSize(1310, 4440));
+      EXPECT_GE(codes[0].left, mm(150.4)) << "beside the card's right edge, clear of it";
+    }
+    PageInk ink(doc);
+    for (const PageOp& op : doc.page(0).ops) {
+      if (op.kind == PageOp::Ean13) continue;
+      for (const QRect& r : ink.of(op))
+        EXPECT_FALSE(r.intersects(codes[0].rect()));
+    }
+  }
 }

@@ -34,6 +34,7 @@ protected:
       SupprimerValeurReg(name);
     context.siteText = "www.example.org";
     context.pageText = "Page ";
+    context.fontFolder = PELLANDRA_FONT_DIR; // the style faces, whatever ran before
     context.progress = [this](const QString& text, int position, int maximum) {
       progress << QStringLiteral("%1|%2|%3").arg(text).arg(position).arg(maximum);
     };
@@ -107,15 +108,14 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   EXPECT_EQ(doc.style(frame->style).penWidth, mm(0.6));
 
   // Card 2 (second slot), row 1 column 4 holds 41: a large copy 2 mm under the cell's
-  // top, set smaller than 44 points where the face would run into the small copy at the
-  // bottom right.
+  // top, a small copy at the bottom right.
   const auto copies = textOps(doc, 0, "41");
   ASSERT_EQ(copies.size(), 6u); // two per card
   const PageOp& large = copies[2];
   EXPECT_EQ(large.left, mm(13.7 + 20.7 * 4));
   EXPECT_EQ(large.right, mm(13.7 + 20.7 * 4 + 19));
   EXPECT_EQ(large.top, mm(88 + 13.5 + 2));
-  EXPECT_EQ(doc.style(large.style).font.points, 42);
+  EXPECT_EQ(doc.style(large.style).font.points, 44);
   EXPECT_EQ(doc.style(large.style).font.family, "Go Long");
   EXPECT_EQ(copies[3].rect(), r(24.7 + 20.7 * 4, 31.7 + 20.7 * 4, 88 + 29, 88 + 34.5));
   EXPECT_EQ(doc.style(copies[3].style).font.points, 12);

@@ -1,0 +1,126 @@
+#include "EveningSteps.h"
+
+#include "XSession.h"
+
+#include <QFileInfo>
+
+namespace e2e {
+
+namespace {
+constexpr QPoint kGameName{673, 311}, kBingoKind{490, 405}, kCreateGame{673, 442};
+constexpr QPoint kQuantity{624, 152}, kBarcodeCorner{765, 180}, kCreatePrint{673, 594};
+constexpr int kFirstCornerItemY = 181, kCornerItemStep = 22;
+constexpr QPoint kCreatePdfMenu{113, 27};
+constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{679, 137},
+    kReprintSix{1012, 660};
+constexpr QPoint kPermanentMoves{252, 622};
+// The print preview saves its pages through "Create PDF" and its file dialog, then closes.
+bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
+  const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
+  if (!preview) return false;
+  session.click(kCreatePdfMenu);
+  const qulonglong save = session.waitForWindow(QStringLiteral("Save As PDF"));
+  if (!save) return false;
+  session.type(pdfPath);
+  session.key(QStringLiteral("Return"));
+  if (!session.waitUntilGone(save)) return false;
+  if (!XSession::waitUntil([&] { return QFileInfo(pdfPath).size() > 0; })) return false;
+  session.activate(preview);
+  session.key(QStringLiteral("Escape"));
+  return session.waitUntilGone(preview);
+}
+
+} // namespace
+
+qulonglong waitForMainWindow(const XSession& session) {
+  // The splash bears the program's name too; the main window is the one that fills the desk.
+  qulonglong main = 0;
+  XSession::waitUntil(
+      [&] {
+        for (qulonglong window : session.windows())
+          if (session.name(window) == QLatin1String("Pellandra") && session.geometry(window).width() > 1000)
+            main = window;
+        return main != 0;
+      },
+      60000);
+  return main;
+}
+
+bool clickAndConfirm(const XSession& session, QPoint at) {
+  const QList<qulonglong> before = session.windows();
+  session.click(at);
+  const qulonglong question = session.waitForNewWindow(before);
+  if (!question) return false;
+  session.activate(question);
+  session.key(QStringLiteral("Return"));
+  return session.waitUntilGone(question);
+}
+
+bool createBingoGame(const XSession& session, const QString& name) {
+  session.click(desk::kAutomaticGameLink);
+  const qulonglong window = session.waitForWindow(QStringLiteral("Create a new game [ Automatic ]"));
+  if (!window) return false;
+  session.click(kGameName);
+  session.type(name);
+  session.click(kBingoKind);
+  const QList<qulonglong> before = session.windows();
+  session.click(kCreateGame);
+  const qulonglong done = session.waitForNewWindow(before, 60000);
+  session.activate(done);
+  session.key(QStringLiteral("Return"));
+  if (!session.waitUntilGone(window)) return false;
+  // The games list in name order: the new bingo game comes before the sample game.
+  session.click(desk::kFirstGameOfList);
+  return true;
+}
+
+bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, const QString& pdfPath) {
+  session.click(desk::kCreateCardsLink);
+  const qulonglong edition = session.waitForWindow(QStringLiteral("Card creation"));
+  if (!edition) return false;
+  session.click(kQuantity);
+  session.type(QString::number(count));
+  session.click(kBarcodeCorner);
+  session.click({kBarcodeCorner.x(), kFirstCornerItemY + kCornerItemStep * barcodeCorner});
+  if (!clickAndConfirm(session, kCreatePrint)) return false;
+  return savePreviewAsPdf(session, pdfPath) && session.waitUntilGone(edition);
+}
+
+bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
+                       const QString& pdfPath) {
+  session.click(desk::kReprintLink);
+  const qulonglong reprint = session.waitForWindow(QStringLiteral("Reprint and view cards"));
+  if (!reprint) return false;
+  session.click(kReprintCorner);
+  for (int item = 0; item < barcodeCorner; ++item)
+    session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+  session.click(kReprintFrom);
+  session.type(QString::number(first));
+  session.click(kReprintTo);
+  session.type(QString::number(last));
+  session.click(kReprintSix);
+  if (!savePreviewAsPdf(session, pdfPath)) return false;
+  if (session.exists(reprint)) {
+    session.activate(reprint);
+    session.key(QStringLiteral("Escape"));
+  }
+  return session.waitUntilGone(reprint);
+}
+
+bool closeShownResultList(const XSession& session, const QList<qulonglong>& before) {
+  const qulonglong shown = session.waitForNewWindow(before);
+  if (!shown) return false;
+  session.activate(shown);
+  session.key(QStringLiteral("Escape"));
+  return session.waitUntilGone(shown);
+}
+
+qulonglong openDrawPreparation(const XSession& session, bool permanent) {
+  session.click(desk::kLaunchDrawLink);
+  const qulonglong window = session.waitForWindow(QStringLiteral("Game Options"));
+  if (window && permanent) session.click(kPermanentMoves);
+  return window;
+}
+
+} // namespace e2e

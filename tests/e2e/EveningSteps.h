@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class XSession;
+
+// What an organiser does at the desk, step by step, with the mouse and keyboard only. The
+// places are those the windows take on the 1366x768 desk monitor, where the main window opens
+// maximised and its dialogs centred over it.
+namespace e2e {
+
+namespace desk {
+constexpr QPoint kAutomaticGameLink{421, 354};
+constexpr QPoint kCreateCardsLink{642, 350};
+constexpr QPoint kReprintLink{644, 372};
+constexpr QPoint kDirectSaleLink{869, 350};
+constexpr QPoint kDistributionLink{903, 372};
+constexpr QPoint kLaunchDrawLink{1114, 364};
+constexpr QPoint kFirstGameOfList{100, 202};
+} // namespace desk
+
+// The main window, waited for after the start.
+qulonglong waitForMainWindow(const XSession& session);
+
+// Creates an automatic 75-ball game named `name` and makes it the current game.
+bool createBingoGame(const XSession& session, const QString& name);
+
+// Edits `count` cards of the current game with bar codes in the corner `barcodeCorner` (1 top
+// right ... 4 bottom left), prints them and saves the print as the PDF `pdfPath`.
+bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, const QString& pdfPath);
+
+// Reprints the cards `first` to `last` of the current game six to a page with bar codes in the
+// corner `barcodeCorner` and saves the print as the PDF `pdfPath`.
+bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
+                       const QString& pdfPath);
+
+// Opens the draw preparation; with `permanent` its moves are written to the game file.
+qulonglong openDrawPreparation(const XSession& session, bool permanent);
+
+// Clicks `at` and answers the question that comes with Yes (Enter); false when none came.
+bool clickAndConfirm(const XSession& session, QPoint at);
+
+// The result list that closing a draw shows: waited for among windows not in `before`, then closed.
+bool closeShownResultList(const XSession& session, const QList<qulonglong>& before);
+
+} // namespace e2e

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What the program wrote, read back with the project's own readers.
+namespace e2e {
+
+// The game file of the games folder under the data home `dataHome`.
+QString gameFilePath(const QString& dataHome, const QString& gameFileName);
+QString barcodeId(const QString& dataHome, const QString& gameFileName); // seven digits, trimmed
+// `EtatCarte` and `Nom` of card `number`; empty when unreadable.
+QString cardState(const QString& dataHome, const QString& gameFileName, int number);
+QString cardHolder(const QString& dataHome, const QString& gameFileName, int number);
+int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state);
+int cardsHeldBy(const QString& dataHome, const QString& gameFileName, const QString& holder);
+
+// The result lists of the game, and the drawn numbers and cards in play that one of them records.
+QStringList resultLists(const QString& dataHome, const QString& gameFileName);
+struct RecordedDraw {
+  QSet<int> drawn;
+  QStringList inPlay; // 75-ball lists only
+};
+RecordedDraw readResultList(const QString& dataHome, const QString& listName);
+
+} // namespace e2e

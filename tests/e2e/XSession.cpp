@@ -1,0 +1,213 @@
+#include "XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& environment) {
+  auto process = std::make_unique<QProcess>();
+  process->setProcessEnvironment(environment);
+  process->setProgram(program);
+  process->setArguments(arguments);
+  process->start();
+  process->waitForStarted(10000);
+  return process;
+}
+
+void stop(std::unique_ptr<QProcess>& process) {
+  if (!process || process->state() == QProcess::NotRunning) return;
+  process->terminate();
+  if (!process->waitForFinished(5000)) {
+    process->kill();
+    process->waitForFinished(5000);
+  }
+}
+
+} // namespace
+
+XSession::XSession() {
+  // The server writes its display number on the descriptor given, so parallel runs never clash;
+  // -noreset keeps the monitors when the last client leaves.
+  server_ = startProcess(QStringLiteral("Xvfb"),
+                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("3286x1080x24"), QStringLiteral("-noreset"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                         QProcessEnvironment::systemEnvironment());
+  QByteArray number;
+  waitUntil([&] {
+    server_->waitForReadyRead(100);
+    number += server_->readAllStandardOutput();
+    return number.contains('\n') || server_->state() == QProcess::NotRunning;
+  });
+  if (!number.contains('\n')) return;
+  display_ = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+
+  // RandR 1.5 monitors split the one screen; the first takes over the output and is primary.
+  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("*desk"),
+                                 QStringLiteral("1366/361x768/203+0+0"), QStringLiteral("screen")});
+  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
+                                 QStringLiteral("1920/508x1080/286+1366+0"), QStringLiteral("none")});
+  windowManager_ = startProcess(QStringLiteral("openbox"), {}, clientEnvironment());
+  waitUntil([&] {
+    return !run(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+  });
+  // Openbox opens a new window on the monitor under the pointer: the desk.
+  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400")});
+
+  QDir().mkpath(dataHome());
+  QDir().mkpath(profile_.path() + QStringLiteral("/config"));
+  QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
+  QFile::setPermissions(profile_.path() + QStringLiteral("/runtime"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment environment = clientEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile_.path() + QStringLiteral("/config"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), profile_.path() + QStringLiteral("/runtime"));
+  program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
+}
+
+XSession::~XSession() {
+  stop(program_);
+  stop(windowManager_);
+  stop(server_);
+}
+
+QProcessEnvironment XSession::clientEnvironment() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The test program itself runs offscreen; the program under test talks to this server.
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("XAUTHORITY"));
+  environment.insert(QStringLiteral("DISPLAY"), display_);
+  return environment;
+}
+
+QByteArray XSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const {
+  QProcess process;
+  process.setProcessEnvironment(clientEnvironment());
+  process.start(program, arguments);
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished(5000);
+    return {};
+  }
+  return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+void XSession::click(QPoint at, int button) const {
+  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                  QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+void XSession::type(const QString& text) const {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+void XSession::key(const QString& keys) const {
+  run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void XSession::scan(const QString& code) const {
+  type(code);
+  key(QStringLiteral("Return"));
+}
+
+QList<qulonglong> XSession::windows() const {
+  QList<qulonglong> ids;
+  const QByteArray out =
+      run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral(".")});
+  for (const QByteArray& line : out.split('\n'))
+    if (!line.trimmed().isEmpty()) ids.append(line.trimmed().toULongLong());
+  return ids;
+}
+
+QString XSession::name(qulonglong window) const {
+  return QString::fromUtf8(
+             run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(window)}))
+      .trimmed();
+}
+
+QRect XSession::geometry(qulonglong window) const {
+  // xwininfo tells where the window's contents lie on the screen, whatever the frame.
+  const QString info =
+      QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}));
+  const auto field = [&](const QString& label) {
+    const int at = info.indexOf(label);
+    return at < 0 ? 0 : info.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+  };
+  return {field(QStringLiteral("Absolute upper-left X:")), field(QStringLiteral("Absolute upper-left Y:")),
+          field(QStringLiteral("Width:")), field(QStringLiteral("Height:"))};
+}
+
+bool XSession::exists(qulonglong window) const { return windows().contains(window); }
+
+qulonglong XSession::waitForWindow(const QString& title, int timeoutMs) const {
+  qulonglong found = 0;
+  waitUntil(
+      [&] {
+        for (qulonglong window : windows())
+          if (name(window) == title) {
+            found = window;
+            return true;
+          }
+        return false;
+      },
+      timeoutMs);
+  return found;
+}
+
+qulonglong XSession::waitForNewWindow(const QList<qulonglong>& before, int timeoutMs) const {
+  qulonglong found = 0;
+  waitUntil(
+      [&] {
+        for (qulonglong window : windows())
+          if (!before.contains(window)) {
+            found = window;
+            return true;
+          }
+        return false;
+      },
+      timeoutMs);
+  return found;
+}
+
+bool XSession::waitUntilGone(qulonglong window, int timeoutMs) const {
+  return waitUntil([&] { return !exists(window); }, timeoutMs);
+}
+
+void XSession::activate(qulonglong window) const {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+QImage XSession::screenshot() const {
+  return QImage::fromData(run(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
+                          "PNG");
+}
+
+void XSession::keepScreenshot(const QString& fileName) const { keepPicture(screenshot(), fileName); }
+
+void XSession::keepPicture(const QImage& picture, const QString& fileName) {
+  const QString folder = qEnvironmentVariable("PELLANDRA_E2E_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  picture.save(folder + QLatin1Char('/') + fileName);
+}
+
+bool XSession::waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QThread::msleep(100);
+  }
+  return true;
+}

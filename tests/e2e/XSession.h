@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The hall's desk: an X server of its own with a 1366x768 desk monitor and a 1920x1080 hall
+// monitor beside it, a window manager, and the real program in a fresh profile. The test
+// reaches the program only through the X server: pointer, keyboard, window list, pixels.
+class XSession {
+public:
+  static constexpr QRect kDesk{0, 0, 1366, 768};
+  static constexpr QRect kHall{1366, 0, 1920, 1080};
+
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool started() const { return program_ && program_->state() == QProcess::Running; }
+  QString dataHome() const { return profile_.path() + QStringLiteral("/data"); }
+  QString scratch(const QString& name) const { return profile_.path() + QLatin1Char('/') + name; }
+
+  // Runs an X client to its end and answers its standard output ("" when it failed).
+  QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
+
+  void click(QPoint at, int button = 1) const;
+  void type(const QString& text) const;
+  void key(const QString& keys) const;
+  // What a keyboard-wedge reader sends for one code: its digits, then Enter.
+  void scan(const QString& code) const;
+
+  // Mapped top-level windows and their frames' inner geometry.
+  QList<qulonglong> windows() const;
+  QString name(qulonglong window) const;
+  QRect geometry(qulonglong window) const;
+  bool exists(qulonglong window) const;
+  // The first mapped window with exactly this title, waited for; 0 when none came.
+  qulonglong waitForWindow(const QString& title, int timeoutMs = 20000) const;
+  // A window that was not in `before`, waited for; 0 when none came.
+  qulonglong waitForNewWindow(const QList<qulonglong>& before, int timeoutMs = 20000) const;
+  bool waitUntilGone(qulonglong window, int timeoutMs = 20000) const;
+  void activate(qulonglong window) const;
+
+  QImage screenshot() const;
+  // Keeps a picture for a person to look at, in the folder named by PELLANDRA_E2E_SHOTS when
+  // it is set (outside the source tree): the whole screen, or any other picture.
+  void keepScreenshot(const QString& fileName) const;
+  static void keepPicture(const QImage& picture, const QString& fileName);
+
+  // Polls `condition` every 100 ms until it holds or the time is up.
+  static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+private:
+  QTemporaryDir profile_;
+  QString display_;
+  std::unique_ptr<QProcess> server_, windowManager_, program_;
+  QProcessEnvironment clientEnvironment() const;
+};

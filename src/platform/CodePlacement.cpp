@@ -1,4 +1,5 @@
 // Bar codes kept off every other ink of their page.
+#include "platform/Ean13.h"
 #include "platform/PageDocument.h"
 #include "platform/PageInk.h"
 
@@ -11,11 +12,18 @@ namespace platform {
 
 namespace {
 
-constexpr int kClearance = 40; // 0.4 mm of white between a code and any other ink
+constexpr int kClearance = 40;     // 0.4 mm of white between a code and any other ink
+constexpr int kShortestBars = 800; // 8 mm: bars a reader still takes in one pass
+constexpr int kHeightStep = 10;    // 0.1 mm: how closely a shortened symbol fills its room
 
 struct Place {
   QPoint topLeft;
   double distance;
+};
+
+struct Placed {
+  QRect rect;
+  bool turned;
 };
 
 // The free places of a page: its ink, widened by the clearance, and the working lists of
@@ -28,6 +36,7 @@ struct FreePlaces {
   // The place nearest `wanted` (the code's centre) for a code of `size` whose top-left lies
   // in [x0, x1] x [y0, y1], clear of the ink.
   std::optional<Place> nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted);
+  std::optional<Placed> about(const QRect& card, QSize size, QPointF wanted, QSize frame);
 };
 
 std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted) {
@@ -84,6 +93,24 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
   return best;
 }
 
+// Where a code of `size` (upright) finds room about `card` in a frame of `frame`: upright
+// across the card's top or bottom edge or inside it, else turned upright in a margin beside it.
+std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF wanted, QSize frame) {
+  const int cardRight = card.left() + card.width(), cardBottom = card.top() + card.height();
+  if (const auto place = nearest(size, std::max(0, card.left() - size.width() / 2),
+                                 std::min(frame.width() - size.width(), cardRight - size.width() / 2),
+                                 std::max(0, card.top() - size.height() - kClearance),
+                                 std::min(frame.height() - size.height(), cardBottom + kClearance), wanted))
+    return Placed{QRect(place->topLeft, size), false};
+  const QSize side = size.transposed();
+  if (const auto place =
+          nearest(side, std::max(0, card.left() - side.width() - 5 * kClearance),
+                  std::min(frame.width() - side.width(), cardRight + 5 * kClearance), std::max(0, card.top()),
+                  std::min(frame.height(), cardBottom) - side.height(), wanted))
+    return Placed{QRect(place->topLeft, side), true};
+  return {};
+}
+
 } // namespace
 
 void PageDocument::placeCodes() {
@@ -99,40 +126,37 @@ void PageDocument::placeCodes() {
   for (QRect& r : free.ink)
     r.adjust(-kClearance, -kClearance, kClearance, kClearance);
 
-  const int frameWidth = page.frame.width(), frameHeight = page.frame.height();
   std::vector<std::size_t> leftOut;
   for (const PendingCode& code : pendingCodes_) {
     PageOp& op = page.ops[code.op];
-    const QSize upright(op.right - op.left, op.bottom - op.top);
-    const QRect& card = code.card;
-    const int cardRight = card.left() + card.width(), cardBottom = card.top() + card.height();
+    const QSize full(op.right - op.left, op.bottom - op.top);
     const QPointF wanted = QRectF(op.rect()).center();
-    // Upright across the card's top or bottom edge, or inside it.
-    std::optional<Place> place =
-        free.nearest(upright, std::max(0, card.left() - upright.width() / 2),
-                     std::min(frameWidth - upright.width(), cardRight - upright.width() / 2),
-                     std::max(0, card.top() - upright.height() - kClearance),
-                     std::min(frameHeight - upright.height(), cardBottom + kClearance), wanted);
-    bool turned = false;
+    std::optional<Placed> place = free.about(code.card, full, wanted, page.frame);
     if (!place) {
-      // Turned upright in a margin beside the card.
-      const QSize side = upright.transposed();
-      place =
-          free.nearest(side, std::max(0, card.left() - side.width() - 5 * kClearance),
-                       std::min(frameWidth - side.width(), cardRight + 5 * kClearance),
-                       std::max(0, card.top()), std::min(frameHeight, cardBottom) - side.height(), wanted);
-      turned = true;
+      // No room at full height: the tallest symbol with bars readers still take, found by
+      // halving, since a shorter symbol fits wherever a taller one does.
+      int fits = full.height() - std::max(0, int(std::lround(ean13::kBarHeight * op.a)) - kShortestBars);
+      int fails = full.height();
+      place = free.about(code.card, QSize(full.width(), fits), wanted, page.frame);
+      while (place && fails - fits > kHeightStep) {
+        const int height = (fits + fails) / 2;
+        if (const auto taller = free.about(code.card, QSize(full.width(), height), wanted, page.frame)) {
+          place = taller;
+          fits = height;
+        } else {
+          fails = height;
+        }
+      }
     }
     if (!place) {
       leftOut.push_back(code.op);
       continue;
     }
-    const QSize size = turned ? upright.transposed() : upright;
-    op.left = place->topLeft.x();
-    op.top = place->topLeft.y();
-    op.right = op.left + size.width();
-    op.bottom = op.top + size.height();
-    op.b = turned ? 900 : 0;
+    op.left = place->rect.left();
+    op.top = place->rect.top();
+    op.right = op.left + place->rect.width();
+    op.bottom = op.top + place->rect.height();
+    op.b = place->turned ? 900 : 0;
     free.ink.push_back(op.rect().adjusted(-kClearance, -kClearance, kClearance, kClearance));
   }
   pendingCodes_.clear();

@@ -48,6 +48,20 @@ void BM_LayOut10000Cards(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOut10000Cards)->Unit(benchmark::kMillisecond);
 
+// Six to a landscape page: the middle row's codes stand in the side margins with shortened bars.
+void BM_LayOut10000CardsSixPerPage(benchmark::State& state) {
+  const QStringList lines = gameLines(10000);
+  CardBarCode barCode = gameBarCode();
+  platform::PrinterSetup printer;
+  for (auto _ : state) {
+    platform::PageDocument doc(printer);
+    layoutSheetsOfSix(doc, lines, QStringLiteral("Super loto"), QStringLiteral("Samedi 20 h 30"), context(),
+                      barCode);
+    benchmark::DoNotOptimize(doc.pageCount());
+  }
+}
+BENCHMARK(BM_LayOut10000CardsSixPerPage)->Unit(benchmark::kMillisecond);
+
 void BM_Export2500PagesToPdf(benchmark::State& state) {
   const LaidOutGame game(10000);
   QTemporaryDir dir;

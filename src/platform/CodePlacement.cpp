@@ -1,4 +1,5 @@
 // Bar codes kept off every other ink of their page.
+#include "platform/Ean13.h"
 #include "platform/PageDocument.h"
 #include "platform/PageInk.h"
 
@@ -6,20 +7,31 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace platform {
 
 namespace {
 
-constexpr int kClearance = 40; // 0.4 mm of white between a code and any other ink
+constexpr int kClearance = 40;     // 0.4 mm of white between a code and any other ink
+constexpr int kShortestBars = 800; // 8 mm: bars a reader still takes in one pass
+constexpr int kHeightStep = 10;    // 0.1 mm: how closely a shortened symbol fills its room
 
 struct Place {
   QPoint topLeft;
   double distance;
 };
 
-// The free places of a page: its ink, widened by the clearance, and the working lists of
-// a search, kept from one code to the next.
+struct Placed {
+  QRect rect;
+  bool turned;
+};
+
+bool byLeft(const QRect& a, const QRect& b) { return a.left() < b.left(); }
+
+// The free places of a page: its ink, widened by the clearance and in order of its left
+// edges, so that the ink of a row gives its taken stretches already sorted; and the working
+// lists of a search, kept from one code to the next.
 struct FreePlaces {
   std::vector<QRect> ink, near;
   std::vector<int> tops;
@@ -28,6 +40,7 @@ struct FreePlaces {
   // The place nearest `wanted` (the code's centre) for a code of `size` whose top-left lies
   // in [x0, x1] x [y0, y1], clear of the ink.
   std::optional<Place> nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted);
+  std::optional<Placed> about(const QRect& card, QSize size, QPointF wanted, QSize frame, bool turnedOnly);
 };
 
 std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted) {
@@ -35,7 +48,9 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
   const QRect region(QPoint(x0, y0), QPoint(x1 + size.width(), y1 + size.height()));
   near.clear();
   for (const QRect& r : ink)
-    if (r.intersects(region)) near.push_back(r);
+    if (r.left() <= region.right() && region.left() <= r.right() && r.top() <= region.bottom() &&
+        region.top() <= r.bottom())
+      near.push_back(r);
 
   const double wantedLeft = wanted.x() - size.width() / 2.0, wantedTop = wanted.y() - size.height() / 2.0;
   // The nearest free place lies level with the wanted one, at an edge of the range, or
@@ -58,7 +73,6 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
       if (r.top() < y + size.height() && r.top() + r.height() > y)
         blocked.emplace_back(r.left() - size.width(), r.left() + r.width());
     // Merged, the taken stretches leave free exactly their ends and what lies between them.
-    std::sort(blocked.begin(), blocked.end());
     std::size_t merged = 0;
     for (const auto& stretch : blocked) {
       if (merged > 0 && stretch.first < blocked[merged - 1].second)
@@ -84,6 +98,59 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
   return best;
 }
 
+// Where a code of `size` (upright) finds room about `card` in a frame of `frame`: upright
+// across the card's top or bottom edge or inside it (unless `turnedOnly`), else turned
+// upright in a margin beside it.
+std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF wanted, QSize frame,
+                                        bool turnedOnly) {
+  const int cardRight = card.left() + card.width(), cardBottom = card.top() + card.height();
+  if (!turnedOnly) {
+    const auto place = nearest(size, std::max(0, card.left() - size.width() / 2),
+                               std::min(frame.width() - size.width(), cardRight - size.width() / 2),
+                               std::max(0, card.top() - size.height() - kClearance),
+                               std::min(frame.height() - size.height(), cardBottom + kClearance), wanted);
+    if (place) return Placed{QRect(place->topLeft, size), false};
+  }
+  const QSize side = size.transposed();
+  if (const auto place =
+          nearest(side, std::max(0, card.left() - side.width() - 5 * kClearance),
+                  std::min(frame.width() - side.width(), cardRight + 5 * kClearance), std::max(0, card.top()),
+                  std::min(frame.height(), cardBottom) - side.height(), wanted))
+    return Placed{QRect(place->topLeft, side), true};
+  return {};
+}
+
+// Joins the rectangles of `ink` that share their top and bottom (`across`: their left and
+// right) and stand closer than `gap` along the other way: no code as thick as `gap` fits
+// between them, and any code touching the space between touches one of them, so the places
+// left free stay the same with far fewer rectangles to search.
+void joinAcrossNarrowGaps(std::vector<QRect>& ink, int gap, bool across) {
+  const auto key = [across](const QRect& r) {
+    return across ? std::tuple(r.left(), r.right(), r.top()) : std::tuple(r.top(), r.bottom(), r.left());
+  };
+  std::sort(ink.begin(), ink.end(), [&](const QRect& a, const QRect& b) { return key(a) < key(b); });
+  std::size_t joined = 0;
+  for (const QRect& r : ink) {
+    if (joined > 0) {
+      QRect& last = ink[joined - 1];
+      const bool level = across ? last.left() == r.left() && last.right() == r.right()
+                                : last.top() == r.top() && last.bottom() == r.bottom();
+      const int space = across ? r.top() - last.bottom() - 1 : r.left() - last.right() - 1;
+      if (level && space < gap) {
+        last = last.united(r);
+        continue;
+      }
+    }
+    ink[joined++] = r;
+  }
+  ink.resize(joined);
+}
+
+// The shortest the code of `op` may be across its bars: its bars cut to the shortest readers take.
+int shortestLength(const PageOp& op) {
+  return op.bottom - op.top - std::max(0, int(std::lround(ean13::kBarHeight * op.a)) - kShortestBars);
+}
+
 } // namespace
 
 void PageDocument::placeCodes() {
@@ -92,48 +159,73 @@ void PageDocument::placeCodes() {
   std::vector<bool> pending(page.ops.size(), false);
   for (const PendingCode& code : pendingCodes_)
     pending[code.op] = true;
+  int thinnest = std::numeric_limits<int>::max();
+  for (const PendingCode& code : pendingCodes_)
+    thinnest = std::min(thinnest, shortestLength(page.ops[code.op]));
   PageInk pageInk(*this);
   FreePlaces free;
-  for (std::size_t i = 0; i < page.ops.size(); ++i)
-    if (!pending[i]) pageInk.add(page.ops[i], free.ink);
+  std::vector<QRect> inked;
+  QRect enclosure; // the last outline taken whole
+  for (std::size_t i = 0; i < page.ops.size(); ++i) {
+    if (pending[i]) continue;
+    const PageOp& op = page.ops[i];
+    // An outline too small to hold a code inside, clear of it, keeps codes off as a whole:
+    // one rectangle in place of its four sides and of the ink drawn in it next (a cell's
+    // number), for a faster search.
+    const QRect r = op.rect();
+    if (op.kind == PageOp::Rectangle && std::min(r.width(), r.height()) - 2 * kClearance < thinnest) {
+      free.ink.push_back(r);
+      enclosure = r;
+      continue;
+    }
+    inked.clear();
+    pageInk.add(op, inked);
+    for (const QRect& ink : inked)
+      if (!enclosure.contains(ink)) free.ink.push_back(ink);
+  }
   for (QRect& r : free.ink)
     r.adjust(-kClearance, -kClearance, kClearance, kClearance);
+  joinAcrossNarrowGaps(free.ink, thinnest, false); // a row of cells becomes one
+  joinAcrossNarrowGaps(free.ink, thinnest, true);  // and the rows of a card one block, by left edges
 
-  const int frameWidth = page.frame.width(), frameHeight = page.frame.height();
   std::vector<std::size_t> leftOut;
   for (const PendingCode& code : pendingCodes_) {
     PageOp& op = page.ops[code.op];
-    const QSize upright(op.right - op.left, op.bottom - op.top);
-    const QRect& card = code.card;
-    const int cardRight = card.left() + card.width(), cardBottom = card.top() + card.height();
+    const QSize full(op.right - op.left, op.bottom - op.top);
     const QPointF wanted = QRectF(op.rect()).center();
-    // Upright across the card's top or bottom edge, or inside it.
-    std::optional<Place> place =
-        free.nearest(upright, std::max(0, card.left() - upright.width() / 2),
-                     std::min(frameWidth - upright.width(), cardRight - upright.width() / 2),
-                     std::max(0, card.top() - upright.height() - kClearance),
-                     std::min(frameHeight - upright.height(), cardBottom + kClearance), wanted);
-    bool turned = false;
-    if (!place) {
-      // Turned upright in a margin beside the card.
-      const QSize side = upright.transposed();
-      place =
-          free.nearest(side, std::max(0, card.left() - side.width() - 5 * kClearance),
-                       std::min(frameWidth - side.width(), cardRight + 5 * kClearance),
-                       std::max(0, card.top()), std::min(frameHeight, cardBottom) - side.height(), wanted);
-      turned = true;
+    // The shortest symbol first, as readers take it: where it finds no room no taller one
+    // does, and where it must turn no taller one stands upright.
+    int fits = shortestLength(op), fails = full.height();
+    std::optional<Placed> place = free.about(code.card, QSize(full.width(), fits), wanted, page.frame, false);
+    const bool turnedOnly = place && place->turned;
+    if (place && fits < fails) {
+      if (const auto whole = free.about(code.card, full, wanted, page.frame, turnedOnly)) {
+        place = whole;
+      } else {
+        // The tallest that fits, found by halving.
+        while (fails - fits > kHeightStep) {
+          const int height = (fits + fails) / 2;
+          if (const auto taller =
+                  free.about(code.card, QSize(full.width(), height), wanted, page.frame, turnedOnly)) {
+            place = taller;
+            fits = height;
+          } else {
+            fails = height;
+          }
+        }
+      }
     }
     if (!place) {
       leftOut.push_back(code.op);
       continue;
     }
-    const QSize size = turned ? upright.transposed() : upright;
-    op.left = place->topLeft.x();
-    op.top = place->topLeft.y();
-    op.right = op.left + size.width();
-    op.bottom = op.top + size.height();
-    op.b = turned ? 900 : 0;
-    free.ink.push_back(op.rect().adjusted(-kClearance, -kClearance, kClearance, kClearance));
+    op.left = place->rect.left();
+    op.top = place->rect.top();
+    op.right = op.left + place->rect.width();
+    op.bottom = op.top + place->rect.height();
+    op.b = place->turned ? 900 : 0;
+    const QRect taken = op.rect().adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    free.ink.insert(std::upper_bound(free.ink.begin(), free.ink.end(), taken, byLeft), taken);
   }
   pendingCodes_.clear();
   // A code that finds no free place is left out rather than printed over another card.

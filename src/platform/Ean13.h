@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 // The EAN-13 symbol: check digit, the module pattern (guard bars, the three code sets
 // chosen by the first digit's parity) and the symbol's geometry in modules.
 namespace platform::ean13 {
@@ -24,5 +26,10 @@ inline constexpr double kDigitTop = 25;      // top of the digits' line
 inline constexpr double kDigitHeight = 7.75; // height of the digits' line
 inline constexpr double kSymbolWidth = 9 + 95 + 7;
 inline constexpr double kSymbolHeight = kDigitTop + kDigitHeight;
+
+// How much shorter than its full height a symbol `length` long across its bars is, in the
+// units of `length` at module width `m`: where there is no room, its bars are cut from the
+// top by that much, its width, modules and digits staying as they are.
+inline double shortenedBy(double length, double m) { return std::max(0.0, kSymbolHeight * m - length); }
 
 } // namespace platform::ean13

@@ -54,7 +54,8 @@ struct PageOp {
     TabbedText,  // at (left, top); tabs go to origin + k * tabWidth
     RotatedText, // reference corner (left, top), counter-clockwise by angle tenths of a degree
     Picture,     // image index, fitted into the rectangle (proportional, centred, never enlarged)
-    Ean13,       // 13 digits filling the rectangle, module width in `a`, `b` 900 when turned upright
+    Ean13,       // 13 digits filling the rectangle, module width in `a`, `b` 900 when turned upright;
+                 // a rectangle short of the full height shortens the bars
   };
   Kind kind;
   int left, top, right, bottom;

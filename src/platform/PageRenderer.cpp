@@ -43,6 +43,7 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   }
   const double m = op.a;
   const double left = ean13::kBarsLeft * m;
+  const double cut = ean13::shortenedBy(op.b == 900 ? op.right - op.left : op.bottom - op.top, m);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   // Guard bars (start, centre, end) reach down into the line of digits.
@@ -65,7 +66,7 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   font.setHintingPreference(QFont::PreferNoHinting);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  const double top = ean13::kDigitTop * m, height = ean13::kDigitHeight * m;
+  const double top = ean13::kDigitTop * m - cut, height = ean13::kDigitHeight * m;
   const auto digits = [&](double x, double width, const QString& text) {
     painter.drawText(QRectF(x, top, width, height), Qt::AlignCenter | Qt::TextDontClip, text);
   };

@@ -91,44 +91,58 @@ TEST(Ean13Test, RenderedSymbolsDecodeWithABarCodeReader) {
   }
 }
 
-// A code turned upright beside its card, where nothing else had room, still reads.
+// A code turned upright beside its card, where nothing else had room, still reads: at full
+// height in an open margin, and with its bars cut to the shortest readers take in a margin
+// just wide enough for them (11.5 mm and the clearances).
 TEST(Ean13Test, ATurnedSymbolDecodesWithABarCodeReader) {
   const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
   ASSERT_FALSE(zbarimg.isEmpty()) << "zbarimg is missing: install zbar-tools (scripts/pellandra.sh does)";
   TempFolder folder;
-  PrinterSetup printer;
-  PageDocument doc(printer);
-  doc.beginDoc();
-  PageCanvas& canvas = doc.canvas();
-  canvas.setBrush(Qt::gray);
-  canvas.setPenColour(Qt::gray);
-  const QRect card(mm(20), mm(40), mm(60), mm(50));
-  for (const QRect& filled :
-       {QRect(mm(20), mm(0), mm(60), mm(39)), card, QRect(mm(20), mm(91), mm(60), mm(30))})
-    canvas.rectangle(filled);
-  const QString code = ean13::complete("123456700042");
-  canvas.ean13(mm(35), mm(40) - mm(13.5), code, 40, card);
-  doc.endDoc();
-  const auto turned = std::find_if(doc.page(0).ops.begin(), doc.page(0).ops.end(),
-                                   [](const PageOp& op) { return op.kind == PageOp::Ean13; });
-  ASSERT_NE(turned, doc.page(0).ops.end());
-  ASSERT_EQ(turned->b, 900);
-  // Every black pixel lies inside the rectangle the code was given.
-  const QImage page = renderPageImage(doc, 0, 300);
-  const QRectF inside = QRectF(turned->rect()).adjusted(-10, -10, 10, 10);
-  int black = 0, outside = 0;
-  for (int y = 0; y < 1500; ++y)
-    for (int x = 0; x < 1400; ++x)
-      if (qGray(page.pixel(x, y)) < 64) {
-        ++black;
-        outside += !inside.contains(QPointF(x * 2540.0 / 300, y * 2540.0 / 300));
-      }
-  EXPECT_GT(black, 1000);
-  EXPECT_EQ(outside, 0);
-  const QString png = folder.file("turned.png");
-  ASSERT_TRUE(page.copy(0, 0, 1400, 1500).save(png));
-  QProcess reader;
-  reader.start(zbarimg, {"--raw", "-q", png});
-  ASSERT_TRUE(reader.waitForFinished(30000));
-  EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), code);
+  const struct {
+    const char* name;
+    int margin, length; // margin 0: open
+  } cases[] = {{"open margin", 0, mm(13.1)}, {"narrow margins", mm(12.3), mm(11.5)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrinterSetup printer;
+    PageDocument doc(printer);
+    doc.beginDoc();
+    PageCanvas& canvas = doc.canvas();
+    canvas.setBrush(Qt::gray);
+    canvas.setPenColour(Qt::gray);
+    const QRect card(mm(20), mm(40), mm(60), mm(50));
+    for (const QRect& filled :
+         {QRect(mm(20), mm(0), mm(60), mm(39)), card, QRect(mm(20), mm(91), mm(60), mm(30))})
+      canvas.rectangle(filled);
+    if (c.margin > 0)
+      for (const int left : {0, mm(80) + c.margin})
+        canvas.rectangle(QRect(left, mm(30), mm(20) - c.margin, mm(70)));
+    const QString code = ean13::complete("123456700042");
+    canvas.ean13(mm(35), mm(40) - mm(13.5), code, 40, card);
+    doc.endDoc();
+    const auto turned = std::find_if(doc.page(0).ops.begin(), doc.page(0).ops.end(),
+                                     [](const PageOp& op) { return op.kind == PageOp::Ean13; });
+    ASSERT_NE(turned, doc.page(0).ops.end());
+    ASSERT_EQ(turned->b, 900);
+    EXPECT_LE(turned->rect().width(), c.length);
+    EXPECT_GE(turned->rect().width(), c.length - mm(0.1));
+    // Every black pixel lies inside the rectangle the code was given.
+    const QImage page = renderPageImage(doc, 0, 300);
+    const QRectF inside = QRectF(turned->rect()).adjusted(-10, -10, 10, 10);
+    int black = 0, outside = 0;
+    for (int y = 0; y < 1500; ++y)
+      for (int x = 0; x < 1400; ++x)
+        if (qGray(page.pixel(x, y)) < 64) {
+          ++black;
+          outside += !inside.contains(QPointF(x * 2540.0 / 300, y * 2540.0 / 300));
+        }
+    EXPECT_GT(black, 1000);
+    EXPECT_EQ(outside, 0);
+    const QString png = folder.file("turned.png");
+    ASSERT_TRUE(page.copy(0, 0, 1400, 1500).save(png));
+    QProcess reader;
+    reader.start(zbarimg, {"--raw", "-q", png});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), code);
+  }
 }

@@ -96,13 +96,15 @@ TEST(PageDocumentTest, TextsFitTheirBoxes) {
 
 // A code wanted over other ink moves to the nearest free place about its (coloured, so
 // full) card: below it when a card lies above, turned upright beside it when cards lie
-// above and below, nowhere when the card is walled in; on free paper it stays where wanted.
+// above and below, with its bars shortened to fit a narrow margin there, nowhere when the
+// card is walled in; on free paper it stays where wanted.
 TEST(PageDocumentTest, CodesMoveOffOtherInk) {
   const QRect card(mm(50), mm(100), mm(100), mm(60));
   const struct {
     const char* name;
     std::vector<QRect> others;
-    int left, top, turn; // -1: left out
+    int left, top, turn;   // -1: left out
+    int length = mm(13.1); // across the bars
   } cases[] = {
       {"free", {}, mm(100), mm(100) - mm(13.5), 0},
       {"card above", {QRect(mm(50), mm(30), mm(100), mm(69))}, mm(100), mm(160.4), 0},
@@ -111,6 +113,14 @@ TEST(PageDocumentTest, CodesMoveOffOtherInk) {
        mm(150) + mm(0.4) + 1,
        -2,
        900},
+      // 12.2 mm of white beside the card once the clearances are kept on both sides.
+      {"cards above and below, a narrow margin beside",
+       {QRect(mm(50), mm(30), mm(100), mm(69)), QRect(mm(50), mm(161), mm(100), mm(60)),
+        QRect(mm(0), mm(99), mm(49), mm(62)), QRect(mm(163), mm(99), mm(47), mm(62))},
+       mm(150.4),
+       -2,
+       900,
+       mm(12.2)},
       {"walled in",
        {QRect(mm(0), mm(30), mm(210), mm(69)), QRect(mm(0), mm(161), mm(210), mm(60)),
         QRect(mm(0), mm(99), mm(49), mm(62)), QRect(mm(151), mm(99), mm(59), mm(62))},
@@ -144,7 +154,10 @@ TEST(PageDocumentTest, CodesMoveOffOtherInk) {
       EXPECT_EQ(codes[0].top, c.top);
       EXPECT_EQ(codes[0].rect().size(), QSize(4440, 1310));
     } else {
-      EXPECT_EQ(codes[0].rect().size(), QSize(1310, 4440));
+      EXPECT_EQ(codes[0].rect().height(), 4440);
+      // As long across its bars as the room allows, to the nearest 0.1 mm.
+      EXPECT_LE(codes[0].rect().width(), c.length);
+      EXPECT_GE(codes[0].rect().width(), c.length - mm(0.1));
       EXPECT_GE(codes[0].left, mm(150.4)) << "beside the card's right edge, clear of it";
     }
     PageInk ink(doc);

@@ -86,20 +86,22 @@ Print throughModel(const Environment& env, const models::BuiltInModel& b, bool c
 // Every card layout, each style font and every built-in model.
 std::vector<Layout> cardLayouts(const Environment& env) {
   std::vector<Layout> out{
-      // The cards fill the page: only a card with no card under it has room for a code.
+      // The cards fill the page: only a card with no card under it or a margin beside it
+      // has room for a code, shortened in the margin.
       {"four per page",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
          QStringList lines = cards(false, 9);
          lines[1] = printLine90(2, {.infA = kLongUpper, .infB = kLongLower}); // a card without its stub
          layoutFourPerPage(doc, lines, c, code);
        },
-       1},
-      // The middle row of a sheet has no room above or below.
+       3},
+      // The middle row of a sheet has no room above or below: its codes stand upright,
+      // shortened, in the side margins.
       {"sheets of six",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
          layoutSheetsOfSix(doc, cards(false, 13), kLongUpper, kLongLower, c, code);
        },
-       4 + 4 + 1},
+       13},
       // Codes without room above or below stand upright between the columns.
       {"bingo six per page",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
@@ -112,19 +114,20 @@ std::vector<Layout> cardLayouts(const Environment& env) {
     const CardStyle& style = StylesPreDef()[std::size_t(entry)];
     if (!fonts.insert(style.NmPl + QString::number(style.NbElt)).second) continue;
     const std::string name = "style " + std::to_string(entry) + " " + style.NmPl.toStdString();
-    // Coloured cards 2 mm apart: one code a page, under the last card.
+    // Coloured cards 2 mm apart: the codes stand shortened in the margins beside them.
     out.push_back({name,
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
                      layoutStyled(doc, cards(false, 7), style, c, code);
                    },
-                   3});
+                   7});
     out.push_back({name + " bingo",
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
                      layoutStyledBingo(doc, cards(true, 9), style, c, code);
                    },
                    9});
   }
-  // Models whose cards touch keep fewer codes.
+  // Models whose cards touch keep fewer codes: 8 mm side margins hold no readable code, nor
+  // does the side of a card shorter than a code is wide.
   const std::map<QString, int> crowded{{QStringLiteral("6 Grilles par page"), 1},
                                        {QStringLiteral("Personnalisation Loto - Modèle 5"), 2}};
   for (const models::BuiltInModel& b : models::builtInModels()) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <cerrno>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -12,13 +14,15 @@
 
 namespace platform {
 
-bool flushToDisk(QFileDevice& file) {
-  if (!file.flush()) return false;
+bool flushToDisk(QFileDevice& file, FileFailure* failure) {
+  errno = 0;
 #ifdef Q_OS_WIN
-  return _commit(file.handle()) == 0;
+  const bool flushed = file.flush() && _commit(file.handle()) == 0;
 #else
-  return ::fsync(file.handle()) == 0;
+  const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
 #endif
+  if (!flushed && failure) *failure = failureOf(file, errno);
+  return flushed;
 }
 
 void flushFolder(const QString& folder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileFailure.h"
+
 #include <QString>
 
 class QFileDevice;
@@ -8,9 +10,9 @@ class QFileDevice;
 // it survives a power cut.
 namespace platform {
 
-// Flushes the file's buffer and its written bytes to the disk; false, with errno set,
-// when the system refuses.
-bool flushToDisk(QFileDevice& file);
+// Flushes the file's buffer and its written bytes to the disk; false, with errno set and
+// `failure` filled, when the system refuses.
+bool flushToDisk(QFileDevice& file, FileFailure* failure = nullptr);
 // Makes the names just created, renamed or removed in `folder` durable. Where the system
 // has no such call it does nothing.
 void flushFolder(const QString& folder);

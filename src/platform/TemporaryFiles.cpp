@@ -1,7 +1,5 @@
 #include "platform/TemporaryFiles.h"
 
-#include "platform/DiskSync.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -36,12 +34,6 @@ bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failur
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
     if (!file.exists()) return fail(failure, failureOf(file, errno));
   }
-}
-
-bool flushToDisk(QFile& file, FileFailure* failure) {
-  errno = 0;
-  if (flushToDisk(static_cast<QFileDevice&>(file))) return true;
-  return fail(failure, failureOf(file, errno));
 }
 
 bool renameOver(const QString& from, const QString& to, FileFailure* failure) {

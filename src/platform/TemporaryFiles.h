@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DiskSync.h"
 #include "platform/FileFailure.h"
 
 #include <QString>
@@ -13,9 +14,6 @@ namespace platform {
 // Creates and opens for writing a new temporary beside `path`, named as isWriteTemporary
 // tells.
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure = nullptr);
-
-// Writes what `file` still buffers and has the system put it on the disk.
-bool flushToDisk(QFile& file, FileFailure* failure = nullptr);
 
 // Renames `from` over `to` in one step, replacing any file there, then flushes the folder
 // so that the rename itself survives a power cut.

@@ -18,9 +18,10 @@ constexpr int kHolderFields[] = {Nom, Prenom, Adres1, Adres2, CP, Ville, Tel};
 bool isHeader(const platform::Record& record) { return games::gamefile::isHeaderLine(record.text(LgnCarte)); }
 
 // Reads the whole game once; record 0 must be a header.
-GameStatus readGame(const QString& gamePath, std::vector<platform::Record>& records) {
+GameStatus readGame(const QString& gamePath, std::vector<platform::Record>& records,
+                    QString* error = nullptr) {
   if (!platform::fileExists(gamePath)) return GameStatus::Missing;
-  auto all = platform::RecordFile(gamePath, layout()).readAll();
+  auto all = platform::RecordFile(gamePath, layout()).readAll(error);
   if (!all) return GameStatus::Unreadable;
   if (all->empty() || !isHeader(all->front())) return GameStatus::NotAGame;
   records = std::move(*all);
@@ -45,16 +46,25 @@ GameStatus ChargtLB(const QString& gamePath, QByteArrayView state, QStringList& 
 }
 
 CardWrite writeCards(const QString& gamePath, const QStringList& cards, const CardRule& rule) {
+  return writeCards(
+      gamePath, [&](const std::vector<platform::Record>&) { return cards; }, rule);
+}
+
+CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const CardRule& rule) {
   CardWrite result;
   std::vector<platform::Record> records;
-  switch (readGame(gamePath, records)) {
+  QString error;
+  switch (readGame(gamePath, records, &error)) {
   case GameStatus::Ok: break;
   case GameStatus::Missing: result.status = CardWrite::Missing; return result;
   case GameStatus::NotAGame: result.status = CardWrite::NotAGame; return result;
-  case GameStatus::Unreadable: result.status = CardWrite::Unreadable; return result;
+  case GameStatus::Unreadable:
+    result.status = CardWrite::Unreadable;
+    result.failure = {0, QFileDevice::ReadError, error};
+    return result;
   }
   platform::RecordFile::Changes changes;
-  for (const QString& card : cards) {
+  for (const QString& card : choose(records)) {
     bool numeric = false;
     const qint64 index = card.toLongLong(&numeric);
     if (!numeric || index <= 0 || index >= static_cast<qint64>(records.size())) continue;

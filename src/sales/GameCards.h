@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Holders on the game file: the card lists of the sales windows and every change they
 // make to cards. Cards are named by their five-digit number ("00012"); record n holds
@@ -34,10 +35,13 @@ struct CardWrite {
 // What a change does to one card record.
 enum class Verdict { Write, Skip, Refuse };
 using CardRule = std::function<Verdict(platform::Record& card)>;
+// The cards a change takes, chosen from the game as read (record 0 its header).
+using CardChoice = std::function<QStringList(const std::vector<platform::Record>& game)>;
 
 // Applies `rule` to the record of each card and commits the records it changed, unless
 // it refused one of them.
 CardWrite writeCards(const QString& gamePath, const QStringList& cards, const CardRule& rule);
+CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const CardRule& rule);
 
 // The seven holder fields of a card record.
 Holder holderOf(const platform::Record& card);

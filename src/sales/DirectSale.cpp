@@ -27,12 +27,13 @@ SaleResult ValidCrDir(const QString& gamePath, const SaleRequest& request) {
     const QByteArrayView kind = saleKind(game.front());
     aGame = !kind.isEmpty();
     result.manual = kind == "M";
-    const QByteArrayView forSale = result.manual ? "E" : "D";
+    const games::CardState forSale =
+        result.manual ? games::CardState::OutOfPlay : games::CardState::Available;
     QStringList chosen;
     for (std::size_t i = 1; aGame && i < game.size(); ++i) {
       const platform::Record& record = game[i];
       const QByteArray number = QByteArray::number(static_cast<qulonglong>(i));
-      if (record.textBytes(Num) != number || record.textBytes(EtatCarte) != forSale) continue;
+      if (record.textBytes(Num) != number || games::cardState(record) != forSale) continue;
       // A record is sold as its card only when its line carries the card's number.
       const QByteArray card = number.rightJustified(5, '0');
       if (!record.textBytes(LgnCarte).startsWith(card)) continue;
@@ -43,7 +44,7 @@ SaleResult ValidCrDir(const QString& gamePath, const SaleRequest& request) {
     return request.quantity > 0 && result.available >= request.quantity ? chosen : QStringList();
   };
   const CardWrite write = writeCards(gamePath, choose, [&](platform::Record& sold) {
-    sold.setTextBytes(EtatCarte, "J");
+    games::setCardState(sold, games::CardState::InPlay);
     setHolder(sold, request.buyer);
     if (!result.manual) sold.setText(Edit, saleStamp(request.when));
     if (request.withTexts) {

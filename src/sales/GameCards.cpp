@@ -35,12 +35,12 @@ QByteArrayView cardNumber(const platform::Record& record) {
 
 } // namespace
 
-GameStatus ChargtLB(const QString& gamePath, QByteArrayView state, QStringList& cards) {
+GameStatus ChargtLB(const QString& gamePath, games::CardState state, QStringList& cards) {
   cards.clear();
   std::vector<platform::Record> records;
   const GameStatus status = readGame(gamePath, records);
   for (const platform::Record& record : records)
-    if (!isHeader(record) && record.textBytes(EtatCarte) == state)
+    if (!isHeader(record) && games::cardState(record) == state)
       cards.append(QString::fromLatin1(cardNumber(record)));
   return status;
 }
@@ -108,21 +108,22 @@ void setHolder(platform::Record& card, const Holder& holder) {
 CardWrite assignHolder(const QString& gamePath, const QStringList& cards, const Holder& holder,
                        const QStringList& reassign) {
   return writeCards(gamePath, cards, [&](platform::Record& card) {
-    const QByteArrayView state = card.textBytes(EtatCarte);
-    const bool free = state == "E";
-    if (!free && !(state == "J" && reassign.contains(QString::fromLatin1(cardNumber(card)))))
+    const games::CardState state = games::cardState(card);
+    const bool free = state == games::CardState::OutOfPlay;
+    if (!free &&
+        !(state == games::CardState::InPlay && reassign.contains(QString::fromLatin1(cardNumber(card)))))
       return Verdict::Refuse;
     setHolder(card, holder);
-    card.setTextBytes(EtatCarte, "J");
+    games::setCardState(card, games::CardState::InPlay);
     return Verdict::Write;
   });
 }
 
 CardWrite releaseCards(const QString& gamePath, const QStringList& cards, bool clearTexts) {
   return writeCards(gamePath, cards, [&](platform::Record& card) {
-    if (card.textBytes(EtatCarte) != "J") return Verdict::Skip;
+    if (games::cardState(card) != games::CardState::InPlay) return Verdict::Skip;
     setHolder(card, {});
-    card.setTextBytes(EtatCarte, "E");
+    games::setCardState(card, games::CardState::OutOfPlay);
     if (clearTexts) {
       card.setText(InfA, {});
       card.setText(InfB, {});

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "games/CardState.h"
 #include "platform/FileFailure.h"
 #include "platform/Record.h"
 #include "sales/Holder.h"
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +21,7 @@ namespace sales {
 enum class GameStatus { Ok, Missing, NotAGame, Unreadable };
 
 // The numbers of the cards in `state`, in record order (the header left out).
-GameStatus ChargtLB(const QString& gamePath, QByteArrayView state, QStringList& cards);
+GameStatus ChargtLB(const QString& gamePath, games::CardState state, QStringList& cards);
 
 struct CardWrite {
   enum Status { Written, Missing, NotAGame, Unreadable, Refused, Failed };

@@ -744,7 +744,7 @@ void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
   }
   const games::manual::StoredCard card = games::manual::readCard(image, number);
   if (!card.found) return;
-  ChkAjoutJeu->setChecked(card.state == QLatin1String("J"));
+  ChkAjoutJeu->setChecked(card.state == games::CardState::InPlay);
   showTexts(card);
   EdtBoxNomDet->setText(card.nom);
   EdtBoxPrenomDet->setText(card.prenom);

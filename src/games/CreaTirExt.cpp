@@ -272,15 +272,7 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   }
   // The cards are typed next, from the hub's "Complete" command: both kinds say so, in the
   // interface language (a 75-ball game whatever the hub asked).
-  if (type == GameType::Bingo || closingMessage) {
-    const bool english = texts.english();
-    information(english ? QStringLiteral("The game file has been created.\nYou can now enter its cards.\n"
-                                         "Choose the game in the list and click 'Complete'.")
-                        : QStringLiteral("La création du fichier est terminée.\nVous pouvez maintenant "
-                                         "enregistrer vos cartes de jeu.\nChoisir un jeu et cliquer sur "
-                                         "'Compléter'"),
-                english ? QStringLiteral("Creation complete") : QStringLiteral("Création terminée"));
-  }
+  if (type == GameType::Bingo || closingMessage) information(texts.Lgn(968), texts.Lgn(969));
   events.CreationListeCarte();
   if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);
   return true;
@@ -358,7 +350,6 @@ NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name) {
 NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::GameImage& image,
                             const QString& typed) {
   NumberCheck check;
-  const bool english = texts.english();
   const QString text = typed.trimmed();
   if (text.isEmpty()) {
     check.phrase = QStringLiteral(" > Saisir un numéro de carte.");
@@ -378,11 +369,10 @@ NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::Ga
     check.phrase = texts.Lgn(930);
   } else if (image.isSlotOf(check.number, check.number) && !image.isFree(check.number)) {
     check.answer = NumberCheck::Used;
-    check.phrase = english ? QStringLiteral(" is used - the card is editable.")
-                           : QStringLiteral(" est utilisé - la carte est modifiable.");
+    check.phrase = texts.Lgn(970);
   } else {
     check.answer = NumberCheck::Free;
-    check.phrase = english ? QStringLiteral(" is available.") : QStringLiteral(" est disponible.");
+    check.phrase = texts.Lgn(971);
   }
   return check;
 }

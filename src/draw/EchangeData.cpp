@@ -122,8 +122,7 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
       if (!records || index == 0 || index >= records->size()) continue;
       platform::Record record = (*records)[index];
       if (!holdsCard(record, card.toLatin1())) continue;
-      for (int field : {games::tcarte::Nom, games::tcarte::Prenom, games::tcarte::Adres1,
-                        games::tcarte::Adres2, games::tcarte::CP, games::tcarte::Ville, games::tcarte::Tel})
+      for (const games::tcarte::Field field : games::tcarte::holderFields)
         record.setText(field, {});
       games::setCardState(record, out ? games::CardState::OutOfPlay : games::CardState::InPlay);
       changes.emplace(static_cast<qint64>(index), record);

@@ -97,11 +97,11 @@ void fill(platform::Record& record, const CardEntry& card) {
   record.setText(games::tcarte::InfB, card.infB);
   record.setText(games::tcarte::InfMA, card.infMA);
   record.setText(games::tcarte::InfMB, card.infMB);
+  // An entry names its holder; the rest of a holder's address is not part of it.
+  for (const games::tcarte::Field holder : games::tcarte::holderFields)
+    record.setTextBytes(holder, {});
   record.setText(games::tcarte::Nom, card.nom);
   record.setText(games::tcarte::Prenom, card.prenom);
-  for (const games::tcarte::Field holder : {games::tcarte::Adres1, games::tcarte::Adres2, games::tcarte::CP,
-                                            games::tcarte::Ville, games::tcarte::Tel})
-    record.setTextBytes(holder, {});
   record.setText(games::tcarte::Edit, card.date);
 }
 

@@ -6,14 +6,13 @@
 #include "platform/RecordFile.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sales {
 
 namespace {
 
 using namespace games::tcarte;
-
-constexpr int kHolderFields[] = {Nom, Prenom, Adres1, Adres2, CP, Ville, Tel};
 
 bool isHeader(const platform::Record& record) { return games::gamefile::isHeaderLine(record.text(LgnCarte)); }
 
@@ -101,8 +100,9 @@ Holder holderOf(const platform::Record& card) {
 void setHolder(platform::Record& card, const Holder& holder) {
   const QString* values[] = {&holder.Nom, &holder.Prenom, &holder.Adres1, &holder.Adres2,
                              &holder.CP,  &holder.Ville,  &holder.Tel};
-  for (int i = 0; i < 7; ++i)
-    card.setText(kHolderFields[i], *values[i]);
+  static_assert(std::size(values) == std::size(holderFields));
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    card.setText(holderFields[i], *values[i]);
 }
 
 CardWrite assignHolder(const QString& gamePath, const QStringList& cards, const Holder& holder,

@@ -2,7 +2,6 @@
 
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
-#include "printing/CardStyles.h"
 #include "sales/GameCards.h"
 
 namespace sales {
@@ -31,12 +30,6 @@ PrintMode printMode(const QString& InfImp) {
   if (InfImp == u"J") return PrintMode::Never;
   if (InfImp == u"S") return PrintMode::Direct;
   return PrintMode::Nothing;
-}
-
-SaleLayout saleLayout(bool bingo, bool customized, int styleEntry) {
-  if (customized) return SaleLayout::Model;
-  if (styleEntry >= 1 && styleEntry <= kStyleCount) return SaleLayout::Styled;
-  return bingo ? SaleLayout::Model : SaleLayout::StandardSheet;
 }
 
 } // namespace sales

@@ -91,8 +91,8 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   PrinterSetup printer;
   PageDocument doc(printer);
   const CardStyle& style = StylesPreDef()[12];
-  layoutStyled(doc, printLines(7, printLine90, {.infA = "  Super loto  ", .infB = "Salle"}), style, context,
-               barCode);
+  printing::layoutStyled(doc, printLines(7, printLine90, {.infA = "  Super loto  ", .infB = "Salle"}), style,
+                         context, barCode);
   ASSERT_EQ(doc.pageCount(), 3);
   EXPECT_FALSE(doc.isOpen());
   EXPECT_EQ(progress.first(), "Page 1 / 3.|1|3");
@@ -142,7 +142,7 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
 TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
+  printing::layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
   const auto copies = textOps(doc, 0, "01");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(copies[0].rect(), r(13.7, 32.7, 13.5, 34.5));
@@ -155,7 +155,8 @@ TEST_F(StyledLayoutsTest, BingoFourToAPageWithFreeCentreAndHeaders) {
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
   const CardStyle& style = StylesPreDef()[27];
-  layoutStyledBingo(doc, printLines(5, printLine75, {.infA = "Bingo night"}), style, context, barCode);
+  printing::layoutStyledBingo(doc, printLines(5, printLine75, {.infA = "Bingo night"}), style, context,
+                              barCode);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.page(0).size, QSize(21000, 29700));
   EXPECT_EQ(printer.orientation(), Orientation::Portrait);

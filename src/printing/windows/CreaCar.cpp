@@ -430,27 +430,12 @@ void TfrmCreaCar::Impression(const QStringList& RensSL, bool preview) {
         preview ? QStringLiteral("8888888")
                 : CreationEnregistrementCodeBarre(services_, CbxNomTirage->currentText());
   }
-  const printing::LayoutChoice choice =
-      printing::chooseLayout(bingo(), RbtStylPers->isChecked(), CbxStylePreDef->currentIndex());
-  switch (choice.kind) {
-  case printing::LayoutChoice::Model:
-    if (bingo())
-      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {}, {}, {}, {}, {},
-                                   QStringLiteral("N"));
-    else
-      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {},
-                                   EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
-                                   EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed(),
-                                   QStringLiteral("N"));
-    break;
-  case printing::LayoutChoice::Standard: form->FormCreate(nullptr, lines); break;
-  case printing::LayoutChoice::Styled:
-    form->FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[choice.style]);
-    break;
-  case printing::LayoutChoice::StyledBingo:
-    form->FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[choice.style]);
-    break;
-  }
+  printing::CardPrintJob job{.lines = lines, .model = CbxStylPerso->currentText().trimmed()};
+  if (!bingo())
+    job.texts = {EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
+                 EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed()};
+  form->layOutCards(printing::chooseLayout(bingo(), RbtStylPers->isChecked(), CbxStylePreDef->currentIndex()),
+                    job);
   showPrintWindow(*form);
 }
 

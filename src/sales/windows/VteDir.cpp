@@ -624,21 +624,10 @@ void TfrmVDir::Impression(const QStringList& RensSL) {
   TMainForm window(services_, this);
   window.BarCode.BC_PREFIX_PPAL =
       CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()).trimmed();
-  const QString model = CbxStylePerso->currentText().trimmed();
-  const int style = CbxStylePreDef->currentIndex();
-  switch (sales::saleLayout(bingo(), RbtStylePerso->isChecked(), style)) {
-  case sales::SaleLayout::Model:
-    // Cards sold from a personalised model carry their code, for the reader at the draw.
-    window.BarCode.BC_POS = QStringLiteral("BD");
-    window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
-    break;
-  case sales::SaleLayout::Styled:
-    if (bingo())
-      window.FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[style]);
-    else
-      window.FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[style]);
-    break;
-  case sales::SaleLayout::StandardSheet: window.FormCreate(nullptr, lines); break;
-  }
+  const printing::LayoutChoice layout =
+      printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
+  // Cards sold from a personalised model carry their code, for the reader at the draw.
+  if (layout.kind == printing::LayoutKind::Model) window.BarCode.BC_POS = QStringLiteral("BD");
+  window.layOutCards(layout, {.lines = lines, .model = CbxStylePerso->currentText().trimmed()});
   presentPrint(window, mode);
 }

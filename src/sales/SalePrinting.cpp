@@ -2,7 +2,7 @@
 
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
-#include "sales/GameCards.h"
+#include "printing/CardPrintLines.h"
 
 namespace sales {
 
@@ -18,8 +18,7 @@ QStringList printLines(const QString& gamePath, const QStringList& cards) {
     if (index == 0 || index >= records->size()) continue;
     const platform::Record& r = (*records)[index];
     if (!r.textBytes(LgnCarte).startsWith(card.toLatin1())) continue;
-    lines.append(r.text(LgnCarte) + r.text(EtatCarte) + r.text(Coupon) + padded(r.text(InfA), 70) +
-                 padded(r.text(InfB), 70) + padded(r.text(InfMA), 17) + padded(r.text(InfMB), 17));
+    lines.append(printing::AfficheCarteC(r));
   }
   return lines;
 }

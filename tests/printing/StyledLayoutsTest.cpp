@@ -2,6 +2,7 @@
 #include "printing/CardStyles.h"
 #include "printing/StyleFonts.h"
 
+#include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
 
 #include "support/CardPrintLines.h"
@@ -74,7 +75,8 @@ TEST(CardStylesTest, TableEntriesAndCaptions) {
   }
   EXPECT_EQ(StylesPreDef()[3].NmFicPl, "Pop Warner.ttf");
 
-  const QStringList french = styleCaptions(false), english = styleCaptions(true);
+  const QStringList french = styleCaptions(InterfaceTexts("Frc", "ZWK")),
+                    english = styleCaptions(InterfaceTexts("Eng", "ZWK"));
   ASSERT_EQ(french.size(), 61);
   ASSERT_EQ(english.size(), 61);
   EXPECT_EQ(french[0], "Pas de style - aucun style appliqué");

@@ -246,7 +246,7 @@ void TfrmReedit::MajCaptionNv() {
   CbxCodeBarre->clear();
   CbxCodeBarre->addItems(barCodeCornerCaptions(english));
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(styleCaptions(english));
+  CbxStylePreDef->addItems(styleCaptions(services_));
 }
 
 QString TfrmReedit::gamePath() const { return services_.gamesFolder() + ComboBox1->currentText(); }

@@ -331,7 +331,7 @@ void TfrmVDir::applyTexts() {
   };
   applyCaptions(services_, captions);
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(styleCaptions(services_.english()));
+  CbxStylePreDef->addItems(styleCaptions(services_));
   CbxStylePreDef->setCurrentIndex(0);
 }
 
@@ -460,10 +460,7 @@ void TfrmVDir::CheckBox2Click() {
   Memo3->setVisible(coupon);
   Memo4->setVisible(coupon);
   Label11->setVisible(!coupon);
-  const bool english = services_.english();
-  GroupBox3->setTitle(
-      coupon ? (english ? "Card info... [coupon + card]" : "Infos sur cartes ...  [coupon + carte]")
-             : (english ? "Card info..." : "Infos sur cartes ..."));
+  GroupBox3->setTitle(services_.Lgn(coupon ? 926 : 927));
   fitGroupTitle(GroupBox3);
 }
 

@@ -63,7 +63,7 @@ void BM_EditAndLayOut10000CardsInAStyle(benchmark::State& state) {
     const printing::EditionResult result = printing::editCards(request);
     const auto lines = printing::printLinesOf(path, result.cards);
     platform::PageDocument doc(printer);
-    layoutStyled(doc, *lines, StylesPreDef()[12], context, barCode);
+    printing::layoutStyled(doc, *lines, StylesPreDef()[12], context, barCode);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }

@@ -30,7 +30,7 @@ CardLayoutContext context() {
 struct LaidOutGame {
   explicit LaidOutGame(int cards) {
     CardBarCode barCode = gameBarCode();
-    layoutFourPerPage(doc, gameLines(cards), context(), barCode);
+    printing::layoutFourPerPage(doc, gameLines(cards), context(), barCode);
   }
   platform::PrinterSetup printer;
   platform::PageDocument doc{printer};
@@ -42,7 +42,7 @@ void BM_LayOut10000Cards(benchmark::State& state) {
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
-    layoutFourPerPage(doc, lines, context(), barCode);
+    printing::layoutFourPerPage(doc, lines, context(), barCode);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }
@@ -55,8 +55,8 @@ void BM_LayOut10000CardsSixPerPage(benchmark::State& state) {
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
-    layoutSheetsOfSix(doc, lines, QStringLiteral("Super loto"), QStringLiteral("Samedi 20 h 30"), context(),
-                      barCode);
+    printing::layoutSheetsOfSix(doc, lines, QStringLiteral("Super loto"), QStringLiteral("Samedi 20 h 30"),
+                                context(), barCode);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }

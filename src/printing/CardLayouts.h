@@ -12,8 +12,9 @@ struct CardStyle;
 struct PrintSettings;
 
 // The fixed card layouts: 90-ball cards four to a portrait page, sheets of six 90-ball
-// cards six to a landscape page, and 75-ball cards six to a portrait page. They draw
-// into a page document from print lines (`LgnImpCarte`) and need no window.
+// cards six to a landscape page, and 75-ball cards six to a portrait page, and the styled
+// layouts. They draw into a page document from print lines (`LgnImpCarte`) and need no
+// window; the layout table (PrintedLayouts.h) lists them.
 
 // The print window's bar-code fields, shared with the styled layouts and the model renderer.
 struct CardBarCode {
@@ -42,6 +43,8 @@ struct CardLayoutContext {
   std::function<void(const QString& text, int position, int maximum)> progress;
 };
 
+namespace printing {
+
 // `FormCreate`: four 90-ball cards per portrait page, A4 or US Letter.
 void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
                        CardBarCode& barCode);
@@ -58,6 +61,8 @@ void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const Car
 // `FormCreatePlanCartStyle_BNG`: 75-ball cards four to a portrait page in a predefined style.
 void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
                        const CardLayoutContext& context, CardBarCode& barCode);
+
+} // namespace printing
 
 // Shared by the layouts.
 namespace printing::cardlayout {

@@ -1,5 +1,7 @@
 #include "printing/CardStyles.h"
 
+#include "shell/InterfaceTexts.h"
+
 namespace {
 
 struct StyleFont {
@@ -49,16 +51,13 @@ const std::array<CardStyle, kStyleCount + 1>& StylesPreDef() {
   return table;
 }
 
-QStringList styleCaptions(bool english) {
-  QStringList captions{english ? QStringLiteral("No styling - no styling applied")
-                               : QStringLiteral("Pas de style - aucun style appliqué")};
+QStringList styleCaptions(const InterfaceTexts& texts) {
+  QStringList captions{texts.Lgn(928)};
   for (int i = 1; i <= kStyleCount; ++i) {
     const auto [c, n, f] = decompose(i);
-    const QString numbers = english ? (n == 0 ? QStringLiteral("2 numbers") : QStringLiteral("1 number"))
-                                    : (n == 0 ? QStringLiteral("2 numéros") : QStringLiteral("1 numéro"));
-    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + numbers +
+    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + texts.Lgn(n == 0 ? 929 : 934) +
                     QStringLiteral(" - ") +
-                    QString::fromLatin1(english ? kSchemes[c].english : kSchemes[c].french);
+                    QString::fromLatin1(texts.english() ? kSchemes[c].english : kSchemes[c].french);
   }
   return captions;
 }

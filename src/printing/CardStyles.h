@@ -6,6 +6,8 @@
 
 #include <array>
 
+class InterfaceTexts;
+
 // The 60 predefined card styles: a decorative font, a colour scheme and one or two
 // printed copies of each number per cell. Entry 0 stands for "no style".
 struct CardStyle {
@@ -29,7 +31,7 @@ inline constexpr int kStyleCount = 60;
 const std::array<CardStyle, kStyleCount + 1>& StylesPreDef();
 
 // The 61 captions of the style lists, entry 0 first, in the interface language.
-QStringList styleCaptions(bool english);
+QStringList styleCaptions(const InterfaceTexts& texts);
 
 // The five bar-code corner captions of the windows that offer them, "none" first, and
 // the corner code of each ("", "HD", "HG", "BD", "BG").

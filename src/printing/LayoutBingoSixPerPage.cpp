@@ -20,6 +20,8 @@ void drawPageFooter(platform::PageCanvas& canvas, const CardLayoutContext& conte
 
 } // namespace
 
+namespace printing {
+
 void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode) {
   doc.printer().setOrientation(platform::Orientation::Portrait);
@@ -79,3 +81,5 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
   }
   drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);
 }
+
+} // namespace printing

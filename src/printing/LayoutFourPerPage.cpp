@@ -7,6 +7,8 @@ using platform::mm;
 
 namespace {
 
+constexpr int kCardsPerPage = 4;
+
 // The A4 and US Letter variants differ only in these places (mm, relative to the slot).
 struct FourPerPage {
   double slotStep, frameBottom, stubBottom, box1Bottom, box2Top, box3Top, box3Bottom;
@@ -16,11 +18,50 @@ struct FourPerPage {
   double rows[3][2];
 };
 
-constexpr FourPerPage kA4{70.20, 73,  72, 17, 19, 62, 68, 49, 54, 22,
-                          75,    200, 49, 54, 49, 54, 22, 49, 54, {{9.5, 23}, {32.8, 46.3}, {56.1, 69.6}}};
+constexpr FourPerPage kA4{
+    .slotStep = 70.20,
+    .frameBottom = 73,
+    .stubBottom = 72,
+    .box1Bottom = 17,
+    .box2Top = 19,
+    .box3Top = 62,
+    .box3Bottom = 68,
+    .stubNumberTop = 49,
+    .stubNumberBottom = 54,
+    .stubInfATop = 22,
+    .stubInfBLeft = 75,
+    .stubInfBRight = 200,
+    .stubInfBTop = 49,
+    .stubInfBBottom = 54,
+    .numberTop = 49,
+    .numberBottom = 54,
+    .infATop = 22,
+    .infBTop = 49,
+    .infBBottom = 54,
+    .rows = {{9.5, 23}, {32.8, 46.3}, {56.1, 69.6}},
+};
 constexpr FourPerPage kLetter{
-    64.50, 70,  69, 16, 20, 59, 65, 47, 51, 21,
-    73,    203, 46, 51, 46, 51, 20, 46, 51, {{9.5, 23}, {31.3, 44.8}, {53.1, 66.6}}};
+    .slotStep = 64.50,
+    .frameBottom = 70,
+    .stubBottom = 69,
+    .box1Bottom = 16,
+    .box2Top = 20,
+    .box3Top = 59,
+    .box3Bottom = 65,
+    .stubNumberTop = 47,
+    .stubNumberBottom = 51,
+    .stubInfATop = 21,
+    .stubInfBLeft = 73,
+    .stubInfBRight = 203,
+    .stubInfBTop = 46,
+    .stubInfBBottom = 51,
+    .numberTop = 46,
+    .numberBottom = 51,
+    .infATop = 20,
+    .infBTop = 46,
+    .infBBottom = 51,
+    .rows = {{9.5, 23}, {31.3, 44.8}, {53.1, 66.6}},
+};
 
 constexpr double kColumnsWithStub[9][2] = {{55, 69},       {71.5, 85.5},   {88, 102},
                                            {104.5, 118.5}, {121, 135},     {137.5, 151.5},
@@ -35,6 +76,8 @@ QRect box(double left, double right, double y, double top, double bottom) {
 
 } // namespace
 
+namespace printing {
+
 void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, const CardLayoutContext& context,
                        CardBarCode& barCode) {
   const QSize paper = doc.printer().paper();
@@ -45,13 +88,13 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
   const FourPerPage& g = letter ? kLetter : kA4;
   // Read once per document: nothing changes them while a layout runs.
   const PrintSettings settings = PrintSettings::read();
-  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 4);
+  const int pages = printing::cardlayout::pageCount(int(Lst.size()), kCardsPerPage);
   platform::PageCanvas& canvas = doc.canvas();
 
   for (int i = 0; i < Lst.size(); ++i) {
-    const int slot = i % 4;
+    const int slot = i % kCardsPerPage;
     if (i > 0 && slot == 0) doc.newPage();
-    printing::cardlayout::reportProgress(context, i / 4 + 1, pages, i, int(Lst.size()));
+    printing::cardlayout::reportProgress(context, i / kCardsPerPage + 1, pages, i, int(Lst.size()));
     const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 27);
     const double y = slot * g.slotStep;
 
@@ -90,3 +133,5 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
             canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]), card.cell(r, c, 3));
   }
 }
+
+} // namespace printing

@@ -16,6 +16,8 @@ constexpr double kSlotTops[3] = {0, 61.5, 122.5};
 
 } // namespace
 
+namespace printing {
+
 void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, const QString& CmtA,
                        const QString& CmtB, const CardLayoutContext& context, CardBarCode& barCode) {
   doc.printer().setOrientation(platform::Orientation::Landscape);
@@ -61,3 +63,5 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     }
   }
 }
+
+} // namespace printing

@@ -54,6 +54,8 @@ void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const Card
 
 } // namespace
 
+namespace printing {
+
 void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
                   const CardLayoutContext& context, CardBarCode& barCode) {
   printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
@@ -100,3 +102,5 @@ void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const Car
     drawCells(canvas, card, style, large, y);
   }
 }
+
+} // namespace printing

@@ -33,6 +33,8 @@ void drawFrameAndHeaders(platform::PageCanvas& canvas, const CardStyle& style, c
 
 } // namespace
 
+namespace printing {
+
 void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
                        const CardLayoutContext& context, CardBarCode& barCode) {
   printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
@@ -83,3 +85,5 @@ void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, cons
     canvas.textRect(rectMm(x + 46, x + 60.5, y + 99, y + 104), card.number());
   }
 }
+
+} // namespace printing

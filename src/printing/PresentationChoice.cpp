@@ -49,10 +49,4 @@ QString couponSwitch(const SharedOptions& options, const QString& model, bool co
   return model;
 }
 
-LayoutChoice chooseLayout(bool bingo, bool personalised, int styleIndex) {
-  if (personalised) return {LayoutChoice::Model};
-  if (styleIndex >= 1) return {bingo ? LayoutChoice::StyledBingo : LayoutChoice::Styled, styleIndex};
-  return {bingo ? LayoutChoice::Model : LayoutChoice::Standard};
-}
-
 } // namespace printing

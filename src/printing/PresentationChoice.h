@@ -8,7 +8,7 @@ class InterfaceTexts;
 struct SharedOptions;
 
 // What the card edition and reprint windows share about presentations: the model list
-// of a game kind, the built-in models' coupon variants, and which layout prints a job.
+// of a game kind and the built-in models' coupon variants.
 namespace printing {
 
 // The model files of the loto or bingo models folder (exact ".dat", shown without it);
@@ -25,15 +25,5 @@ CouponKind couponKind(const SharedOptions& options, const QString& model);
 // The model that ticking (`coupons`) or unticking the coupon box gives; `model` unchanged
 // for any other model.
 QString couponSwitch(const SharedOptions& options, const QString& model, bool coupons);
-
-// The layout of a card print job.
-struct LayoutChoice {
-  enum Kind { Model, Standard, Styled, StyledBingo };
-  Kind kind;
-  int style = 0; // entry of StylesPreDef() for the styled kinds
-  bool operator==(const LayoutChoice&) const = default;
-};
-// `styleIndex` -1 when no style is selected.
-LayoutChoice chooseLayout(bool bingo, bool personalised, int styleIndex);
 
 } // namespace printing

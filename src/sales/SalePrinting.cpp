@@ -2,8 +2,7 @@
 
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
-#include "printing/CardStyles.h"
-#include "sales/GameCards.h"
+#include "printing/CardPrintLines.h"
 
 namespace sales {
 
@@ -19,8 +18,7 @@ QStringList printLines(const QString& gamePath, const QStringList& cards) {
     if (index == 0 || index >= records->size()) continue;
     const platform::Record& r = (*records)[index];
     if (!r.textBytes(LgnCarte).startsWith(card.toLatin1())) continue;
-    lines.append(r.text(LgnCarte) + r.text(EtatCarte) + r.text(Coupon) + padded(r.text(InfA), 70) +
-                 padded(r.text(InfB), 70) + padded(r.text(InfMA), 17) + padded(r.text(InfMB), 17));
+    lines.append(printing::AfficheCarteC(r));
   }
   return lines;
 }
@@ -31,12 +29,6 @@ PrintMode printMode(const QString& InfImp) {
   if (InfImp == u"J") return PrintMode::Never;
   if (InfImp == u"S") return PrintMode::Direct;
   return PrintMode::Nothing;
-}
-
-SaleLayout saleLayout(bool bingo, bool customized, int styleEntry) {
-  if (customized) return SaleLayout::Model;
-  if (styleEntry >= 1 && styleEntry <= kStyleCount) return SaleLayout::Styled;
-  return bingo ? SaleLayout::Model : SaleLayout::StandardSheet;
 }
 
 } // namespace sales

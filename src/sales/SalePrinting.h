@@ -13,10 +13,4 @@ QStringList printLines(const QString& gamePath, const QStringList& cards);
 enum class PrintMode { Ask, Preview, Never, Direct, Nothing };
 PrintMode printMode(const QString& InfImp);
 
-// Which layout prints a sale; `styleEntry` is the entry of the style list (`StylesPreDef`,
-// 0 for none). A 75-ball game has no standard sheet: without a style it goes through the
-// chosen model.
-enum class SaleLayout { StandardSheet, Model, Styled };
-SaleLayout saleLayout(bool bingo, bool customized, int styleEntry);
-
 } // namespace sales

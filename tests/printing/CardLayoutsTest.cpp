@@ -34,8 +34,9 @@ protected:
 TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, printLines(5, printLine90, {.infA = "  Super loto  ", .infB = "Salle des fêtes"}),
-                    context, barCode);
+  printing::layoutFourPerPage(
+      doc, printLines(5, printLine90, {.infA = "  Super loto  ", .infB = "Salle des fêtes"}), context,
+      barCode);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_FALSE(doc.isOpen());
 
@@ -80,8 +81,9 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   PrinterSetup printer(kLetter);
   PageDocument doc(printer);
   EcrireValeurReg("PrSz", "30");
-  layoutFourPerPage(doc, {printLine90(1), printLine90(2, {.coupon = "C", .infA = "Upper", .infB = "Lower"})},
-                    context, barCode);
+  printing::layoutFourPerPage(
+      doc, {printLine90(1), printLine90(2, {.coupon = "C", .infA = "Upper", .infB = "Lower"})}, context,
+      barCode);
   ASSERT_EQ(doc.pageCount(), 1);
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   const double y = 64.5;
@@ -133,7 +135,7 @@ TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrint
   EcrireValeurReg("PrCol", "13");
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, {printLine90(1)}, context, barCode);
+  printing::layoutFourPerPage(doc, {printLine90(1)}, context, barCode);
   EXPECT_EQ(doc.style(ops(doc, 0, PageOp::Rectangle)[0].style).pen, QColor(0xFF, 0, 0));
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.colour, QColor(Qt::black)) << "numbers stay black";
 }
@@ -156,7 +158,7 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     barCode.BC_POS = c.corner;
     PrinterSetup printer;
     PageDocument doc(printer);
-    layoutFourPerPage(doc, {printLine90(42)}, context, barCode);
+    printing::layoutFourPerPage(doc, {printLine90(42)}, context, barCode);
     EXPECT_EQ(barCode.Bc_Left, mm(c.left)) << c.corner;
     EXPECT_EQ(barCode.Bc_Top, mm(c.anchorTop)) << c.corner;
     const auto codes = ops(doc, 0, PageOp::Ean13);
@@ -170,17 +172,17 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   barCode.BC_PREFIX_PPAL = "8888888";
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutSheetsOfSix(doc, {printLine90(7), printLine90(8)}, {}, {}, context, barCode);
+  printing::layoutSheetsOfSix(doc, {printLine90(7), printLine90(8)}, {}, {}, context, barCode);
   const auto samples = ops(doc, 0, PageOp::Ean13);
   ASSERT_EQ(samples.size(), 2u);
   for (const PageOp& op : samples)
     EXPECT_EQ(op.text, "8888888000006");
   barCode.BC_POS.clear();
-  layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
+  printing::layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
   EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
   barCode.BC_POS = "HG";
   context.barCodes = false;
-  layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
+  printing::layoutFourPerPage(doc, {printLine90(7)}, context, barCode);
   EXPECT_TRUE(ops(doc, 0, PageOp::Ean13).empty());
 }
 
@@ -188,7 +190,7 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
   for (bool letter : {false, true}) {
     PrinterSetup printer(letter ? QSize(21600, 27900) : kA4);
     PageDocument doc(printer);
-    layoutSheetsOfSix(doc, printLines(6, printLine90), " Bonne chance ", "", context, barCode);
+    printing::layoutSheetsOfSix(doc, printLines(6, printLine90), " Bonne chance ", "", context, barCode);
     EXPECT_EQ(printer.orientation(), Orientation::Landscape);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_GT(doc.pageSize().width(), doc.pageSize().height());
@@ -219,7 +221,7 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCa
   EcrireValeurReg("PrSz", "27");
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
-  layoutBingoSixPerPage(doc, printLines(8, printLine75), context, barCode);
+  printing::layoutBingoSixPerPage(doc, printLines(8, printLine75), context, barCode);
   EXPECT_EQ(LireValeurReg("PrSz"), "26") << "an invalid size is stored back as 26";
   EXPECT_EQ(printer.orientation(), Orientation::Portrait);
   ASSERT_EQ(doc.pageCount(), 2);
@@ -263,9 +265,9 @@ TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {
     const QString good = kind == 2 ? printLine75(1) : printLine90(1);
     const QStringList list{good, good.left(40), good};
     try {
-      if (kind == 0) layoutFourPerPage(doc, list, context, barCode);
-      if (kind == 1) layoutSheetsOfSix(doc, list, {}, {}, context, barCode);
-      if (kind == 2) layoutBingoSixPerPage(doc, list, context, barCode);
+      if (kind == 0) printing::layoutFourPerPage(doc, list, context, barCode);
+      if (kind == 1) printing::layoutSheetsOfSix(doc, list, {}, {}, context, barCode);
+      if (kind == 2) printing::layoutBingoSixPerPage(doc, list, context, barCode);
       ADD_FAILURE() << "no error for layout " << kind;
     } catch (const PrintLineError& error) {
       EXPECT_EQ(error.index, 1);
@@ -275,11 +277,12 @@ TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {
   }
   // A style sample has only its card line: no stub, no texts.
   PageDocument doc(printer);
-  layoutFourPerPage(doc, {printLine90(0).left(86).replace(0, 5, "EX000")}, context, barCode);
+  printing::layoutFourPerPage(doc, {printLine90(0).left(86).replace(0, 5, "EX000")}, context, barCode);
   EXPECT_TRUE(textOp(doc, 0, "EX000"));
   // Cells that are not two characters are refused too.
-  EXPECT_THROW(layoutFourPerPage(doc, {QString(printLine90(1)).replace(6, 2, "1,")}, context, barCode),
-               PrintLineError);
+  EXPECT_THROW(
+      printing::layoutFourPerPage(doc, {QString(printLine90(1)).replace(6, 2, "1,")}, context, barCode),
+      PrintLineError);
 }
 
 TEST_F(CardLayoutsTest, ProgressNamesThePageAndCountsCardsOrPages) {
@@ -291,11 +294,11 @@ TEST_F(CardLayoutsTest, ProgressNamesThePageAndCountsCardsOrPages) {
   };
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutFourPerPage(doc, printLines(5, printLine90), context, barCode);
+  printing::layoutFourPerPage(doc, printLines(5, printLine90), context, barCode);
   EXPECT_EQ(seen.first(), "Page 1 / 2.");
   EXPECT_EQ(seen.last(), "Page 2 / 2.");
   EXPECT_EQ(bars.back(), std::make_pair(4, 5));
   bars.clear();
-  layoutSheetsOfSix(doc, printLines(7, printLine90), {}, {}, context, barCode);
+  printing::layoutSheetsOfSix(doc, printLines(7, printLine90), {}, {}, context, barCode);
   EXPECT_EQ(bars.back(), std::make_pair(2, 2));
 }

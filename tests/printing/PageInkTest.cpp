@@ -92,20 +92,20 @@ std::vector<Layout> cardLayouts(const Environment& env) {
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
          QStringList lines = cards(false, 9);
          lines[1] = printLine90(2, {.infA = kLongUpper, .infB = kLongLower}); // a card without its stub
-         layoutFourPerPage(doc, lines, c, code);
+         printing::layoutFourPerPage(doc, lines, c, code);
        },
        3},
       // The middle row of a sheet has no room above or below: its codes stand upright,
       // shortened, in the side margins.
       {"sheets of six",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
-         layoutSheetsOfSix(doc, cards(false, 13), kLongUpper, kLongLower, c, code);
+         printing::layoutSheetsOfSix(doc, cards(false, 13), kLongUpper, kLongLower, c, code);
        },
        13},
       // Codes without room above or below stand upright between the columns.
       {"bingo six per page",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
-         layoutBingoSixPerPage(doc, cards(true, 13), c, code);
+         printing::layoutBingoSixPerPage(doc, cards(true, 13), c, code);
        },
        13},
   };
@@ -117,12 +117,12 @@ std::vector<Layout> cardLayouts(const Environment& env) {
     // Coloured cards 2 mm apart: the codes stand shortened in the margins beside them.
     out.push_back({name,
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
-                     layoutStyled(doc, cards(false, 7), style, c, code);
+                     printing::layoutStyled(doc, cards(false, 7), style, c, code);
                    },
                    7});
     out.push_back({name + " bingo",
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
-                     layoutStyledBingo(doc, cards(true, 9), style, c, code);
+                     printing::layoutStyledBingo(doc, cards(true, 9), style, c, code);
                    },
                    9});
   }
@@ -331,7 +331,7 @@ TEST_F(PageInkTest, TheWebAddressFitsEveryStyleFontAtItsSize) {
     CardBarCode barCode;
     PrinterSetup printer;
     PageDocument doc(printer);
-    layoutStyled(doc, {printLine90(1)}, style, layoutContext(false), barCode);
+    printing::layoutStyled(doc, {printLine90(1)}, style, layoutContext(false), barCode);
     const PageOp* op = textOp(doc, 0, address);
     ASSERT_TRUE(op);
     EXPECT_EQ(doc.style(op->style).font.points, style.PlTxtPub);

@@ -2,6 +2,7 @@
 #include "printing/CardStyles.h"
 #include "printing/StyleFonts.h"
 
+#include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
 
 #include "support/CardPrintLines.h"
@@ -74,7 +75,8 @@ TEST(CardStylesTest, TableEntriesAndCaptions) {
   }
   EXPECT_EQ(StylesPreDef()[3].NmFicPl, "Pop Warner.ttf");
 
-  const QStringList french = styleCaptions(false), english = styleCaptions(true);
+  const QStringList french = styleCaptions(InterfaceTexts("Frc", "ZWK")),
+                    english = styleCaptions(InterfaceTexts("Eng", "ZWK"));
   ASSERT_EQ(french.size(), 61);
   ASSERT_EQ(english.size(), 61);
   EXPECT_EQ(french[0], "Pas de style - aucun style appliqué");
@@ -91,8 +93,8 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   PrinterSetup printer;
   PageDocument doc(printer);
   const CardStyle& style = StylesPreDef()[12];
-  layoutStyled(doc, printLines(7, printLine90, {.infA = "  Super loto  ", .infB = "Salle"}), style, context,
-               barCode);
+  printing::layoutStyled(doc, printLines(7, printLine90, {.infA = "  Super loto  ", .infB = "Salle"}), style,
+                         context, barCode);
   ASSERT_EQ(doc.pageCount(), 3);
   EXPECT_FALSE(doc.isOpen());
   EXPECT_EQ(progress.first(), "Page 1 / 3.|1|3");
@@ -142,7 +144,7 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
 TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
   PrinterSetup printer;
   PageDocument doc(printer);
-  layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
+  printing::layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
   const auto copies = textOps(doc, 0, "01");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(copies[0].rect(), r(13.7, 32.7, 13.5, 34.5));
@@ -155,7 +157,8 @@ TEST_F(StyledLayoutsTest, BingoFourToAPageWithFreeCentreAndHeaders) {
   PrinterSetup printer(kA4, Orientation::Landscape);
   PageDocument doc(printer);
   const CardStyle& style = StylesPreDef()[27];
-  layoutStyledBingo(doc, printLines(5, printLine75, {.infA = "Bingo night"}), style, context, barCode);
+  printing::layoutStyledBingo(doc, printLines(5, printLine75, {.infA = "Bingo night"}), style, context,
+                              barCode);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.page(0).size, QSize(21000, 29700));
   EXPECT_EQ(printer.orientation(), Orientation::Portrait);

@@ -1,20 +1,22 @@
 #include "sales/SalePrinting.h"
 #include "SalesGame.h"
 #include "games/LgnImpCarte.h"
+#include "printing/PrintedLayouts.h"
 
 #include <gtest/gtest.h>
 
 using namespace sales;
 
 TEST(SalePrintingTest, LayoutAndModeFollowTheChoices) {
-  EXPECT_EQ(saleLayout(false, false, 0), SaleLayout::StandardSheet);
-  EXPECT_EQ(saleLayout(true, false, 0), SaleLayout::Model); // no standard sheet for 75 balls
-  EXPECT_EQ(saleLayout(true, false, -1), SaleLayout::Model);
-  EXPECT_EQ(saleLayout(false, false, 12), SaleLayout::Styled);
-  EXPECT_EQ(saleLayout(true, false, 12), SaleLayout::Styled);
-  EXPECT_EQ(saleLayout(false, true, 12), SaleLayout::Model);
-  EXPECT_EQ(saleLayout(false, false, 60), SaleLayout::Styled);
-  EXPECT_EQ(saleLayout(false, false, 61), SaleLayout::StandardSheet); // past the style list
+  using printing::chooseLayout, printing::LayoutKind;
+  EXPECT_EQ(chooseLayout(false, false, 0).kind, LayoutKind::FourPerPage);
+  EXPECT_EQ(chooseLayout(true, false, 0).kind, LayoutKind::Model); // no standard sheet for 75 balls
+  EXPECT_EQ(chooseLayout(true, false, -1).kind, LayoutKind::Model);
+  EXPECT_EQ(chooseLayout(false, false, 12).kind, LayoutKind::Styled);
+  EXPECT_EQ(chooseLayout(true, false, 12).kind, LayoutKind::StyledBingo);
+  EXPECT_EQ(chooseLayout(false, true, 12).kind, LayoutKind::Model);
+  EXPECT_EQ(chooseLayout(false, false, 60).kind, LayoutKind::Styled);
+  EXPECT_EQ(chooseLayout(false, false, 61).kind, LayoutKind::FourPerPage); // past the style list
 
   const std::pair<const char*, PrintMode> modes[] = {{"", PrintMode::Ask},      {"D", PrintMode::Ask},
                                                      {"A", PrintMode::Preview}, {"J", PrintMode::Never},

@@ -357,26 +357,12 @@ void TFrmCraff::ZBtnCreaAffClick() {
   if (ZEdtNomFich->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
   if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!platform::folderExists(store.folder())) return authoring::folderMissing(services_);
-  const bool english = services_.english();
-  const std::pair<QLineEdit*, const char*> examples[] = {
-      {ZLH1, english ? "EVENING - LOTTO" : "SOIREE - LOTO"},
-      {ZLH2, english ? "EXAMPLE FLYERS" : "EXEMPLE TRACTS"},
-      {ZLT1, english ? "Organizer Name" : "Nom Organisateur"},
-      {ZLT2, english ? "September 23, 20XX" : "23 Septembre 20XX"},
-      {ZLM1, english ? "      Many prizes to be won:" : "          Nombreux lots à gagner:"},
-      {ZLM2, english ? "       - 82 cm flat screen" : "            - Ecran plat de 82 cm"},
-      {ZLM3, english ? "       - Microwave Oven" : "           - Four à micro ondes"},
-      {ZLM4, english ? "       - DVD player" : "- Lecteur dvd"},
-      {ZLM5, english ? "     - Mountain Bike" : "      - Vélo tout terrain"},
-      {ZLM6, english ? "During the evening, a raffle." : "Lors de la soirée, une tombola."},
-      {ZLM7, english ? "Draw lots during the" : "Tirage des lots au cours de la"},
-      {ZLM8, english ? "party. Come many!" : "soirée. Venez nombreux !"},
-      {ZTD1, english ? "Enter" : "Entrée"},
-      {ZTD2, english ? "Free" : "Libre"},
-      {ZLB1, english ? "For more information" : "Pour plus d'informations"},
-      {ZLB2, english ? "Contact Party Committee" : "Contactez comité des fêtes"}};
-  for (const auto& [input, text] : examples)
-    input->setText(QString::fromUtf8(text));
+  // A new poster starts from example texts, one a line, Lgn 909 onward.
+  QLineEdit* const examples[] = {ZLH1, ZLH2, ZLT1, ZLT2, ZLM1, ZLM2, ZLM3, ZLM4,
+                                 ZLM5, ZLM6, ZLM7, ZLM8, ZTD1, ZTD2, ZLB1, ZLB2};
+  int id = 909;
+  for (QLineEdit* input : examples)
+    input->setText(services_.Lgn(id++));
   MajPreviewFrm();
   platform::FileFailure failure;
   if (store.create(name, ValSl, &failure) != FileResult::Done)

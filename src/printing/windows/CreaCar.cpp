@@ -171,32 +171,13 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
     EdtCpnBas->clear();
   });
   const bool english = services_.english();
-  connect(BtnInfoDiese, &QPushButton::clicked, this, [this, english] {
-    info(english ? QStringLiteral("Use the # (hash) symbol to have the card number in your text.\rExample: "
-                                  "\"Card #\" prints \"Card 27\" on card 27.")
-                 : QStringLiteral("Utilisez le symbole # (dièse) pour avoir le numéro de la carte dans votre "
-                                  "texte.\rExemple : « Carte # » imprime « Carte 27 » sur la carte 27."),
-         services_.Lgn(302));
+  connect(BtnInfoDiese, &QPushButton::clicked, this,
+          [this] { info(services_.Lgn(900) + u'\r' + services_.Lgn(901), services_.Lgn(302)); });
+  connect(InfosTextes, &QPushButton::clicked, this, [this] {
+    info(services_.Lgn(902) + u'\r' + services_.Lgn(903) + u'\r' + services_.Lgn(904), services_.Lgn(302));
   });
-  connect(InfosTextes, &QPushButton::clicked, this, [this, english] {
-    info(english ? QStringLiteral("Texts typed here take priority over those of the customized model.\rTo "
-                                  "print the model's own texts, clear them (\"clear\") or use the reprint.\r"
-                                  "A preview is available before each creation.")
-                 : QStringLiteral("Les textes saisis ici sont prioritaires sur ceux du modèle personnalisé.\r"
-                                  "Pour imprimer les textes du modèle, effacez-les (« effacer ») ou passez "
-                                  "par la réédition.\rUn aperçu est possible avant chaque création."),
-         services_.Lgn(302));
-  });
-  connect(BtnAide, &QPushButton::clicked, this, [this, english] {
-    info(english
-             ? QStringLiteral("Styles print cards in a more elaborate way; try them on a test game.\rThe "
-                              "\"Go Long\" and \"College\" fonts do not handle accents: use capitals "
-                              "without accents.")
-             : QStringLiteral("Les styles impriment des cartons plus élaborés ; essayez-les sur un tirage "
-                              "de test.\rLes polices « Go Long » et « College » ne gèrent pas les "
-                              "accents : utilisez des majuscules sans accents."),
-         services_.Lgn(302));
-  });
+  connect(BtnAide, &QPushButton::clicked, this,
+          [this] { info(services_.Lgn(938) + u'\r' + services_.Lgn(939), services_.Lgn(302)); });
   connect(InfCb, &QPushButton::clicked, this,
           [this, english] { info(AideCodeBarre(english), services_.Lgn(302)); });
   MajCaptionNv();
@@ -236,7 +217,7 @@ void TfrmCreaCar::MajCaptionNv() {
   CbxCodeBarre->setCurrentIndex(corner);
   const int style = CbxStylePreDef->currentIndex();
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(styleCaptions(english));
+  CbxStylePreDef->addItems(styleCaptions(services_));
   CbxStylePreDef->setCurrentIndex(style);
 }
 
@@ -267,12 +248,9 @@ void TfrmCreaCar::CbxNomTirageChange() {
   EdtNbCart->clear();
   LblTp =
       CbxNomTirage->currentIndex() < 0 ? QString() : RechercheTypeTir(services_, CbxNomTirage->currentText());
-  const bool english = services_.english();
   if (bingo()) {
-    EdtCpnHaut->setText(english ? QStringLiteral("Bingo - Coupon Top")
-                                : QStringLiteral("Bingo - Coupon Haut"));
-    EdtCpnBas->setText(english ? QStringLiteral("Bingo - Coupon Bottom")
-                               : QStringLiteral("Bingo - Coupon Bas"));
+    EdtCpnHaut->setText(services_.Lgn(905));
+    EdtCpnBas->setText(services_.Lgn(906));
   } else {
     EdtCpnHaut->setText(services_.Lgn(55));
     EdtCpnBas->setText(services_.Lgn(56));
@@ -297,7 +275,6 @@ void TfrmCreaCar::CbxStylPersoChange() {
   RbtStylPers->setChecked(true);
   CbxStylPerso->setEnabled(true);
   const QString model = CbxStylPerso->currentText();
-  const bool english = services_.english();
   const bool sixPerPage =
       !services_.STR_NOMFICH_BSBNG_CPN6.isEmpty() && model == services_.STR_NOMFICH_BSBNG_CPN6;
   EdtTxtCmtHaut->setEnabled(!sixPerPage);
@@ -306,11 +283,8 @@ void TfrmCreaCar::CbxStylPersoChange() {
     EdtTxtCmtHaut->clear();
     EdtTxtCmtBas->clear();
   } else {
-    const QString see = (english ? QStringLiteral("See >> ") : QStringLiteral("Voir >> ")) +
-                        printing::cardlayout::printedAddress(services_.STR_NM_SITE);
-    EdtTxtCmtHaut->setText(bingo() ? (english ? QStringLiteral("Here your customizable text")
-                                              : QStringLiteral("Ici votre texte personnalisable"))
-                                   : services_.Lgn(57));
+    const QString see = services_.Lgn(907) + printing::cardlayout::printedAddress(services_.STR_NM_SITE);
+    EdtTxtCmtHaut->setText(services_.Lgn(bingo() ? 908 : 57));
     EdtTxtCmtBas->setText(see);
   }
   const printing::CouponKind kind = printing::couponKind(services_, model);
@@ -430,27 +404,12 @@ void TfrmCreaCar::Impression(const QStringList& RensSL, bool preview) {
         preview ? QStringLiteral("8888888")
                 : CreationEnregistrementCodeBarre(services_, CbxNomTirage->currentText());
   }
-  const printing::LayoutChoice choice =
-      printing::chooseLayout(bingo(), RbtStylPers->isChecked(), CbxStylePreDef->currentIndex());
-  switch (choice.kind) {
-  case printing::LayoutChoice::Model:
-    if (bingo())
-      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {}, {}, {}, {}, {},
-                                   QStringLiteral("N"));
-    else
-      form->EnvoiInfosImpressionIM(CbxStylPerso->currentText().trimmed(), lines, {},
-                                   EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
-                                   EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed(),
-                                   QStringLiteral("N"));
-    break;
-  case printing::LayoutChoice::Standard: form->FormCreate(nullptr, lines); break;
-  case printing::LayoutChoice::Styled:
-    form->FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[choice.style]);
-    break;
-  case printing::LayoutChoice::StyledBingo:
-    form->FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[choice.style]);
-    break;
-  }
+  printing::CardPrintJob job{.lines = lines, .model = CbxStylPerso->currentText().trimmed()};
+  if (!bingo())
+    job.texts = {EdtTxtCmtHaut->text().trimmed(), EdtTxtCmtBas->text().trimmed(),
+                 EdtCpnHaut->text().trimmed(), EdtCpnBas->text().trimmed()};
+  form->layOutCards(printing::chooseLayout(bingo(), RbtStylPers->isChecked(), CbxStylePreDef->currentIndex()),
+                    job);
   showPrintWindow(*form);
 }
 

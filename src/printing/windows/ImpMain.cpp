@@ -10,6 +10,7 @@
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/ThumbnailPreview.h"
+#include "printing/CardStyles.h"
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -146,25 +147,39 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   gauge.reset();
 }
 
+void TMainForm::layOutCards(printing::LayoutKind kind, const printing::CardPrintJob& job) {
+  if (kind == printing::LayoutKind::Model) {
+    EnvoiInfosImpressionIM(job.model, job.lines, {}, job.texts.cardTop, job.texts.cardBottom,
+                           job.texts.couponTop, job.texts.couponBottom, QStringLiteral("N"));
+    return;
+  }
+  const printing::PrintedLayout& layout = printing::printedLayout(kind);
+  runCardLayout([&](const CardLayoutContext& c) { layout.layOut(document_, job, c, BarCode); });
+}
+
+void TMainForm::layOutCards(const printing::LayoutChoice& choice, printing::CardPrintJob job) {
+  job.style = &StylesPreDef()[choice.style];
+  layOutCards(choice.kind, job);
+}
+
 void TMainForm::FormCreate(QObject*, const QStringList& Lst) {
-  runCardLayout([&](const CardLayoutContext& c) { layoutFourPerPage(document_, Lst, c, BarCode); });
+  layOutCards(printing::LayoutKind::FourPerPage, {.lines = Lst});
 }
 
 void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& CmtA, const QString& CmtB) {
-  runCardLayout(
-      [&](const CardLayoutContext& c) { layoutSheetsOfSix(document_, Lst, CmtA, CmtB, c, BarCode); });
+  layOutCards(printing::LayoutKind::SheetsOfSix, {.lines = Lst, .CmtA = CmtA, .CmtB = CmtB});
 }
 
 void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
-  runCardLayout([&](const CardLayoutContext& c) { layoutBingoSixPerPage(document_, Lst, c, BarCode); });
+  layOutCards(printing::LayoutKind::BingoSixPerPage, {.lines = Lst});
 }
 
 void TMainForm::FormCreatePlanCartStyle(QObject*, const QStringList& Lst, const CardStyle& style) {
-  runCardLayout([&](const CardLayoutContext& c) { layoutStyled(document_, Lst, style, c, BarCode); });
+  layOutCards(printing::LayoutKind::Styled, {.lines = Lst, .style = &style});
 }
 
 void TMainForm::FormCreatePlanCartStyle_BNG(QObject*, const QStringList& Lst, const CardStyle& style) {
-  runCardLayout([&](const CardLayoutContext& c) { layoutStyledBingo(document_, Lst, style, c, BarCode); });
+  layOutCards(printing::LayoutKind::StyledBingo, {.lines = Lst, .style = &style});
 }
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {

@@ -3,6 +3,7 @@
 #include "models/TPresPers.h"
 #include "platform/PageDocument.h"
 #include "printing/CardLayouts.h"
+#include "printing/PrintedLayouts.h"
 
 #include <QDialog>
 
@@ -35,7 +36,12 @@ public:
   // Bar-code fields that callers set before a card layout (BC_POS, BC_PREFIX_PPAL).
   CardBarCode BarCode;
 
-  // Layout entry points; each begins and ends the document.
+  // Card layout entry points; each begins and ends the document. Every card print job
+  // goes through layOutCards: the model kind through EnvoiInfosImpressionIM, the others
+  // through their row of the layout table.
+  void layOutCards(printing::LayoutKind kind, const printing::CardPrintJob& job);
+  // The chosen layout, with the chosen style of the styled kinds.
+  void layOutCards(const printing::LayoutChoice& choice, printing::CardPrintJob job);
   void FormCreate(QObject* Sender, const QStringList& Lst);
   void FormCreateAA(QObject* Sender, const QStringList& Lst, const QString& CmtA, const QString& CmtB);
   void FormCreateBBParSix(QObject* Sender, const QStringList& Lst);

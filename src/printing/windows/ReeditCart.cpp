@@ -246,7 +246,7 @@ void TfrmReedit::MajCaptionNv() {
   CbxCodeBarre->clear();
   CbxCodeBarre->addItems(barCodeCornerCaptions(english));
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(styleCaptions(english));
+  CbxStylePreDef->addItems(styleCaptions(services_));
 }
 
 QString TfrmReedit::gamePath() const { return services_.gamesFolder() + ComboBox1->currentText(); }
@@ -375,7 +375,12 @@ QStringList TfrmReedit::selectedCards() const {
   return cards;
 }
 
-void TfrmReedit::print(const QStringList& cards, Layout layout, int missingText, bool alwaysBarCodes) {
+printing::LayoutChoice TfrmReedit::presentationLayout() const {
+  return printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
+}
+
+void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& layout, int missingText,
+                       bool alwaysBarCodes) {
   if (!platform::fileExists(gamePath())) {
     platform::notices().showMessage(services_.Lgn(missingText));
     return;
@@ -387,27 +392,7 @@ void TfrmReedit::print(const QStringList& cards, Layout layout, int missingText,
     form->BarCode.BC_POS = barCodeCorner(CbxCodeBarre->currentIndex());
     form->BarCode.BC_PREFIX_PPAL = CreationEnregistrementCodeBarre(services_, ComboBox1->currentText());
   }
-  if (layout == Layout::SheetsOfSix) {
-    form->FormCreateAA(nullptr, *lines, {}, {});
-  } else if (layout == Layout::BingoSixPerPage) {
-    form->FormCreateBBParSix(nullptr, *lines);
-  } else {
-    const printing::LayoutChoice choice =
-        printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
-    switch (choice.kind) {
-    case printing::LayoutChoice::Model:
-      form->EnvoiInfosImpressionIM(CbxStylePerso->currentText().trimmed(), *lines, {}, {}, {}, {}, {},
-                                   QStringLiteral("N"));
-      break;
-    case printing::LayoutChoice::Standard: form->FormCreate(nullptr, *lines); break;
-    case printing::LayoutChoice::Styled:
-      form->FormCreatePlanCartStyle(nullptr, *lines, StylesPreDef()[choice.style]);
-      break;
-    case printing::LayoutChoice::StyledBingo:
-      form->FormCreatePlanCartStyle_BNG(nullptr, *lines, StylesPreDef()[choice.style]);
-      break;
-    }
-  }
+  form->layOutCards(layout, {.lines = *lines, .model = CbxStylePerso->currentText().trimmed()});
   if (cards.isEmpty()) {
     MsgDlgLng(services_.Lgn(0), services_.Lgn(448), platform::mtError, {platform::mbOK});
     return;
@@ -428,19 +413,19 @@ bool refuseEmpty(const ShellServices& services, const QStringList& cards) {
 
 void TfrmReedit::Button5Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, Layout::ByPresentation, 447, true);
+  if (!refuseEmpty(services_, cards)) print(cards, presentationLayout(), 447, true);
 }
 
-void TfrmReedit::Button6Click() { print(ITG, Layout::ByPresentation, 445, true); }
+void TfrmReedit::Button6Click() { print(ITG, presentationLayout(), 445, true); }
 
 void TfrmReedit::Button3Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, Layout::SheetsOfSix, 447, false);
+  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::SheetsOfSix}, 447, false);
 }
 
 void TfrmReedit::Button4Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, Layout::BingoSixPerPage, 447, true);
+  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::BingoSixPerPage}, 447, true);
 }
 
 void TfrmReedit::BtnCreaNvStyleClick() {

@@ -2,6 +2,7 @@
 
 #include "platform/PageDocument.h"
 #include "platform/PrinterSetup.h"
+#include "printing/PrintedLayouts.h"
 #include "printing/ReprintData.h"
 
 #include <QDialog>
@@ -96,9 +97,11 @@ private:
   QStringList selectedCards() const;
   QString gamePath() const;
   bool bingo() const { return LblTp == QLatin1String("US"); }
-  enum class Layout { ByPresentation, SheetsOfSix, BingoSixPerPage };
+  // The layout the presentation controls choose.
+  printing::LayoutChoice presentationLayout() const;
   // Prints `cards` (five-digit numbers) in `layout`; `missingText` is the message of a missing file.
-  void print(const QStringList& cards, Layout layout, int missingText, bool alwaysBarCodes);
+  void print(const QStringList& cards, const printing::LayoutChoice& layout, int missingText,
+             bool alwaysBarCodes);
   ShellServices& services_;
   printing::ReprintData data_;
   QStringList ITG;

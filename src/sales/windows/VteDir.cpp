@@ -77,7 +77,8 @@ TfrmVDir::TfrmVDir(ShellServices& services, QWidget* parent) : QDialog(parent), 
 
 TfrmVDir::~TfrmVDir() = default;
 
-void TfrmVDir::buildDesign() {
+// The game choice over the window.
+QHBoxLayout* TfrmVDir::buildGameChoice() {
   LblGame = new QLabel;
   ComboBox1 = new QComboBox;
   ComboBox1->setMinimumWidth(260);
@@ -87,8 +88,11 @@ void TfrmVDir::buildDesign() {
   auto* top = new QHBoxLayout;
   top->addWidget(LblGame);
   top->addWidget(ComboBox1, 1);
+  return top;
+}
 
-  // Quantity, validation and price.
+// Quantity, validation and price.
+QVBoxLayout* TfrmVDir::buildSalePanel() {
   GroupBox1 = new QGroupBox;
   Edit9 = new QLineEdit;
   Edit9->setMaxLength(4);
@@ -118,8 +122,11 @@ void TfrmVDir::buildDesign() {
   sale->addWidget(LblPrice);
   sale->addWidget(Label10);
   sale->addStretch();
+  return sale;
+}
 
-  // The buyer.
+// The buyer.
+void TfrmVDir::buildBuyer() {
   GroupBox2 = new QGroupBox;
   auto* buyer = new QGridLayout(GroupBox2);
   Label2 = new QLabel;
@@ -147,8 +154,10 @@ void TfrmVDir::buildDesign() {
     buyer->addWidget(label, row, 0);
     buyer->addWidget(edit, row++, 1);
   }
+}
 
-  // Card texts and coupon.
+// Card texts and coupon.
+void TfrmVDir::buildCardTexts() {
   GroupBox3 = new QGroupBox;
   RadioButton9 = settingRadio("InfCompA", "O", [this] { showTextsChoice(true); });
   RadioButton10 = settingRadio("InfCompA", "N", [this] { showTextsChoice(false); });
@@ -174,8 +183,10 @@ void TfrmVDir::buildDesign() {
     connect(memo, &QLineEdit::textEdited, this, [this] { storeMemos(); });
     connect(memo, &QLineEdit::editingFinished, this, [this] { storeMemos(); });
   }
+}
 
-  // Options kept in the settings.
+// Options kept in the settings.
+void TfrmVDir::buildOptions() {
   GroupBox4 = new QGroupBox;
   RadioButton1 = settingRadio("ActivTit", "O");
   RadioButton2 = settingRadio("ActivTit", "N");
@@ -212,8 +223,10 @@ void TfrmVDir::buildDesign() {
   GroupBox9 = new QGroupBox;
   CheckBox1 = new QCheckBox;
   (new QVBoxLayout(GroupBox9))->addWidget(CheckBox1);
+}
 
-  // Styles.
+// Styles.
+void TfrmVDir::buildStyles() {
   GroupBox11 = new QGroupBox;
   RbtStylePreDef = new QRadioButton;
   RbtStylePerso = new QRadioButton;
@@ -237,6 +250,16 @@ void TfrmVDir::buildDesign() {
     CbxStylePreDef->setEnabled(true);
     CbxStylePerso->setEnabled(false);
   });
+}
+
+void TfrmVDir::buildDesign() {
+  // Built in this order, which is also the order of the Tab key.
+  QHBoxLayout* top = buildGameChoice();
+  QVBoxLayout* sale = buildSalePanel();
+  buildBuyer();
+  buildCardTexts();
+  buildOptions();
+  buildStyles();
 
   auto* left = new QVBoxLayout;
   left->addWidget(GroupBox2);
@@ -308,7 +331,7 @@ void TfrmVDir::applyTexts() {
   };
   applyCaptions(services_, captions);
   CbxStylePreDef->clear();
-  CbxStylePreDef->addItems(styleCaptions(services_.english()));
+  CbxStylePreDef->addItems(styleCaptions(services_));
   CbxStylePreDef->setCurrentIndex(0);
 }
 
@@ -437,10 +460,7 @@ void TfrmVDir::CheckBox2Click() {
   Memo3->setVisible(coupon);
   Memo4->setVisible(coupon);
   Label11->setVisible(!coupon);
-  const bool english = services_.english();
-  GroupBox3->setTitle(
-      coupon ? (english ? "Card info... [coupon + card]" : "Infos sur cartes ...  [coupon + carte]")
-             : (english ? "Card info..." : "Infos sur cartes ..."));
+  GroupBox3->setTitle(services_.Lgn(coupon ? 926 : 927));
   fitGroupTitle(GroupBox3);
 }
 
@@ -624,21 +644,10 @@ void TfrmVDir::Impression(const QStringList& RensSL) {
   TMainForm window(services_, this);
   window.BarCode.BC_PREFIX_PPAL =
       CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()).trimmed();
-  const QString model = CbxStylePerso->currentText().trimmed();
-  const int style = CbxStylePreDef->currentIndex();
-  switch (sales::saleLayout(bingo(), RbtStylePerso->isChecked(), style)) {
-  case sales::SaleLayout::Model:
-    // Cards sold from a personalised model carry their code, for the reader at the draw.
-    window.BarCode.BC_POS = QStringLiteral("BD");
-    window.EnvoiInfosImpressionIM(model, lines, {}, {}, {}, {}, {}, QStringLiteral("N"));
-    break;
-  case sales::SaleLayout::Styled:
-    if (bingo())
-      window.FormCreatePlanCartStyle_BNG(nullptr, lines, StylesPreDef()[style]);
-    else
-      window.FormCreatePlanCartStyle(nullptr, lines, StylesPreDef()[style]);
-    break;
-  case sales::SaleLayout::StandardSheet: window.FormCreate(nullptr, lines); break;
-  }
+  const printing::LayoutChoice layout =
+      printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
+  // Cards sold from a personalised model carry their code, for the reader at the draw.
+  if (layout.kind == printing::LayoutKind::Model) window.BarCode.BC_POS = QStringLiteral("BD");
+  window.layOutCards(layout, {.lines = lines, .model = CbxStylePerso->currentText().trimmed()});
   presentPrint(window, mode);
 }

@@ -12,10 +12,12 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class ShellServices;
 class TMainForm;
 namespace platform {
@@ -66,6 +68,12 @@ protected:
 
 private:
   void buildDesign();
+  QHBoxLayout* buildGameChoice();
+  QVBoxLayout* buildSalePanel();
+  void buildBuyer();
+  void buildCardTexts();
+  void buildOptions();
+  void buildStyles();
   void applyTexts();
   void Nettoyage();
   void emptyAfterSale();

@@ -174,14 +174,7 @@ void TfrmGstPlc::FormShow() {
   Memo2->clear();
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   if (loadGame() && sheets_.ITG.isEmpty()) {
-    const bool english = services_.english();
-    platform::notices().showMessage(
-        english ? QStringLiteral("Note: This file is from an old version or a hand draw and does not contain "
-                                 "boards.\nPlease create a new game with this new version.")
-                : QStringLiteral(
-                      "Remarque: Ce fichier provient d'une ancienne version ou d'un tirage manuel et ne "
-                      "contient pas de planches.\nMerci de créer un nouveau jeu avec cette nouvelle "
-                      "version."));
+    platform::notices().showMessage(services_.Lgn(925));
     QTimer::singleShot(0, this, &QDialog::reject);
   }
 }

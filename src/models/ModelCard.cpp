@@ -1,6 +1,7 @@
 #include "models/ModelCard.h"
 
 #include "models/PresColour.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QFontDatabase>
 
@@ -55,15 +56,9 @@ void drawOverlapWarning(platform::PageCanvas& canvas, const ElementGeometry& g, 
   canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
   canvas.setFontColour(Qt::red);
   const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
-  const RenderOptions& o = job.options;
-  canvas.textRect(warning,
-                  o.english
-                      ? QStringLiteral("Attention, this new card is superimposed with the previous one.")
-                      : QStringLiteral("Attention, cette nouvelle carte est superposée avec la précédente."));
-  canvas.textRect(
-      warning.translated(0, 800),
-      o.english ? QStringLiteral("Modify the position (Top, left...) or put the card not visible.")
-                : QStringLiteral("Modifier la position (Haut, gauche...) ou mettre la carte non visible."));
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(job.options.english);
+  canvas.textRect(warning, texts.Lgn(1039));
+  canvas.textRect(warning.translated(0, 800), texts.Lgn(1040));
   canvas.setPenColour(look.cardLines);
   canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
 }

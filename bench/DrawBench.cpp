@@ -5,6 +5,7 @@
 #include "TextualCheck90.h"
 #include "draw/EchangeData.h"
 #include "draw/TirageEngine.h"
+#include "games/CardState.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
@@ -88,7 +89,7 @@ void BM_LoadPreparation(benchmark::State& state) {
   for (int i = 1; i <= kCardsInPlay; ++i) {
     platform::Record card(games::tcarte::layout());
     card.setText(games::tcarte::LgnCarte, fullGame()[i - 1]);
-    card.setText(games::tcarte::EtatCarte, i % 3 ? u"J" : u"E");
+    games::setCardState(card, i % 3 ? games::CardState::InPlay : games::CardState::OutOfPlay);
     records.push_back(card);
   }
   platform::RecordFile(services.gamesFolder() + "Loto.dat", games::tcarte::layout()).create(records);

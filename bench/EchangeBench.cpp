@@ -3,6 +3,7 @@
 #include "Cards90.h"
 #include "draw/DrawScreens.h"
 #include "draw/windows/Echange.h"
+#include "games/CardState.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
@@ -36,7 +37,7 @@ void BM_OpenPreparationAndSelectRange(benchmark::State& state) {
   for (int i = 1; i <= kCards; ++i) {
     platform::Record card(games::tcarte::layout());
     card.setText(games::tcarte::LgnCarte, lines[i - 1]);
-    card.setText(games::tcarte::EtatCarte, u"E");
+    games::setCardState(card, games::CardState::OutOfPlay);
     records.push_back(card);
   }
   platform::RecordFile(services.gamesFolder() + "Loto.dat", games::tcarte::layout()).create(records);

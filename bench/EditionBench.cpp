@@ -1,5 +1,6 @@
 // Card edition and reprint on a full game: editing 10,000 cards and laying them out in a
 // style, and loading the reprint's lists.
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A full 90-ball game file: 10,000 cards and 1,200 sheet cards, all available unless
 // `state` says otherwise.
-QString writeGame(const QString& path, const QString& state = QStringLiteral("D")) {
+QString writeGame(const QString& path, games::CardState state = games::CardState::Available) {
   using namespace games::tcarte;
   std::vector<platform::Record> records;
   platform::Record header(layout());
@@ -33,7 +34,7 @@ QString writeGame(const QString& path, const QString& state = QStringLiteral("D"
     for (int c = 0; c < 27; ++c)
       cells.push_back((c + n) % 3 == 0 ? 0 : 10 * (c / 3) + 1 + c % 3);
     card.setText(LgnCarte, games::gamefile::formatLgnCarte(n, cells));
-    card.setText(EtatCarte, state);
+    games::setCardState(card, state);
     card.setText(Edit, QStringLiteral("12/04/2022 15:%1:00").arg(n % 60, 2, 10, QChar(u'0')));
     card.setText(Nom, n % 2 ? QStringLiteral("Martin %1").arg(n % 400) : QString());
     records.push_back(card);
@@ -70,7 +71,7 @@ BENCHMARK(BM_EditAndLayOut10000CardsInAStyle)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTheReprintListsOfAFullGame(benchmark::State& state) {
   QTemporaryDir dir;
-  const QString path = writeGame(dir.filePath(QStringLiteral("Game.dat")), QStringLiteral("J"));
+  const QString path = writeGame(dir.filePath(QStringLiteral("Game.dat")), games::CardState::InPlay);
   for (auto _ : state) {
     printing::ReprintData data;
     data.load(path);

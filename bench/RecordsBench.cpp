@@ -1,6 +1,7 @@
 // Reading a whole game file, and changing one card of it against the floor of any safe
 // change: one record written and flushed in place, and its journal written and flushed.
 #include "Medians.h"
+#include "games/CardState.h"
 #include "games/TCarte.h"
 #include "platform/DiskSync.h"
 #include "platform/RecordFile.h"
@@ -27,7 +28,7 @@ struct EmptyGame {
 // Card 42 in play and out of it, in turn, so that every commit changes it.
 platform::Record cardInState(int turn) {
   platform::Record card(games::tcarte::layout());
-  card.setText(games::tcarte::EtatCarte, turn % 2 ? u"J" : u"E");
+  games::setCardState(card, turn % 2 ? games::CardState::InPlay : games::CardState::OutOfPlay);
   return card;
 }
 

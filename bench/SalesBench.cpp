@@ -2,6 +2,7 @@
 // its holder and committed to the file, the same in the real window from the reader's
 // digits to the card saved and off the list, and the window opening on the game.
 #include "Medians.h"
+#include "games/CardState.h"
 #include "games/CreaTirExt.h"
 #include "games/GameIdentity.h"
 #include "games/RandomSource.h"
@@ -38,7 +39,7 @@ struct FullGame {
     const platform::RecordFile file(path(), games::tcarte::layout());
     std::vector<platform::Record> records = *file.readAll();
     for (std::size_t i = 1; i < records.size(); ++i)
-      records[i].setTextBytes(games::tcarte::EtatCarte, "E");
+      games::setCardState(records[i], games::CardState::OutOfPlay);
     file.create(records);
     EcrireValeurReg("LocaAppCart", services.gamesFolder());
     EcrireValeurReg("ClicLB", "0");

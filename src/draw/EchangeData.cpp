@@ -1,5 +1,6 @@
 #include "draw/EchangeData.h"
 
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/GameIdentity.h"
 #include "games/TCarte.h"
@@ -74,12 +75,12 @@ bool EchangeData::load(const QString& gameFileName, QString* error) {
   barcodeId_ = CreationEnregistrementCodeBarre(paths_, gameFileName).trimmed();
   for (const platform::Record& record : *records) {
     if (isHeader(record)) continue;
-    const QByteArrayView state = record.textBytes(games::tcarte::EtatCarte);
-    if (state != "E" && state != "J") continue;
+    const games::CardState state = games::cardState(record);
+    if (state != games::CardState::OutOfPlay && state != games::CardState::InPlay) continue;
     const QString card = QString::fromLatin1(
         record.textBytes(games::tcarte::LgnCarte)
             .first(std::min<qsizetype>(5, record.textBytes(games::tcarte::LgnCarte).size())));
-    (state == "J" ? inPlay_ : outOfPlay_).append(card);
+    (state == games::CardState::InPlay ? inPlay_ : outOfPlay_).append(card);
   }
   return true;
 }
@@ -124,7 +125,7 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
       for (int field : {games::tcarte::Nom, games::tcarte::Prenom, games::tcarte::Adres1,
                         games::tcarte::Adres2, games::tcarte::CP, games::tcarte::Ville, games::tcarte::Tel})
         record.setText(field, {});
-      record.setText(games::tcarte::EtatCarte, out ? u"E" : u"J");
+      games::setCardState(record, out ? games::CardState::OutOfPlay : games::CardState::InPlay);
       changes.emplace(static_cast<qint64>(index), record);
     }
     if (!records) {

@@ -1,5 +1,6 @@
 #include "games/CreaTirExt.h"
 
+#include "games/CardState.h"
 #include "games/ManualGame.h"
 #include "games/TCarte.h"
 #include "platform/AtomicFile.h"
@@ -80,11 +81,11 @@ QString headerCapacity(GameType type, bool english) {
 AutoGame::AutoGame(GameType type, bool english, QString date, RandomSource& random)
     : type_(type), capacity_(headerCapacity(type, english)), date_(date.toLatin1()), random_(&random),
       total_(type == GameType::Loto ? games::gamefile::kLotoRecords : games::gamefile::kBingoRecords) {
-  card_.setTextBytes(games::tcarte::EtatCarte, "D");
+  games::setCardState(card_, games::CardState::Available);
   card_.setTextBytes(games::tcarte::Coupon, "S");
   card_.setTextBytes(games::tcarte::DispA, "AR");
   card_.setTextBytes(games::tcarte::Edit, date_);
-  sheetRecord_.setTextBytes(games::tcarte::EtatCarte, "D");
+  games::setCardState(sheetRecord_, games::CardState::Available);
   sheetRecord_.setTextBytes(games::tcarte::Coupon, "S");
   keys_.reserve(static_cast<std::size_t>(total_));
   bytes_.reserve(static_cast<qsizetype>(total_) * games::tcarte::layout().size());
@@ -205,7 +206,7 @@ QByteArray manualGameBytes(GameType type, bool english, const QString& date, Ran
   QByteArray bytes;
   bytes.reserve(static_cast<qsizetype>(total) * games::tcarte::layout().size());
   platform::Record slot(games::tcarte::layout());
-  slot.setTextBytes(games::tcarte::EtatCarte, "Z");
+  games::setCardState(slot, games::CardState::FreeSlot);
   slot.setTextBytes(games::tcarte::Coupon, "S");
   slot.setTextBytes(games::tcarte::DispA, "AR");
   slot.setText(games::tcarte::Edit, date);
@@ -225,7 +226,7 @@ QByteArray manualGameBytes(GameType type, bool english, const QString& date, Ran
   if (type == GameType::Bingo) return bytes;
   // Real sheets of six, waiting as free slots like the cards.
   platform::Record sheet(games::tcarte::layout());
-  sheet.setTextBytes(games::tcarte::EtatCarte, "Z");
+  games::setCardState(sheet, games::CardState::FreeSlot);
   sheet.setTextBytes(games::tcarte::Coupon, "S");
   for (int s = 1; s <= games::gamefile::kSheets; ++s) {
     const games::cardgen::SheetLines lines = games::cardgen::GenerePlancheLoto(random);
@@ -271,15 +272,7 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   }
   // The cards are typed next, from the hub's "Complete" command: both kinds say so, in the
   // interface language (a 75-ball game whatever the hub asked).
-  if (type == GameType::Bingo || closingMessage) {
-    const bool english = texts.english();
-    information(english ? QStringLiteral("The game file has been created.\nYou can now enter its cards.\n"
-                                         "Choose the game in the list and click 'Complete'.")
-                        : QStringLiteral("La création du fichier est terminée.\nVous pouvez maintenant "
-                                         "enregistrer vos cartes de jeu.\nChoisir un jeu et cliquer sur "
-                                         "'Compléter'"),
-                english ? QStringLiteral("Creation complete") : QStringLiteral("Création terminée"));
-  }
+  if (type == GameType::Bingo || closingMessage) information(texts.Lgn(968), texts.Lgn(969));
   events.CreationListeCarte();
   if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);
   return true;
@@ -357,7 +350,6 @@ NextNumber ProchainNumCarteMan(const DataPaths& paths, const QString& name) {
 NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::GameImage& image,
                             const QString& typed) {
   NumberCheck check;
-  const bool english = texts.english();
   const QString text = typed.trimmed();
   if (text.isEmpty()) {
     check.phrase = QStringLiteral(" > Saisir un numéro de carte.");
@@ -377,11 +369,10 @@ NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::Ga
     check.phrase = texts.Lgn(930);
   } else if (image.isSlotOf(check.number, check.number) && !image.isFree(check.number)) {
     check.answer = NumberCheck::Used;
-    check.phrase = english ? QStringLiteral(" is used - the card is editable.")
-                           : QStringLiteral(" est utilisé - la carte est modifiable.");
+    check.phrase = texts.Lgn(970);
   } else {
     check.answer = NumberCheck::Free;
-    check.phrase = english ? QStringLiteral(" is available.") : QStringLiteral(" est disponible.");
+    check.phrase = texts.Lgn(971);
   }
   return check;
 }

@@ -91,7 +91,7 @@ namespace {
 // The fields an entry owns, set on `record`.
 void fill(platform::Record& record, const CardEntry& card) {
   record.setTextBytes(games::tcarte::LgnCarte, fiveDigits(card.number) + ',' + card.cells);
-  record.setTextBytes(games::tcarte::EtatCarte, card.inPlay ? "J" : "E");
+  setCardState(record, card.inPlay ? CardState::InPlay : CardState::OutOfPlay);
   record.setTextBytes(games::tcarte::Coupon, "N");
   record.setText(games::tcarte::InfA, card.infA);
   record.setText(games::tcarte::InfB, card.infB);
@@ -154,16 +154,16 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
   block.result = change(path, after, failure, [&](GameImage& image) {
     if (number < 1 || number >= image.count()) return WriteResult::BeyondFile;
     if (!image.isSlotOf(number, number)) return WriteResult::NotASlot;
-    const QByteArray state = image.text(number, games::tcarte::EtatCarte).toByteArray();
-    QByteArray next = state;
-    if (state == "E" || (state == "J" && rules == BlockRules::Loto))
-      next = "B";
-    else if (state == "B")
-      next = rules == BlockRules::Loto && inPlay ? "J" : "E";
-    block.state = QString::fromLatin1(next);
+    const CardState state = image.state(number);
+    CardState next = state;
+    if (state == CardState::OutOfPlay || (state == CardState::InPlay && rules == BlockRules::Loto))
+      next = CardState::Blocked;
+    else if (state == CardState::Blocked)
+      next = rules == BlockRules::Loto && inPlay ? CardState::InPlay : CardState::OutOfPlay;
+    block.state = next;
     if (next == state) return WriteResult::Written; // nothing to change; written as it was
     platform::Record record = image.record(number);
-    record.setTextBytes(games::tcarte::EtatCarte, next);
+    setCardState(record, next);
     // Only the state changes: the holder typed for the card stays with it.
     image.put(number, record);
     return WriteResult::Written;
@@ -199,11 +199,13 @@ QStringList listLines(const GameImage& image, int rows, QStringList* shown) {
   QStringList lines;
   QList<QByteArray> rowTexts(rows);
   for (int r = 0; r < image.count(); ++r) {
-    const QByteArrayView state = image.text(r, games::tcarte::EtatCarte);
-    if (state != "E" && state != "B" && state != "J") continue;
+    const CardState listed = image.state(r);
+    if (listed != CardState::OutOfPlay && listed != CardState::Blocked && listed != CardState::InPlay)
+      continue;
     const QByteArrayView cardLine = image.text(r, games::tcarte::LgnCarte);
     if (cardLine.startsWith("00000")) continue;
     const QByteArrayView number = cardLine.first(std::min<qsizetype>(5, cardLine.size()));
+    const QByteArrayView state = image.text(r, games::tcarte::EtatCarte); // shown as stored
     // Cells are column by column: row r of a column is item r, r + rows, ...
     const qsizetype items = (cardLine.size() - 5) / 3;
     for (int row = 0; row < rows; ++row) {
@@ -228,7 +230,7 @@ StoredCard readCard(const GameImage& image, int number) {
   if (number < 1 || number >= image.count() || !image.isSlotOf(number, number)) return card;
   card.found = true;
   card.line = decoded(image.text(number, games::tcarte::LgnCarte));
-  card.state = decoded(image.text(number, games::tcarte::EtatCarte));
+  card.state = image.state(number);
   card.infA = decoded(image.text(number, games::tcarte::InfA));
   card.infB = decoded(image.text(number, games::tcarte::InfB));
   card.infMA = decoded(image.text(number, games::tcarte::InfMA));

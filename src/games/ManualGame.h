@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/FileFailure.h"
@@ -53,7 +54,8 @@ public:
   bool isHeader(int index) const { return text(index, games::tcarte::LgnCarte).startsWith("00000"); }
   // Record `index` is the slot of card `number`: its line begins with that number.
   bool isSlotOf(int index, int number) const;
-  bool isFree(int index) const { return text(index, games::tcarte::EtatCarte) == "Z"; }
+  CardState state(int index) const { return cardState(text(index, games::tcarte::EtatCarte)); }
+  bool isFree(int index) const { return state(index) == CardState::FreeSlot; }
 
 private:
   Status status_ = Status::Ok;
@@ -92,12 +94,13 @@ WriteResult writeSlot(const QString& path, const CardEntry& card, bool add, Game
 WriteResult appendCard(const QString& path, CardEntry& card, GameImage* after = nullptr,
                        platform::FileFailure* failure = nullptr);
 
-// Blocking and unblocking card n. The loto entry puts "E" and "J" cards to "B" and a
-// blocked card back to "J" or "E" by `inPlay`; the bingo entry only swaps "E" and "B".
+// Blocking and unblocking card n. The loto entry blocks cards out of play and in play,
+// and puts a blocked card back in play or out of play by `inPlay`; the bingo entry only
+// swaps out of play and blocked.
 enum class BlockRules { Loto, Bingo };
 struct BlockResult {
   WriteResult result = WriteResult::Written;
-  QString state; // the card's state afterwards
+  CardState state = CardState::Unknown; // the card's state afterwards
 };
 BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool inPlay,
                         GameImage* after = nullptr, platform::FileFailure* failure = nullptr);
@@ -105,7 +108,7 @@ BlockResult toggleBlock(const QString& path, int number, BlockRules rules, bool 
 // A record whose line ends with these cells: the card exists already in the game.
 bool hasSameCard(const GameImage& image, const QByteArray& cells);
 
-// The lines of the card list: every record in state "E", "B" or "J" but the header,
+// The lines of the card list: every record out of play, blocked or in play but the header,
 // "NNNNN  S  >  " then each row as ".cc" per cell and ".-". With `shown`, the same cards
 // as the organiser reads them, one entry of several lines each: number, state and holder,
 // then each row as in the card list, indented, on a line of its own.
@@ -114,7 +117,8 @@ QStringList listLines(const GameImage& image, int rows, QStringList* shown = nul
 // The card of record n when it holds card n: its line and its stored fields.
 struct StoredCard {
   bool found = false;
-  QString line, state, infA, infB, infMA, infMB, nom, prenom;
+  CardState state = CardState::Unknown;
+  QString line, infA, infB, infMA, infMB, nom, prenom;
 };
 StoredCard readCard(const GameImage& image, int number);
 

@@ -1,5 +1,6 @@
 #include "games/SampleGame.h"
 
+#include "games/CardState.h"
 #include "games/CreaTirExt.h"
 #include "games/RandomSource.h"
 
@@ -46,7 +47,7 @@ QByteArray build(bool english) {
   put(0, header);
   for (int card = 1; card <= kEdited; ++card) {
     platform::Record record = at(card);
-    record.setText(games::tcarte::EtatCarte, card <= kInPlay ? u"J" : u"E");
+    games::setCardState(record, card <= kInPlay ? games::CardState::InPlay : games::CardState::OutOfPlay);
     record.setText(games::tcarte::Coupon, u"N");
     record.setText(games::tcarte::InfA, texts.cardA.leftJustified(70, u' ', true));
     record.setText(games::tcarte::InfB, texts.cardB.leftJustified(70, u' ', true));

@@ -1,5 +1,6 @@
 #include "printing/CardEdition.h"
 
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/Paths.h"
@@ -76,7 +77,7 @@ EditionResult editCards(const EditionRequest& request) {
   std::vector<int> available;
   for (int n = 1; n <= capacity && int(available.size()) < *count; ++n) {
     const platform::Record& card = (*records)[n];
-    if (card.text(Num) == QString::number(n) && card.text(EtatCarte) == QLatin1String("D"))
+    if (card.text(Num) == QString::number(n) && games::cardState(card) == games::CardState::Available)
       available.push_back(n);
   }
   if (int(available.size()) < *count) return refused(EditionResult::TooFew);
@@ -86,7 +87,7 @@ EditionResult editCards(const EditionRequest& request) {
   for (int n : available) {
     platform::Record card = (*records)[n];
     if (card.text(LgnCarte).startsWith(fiveDigits(n))) {
-      card.setText(EtatCarte, u"E");
+      games::setCardState(card, games::CardState::OutOfPlay);
       card.setText(InfA, texts.InfA);
       card.setText(InfB, texts.InfB);
       card.setText(InfMA, texts.InfMA);

@@ -1,5 +1,6 @@
 #include "printing/CardLists.h"
 
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/Paths.h"
@@ -35,10 +36,10 @@ std::optional<QStringList> ChargtTSL(const QString& gamePath, const QString& Imp
   for (const platform::Record& record : *records) {
     const QString line = record.text(LgnCarte);
     if (games::gamefile::isHeaderLine(line)) continue;
-    const QString state = record.text(EtatCarte);
-    const bool taken =
-        inPlay ? state == QLatin1String("J") : state == QLatin1String("E") || state == QLatin1String("B");
-    if (taken) lines << AfficheCarteMan(line, state, record.text(Nom), bingo);
+    const games::CardState state = games::cardState(record);
+    const bool taken = inPlay ? state == games::CardState::InPlay
+                              : state == games::CardState::OutOfPlay || state == games::CardState::Blocked;
+    if (taken) lines << AfficheCarteMan(line, record.text(EtatCarte), record.text(Nom), bingo);
   }
   return lines;
 }

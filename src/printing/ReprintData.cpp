@@ -1,5 +1,6 @@
 #include "printing/ReprintData.h"
 
+#include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
 #include "platform/RecordFile.h"
@@ -15,11 +16,11 @@ bool ReprintData::load(const QString& gamePath, QString* error) {
   if (!records) return false;
   using namespace games::tcarte;
   for (const platform::Record& record : *records) {
-    const QByteArrayView state = record.textBytes(EtatCarte);
-    if (state != "E" && state != "J") continue;
+    const games::CardState state = games::cardState(record);
+    if (state != games::CardState::OutOfPlay && state != games::CardState::InPlay) continue;
     const QString line = record.text(LgnCarte);
     if (games::gamefile::isHeaderLine(line)) continue;
-    cards_.push_back({line.left(5), record.text(EtatCarte), record.text(Edit), record.text(Nom), line});
+    cards_.push_back({line.left(5), state, record.text(Edit), record.text(Nom), line});
   }
   return true;
 }
@@ -42,7 +43,7 @@ QStringList ReprintData::dates() const {
 QStringList ReprintData::names() const {
   std::set<QString> lines;
   for (const Card& card : cards_)
-    if (card.state == QLatin1String("J") && !card.nom.isEmpty()) lines.insert(card.nom);
+    if (card.state == games::CardState::InPlay && !card.nom.isEmpty()) lines.insert(card.nom);
   return QStringList(lines.begin(), lines.end());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/CardState.h"
 #include "platform/PageDocument.h"
 
 #include <QRect>
@@ -33,7 +34,9 @@ public:
 
 private:
   struct Card {
-    QString number, state, edit, nom, line;
+    QString number;
+    games::CardState state;
+    QString edit, nom, line;
   };
   std::vector<Card> cards_;
   bool bingo_ = false;

@@ -25,7 +25,7 @@ GameStatus readCards(const QString& gamePath, const QStringList& cards, QHash<QS
     else if (index > 0 && index < static_cast<qint64>(all->size()))
       record = (*all)[static_cast<std::size_t>(index)];
     if (!record || !record->textBytes(games::tcarte::LgnCarte).startsWith(card.toLatin1())) continue;
-    info.insert(card, {record->text(games::tcarte::EtatCarte), holderOf(*record)});
+    info.insert(card, {games::cardState(*record), holderOf(*record)});
   }
   return GameStatus::Ok;
 }

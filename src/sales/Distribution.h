@@ -12,14 +12,16 @@ namespace sales {
 
 // What a card record tells the distribution window.
 struct CardInfo {
-  QString state;
+  games::CardState state = games::CardState::Unknown;
   Holder holder;
 };
 // The cards of `cards` whose records carry them.
 GameStatus readCards(const QString& gamePath, const QStringList& cards, QHash<QString, CardInfo>& info);
 
 // A card is held when it is in play or carries a holder's name.
-inline bool held(const CardInfo& card) { return card.state == u"J" || !card.holder.Nom.isEmpty(); }
+inline bool held(const CardInfo& card) {
+  return card.state == games::CardState::InPlay || !card.holder.Nom.isEmpty();
+}
 
 enum class Answer { Yes, No, YesToAll, Cancel };
 

@@ -18,9 +18,10 @@ constexpr int kHolderFields[] = {Nom, Prenom, Adres1, Adres2, CP, Ville, Tel};
 bool isHeader(const platform::Record& record) { return games::gamefile::isHeaderLine(record.text(LgnCarte)); }
 
 // Reads the whole game once; record 0 must be a header.
-GameStatus readGame(const QString& gamePath, std::vector<platform::Record>& records) {
+GameStatus readGame(const QString& gamePath, std::vector<platform::Record>& records,
+                    QString* error = nullptr) {
   if (!platform::fileExists(gamePath)) return GameStatus::Missing;
-  auto all = platform::RecordFile(gamePath, layout()).readAll();
+  auto all = platform::RecordFile(gamePath, layout()).readAll(error);
   if (!all) return GameStatus::Unreadable;
   if (all->empty() || !isHeader(all->front())) return GameStatus::NotAGame;
   records = std::move(*all);
@@ -34,27 +35,36 @@ QByteArrayView cardNumber(const platform::Record& record) {
 
 } // namespace
 
-GameStatus ChargtLB(const QString& gamePath, QByteArrayView state, QStringList& cards) {
+GameStatus ChargtLB(const QString& gamePath, games::CardState state, QStringList& cards) {
   cards.clear();
   std::vector<platform::Record> records;
   const GameStatus status = readGame(gamePath, records);
   for (const platform::Record& record : records)
-    if (!isHeader(record) && record.textBytes(EtatCarte) == state)
+    if (!isHeader(record) && games::cardState(record) == state)
       cards.append(QString::fromLatin1(cardNumber(record)));
   return status;
 }
 
 CardWrite writeCards(const QString& gamePath, const QStringList& cards, const CardRule& rule) {
+  return writeCards(
+      gamePath, [&](const std::vector<platform::Record>&) { return cards; }, rule);
+}
+
+CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const CardRule& rule) {
   CardWrite result;
   std::vector<platform::Record> records;
-  switch (readGame(gamePath, records)) {
+  QString error;
+  switch (readGame(gamePath, records, &error)) {
   case GameStatus::Ok: break;
   case GameStatus::Missing: result.status = CardWrite::Missing; return result;
   case GameStatus::NotAGame: result.status = CardWrite::NotAGame; return result;
-  case GameStatus::Unreadable: result.status = CardWrite::Unreadable; return result;
+  case GameStatus::Unreadable:
+    result.status = CardWrite::Unreadable;
+    result.failure = {0, QFileDevice::ReadError, error};
+    return result;
   }
   platform::RecordFile::Changes changes;
-  for (const QString& card : cards) {
+  for (const QString& card : choose(records)) {
     bool numeric = false;
     const qint64 index = card.toLongLong(&numeric);
     if (!numeric || index <= 0 || index >= static_cast<qint64>(records.size())) continue;
@@ -98,21 +108,22 @@ void setHolder(platform::Record& card, const Holder& holder) {
 CardWrite assignHolder(const QString& gamePath, const QStringList& cards, const Holder& holder,
                        const QStringList& reassign) {
   return writeCards(gamePath, cards, [&](platform::Record& card) {
-    const QByteArrayView state = card.textBytes(EtatCarte);
-    const bool free = state == "E";
-    if (!free && !(state == "J" && reassign.contains(QString::fromLatin1(cardNumber(card)))))
+    const games::CardState state = games::cardState(card);
+    const bool free = state == games::CardState::OutOfPlay;
+    if (!free &&
+        !(state == games::CardState::InPlay && reassign.contains(QString::fromLatin1(cardNumber(card)))))
       return Verdict::Refuse;
     setHolder(card, holder);
-    card.setTextBytes(EtatCarte, "J");
+    games::setCardState(card, games::CardState::InPlay);
     return Verdict::Write;
   });
 }
 
 CardWrite releaseCards(const QString& gamePath, const QStringList& cards, bool clearTexts) {
   return writeCards(gamePath, cards, [&](platform::Record& card) {
-    if (card.textBytes(EtatCarte) != "J") return Verdict::Skip;
+    if (games::cardState(card) != games::CardState::InPlay) return Verdict::Skip;
     setHolder(card, {});
-    card.setTextBytes(EtatCarte, "E");
+    games::setCardState(card, games::CardState::OutOfPlay);
     if (clearTexts) {
       card.setText(InfA, {});
       card.setText(InfB, {});

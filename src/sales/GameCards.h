@@ -1,14 +1,15 @@
 #pragma once
 
+#include "games/CardState.h"
 #include "platform/FileFailure.h"
 #include "platform/Record.h"
 #include "sales/Holder.h"
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Holders on the game file: the card lists of the sales windows and every change they
 // make to cards. Cards are named by their five-digit number ("00012"); record n holds
@@ -20,7 +21,7 @@ namespace sales {
 enum class GameStatus { Ok, Missing, NotAGame, Unreadable };
 
 // The numbers of the cards in `state`, in record order (the header left out).
-GameStatus ChargtLB(const QString& gamePath, QByteArrayView state, QStringList& cards);
+GameStatus ChargtLB(const QString& gamePath, games::CardState state, QStringList& cards);
 
 struct CardWrite {
   enum Status { Written, Missing, NotAGame, Unreadable, Refused, Failed };
@@ -34,10 +35,13 @@ struct CardWrite {
 // What a change does to one card record.
 enum class Verdict { Write, Skip, Refuse };
 using CardRule = std::function<Verdict(platform::Record& card)>;
+// The cards a change takes, chosen from the game as read (record 0 its header).
+using CardChoice = std::function<QStringList(const std::vector<platform::Record>& game)>;
 
 // Applies `rule` to the record of each card and commits the records it changed, unless
 // it refused one of them.
 CardWrite writeCards(const QString& gamePath, const QStringList& cards, const CardRule& rule);
+CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const CardRule& rule);
 
 // The seven holder fields of a card record.
 Holder holderOf(const platform::Record& card);

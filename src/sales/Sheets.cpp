@@ -26,8 +26,8 @@ GameStatus readSheets(const QString& gamePath, SheetLists& sheets) {
   for (const platform::Record& record : *records) {
     if (games::gamefile::isHeaderLine(record.text(LgnCarte)) || record.textBytes(DispC).size() != 3) continue;
     sheets.ITG.append(record.text(LgnCarte).left(5));
-    const QByteArrayView state = record.textBytes(EtatCarte);
-    free.push_back(state == "D" || state == "E");
+    const games::CardState state = games::cardState(record);
+    free.push_back(state == games::CardState::Available || state == games::CardState::OutOfPlay);
   }
   // A file cut short keeps its whole sheets only.
   const int count = static_cast<int>(sheets.ITG.size()) / 6;
@@ -51,10 +51,10 @@ QStringList sheetCards(const SheetLists& lists, const QStringList& sheets) {
 CardWrite distributeSheets(const QString& gamePath, const QStringList& cards, const Holder& holder,
                            const std::optional<std::pair<QString, QString>>& texts) {
   return writeCards(gamePath, cards, [&](platform::Record& card) {
-    const QByteArrayView state = card.textBytes(EtatCarte);
-    if (state != "D" && state != "E") return Verdict::Refuse;
+    const games::CardState state = games::cardState(card);
+    if (state != games::CardState::Available && state != games::CardState::OutOfPlay) return Verdict::Refuse;
     setHolder(card, holder);
-    card.setTextBytes(EtatCarte, "J");
+    games::setCardState(card, games::CardState::InPlay);
     card.setText(InfA, texts ? padded(texts->first, 70) : QString());
     card.setText(InfB, texts ? padded(texts->second, 70) : QString());
     return Verdict::Write;

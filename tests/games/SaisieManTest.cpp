@@ -334,6 +334,41 @@ TEST_F(SaisieManTest, ABingoCardOfTheWindowAndItsRefusals) {
   EXPECT_EQ(TempFolder::read(path), before);
 }
 
+// A bingo card typed again asks before adding it, in the interface language and with the
+// edition's word for a card; No writes nothing.
+TEST_F(SaisieManTest, ABingoCardTypedTwiceIsAskedAboutInTheInterfaceLanguage) {
+  const struct {
+    const char* langue;
+    const char* question;
+  } cases[] = {
+      {"Frc", "Présence d'un doublon une  carte existe déja avec les mêmes numéros.\n"
+              "Voulez-vous ajouter cette carte ?"},
+      {"Eng", "Presence of a duplicate one  card already exists with the same numbers.\n"
+              "Do you want to add this card?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.langue);
+    ManualGamesFolder folder(c.langue);
+    const QString path = folder.writeEmpty("Bingo", games::gamefile::GameType::Bingo);
+    TFrmBmc window(*folder.services);
+    window.Label7->setText("Bingo.dat");
+    window.show();
+    typeNumber(window, 3);
+    typeCells(window, rowByRow(Kind::Bingo, bingoCells()));
+    window.BtnAjoutNouveau->click();
+    ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+    const QByteArray before = TempFolder::read(path);
+    typeNumber(window, 4);
+    typeCells(window, rowByRow(Kind::Bingo, bingoCells()));
+    notices.answer(platform::mrNo);
+    window.BtnAjoutNouveau->click();
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].dialog.text, QString::fromUtf8(c.question));
+    EXPECT_EQ(TempFolder::read(path), before);
+    notices.clear();
+  }
+}
+
 TEST_F(SaisieManTest, AnEarlierFileAppendsAndIsUpdated) {
   const games::manual::GameImage old = games.earlierLoto(4);
   const QString path = games.write("Vieux", old.bytes());

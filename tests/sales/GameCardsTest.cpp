@@ -1,5 +1,6 @@
 #include "sales/GameCards.h"
 #include "SalesGame.h"
+#include "sales/DirectSale.h"
 #include "sales/Distribution.h"
 #include "support/InjectedWriteFailure.h"
 
@@ -19,11 +20,12 @@ const Holder kBuyer{"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0
 TEST(GameCardsTest, ListsTheCardsOfOneStateInRecordOrder) {
   SalesGame game("EJDEBJ");
   QStringList cards;
-  ASSERT_EQ(ChargtLB(game.path(), "E", cards), GameStatus::Ok);
+  ASSERT_EQ(ChargtLB(game.path(), games::CardState::OutOfPlay, cards), GameStatus::Ok);
   EXPECT_EQ(cards, (QStringList{"00001", "00004"}));
-  ASSERT_EQ(ChargtLB(game.path(), "J", cards), GameStatus::Ok);
+  ASSERT_EQ(ChargtLB(game.path(), games::CardState::InPlay, cards), GameStatus::Ok);
   EXPECT_EQ(cards, (QStringList{"00002", "00006"}));
-  EXPECT_EQ(ChargtLB(game.folder.file("Absent.dat"), "E", cards), GameStatus::Missing);
+  EXPECT_EQ(ChargtLB(game.folder.file("Absent.dat"), games::CardState::OutOfPlay, cards),
+            GameStatus::Missing);
   EXPECT_TRUE(cards.isEmpty());
 }
 
@@ -110,6 +112,30 @@ TEST(GameCardsTest, NoCardWriteReachesTheHeader) {
   EXPECT_EQ(game.record(0), header);
 }
 
+// A card whose state is none of the program's letters is neither given, taken back nor
+// sold: its record keeps its bytes through every change around it.
+TEST(GameCardsTest, ACardInAnUnknownStateKeepsItsBytes) {
+  SalesGame game("XDEJD");
+  platform::Record twoLetters = game.record(2);
+  twoLetters.setTextBytes(games::tcarte::EtatCarte, "DX");
+  game.file().write(2, twoLetters);
+  const platform::Record unknown = game.record(1);
+
+  const CardWrite given = assignHolder(game.path(), {"00001", "00002"}, kBuyer);
+  EXPECT_EQ(given.status, CardWrite::Refused);
+  EXPECT_EQ(given.refused, (QStringList{"00001", "00002"}));
+  EXPECT_EQ(releaseCards(game.path(), {"00001", "00002", "00004"}).written, QStringList{"00004"});
+  SaleRequest sale;
+  sale.quantity = 1;
+  sale.buyer = kBuyer;
+  const SaleResult sold = ValidCrDir(game.path(), sale);
+  EXPECT_EQ(sold.available, 1);
+  EXPECT_EQ(sold.sold, QStringList{"00005"});
+
+  EXPECT_EQ(game.record(1), unknown);
+  EXPECT_EQ(game.record(2), twoLetters);
+}
+
 TEST(GameCardsTest, MissingForeignOrUnwritableGamesChangeNothing) {
   SalesGame game("EE");
   EXPECT_EQ(assignHolder(game.folder.file("Absent.dat"), {"00001"}, kBuyer).status, CardWrite::Missing);
@@ -142,7 +168,8 @@ QHash<QString, CardInfo> infos(const QString& states) {
   QHash<QString, CardInfo> info;
   for (int i = 0; i < states.size(); ++i)
     info.insert(QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                {states.mid(i, 1), {states[i] == u'J' ? "Ancien" : "", {}, {}, {}, {}, {}, {}}});
+                {games::cardState(states.mid(i, 1).toLatin1()),
+                 {states[i] == u'J' ? "Ancien" : "", {}, {}, {}, {}, {}, {}}});
   return info;
 }
 

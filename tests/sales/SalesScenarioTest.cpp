@@ -48,6 +48,6 @@ TEST(SalesScenarioTest, TheDrawPreparationListsExactlyTheCardsInPlay) {
   ASSERT_TRUE(preparation.load("Soirée.dat", &error)) << error.toStdString();
   EXPECT_EQ(preparation.inPlay(), expected);
   QStringList inPlay;
-  ChargtLB(path, "J", inPlay);
+  ChargtLB(path, games::CardState::InPlay, inPlay);
   EXPECT_EQ(inPlay, expected);
 }

@@ -167,12 +167,4 @@ void TFrmBmc::storeTexts() {
   EcrireValeurReg(QStringLiteral("USMInfCompB"), Memo2->text().trimmed());
 }
 
-QString TFrmBmc::duplicateQuestion() const {
-  return services_.english()
-             ? QStringLiteral("Presence of a duplicate one  %1 already exists with the same numbers.\n"
-                              "Do you want to add this %1?")
-                   .arg(services_.Mp4)
-             : QStringLiteral("Présence d'un doublon une  %1 existe déja avec les mêmes numéros.\n"
-                              "Voulez-vous ajouter cette %1 ?")
-                   .arg(services_.Mp4);
-}
+QString TFrmBmc::duplicateQuestion() const { return services_.Lgn(984).arg(services_.Mp4); }

@@ -39,12 +39,10 @@ TfrmCreaTir::~TfrmCreaTir() = default;
 
 void TfrmCreaTir::FormCreate() {
   GbxCreation = new QGroupBox;
-  LblNomTirage =
-      new QLabel(services_.english() ? QStringLiteral("Game Name:") : QStringLiteral("Nom du jeu:"));
+  LblNomTirage = new QLabel(services_.Lgn(972));
   EdtNomTirage = new QLineEdit;
   EdtNomTirage->setMaxLength(60);
-  EdtNomTirage->setPlaceholderText(services_.english() ? QStringLiteral("e.g. Saturday night lotto")
-                                                       : QStringLiteral("Ex: Loto de samedi soir"));
+  EdtNomTirage->setPlaceholderText(services_.Lgn(973));
   LblNomTirage->setBuddy(EdtNomTirage);
   auto* nameLayout = new QVBoxLayout(GbxCreation);
   nameLayout->addWidget(LblNomTirage);
@@ -112,8 +110,7 @@ void TfrmCreaTir::FormShow() {
                               {GbxCreation, 572},  {RbtChoixBingo, 573},
                               {RbtChoixLoto, 574}, {this, 77, CaptionPart::Text, Texts::Table::Lgn}};
   applyCaptions(services_, captions);
-  Label1->setText(services_.english() ? services_.LgnC(571)
-                                      : QStringLiteral("Merci de patienter pendant la création du jeu."));
+  Label1->setText(services_.Lgn(974));
   BtnLancement->show();
   GbxGauge->hide();
   // Emptied when shown, not on every activation: a message box hands the focus back
@@ -138,15 +135,13 @@ void TfrmCreaTir::reject() {
 }
 
 void TfrmCreaTir::RbtChoixLotoClick() {
-  BtnLancement->setText(services_.english() ? QStringLiteral("Create new Lotto")
-                                            : QStringLiteral("Créer Jeu de Lotto"));
-  GbxGauge->setTitle(services_.english() ? QStringLiteral("New Lotto") : QStringLiteral("Nouveau Lotto"));
+  BtnLancement->setText(services_.Lgn(979));
+  GbxGauge->setTitle(services_.Lgn(980));
 }
 
 void TfrmCreaTir::RbtChoixBingoClick() {
-  BtnLancement->setText(services_.english() ? QStringLiteral("Create new bingo")
-                                            : QStringLiteral("Créer Jeu de Bingo"));
-  GbxGauge->setTitle(services_.english() ? QStringLiteral("New Bingo") : QStringLiteral("Nouveau Bingo"));
+  BtnLancement->setText(services_.Lgn(981));
+  GbxGauge->setTitle(services_.Lgn(982));
 }
 
 void TfrmCreaTir::BtnLancementClick() {

@@ -191,8 +191,7 @@ void TFrmCreaTirMan::Button2Click() {
 void TFrmCreaTirMan::Button4Click() {
   LblTp->setText(selectedType());
   if (ComboBox1->currentText() == services_.Lgn(555)) {
-    platform::notices().showMessage(services_.english() ? QStringLiteral("Create a manual game before...")
-                                                        : QStringLiteral("Merci de créer un jeu manuel..."));
+    platform::notices().showMessage(services_.Lgn(983));
     return;
   }
   const QString entryName = ComboBox1->currentText().trimmed();

@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractListModel;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -22,6 +21,9 @@ class QVBoxLayout;
 class ShellServices;
 namespace platform {
 class Led;
+}
+namespace games::windows {
+class CardListModel;
 }
 
 // What the loto and bingo entry windows share: a manual game's cards are typed into a
@@ -131,6 +133,11 @@ protected:
 
 private:
   void buildWindow();
+  void buildNumberGroup();
+  void buildGrid();
+  void buildNamesGroup();
+  void buildTextsAndList();
+  void connectControls();
   void setMode(games::creatirext::FileStatus status);
   void runNumberCheck(const QString& typed);
   void applyNumberCheck(const games::creatirext::NumberCheck& check);
@@ -151,7 +158,7 @@ private:
   void loadCheck(QCheckBox* box, const QString& setting);
 
   games::manual::Kind kind_;
-  QAbstractListModel* listModel_;
+  games::windows::CardListModel* listModel_;
   bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
   QStringList shownLines_;      // the card list as the organiser reads it, a line per `ITG` line
   int shownCard_ = -1;          // the card of the list shown in the grid, -1 when none

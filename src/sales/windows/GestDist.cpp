@@ -165,12 +165,12 @@ void TfrmGestDist::buildDesign() {
   inputs_ = new CardSelectionInputs(Edit1, Edit2, Edit11, ListBox1, [this] { showCount(); });
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(RadioButton4, &QRadioButton::clicked, this, [this] {
-    ChargtLB("E");
+    ChargtLB(games::CardState::OutOfPlay);
     Button1->hide();
     showCount();
   });
   connect(RadioButton3, &QRadioButton::clicked, this, [this] {
-    ChargtLB("J");
+    ChargtLB(games::CardState::InPlay);
     Button1->show();
     showCount();
   });
@@ -300,7 +300,7 @@ void TfrmGestDist::ComboBox1Change() {
     wedge_->setGameCode(CreationEnregistrementCodeBarre(services_, ComboBox1->currentText()));
     wedge_->clear();
   }
-  ChargtLB("E");
+  ChargtLB(games::CardState::OutOfPlay);
   RadioButton4->setChecked(true);
   Button1->hide();
   if (ITG.isEmpty()) {
@@ -311,7 +311,7 @@ void TfrmGestDist::ComboBox1Change() {
   }
 }
 
-void TfrmGestDist::ChargtLB(const char* state) {
+void TfrmGestDist::ChargtLB(games::CardState state) {
   ITG.clear();
   sales::ChargtLB(nomf(), state, ITG);
   sales::windows::showCards(ListBox1, ITG);
@@ -390,7 +390,7 @@ void TfrmGestDist::finish(bool modified, bool plainBox, const QStringList& given
     platform::updateRows(ListBox1, ITG);
     ListBox1->clearSelection();
   } else {
-    ChargtLB("E");
+    ChargtLB(games::CardState::OutOfPlay);
   }
   Button1->hide();
   RadioButton4->setChecked(true);

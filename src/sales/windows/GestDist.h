@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/CardState.h"
 #include "sales/Holder.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ public:
 
   void initialFrm();
   void ComboBox1Change();
-  void ChargtLB(const char* state); // "E" out of play, "J" distributed
+  void ChargtLB(games::CardState state); // out of play, or distributed (in play)
   void VerActSL();
   void ListBox1Click();
   void Button3Click(); // validate: distribution or change of holder

@@ -132,7 +132,7 @@ void TfrmRetir::ComboBox1Change() {
 }
 
 void TfrmRetir::ChargtLB() {
-  sales::ChargtLB(nomf(), "J", ITG);
+  sales::ChargtLB(nomf(), games::CardState::InPlay, ITG);
   sales::windows::showCards(ListBox1, ITG);
 }
 

@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Eng", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion Eng"},
         LookupCase{"Eng", "ZWK", T::Lgn, -1, "", "erreur: code exclus de la fontion Eng"},
         LookupCase{"Frc", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion"},
-        // The program's own texts: 900 to 1099, and nothing between them and the shared ones.
+        // The program's own texts: 900 to 1499, and nothing between them and the shared ones.
         LookupCase{"Eng", "ZWK", T::Lgn, 899, "", "erreur: code exclus de la fontion Eng"},
         LookupCase{"Eng", "ZWK", T::Lgn, 1000, "Manual or automatic cards creation...", nullptr},
         LookupCase{"Frc", "ZWK", T::Lgn, 1000, "Cartes manuelles ou automatiques...", nullptr},
-        LookupCase{"Eng", "ZWK", T::Lgn, 1099, "", nullptr},
-        LookupCase{"Eng", "ZWK", T::Lgn, 1100, "", "erreur: code exclus de la fontion Eng"},
-        LookupCase{"Frc", "ZWK", T::Lgn, 1100, "", "erreur: code exclus de la fontion"},
+        LookupCase{"Eng", "ZWK", T::Lgn, 1499, "", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 1500, "", "erreur: code exclus de la fontion Eng"},
+        LookupCase{"Frc", "ZWK", T::Lgn, 1500, "", "erreur: code exclus de la fontion"},
         LookupCase{"Eng", "ZWK", T::LgnC, 1428, "Screen presentation > ", nullptr},
         LookupCase{"Frc", "ZWK", T::LgnC, 1428, "Présentation > ", nullptr},
         LookupCase{"Eng", "ZWK", T::LgnC, 52, "Game", nullptr},

@@ -25,10 +25,6 @@ bool confirmed(const QString& question) {
 ModelEditor::ModelEditor(const InterfaceTexts& texts, const DataPaths& paths)
     : texts_(texts), store_(texts, paths) {}
 
-QString ModelEditor::say(const char* french, const char* english) const {
-  return QString::fromUtf8(texts_.english() ? english : french);
-}
-
 // Field by field; the record number each element carries from its file is not a value.
 bool ModelEditor::changed() const {
   for (int n = 1; n <= ElementCount; ++n)
@@ -43,8 +39,7 @@ bool ModelEditor::changed() const {
 
 QString ModelEditor::caption(int n) const {
   const bool picture = model_[n].text(CarteOuImageCI) == QLatin1String("I");
-  if (texts_.english()) return (picture ? QStringLiteral("Picture%1") : QStringLiteral("Card%1")).arg(n);
-  return (picture ? QStringLiteral("Image%1") : QStringLiteral("Carte%1")).arg(n);
+  return texts_.Lgn(picture ? 1214 : 1213).arg(n);
 }
 
 void ModelEditor::fillList() { list_ = store_.CreationListeCbxPresentation(lotos_); }
@@ -105,10 +100,8 @@ void ModelEditor::open(int index) {
 }
 
 int ModelEditor::askSave() const {
-  return platform::notices().messageBox(
-      say("Souhaitez-vous enregistrer les modifications ?", "Do you want to save changes?"),
-      say("Document modifié", "Document modified"), platform::NoticeIcon::Question,
-      platform::NoticeButtons::YesNoCancel);
+  return platform::notices().messageBox(texts_.Lgn(1200), texts_.Lgn(1201), platform::NoticeIcon::Question,
+                                        platform::NoticeButtons::YesNoCancel);
 }
 
 // A model whose file has gone since it was opened is written again under its name.
@@ -192,8 +185,7 @@ void ModelEditor::create(bool keep) {
     if (created[1].text(TypeLtBng).isEmpty()) setModelWide(created, answers->wide);
   } else {
     setModelWide(created, answers->wide);
-    newCardElement(created[1], answers->wide,
-                   texts_.english() ? QStringLiteral("Card1") : QStringLiteral("Carte1"));
+    newCardElement(created[1], answers->wide, texts_.Lgn(1213).arg(1));
   }
   const bool lotos = !isBingo(created[1].text(TypeLtBng));
   created.STR_GLB_CHEM_LT_BNG = lotos ? QStringLiteral("LT") : QStringLiteral("BNG");
@@ -211,9 +203,7 @@ void ModelEditor::saveAsNew() {
   const QString folder = store_.modelFolder(model_.STR_GLB_CHEM_LT_BNG);
   if (name.compare(NomAncienFichier_, Qt::CaseInsensitive) != 0 &&
       !findFileNoCase(folder, name + Dat).isEmpty() &&
-      platform::notices().messageBox(say("Un modèle porte déjà ce nom : voulez-vous le remplacer ?",
-                                         "A model already has this name: do you want to replace it?"),
-                                     say("Enregistrer Sous", "Save as"), platform::NoticeIcon::Question,
+      platform::notices().messageBox(texts_.Lgn(1202), texts_.Lgn(1203), platform::NoticeIcon::Question,
                                      platform::NoticeButtons::YesNo) != platform::mrYes)
     return;
   if (!store_.CreaFichPresentation(name, model_)) return;
@@ -226,7 +216,7 @@ void ModelEditor::saveAsNew() {
 
 void ModelEditor::BtnSupprModeleClick() {
   if (NomAncienFichier_.isEmpty()) return;
-  if (!confirmed(say("Voulez-vous supprimer ce modèle ?", "Do you want to delete this model?"))) return;
+  if (!confirmed(texts_.Lgn(1204))) return;
   if (!store_.deleteModel(NomAncienFichier_, model_.STR_GLB_CHEM_LT_BNG)) return;
   fillList();
   open(list_.isEmpty() ? -1 : 0);
@@ -234,14 +224,9 @@ void ModelEditor::BtnSupprModeleClick() {
 
 bool ModelEditor::FormCloseQuery() { return leaveModel(); }
 
-bool ModelEditor::BtnAjoutCarteClick() {
-  return addElement(false,
-                    say("Le nombre maximum de cartes est 24.", "The maximum quantity of cards is 24."));
-}
+bool ModelEditor::BtnAjoutCarteClick() { return addElement(false, texts_.Lgn(1205)); }
 
-bool ModelEditor::BtnAjoutImageClick() {
-  return addElement(true, say("Le nombre maximum d'images est 5.", "The maximum quantity of pictures is 5."));
-}
+bool ModelEditor::BtnAjoutImageClick() { return addElement(true, texts_.Lgn(1206)); }
 
 bool ModelEditor::addElement(bool picture, const QString& limitMessage) {
   int& count = picture ? counts_.pictures : counts_.cards;
@@ -273,14 +258,9 @@ void ModelEditor::clearElement(int n, const ModelWide& wide) {
 
 bool ModelEditor::BtnSupprimerCarteClick() {
   const int n = counts_.elements;
-  if (n == 1)
-    platform::notices().showMessage(
-        say("Cette carte ne peut pas être supprimée. Vous pouvez cependant supprimer le modèle ...",
-            "This card cannot be deleted. You can, however, delete the template..."));
+  if (n == 1) platform::notices().showMessage(texts_.Lgn(1207));
   if (n <= 1) return false;
-  if (!confirmed(say("Voulez-vous supprimer le dernier élément créé ?",
-                     "Do you want to delete the last item created?")))
-    return false;
+  if (!confirmed(texts_.Lgn(1208))) return false;
   if (model_[n].text(CarteOuImageCI) == QLatin1String("I"))
     --counts_.pictures;
   else
@@ -292,9 +272,7 @@ bool ModelEditor::BtnSupprimerCarteClick() {
 
 bool ModelEditor::RepCartesChkClick(bool on) {
   if (changed()) {
-    platform::notices().showMessage(
-        say("Enregistrer vos modifications avant d'afficher / retirer les repères.",
-            "Save your changes before displaying/removing markers."));
+    platform::notices().showMessage(texts_.Lgn(1209));
     return false;
   }
   markers_ = on;
@@ -307,9 +285,7 @@ bool ModelEditor::recompute(int n) { return recomputeByMode(model_[n], limits(),
 bool ModelEditor::checkPicture(int n) { return ControleCalculMajArrImageCarte(model_[n], limits()); }
 
 bool ModelEditor::centre(int n) {
-  if (!confirmed(say("Voulez-vous centrer la carte horizontalement ?",
-                     "Do you want to center the card horizontally?")))
-    return false;
+  if (!confirmed(texts_.Lgn(1210))) return false;
   return CentrageCarte(model_[n], limits(), wide());
 }
 
@@ -319,10 +295,7 @@ bool ModelEditor::RepriseCartePreced(int n) {
     platform::notices().showMessage(styleRefusalMessage(source.refusal, texts_.english()));
     return false;
   }
-  if (platform::notices().messageBox(say("Souhaitez-vous reprendre le style de la dernière carte ?",
-                                         "Do you want to copy the style of the previous card?"),
-                                     say("Reprise Style - Carte", "Card style"),
-                                     platform::NoticeIcon::Question,
+  if (platform::notices().messageBox(texts_.Lgn(1211), texts_.Lgn(1212), platform::NoticeIcon::Question,
                                      platform::NoticeButtons::YesNoCancel) != platform::mrYes)
     return false;
   copyStyle(model_[source.element], model_[n]);

@@ -105,7 +105,6 @@ private:
   // `RetourSimpleCreationNvMdl`: `keep` writes the elements being edited under the new name.
   void create(bool keep);
   void saveAsNew();
-  QString say(const char* french, const char* english) const;
 
   const InterfaceTexts& texts_;
   PresModelStore store_;

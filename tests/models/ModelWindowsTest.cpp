@@ -8,6 +8,7 @@
 #include "models/windows/AAPresCartEnrgSous.h"
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
+#include "models/windows/FrmPresAide.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -347,6 +348,73 @@ TEST_F(ModelWindowsTest, APictureThatCannotBeReadIsRefusedWithAWord) {
     EXPECT_EQ(env.notices.texts(), QStringList{"Error. Check the file."});
   }
   EXPECT_EQ(QDir(env.picture(QString())).entryList(QDir::Files), QStringList());
+}
+
+// The editor's windows in each language show their words: a wrong text id would show
+// another text, or the same in both languages.
+TEST(ModelWindowsWords, EachWindowShowsItsWordsInTheInterfaceLanguage) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "Eng" : "Frc");
+    ModelFolders env(QLatin1String(english ? "Eng" : "Frc"));
+    models::installBuiltInModels(env.services, env.services);
+    TFrmPresntCart window(env.services);
+    window.show();
+    window.CbxChoixModele->setCurrentIndex(0);
+    ASSERT_GE(window.PageControl1->count(), 1);
+    const QString cards = QString::number(window.editor.counts().cards);
+    TAncestorFrame1* card = window.frame(1);
+    window.BtnAjoutImage->click();
+    const int last = window.PageControl1->count();
+    const TAncestorFrame1* picture = window.frame(last);
+    const QString pictureTab = window.PageControl1->tabText(last - 1);
+    const QString pictureTabText = picture->PageCtrlImg->tabText(0);
+    const QString pictureButton = picture->BtnAjoutImage->text();
+    TFrmModeleEnrgSous saveAs(env.services, QString());
+    TFrmCreationMdl creation(env.services);
+    TFrmChxImage library(env.services);
+    library.show();
+    TFrmAidePerson help(env.services);
+    env.notices.clear();
+    window.BtnSupprimerCarte->click(); // answered Yes: the picture goes, with its frame
+    const QStringList asked = env.notices.texts();
+
+    const std::tuple<QString, const char*, const char*> shown[] = {
+        {window.windowTitle(), "Présentation personnalisée des cartes", "Personalized cards presentation"},
+        {window.BtnAjoutModele->text(), "Nouveau Modèle", "New Model"},
+        {window.LblChoixModele->text(), "Choix du modèle", "Select a template"},
+        {window.BtnEnrgSlt->toolTip(), "Enregistrer", "Save"},
+        {window.BtnSupprModele->toolTip(), "Supprimer le modèle", "Delete the model"},
+        {window.BtnImpressSCD->text(), "Impression test", "Test print"},
+        {window.StatusBar->currentMessage(), "Cartes : %1    Images : 0", "Cards: %1    Pictures: 0"},
+        {window.PageControl1->tabText(0), "Carte1", "Card1"},
+        {pictureTab, "Image%2", "Picture%2"},
+        {asked.value(0), "Voulez-vous supprimer le dernier élément créé ?",
+         "Do you want to delete the last item created?"},
+        {card->PgCtrl1->tabText(1), "Cases > Carte", "Boxes > Card"},
+        {card->BtnCentrageA->text(), "Centrer Carte", "Center Card"},
+        {card->BtnCasesInfos->text(), "Infos", "Info"},
+        {card->PgCtrlPresBas->tabText(4), "Texte/Carte", "Text / Card"},
+        {card->EdtTxtB->toolTip(), "Commentaire ici - # pour le numéro carte -",
+         "Comment here - # for card number -"},
+        {pictureTabText, "Image", "Picture"},
+        {pictureButton, "Ajout Image ...", "Add a Picture ..."},
+        {saveAs.windowTitle(), "Nom du modèle", "Model name"},
+        {saveAs.LblNouveauNom->text(), "Nom du nouveau Modèle", "Name of the new model"},
+        {saveAs.BtnCreationModele->text(), "Créer le modèle", "Create the model"},
+        {creation.windowTitle(), "Création Nouveau Modèle", "Create new Model / Template"},
+        {creation.LblNom->text(), "Nom - Nouveau Modèle", "Template - model Name"},
+        {library.windowTitle(), "Ajout Image", "Add Picture"},
+        {library.BtnSuppImageListe->toolTip(), "Supprimer l'image", "Delete the picture"},
+        {help.windowTitle(), "Aide Personnalisation", "Customization help"},
+        {help.PageControl1->tabText(3), "Images", "Pictures"},
+    };
+    for (const auto& [text, french, inEnglish] : shown) {
+      SCOPED_TRACE(inEnglish);
+      EXPECT_EQ(text, QString::fromUtf8(english ? inEnglish : french)
+                          .replace(QLatin1String("%1"), cards)
+                          .replace(QLatin1String("%2"), QString::number(last)));
+    }
+  }
 }
 
 } // namespace

@@ -184,14 +184,12 @@ void TFrmPresntCart::MajCaptionNv() {
       {BtnSupprimerCarte, 212}, {RbtLotos, 213},     {RbtBingos, 214},
   };
   applyCaptions(services_, captions);
-  const bool en = services_.english();
-  BtnAjoutModele->setText(en ? QStringLiteral("New Model") : QStringLiteral("Nouveau Modèle"));
-  LblChoixModele->setText(en ? QStringLiteral("Select a template") : QStringLiteral("Choix du modèle"));
-  setWindowTitle(en ? QStringLiteral("Personalized cards presentation")
-                    : QStringLiteral("Présentation personnalisée des cartes"));
-  BtnEnrgSlt->setToolTip(en ? QStringLiteral("Save") : QStringLiteral("Enregistrer"));
-  BtnSupprModele->setToolTip(en ? QStringLiteral("Delete the model") : QStringLiteral("Supprimer le modèle"));
-  BtnImpressSCD->setText(en ? QStringLiteral("Test print") : QStringLiteral("Impression test"));
+  BtnAjoutModele->setText(services_.Lgn(1215));
+  LblChoixModele->setText(services_.Lgn(1216));
+  setWindowTitle(services_.Lgn(1217));
+  BtnEnrgSlt->setToolTip(services_.Lgn(1218));
+  BtnSupprModele->setToolTip(services_.Lgn(1219));
+  BtnImpressSCD->setText(services_.Lgn(1220));
 }
 
 void TFrmPresntCart::showEvent(QShowEvent* event) {
@@ -275,10 +273,7 @@ void TFrmPresntCart::sync() {
     w->setVisible(!none);
   BtnBigCreationMdl->setVisible(none);
   const models::ElementCounts& counts = editor.counts();
-  StatusBar->showMessage(
-      services_.english()
-          ? QStringLiteral("Cards: %1    Pictures: %2").arg(counts.cards).arg(counts.pictures)
-          : QStringLiteral("Cartes : %1    Images : %2").arg(counts.cards).arg(counts.pictures));
+  StatusBar->showMessage(services_.Lgn(1221).arg(counts.cards).arg(counts.pictures));
   EnvoiInfosImpression();
 }
 

@@ -97,10 +97,6 @@ QLineEdit* TAncestorFrame1::addNumeric(QWidget* parent, Measure measure, std::ve
   return edit;
 }
 
-QString TAncestorFrame1::say(const char* french, const char* english) const {
-  return QString::fromUtf8(services_.english() ? english : french);
-}
-
 void TAncestorFrame1::buildCardPages() {
   PgCtrl1 = new QTabWidget(this);
 
@@ -109,22 +105,15 @@ void TAncestorFrame1::buildCardPages() {
   EdtLong = addNumeric(sGroupBox, Measure::CarteLong, {CarteLong}, false, 3);
   EdtLarg = addNumeric(sGroupBox, Measure::CarteLarg, {CarteLarg}, false, 3);
   auto* size = new QFormLayout(sGroupBox);
-  size->addRow(say("Longueur", "Length"), EdtLong);
-  size->addRow(say("Largeur", "Width"), EdtLarg);
+  size->addRow(services_.Lgn(1222), EdtLong);
+  size->addRow(services_.Lgn(1223), EdtLarg);
   GbxB = new QGroupBox(stbsht5);
   EdtGauche = addNumeric(GbxB, Measure::CarteLeftDmr, {CarteLeftDmr}, false, 3);
   EdtTop = addNumeric(GbxB, Measure::CarteTopDmr, {CarteTopDmr}, false, 3);
   auto* place = new QFormLayout(GbxB);
-  place->addRow(
-      say("Gauche", "Left"),
-      row(GbxB,
-          {EdtGauche, new QLabel(say("[Entre le côté gauche de la page et le côté gauche de la carte]",
-                                     "[Between the left side of the page and the left side of the card]"))}));
-  place->addRow(
-      say("Haut", "Top"),
-      row(GbxB, {EdtTop, new QLabel(say("[Entre le haut de la page et le haut de la carte]",
-                                        "[Between the top of the page and the top of the card]"))}));
-  BtnCentrageA = new QPushButton(say("Centrer Carte", "Center Card"), stbsht5);
+  place->addRow(services_.Lgn(1224), row(GbxB, {EdtGauche, new QLabel(services_.Lgn(1225))}));
+  place->addRow(services_.Lgn(1226), row(GbxB, {EdtTop, new QLabel(services_.Lgn(1227))}));
+  BtnCentrageA = new QPushButton(services_.Lgn(1228), stbsht5);
   ChkCartCaseVisible = new QCheckBox(stbsht5);
   ChkCouponCartCase = new QCheckBox(stbsht5);
   Btn2 = new QPushButton(stbsht5);
@@ -143,35 +132,35 @@ void TAncestorFrame1::buildCardPages() {
   EdtCaseLong = addNumeric(GbxCases, Measure::CasesCsCtLong, {CasesCsCtLongB}, false, 3);
   EdtCasesLarg = addNumeric(GbxCases, Measure::CasesCsCtLarg, {CasesCsCtLargB}, false, 3);
   auto* cells = new QFormLayout(GbxCases);
-  cells->addRow(say("Longueur", "Length"), EdtCaseLong);
-  cells->addRow(say("Largeur", "Width"), EdtCasesLarg);
+  cells->addRow(services_.Lgn(1222), EdtCaseLong);
+  cells->addRow(services_.Lgn(1223), EdtCasesLarg);
   GbxCasesCC = new QGroupBox(stbsht6);
   EdtCasesIntervDrtGch =
       addNumeric(GbxCasesCC, Measure::CartHrzIntervDmrFin, {CartHrzIntervDmrB, CartHrzIntervFinB}, false, 3);
   EdtCasesIntervHtBas =
       addNumeric(GbxCasesCC, Measure::CartVrtIntervDmrFin, {CartVrtIntervDmrB, CartVrtIntervFinB}, false, 3);
   auto* ends = new QFormLayout(GbxCasesCC);
-  ends->addRow(say("Gauche et Droit", "Left and Right"), EdtCasesIntervDrtGch);
-  ends->addRow(say("Haut et Bas", "Top and Bottom"), EdtCasesIntervHtBas);
+  ends->addRow(services_.Lgn(1229), EdtCasesIntervDrtGch);
+  ends->addRow(services_.Lgn(1230), EdtCasesIntervHtBas);
   GbxCasesIntEntreCases = new QGroupBox(stbsht6);
   EdtIntervEntrCasesHrzt =
       addNumeric(GbxCasesIntEntreCases, Measure::CartHrzInterv, {CartHrzIntervB}, false, 3);
   EdtIntervEntrCasesVrt =
       addNumeric(GbxCasesIntEntreCases, Measure::CartVrtInterv, {CartVrtIntervB}, false, 3);
   auto* gaps = new QFormLayout(GbxCasesIntEntreCases);
-  gaps->addRow(say("Horizontaux", "Horizontal"), EdtIntervEntrCasesHrzt);
-  gaps->addRow(say("Verticaux", "Vertical"), EdtIntervEntrCasesVrt);
+  gaps->addRow(services_.Lgn(1231), EdtIntervEntrCasesHrzt);
+  gaps->addRow(services_.Lgn(1232), EdtIntervEntrCasesVrt);
   GbxCasesInf = new QGroupBox(stbsht6);
   EdtCasesMargeGch = addNumeric(GbxCasesInf, Measure::CarteLeftDmr, {CarteLeftDmrB}, false, 3);
   EdtCasesMargeHaut = addNumeric(GbxCasesInf, Measure::CarteTopDmr, {CarteTopDmrB}, false, 3);
   auto* margins = new QFormLayout(GbxCasesInf);
-  margins->addRow(say("A Gauche", "To the left"), EdtCasesMargeGch);
-  margins->addRow(say("En Haut", "At the top"), EdtCasesMargeHaut);
-  BtnCentrageB = new QPushButton(say("Centrer", "Center"), stbsht6);
+  margins->addRow(services_.Lgn(1233), EdtCasesMargeGch);
+  margins->addRow(services_.Lgn(1234), EdtCasesMargeHaut);
+  BtnCentrageB = new QPushButton(services_.Lgn(1235), stbsht6);
   ChkCaseCartVisible = new QCheckBox(stbsht6);
   ChkCouponCaseCart = new QCheckBox(stbsht6);
   Btn1 = new QPushButton(stbsht6);
-  BtnCasesInfos = new QPushButton(say("Infos", "Info"), stbsht6);
+  BtnCasesInfos = new QPushButton(services_.Lgn(1236), stbsht6);
   LblInfCasesA = new QLabel(stbsht6);
   LblInfCasesB = new QLabel(stbsht6);
   auto* grid = new QGridLayout;
@@ -186,8 +175,8 @@ void TAncestorFrame1::buildCardPages() {
   cellsPage->addWidget(LblInfCasesA);
   cellsPage->addWidget(LblInfCasesB);
 
-  PgCtrl1->addTab(stbsht5, say("Carte > Cases", "Card > Boxes"));
-  PgCtrl1->addTab(stbsht6, say("Cases > Carte", "Boxes > Card"));
+  PgCtrl1->addTab(stbsht5, services_.Lgn(1237));
+  PgCtrl1->addTab(stbsht6, services_.Lgn(1238));
   for (QLabel* info : {LblInfCarteA, LblInfCasesA})
     info->setStyleSheet(QStringLiteral("font-weight: bold;"));
   for (QLabel* info : {LblInfCarteB, LblInfCasesB})
@@ -233,9 +222,8 @@ void TAncestorFrame1::buildStylePages() {
   ChkTxtCasesNmGrasYN = new QCheckBox(stbsht1);
   auto* numbers = new QFormLayout(stbsht1);
   numbers->addRow(row(PgCtrlPresBas, {ClrNumCases}));
-  numbers->addRow(say("Taille", "Size"), EdtTailleNumCases);
-  numbers->addRow(say("Police [N° / cartes]", "Font [N° / Cards]"),
-                  row(stbsht1, {CbxPoliceNumCases, ChkTxtCasesNmGrasYN}));
+  numbers->addRow(services_.Lgn(1239), EdtTailleNumCases);
+  numbers->addRow(services_.Lgn(1240), row(stbsht1, {CbxPoliceNumCases, ChkTxtCasesNmGrasYN}));
 
   stbsht7 = new QWidget;
   ClrComtCases = colour(stbsht7, TxtComtTxCouleur);
@@ -244,9 +232,8 @@ void TAncestorFrame1::buildStylePages() {
   ChkTxtComtTxGrasYN = new QCheckBox(stbsht7);
   auto* comments = new QFormLayout(stbsht7);
   comments->addRow(row(PgCtrlPresBas, {ClrComtCases}));
-  comments->addRow(say("Taille", "Size"), EdtComtCases);
-  comments->addRow(say("Police [N° / cartes]", "Font [N° / Cards]"),
-                   row(stbsht7, {CbxPoliceCmtCases, ChkTxtComtTxGrasYN}));
+  comments->addRow(services_.Lgn(1239), EdtComtCases);
+  comments->addRow(services_.Lgn(1240), row(stbsht7, {CbxPoliceCmtCases, ChkTxtComtTxGrasYN}));
 
   stbsht2 = new QWidget;
   ClrFondCasePleine = colour(stbsht2, FondClrCasesNumer);
@@ -265,8 +252,8 @@ void TAncestorFrame1::buildStylePages() {
   auto* lines = new QFormLayout(stbshtTraits);
   lines->addRow(row(PgCtrlPresBas, {CltTraitCartes}));
   lines->addRow(row(PgCtrlPresBas, {ClrTraitCases}));
-  lines->addRow(say("Taille traits / Carte", "Border Size / Card"), EdtTailleTraitCarte);
-  lines->addRow(say("Taille traits / Cases", "Border Size / Boxes"), EdtTailleTraitCases);
+  lines->addRow(services_.Lgn(1241), EdtTailleTraitCarte);
+  lines->addRow(services_.Lgn(1242), EdtTailleTraitCases);
 
   stbsht4 = new QWidget;
   RbtAfficherTxt = new QRadioButton(stbsht4);
@@ -277,10 +264,8 @@ void TAncestorFrame1::buildStylePages() {
   EdtTxtB = new QLineEdit(stbsht4);
   EdtCouponHaut = new QLineEdit(stbsht4);
   EdtCouponBas = new QLineEdit(stbsht4);
-  EdtTxtA->setToolTip(
-      say("Saisir # pour indiquer le numéro de la carte.", "Enter # to indicate the card number."));
-  EdtTxtB->setToolTip(
-      say("Commentaire ici - # pour le numéro carte -", "Comment here - # for card number -"));
+  EdtTxtA->setToolTip(services_.Lgn(1243));
+  EdtTxtB->setToolTip(services_.Lgn(1244));
   const std::pair<QLineEdit*, Field> texts[] = {
       {EdtTxtA, TxtSpeLgn1}, {EdtTxtB, TxtSpeLgn2}, {EdtCouponHaut, TxtCpnLgn1}, {EdtCouponBas, TxtCpnLgn2}};
   for (const auto& [edit, field] : texts) {
@@ -296,11 +281,11 @@ void TAncestorFrame1::buildStylePages() {
   for (const auto& [button, mode] : modes)
     connect(button, &QRadioButton::clicked, this,
             [this, mode] { setText(SpeTxtComtYN, QString::fromLatin1(mode)); });
-  LblCoupon = new QLabel(say("Coupon", "Coupon"), stbsht4);
+  LblCoupon = new QLabel(services_.Lgn(1245), stbsht4);
   auto* textPage = new QGridLayout(stbsht4);
   textPage->addWidget(row(stbsht4, {RbtAfficherTxt, RbtTexteDefaut, RbtPasDeTexte}), 0, 0, 1, 3);
   textPage->addWidget(LblCoupon, 1, 0);
-  textPage->addWidget(new QLabel(say("Texte de la carte", "Card text"), stbsht4), 1, 2);
+  textPage->addWidget(new QLabel(services_.Lgn(1246), stbsht4), 1, 2);
   textPage->addWidget(EdtCouponHaut, 2, 0);
   textPage->addWidget(new QLabel(QStringLiteral("1"), stbsht4), 2, 1);
   textPage->addWidget(EdtTxtA, 2, 2);
@@ -313,11 +298,11 @@ void TAncestorFrame1::buildStylePages() {
           [this](bool on) { setSwitch(TxtCasesNmGrasYN, on); });
   connect(ChkTxtComtTxGrasYN, &QCheckBox::clicked, this, [this](bool on) { setSwitch(TxtComtTxGrasYN, on); });
 
-  PgCtrlPresBas->addTab(stbsht1, say("Texte - Numéros", "Text - Numbers"));
-  PgCtrlPresBas->addTab(stbsht7, say("Commentaire Près.", "Comment Pres."));
-  PgCtrlPresBas->addTab(stbsht2, say("Fonds", "Background"));
-  PgCtrlPresBas->addTab(stbshtTraits, say("Traits", "Borders"));
-  PgCtrlPresBas->addTab(stbsht4, say("Texte/Carte", "Text / Card"));
+  PgCtrlPresBas->addTab(stbsht1, services_.Lgn(1247));
+  PgCtrlPresBas->addTab(stbsht7, services_.Lgn(1248));
+  PgCtrlPresBas->addTab(stbsht2, services_.Lgn(1249));
+  PgCtrlPresBas->addTab(stbshtTraits, services_.Lgn(1250));
+  PgCtrlPresBas->addTab(stbsht4, services_.Lgn(1251));
 }
 
 void TAncestorFrame1::buildPicturePage() {
@@ -327,36 +312,27 @@ void TAncestorFrame1::buildPicturePage() {
   EdtGauchImage = addNumeric(GbxImgHt, Measure::ImageLeftDmr, {ImageLeftDmr}, true, 0);
   EdtHautImage = addNumeric(GbxImgHt, Measure::ImageTopDmr, {ImageTopDmr}, true, 0);
   auto* place = new QFormLayout(GbxImgHt);
-  place->addRow(
-      say("Gauche", "Left"),
-      row(GbxImgHt,
-          {EdtGauchImage,
-           new QLabel(say("[Entre la côté gauche de la page et le côté gauche de l'image]",
-                          "[Between the left side of the page and the left side of the picture]"))}));
-  place->addRow(
-      say("Haut", "Top"),
-      row(GbxImgHt, {EdtHautImage, new QLabel(say("[Entre le haut de la page et le haut de l'image]",
-                                                  "[Between top of page and top of picture]"))}));
+  place->addRow(services_.Lgn(1224), row(GbxImgHt, {EdtGauchImage, new QLabel(services_.Lgn(1252))}));
+  place->addRow(services_.Lgn(1226), row(GbxImgHt, {EdtHautImage, new QLabel(services_.Lgn(1253))}));
   GbxSelectionImg = new QGroupBox(stbsht3);
   CbxChoixImage = new QComboBox(GbxSelectionImg);
   CbxChoixImage->setMinimumWidth(220);
   refuseTyping(CbxChoixImage);
-  BtnAjoutImage = new QPushButton(say("Ajout Image ...", "Add a Picture ..."), GbxSelectionImg);
+  BtnAjoutImage = new QPushButton(services_.Lgn(1254), GbxSelectionImg);
   EdtImageLong = addNumeric(GbxSelectionImg, Measure::ImageLong, {ImageLong}, true, 3);
   EdtImageLargeur = addNumeric(GbxSelectionImg, Measure::ImageLarg, {ImageLarg}, true, 3);
   ChkImageVisible = new QCheckBox(GbxSelectionImg);
   ChkImageVisible->setChecked(true);
   auto* choice = new QFormLayout(GbxSelectionImg);
-  choice->addRow(say("Sélection de l'image", "Picture selection"),
-                 row(GbxSelectionImg, {CbxChoixImage, BtnAjoutImage}));
-  choice->addRow(say("Longueur (en mm)", "Length (mm)"), EdtImageLong);
-  choice->addRow(say("Largeur (en mm)", "Width (mm)"), EdtImageLargeur);
+  choice->addRow(services_.Lgn(1255), row(GbxSelectionImg, {CbxChoixImage, BtnAjoutImage}));
+  choice->addRow(services_.Lgn(1256), EdtImageLong);
+  choice->addRow(services_.Lgn(1257), EdtImageLargeur);
   choice->addRow(ChkImageVisible);
   auto* page = new QVBoxLayout(stbsht3);
   page->addWidget(GbxImgHt);
   page->addWidget(GbxSelectionImg);
   page->addStretch();
-  PageCtrlImg->addTab(stbsht3, say("Image", "Picture"));
+  PageCtrlImg->addTab(stbsht3, services_.Lgn(1258));
 
   connect(CbxChoixImage, &QComboBox::textActivated, this, [this](const QString& name) {
     element().setText(NomFichierImage, name);

@@ -115,7 +115,6 @@ private:
   void setRed(QLineEdit* edit, bool red);
   void centre();
   void copyStyle();
-  QString say(const char* french, const char* english) const;
 
   ShellServices& services_;
   models::ModelEditor& editor_;

@@ -30,11 +30,8 @@ QGroupBox* pair(QWidget* parent, QRadioButton*& first, QRadioButton*& second) {
 TFrmCreationMdl::TFrmCreationMdl(ShellServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmCreationMdl"));
-  const bool en = services.english();
-  setWindowTitle(en ? QStringLiteral("Create new Model / Template")
-                    : QStringLiteral("Création Nouveau Modèle"));
-  LblNom =
-      new QLabel(en ? QStringLiteral("Template - model Name") : QStringLiteral("Nom - Nouveau Modèle"), this);
+  setWindowTitle(services.Lgn(1289));
+  LblNom = new QLabel(services.Lgn(1290), this);
   EdtNouveauCrNom = new QLineEdit(this);
   EdtNouveauCrNom->setMaxLength(30);
   GbxOrientation = pair(this, RbtnPortrait, RbtnPaysage);

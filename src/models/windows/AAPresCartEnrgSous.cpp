@@ -13,19 +13,15 @@
 TFrmModeleEnrgSous::TFrmModeleEnrgSous(ShellServices& services, const QString& current, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmModeleEnrgSous"));
-  const bool en = services.english();
-  setWindowTitle(en ? QStringLiteral("Model name") : QStringLiteral("Nom du modèle"));
-  LblAncienNom = new QLabel(
-      en ? QStringLiteral("Name of the model ...") : QStringLiteral("Nom du modèle de base ..."), this);
-  LblNouveauNom = new QLabel(
-      en ? QStringLiteral("Name of the new model") : QStringLiteral("Nom du nouveau Modèle"), this);
+  setWindowTitle(services.Lgn(1285));
+  LblAncienNom = new QLabel(services.Lgn(1286), this);
+  LblNouveauNom = new QLabel(services.Lgn(1287), this);
   EdtAncienNom = new QLineEdit(current, this);
   EdtAncienNom->setReadOnly(true);
   EdtNouveauNom = new QLineEdit(this);
   EdtNouveauNom->setMaxLength(30);
   EdtNouveauNom->setMinimumWidth(280);
-  BtnCreationModele =
-      new QPushButton(en ? QStringLiteral("Create the model") : QStringLiteral("Créer le modèle"), this);
+  BtnCreationModele = new QPushButton(services.Lgn(1288), this);
   BtnCreationModele->setDefault(true);
   auto* form = new QFormLayout;
   form->addRow(LblAncienNom, EdtAncienNom);

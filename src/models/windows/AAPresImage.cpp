@@ -35,8 +35,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
     for (const QString& mask : models::PictureLibrary::masks())
       filter += mask + u' ';
     return QFileDialog::getOpenFileName(this, BtnAjoutImage->text(), platform::userDocumentsFolder(),
-                                        say("Images", "Pictures") + QStringLiteral(" (") + filter.trimmed() +
-                                            u')');
+                                        services_.Lgn(1259) + QStringLiteral(" (") + filter.trimmed() + u')');
   };
   Gbx1 = new QGroupBox(this);
   CbxListeImage = new QComboBox(Gbx1);
@@ -44,7 +43,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
   refuseTyping(CbxListeImage);
   BtnSuppImageListe = new QPushButton(Gbx1);
   BtnSuppImageListe->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-  BtnSuppImageListe->setToolTip(say("Supprimer l'image", "Delete the picture"));
+  BtnSuppImageListe->setToolTip(services_.Lgn(1260));
   auto* list = new QHBoxLayout(Gbx1);
   list->addWidget(CbxListeImage, 1);
   list->addWidget(BtnSuppImageListe);
@@ -88,13 +87,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
   connect(ZoomEdit, &QSpinBox::valueChanged, this, [this] { applyZoom(); });
 }
 
-QString TFrmChxImage::say(const char* french, const char* english) const {
-  return QString::fromUtf8(services_.english() ? english : french);
-}
-
-QString TFrmChxImage::unreadable() const {
-  return say("Erreur. Vérifiez le fichier.", "Error. Check the file.");
-}
+QString TFrmChxImage::unreadable() const { return services_.Lgn(1261); }
 
 void TFrmChxImage::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -106,7 +99,7 @@ void TFrmChxImage::FormShow() {
   const Caption captions[] = {
       {Gbx1, 394}, {BtnAjoutImage, 395}, {Gbx2, 396}, {LblZoom, 397}, {BtnAjoutListe, 398}};
   applyCaptions(services_, captions);
-  setWindowTitle(say("Ajout Image", "Add Picture"));
+  setWindowTitle(services_.Lgn(1262));
   BtnAjoutListe->setEnabled(true);
 }
 
@@ -151,41 +144,25 @@ void TFrmChxImage::OpenMenuClick() {
   QGuiApplication::restoreOverrideCursor();
   using Refusal = models::PictureLibrary::Refusal;
   switch (opened.refusal) {
-  case Refusal::AlreadyThere:
-    platform::notices().showMessage(
-        say("Ce fichier image est déjà dans la liste. \nRenommer ou choisir un autre fichier",
-            "This picture file is already in the list. \nRename it or choose another file"));
-    return;
-  case Refusal::TooLarge:
-    platform::notices().showMessage(
-        say("Le fichier image doit avoir une taille inférieure à 1 Mo (1024 ko) et à 100 millions de pixels.",
-            "The picture file must be smaller than 1 MB (1024 KB) and 100 million pixels."));
-    return;
+  case Refusal::AlreadyThere: platform::notices().showMessage(services_.Lgn(1263)); return;
+  case Refusal::TooLarge: platform::notices().showMessage(services_.Lgn(1264)); return;
   case Refusal::Unreadable: platform::notices().showMessage(unreadable()); return;
   case Refusal::None: break;
   }
   PresNomImg = opened.name;
   FFileName = libraryOf(services_).folder() + opened.name;
   showPicture(opened.image);
-  platform::notices().showMessage(say("Affichage de: %1.\nUtiliser le zoom pour adapter la taille de l'image "
-                                      "si nécessaire.\nPour l'image dans la "
-                                      "liste >> Cliquer sur le bouton: '+ Ajouter l'image '",
-                                      "Showing: %1.\nUse the zoom to adapt the size of the picture if "
-                                      "needed.\nTo put the picture in the list >> "
-                                      "Click the button: '+ Add image'")
-                                      .arg(opened.name));
+  platform::notices().showMessage(services_.Lgn(1265).arg(opened.name));
   BtnAjoutListe->setEnabled(true);
 }
 
 void TFrmChxImage::BtnAjoutListeClick() {
   if (FFileName.isEmpty()) {
-    platform::notices().showMessage(
-        say("Commencer par 'Ouvrir une Image'\nCliquer le bouton - Ouvrir une Image - ...",
-            "Start with 'Open a picture'\nClick the button - Open a picture - ..."));
+    platform::notices().showMessage(services_.Lgn(1266));
     return;
   }
   if (PresNomImg.isEmpty()) {
-    platform::notices().showMessage(say("Opération annulée.", "Operation cancelled."));
+    platform::notices().showMessage(services_.Lgn(1267));
     return;
   }
   // The picture keeps the pixels it was loaded with: the zoom only shows it.
@@ -193,29 +170,20 @@ void TFrmChxImage::BtnAjoutListeClick() {
     platform::notices().showMessage(unreadable());
     return;
   }
-  platform::notices().showMessage(
-      say("Ajout Terminé. \nCette image est maintenant disponible dans la liste ... ",
-          "Added. \nThis picture is now available in the list ... "));
+  platform::notices().showMessage(services_.Lgn(1268));
   accept();
 }
 
 void TFrmChxImage::BtnSuppImageListeClick() {
   const QString name = CbxListeImage->currentText().trimmed();
   if (name.isEmpty()) {
-    platform::notices().showMessage(
-        say("Sélectionner une image dans la liste.", "Select a picture in the list."));
+    platform::notices().showMessage(services_.Lgn(1269));
     return;
   }
-  platform::notices().showMessage(say(
-      "Attention ! Vérifier que cette image n'est pas dans une présentation... \nSoyez prudent avant de "
-      "répondre "
-      "'Oui' à la question qui va suivre ...",
-      "Warning! Check that this picture is not used by a model... \nBe careful before answering 'Yes' to the "
-      "next question ..."));
-  if (platform::notices().messageBox(
-          say("Voulez-vous supprimer cette image ?", "Do you want to delete this picture?"),
-          platform::applicationTitle(), platform::NoticeIcon::None,
-          platform::NoticeButtons::YesNo) != platform::mrYes)
+  platform::notices().showMessage(services_.Lgn(1270));
+  if (platform::notices().messageBox(services_.Lgn(1271), platform::applicationTitle(),
+                                     platform::NoticeIcon::None,
+                                     platform::NoticeButtons::YesNo) != platform::mrYes)
     return;
   libraryOf(services_).remove(name);
   fillList();

@@ -47,7 +47,6 @@ private:
   void fillList();
   void showPicture(const QImage& image);
   void applyZoom();
-  QString say(const char* french, const char* english) const;
   // The message for a picture that cannot be read or written.
   QString unreadable() const;
   ShellServices& services_;

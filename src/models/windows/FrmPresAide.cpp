@@ -55,8 +55,7 @@ void text(QPainter& p, const QRectF& box, const QString& body) {
 }
 } // namespace
 
-QImage helpPicture(int number, bool en) {
-  const auto say = [en](const char* fr, const char* e) { return QString::fromUtf8(en ? e : fr); };
+QImage helpPicture(int number, const InterfaceTexts& texts) {
   QImage image(PictureSize, QImage::Format_RGB32);
   image.fill(QColor(245, 245, 240));
   QPainter p(&image);
@@ -66,7 +65,7 @@ QImage helpPicture(int number, bool en) {
   p.setFont(font);
   const QRectF sheet(40, 50, 260, 370);
   const QRectF notes(340, 50, 350, 380);
-  page(p, sheet, say("Page A4", "A4 page"));
+  page(p, sheet, texts.Lgn(1272));
   switch (number) {
   case 0: {
     for (int i = 0; i < 2; ++i) {
@@ -78,15 +77,7 @@ QImage helpPicture(int number, bool en) {
     }
     p.setBrush(QColor(250, 200, 40));
     p.drawRect(QRectF(150, 330, 110, 70));
-    text(p, notes,
-         say("1. Créez un modèle : orientation, format, mode de construction et jeu.\n\n"
-             "2. Ajoutez les cartes (24 au plus) et les images (5 au plus) ; chaque élément a son onglet.\n\n"
-             "3. Réglez tailles, marges, couleurs et textes : l'aperçu suit chaque saisie.\n\n"
-             "4. Enregistrez, puis imprimez une page de test.",
-             "1. Create a model: orientation, paper, construction mode and game.\n\n"
-             "2. Add the cards (24 at most) and the pictures (5 at most); each element has its tab.\n\n"
-             "3. Set sizes, margins, colours and texts: the preview follows every entry.\n\n"
-             "4. Save, then print a test page."));
+    text(p, notes, texts.Lgn(1273));
     break;
   }
   case 1:
@@ -96,18 +87,13 @@ QImage helpPicture(int number, bool en) {
     p.setPen(QPen(Ink, 1.5));
     p.drawRect(card);
     cells(p, card, 9, 3, 4, 8);
-    measure(p, {sheet.left(), card.top() + 120}, {card.left(), card.top() + 120}, say("Gauche", "Left"));
-    measure(p, {card.left() + 40, sheet.top()}, {card.left() + 40, card.top()}, say("Haut", "Top"));
+    measure(p, {sheet.left(), card.top() + 120}, {card.left(), card.top() + 120}, texts.Lgn(1224));
+    measure(p, {card.left() + 40, sheet.top()}, {card.left() + 40, card.top()}, texts.Lgn(1226));
     if (number == 1) {
-      measure(p, {card.left(), card.bottom() + 40}, {card.right(), card.bottom() + 40},
-              say("Longueur", "Length"));
+      measure(p, {card.left(), card.bottom() + 40}, {card.right(), card.bottom() + 40}, texts.Lgn(1222));
       measure(p, {card.right() + 12, card.top()}, {card.right() + 12, card.bottom()}, QString());
-      p.drawText(QPointF(card.right() - 6, card.bottom() + 16), say("Largeur", "Width"));
-      text(p, notes,
-           say("Carte > Cases\n\nDonnez la longueur et la largeur de la carte, et sa place sur la page. "
-               "Les cases et les intervalles en sont déduits.\n\nLe plus rapide pour commencer.",
-               "Card > Boxes\n\nGive the length and width of the card, and its place on the page. "
-               "The boxes and the intervals follow from them.\n\nThe quickest way to begin."));
+      p.drawText(QPointF(card.right() - 6, card.bottom() + 16), texts.Lgn(1223));
+      text(p, notes, texts.Lgn(1274));
     } else {
       // A corner of the card, enlarged.
       const QRectF detail(350, 70, 330, 190);
@@ -123,16 +109,12 @@ QImage helpPicture(int number, bool en) {
       const double y = detail.top() + border + 2 * h + gap + 24;
       measure(p, {detail.left(), y}, {detail.left() + border, y}, QString());
       measure(p, {detail.left() + border, detail.top() + 20}, {detail.left() + border + w, detail.top() + 20},
-              say("Case", "Box"));
+              texts.Lgn(1275));
       measure(p, {detail.left() + border + w, y}, {detail.left() + border + w + gap, y}, QString());
       p.setPen(Qt::red);
-      p.drawText(QPointF(detail.left() + 2, y + 22), say("Espacement", "Spacing"));
-      p.drawText(QPointF(detail.left() + border + w - 10, y + 22), say("Intervalle", "Interval"));
-      text(p, QRectF(350, 345, 340, 110),
-           say("Cases > Carte : donnez la taille des cases, les intervalles entre elles et l'espacement "
-               "sur les bords. La taille de la carte en est déduite. Le plus précis.",
-               "Boxes > Card: give the size of the boxes, the intervals between them and the spacing "
-               "on the sides. The size of the card follows from them. The most accurate way."));
+      p.drawText(QPointF(detail.left() + 2, y + 22), texts.Lgn(1276));
+      p.drawText(QPointF(detail.left() + border + w - 10, y + 22), texts.Lgn(1277));
+      text(p, QRectF(350, 345, 340, 110), texts.Lgn(1278));
     }
     break;
   }
@@ -141,18 +123,11 @@ QImage helpPicture(int number, bool en) {
     p.setBrush(QColor(250, 200, 40));
     p.setPen(QPen(Ink, 1.5));
     p.drawRect(picture);
-    measure(p, {sheet.left(), picture.center().y()}, {picture.left(), picture.center().y()},
-            say("Gauche", "Left"));
-    measure(p, {picture.center().x(), sheet.top()}, {picture.center().x(), picture.top()},
-            say("Haut", "Top"));
+    measure(p, {sheet.left(), picture.center().y()}, {picture.left(), picture.center().y()}, texts.Lgn(1224));
+    measure(p, {picture.center().x(), sheet.top()}, {picture.center().x(), picture.top()}, texts.Lgn(1226));
     measure(p, {picture.left(), picture.bottom() + 30}, {picture.right(), picture.bottom() + 30},
-            say("Longueur", "Length"));
-    text(
-        p, notes,
-        say("Images\n\nAjoutez d'abord l'image à la bibliothèque (« Ajout Image ... »), puis choisissez-la "
-            "dans la liste. Donnez sa place et sa taille en millimètres : elle est imprimée sur chaque page.",
-            "Pictures\n\nFirst add the picture to the library (\"Add a Picture ...\"), then choose it in the "
-            "list. Give its place and size in millimetres: it is printed on every page."));
+            texts.Lgn(1222));
+    text(p, notes, texts.Lgn(1279));
   }
   }
   return image;
@@ -160,18 +135,13 @@ QImage helpPicture(int number, bool en) {
 
 TFrmAidePerson::TFrmAidePerson(const InterfaceTexts& texts, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmAidePerson"));
-  const bool en = texts.english();
-  setWindowTitle(en ? QStringLiteral("Customization help") : QStringLiteral("Aide Personnalisation"));
+  setWindowTitle(texts.Lgn(1280));
   PageControl1 = new QTabWidget(this);
-  const char* const titles[][2] = {{"Conseil Création", "Creation advice"},
-                                   {"Cartes > Cases", "Cards > Boxes"},
-                                   {"Cases > Cartes", "Boxes > Cards"},
-                                   {"Images", "Pictures"}};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 4; ++i) { // the page titles are Lgn 1281 to 1284, in page order
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap::fromImage(helpPicture(i, en)));
+    picture->setPixmap(QPixmap::fromImage(helpPicture(i, texts)));
     picture->setAlignment(Qt::AlignCenter);
-    PageControl1->addTab(picture, QString::fromUtf8(titles[i][en ? 1 : 0]));
+    PageControl1->addTab(picture, texts.Lgn(1281 + i));
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);

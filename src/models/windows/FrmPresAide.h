@@ -16,4 +16,4 @@ public:
 };
 
 // The picture of help page `page` (0 to 3).
-QImage helpPicture(int page, bool english);
+QImage helpPicture(int page, const InterfaceTexts& texts);

@@ -19,6 +19,7 @@ class NumberBoard;
 class NumberDisplay;
 class PatternGrid;
 class QBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +30,7 @@ class QRadioButton;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 class ShellServices;
 class TMainForm;
 class QAction;
@@ -149,7 +151,14 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // Construction (AAETirage.cpp).
   void buildPage();
+  QVBoxLayout* buildDrawnColumn();
+  void buildBoardColumn();
+  void buildNumberColumn();
+  QGridLayout* buildListsRow();
+  void connectControls();
+  void buildMenus();
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
   void showPage(QWidget* page);

@@ -1,7 +1,7 @@
 #include "draw/windows/AAETirage.h"
 
 #include "draw/AAETirageData.h"
-#include "draw/DrawFeed.h"
+#include "draw/SeededRandom.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -34,8 +34,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <random>
 
 namespace {
 
@@ -75,8 +73,8 @@ void storeChoice(QRadioButton* yes, QRadioButton* no, const QString& setting) {
 } // namespace
 
 TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent)
-    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
-      audience_(audience) {
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
+  audience_.setFeed(audience);
   setObjectName(QStringLiteral("frmAAETirage"));
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   buildPage();
@@ -86,7 +84,7 @@ TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, 
 TfrmAAETirage::~TfrmAAETirage() {
   if (controller_) controller_->close();
   platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
-  if (audience_.engine() == engine_.get()) audience_.detach();
+  audience_.release();
 }
 
 void TfrmAAETirage::buildPage() {
@@ -526,10 +524,7 @@ void TfrmAAETirage::MajCaptionNv() {
 
 void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
   start_ = start;
-  if (!random) {
-    auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-    random = [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
-  }
+  if (!random) random = draw::seededRandom();
   const auto pattern = [](const QString& squares) {
     return squares.isEmpty() ? std::nullopt : std::optional(draw::tmasque::squaresFromText(squares));
   };

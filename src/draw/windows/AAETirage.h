@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
 #include "draw/Tirage75Engine.h"
@@ -37,9 +38,6 @@ class QAction;
 class QActionGroup;
 namespace platform {
 class Led;
-}
-namespace draw {
-class DrawFeed;
 }
 
 // The 75-ball draw screen: the board, the numbers drawn, the number just drawn in large,
@@ -178,10 +176,9 @@ private:
   void tell(const char* english, const char* french);
   bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
   void SortiTirage();
-  QString counterSound() const;
 
   ShellServices& services_;
-  draw::DrawFeed& audience_;
+  draw::AudienceLink audience_;
   draw::QtDrawTimer timer_;
   std::unique_ptr<draw::Tirage75Engine> engine_;
   std::unique_ptr<draw::TirageController> controller_;

@@ -15,8 +15,8 @@
 #include "shell/SettingsStore.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -43,11 +43,6 @@ void fill(QListWidget* list, const QStringList& items) {
 
 } // namespace
 
-QString TfrmAAETirage::counterSound() const {
-  return draw::counterSoundPath(platform::programFolder(), services_.english(),
-                                LireValeurReg(QStringLiteral("UInfoSon")));
-}
-
 // The start of a number's display: it ends in MajCtrlTir, at once or when the label has
 // settled.
 void TfrmAAETirage::AffichageLbRes(int number) {
@@ -60,10 +55,11 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   const bool animate = RadioButton5->isChecked();
   // With the audience screen in view the number rolls there alone and this screen stays
   // on its page.
-  const bool audienceInView = audience_.audienceInView();
+  const bool audienceInView = audience_.inView();
   audience_.revealing(number, animate, [this] { MajCtrlTir(); });
-  if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
-    platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
+  if (animate && RadioButton1->isChecked())
+    draw::loopCounterSound(platform::programFolder(), services_.english(),
+                           LireValeurReg(QStringLiteral("UInfoSon")));
   pause.stop();
   if (!Timer.isActive()) Timer.start();
   animated_ = audienceInView ? nullptr : revealOn();
@@ -98,7 +94,7 @@ void TfrmAAETirage::MajCtrlTir() {
   }
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
-  if (audience_.audienceAlternates()) {
+  if (audience_.alternates()) {
     hallHolds_ = true;
     hallHold.start(2 * kPauseMs);
   }
@@ -161,7 +157,7 @@ void TfrmAAETirage::TimerTimer() {
                                     ? (ChkAffGrlNum->isChecked() ? PnlNouveau->numberPanel : lblCodeBreakerE)
                                 : RadioButton7->isChecked() ? lblCodeBreakerE
                                                             : lblCodeBreaker;
-  const std::optional<QString> audience = audience_.audienceText();
+  const std::optional<QString> audience = audience_.text();
   const QString shown = audience.value_or(inView->label->text());
   const QString digits = draw::TraiteAffNumb(shown.right(2));
   for (NumberDisplay* display : displays()) {

@@ -32,7 +32,7 @@
 #include <QToolButton>
 
 void TfrmAAETirage::tell(const char* english, const char* french) {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
                                                       : QString::fromUtf8(french));
 }
@@ -46,7 +46,7 @@ void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
   const auto request = controller_->requestChosen(number, source);
   if (request.refusal == draw::TirageController::Refusal::None &&
       request.outcome.status == draw::DrawOutcome::AlreadyDrawn) {
-    const draw::AudienceAside aside(audience_);
+    const auto aside = audience_.aside();
     MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
   }
 }
@@ -121,7 +121,7 @@ void TfrmAAETirage::BtnButton8Click() {
                                ? QStringLiteral("Do you want to remove number < %1 > from the list?")
                                : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
   {
-    const draw::AudienceAside aside(audience_);
+    const auto aside = audience_.aside();
     if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
                   {platform::mbYes, platform::mbNo}) != platform::mrYes)
       return;
@@ -212,7 +212,7 @@ void TfrmAAETirage::Image2Click() {
   if (engine_->allDrawn())
     return tell("Unable to automatically draw. The draw has already ended",
                 "Tirage automatique impossible. Le tirage est déjà terminé");
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   TfrmAutom automation(services_, *controller_, this);
   automation.exec();
 }
@@ -250,7 +250,7 @@ void TfrmAAETirage::VoirClick(const QString& cardNumber) {
 void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
 
 void TfrmAAETirage::sSpeedButton1Click() {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   TFrmSon sounds(services_, this);
   sounds.OrigineDde = QStringLiteral("BNG");
   sounds.exec();
@@ -259,7 +259,7 @@ void TfrmAAETirage::sSpeedButton1Click() {
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;
   showPage(TabSheet1);
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
       platform::mrYes)
     return false;
@@ -269,7 +269,7 @@ bool TfrmAAETirage::FormCloseQuery() {
   Timer.stop();
   controller_->close();
   platform::wavePlayer().stop();
-  audience_.detach();
+  audience_.release();
   SortiTirage();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/CellFont.h"
+#include "draw/SeededRandom.h"
 #include "draw/windows/CartePanel.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 namespace {
 
@@ -47,12 +47,6 @@ public:
   using QListView::QListView;
   void keyboardSearch(const QString&) override {}
 };
-
-// The draw screen's random numbers: one generator seeded once per window.
-draw::TirageEngine::RandomSource seededRandom() {
-  auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-  return [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
-}
 
 QLabel* bigLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -84,7 +78,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
       start_(start),
       ownAutomaticTimer_(hooks.automaticTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
       ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
-      engine_(start.cardLines, hooks.random ? hooks.random : seededRandom()),
+      engine_(start.cardLines, hooks.random ? hooks.random : draw::seededRandom()),
       controller_(engine_, hooks.automaticTimer ? *hooks.automaticTimer : *ownAutomaticTimer_),
       steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
   setObjectName(QStringLiteral("frmTirage"));
@@ -120,16 +114,13 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 
 TfrmTirage::~TfrmTirage() {
   stopAnnouncement();
-  if (audience_) audience_->detach();
+  audience_.release();
 }
 
 void TfrmTirage::setAudience(draw::DrawFeed& feed) {
-  audience_ = &feed;
-  feed.attach(engine_, {.drawRandom = [this] { Button1Click(); },
-                        .drawChosen = [this](int number) { drawFromBoard(number); }});
-  connect(BntMultiEcran, &QPushButton::clicked, this, [this] {
-    if (audience_) audience_->open();
-  });
+  audience_.setFeed(feed);
+  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 }
 
 QWidget* TfrmTirage::buildOperatorPage() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/DrawFeed.h"
+#include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
 #include "draw/StepSequence.h"
@@ -220,7 +220,7 @@ private:
   draw::TirageEngine engine_;
   draw::TirageController controller_;
   draw::StepSequence steps_;
-  draw::DrawFeed* audience_ = nullptr;
+  draw::AudienceLink audience_;
   std::array<draw::CategoryListModel*, 6> listModels_{};
   std::optional<draw::Theme> theme_;
   QString shownCard_; // `Str_VoirClickB2_AffichagePE`

@@ -54,8 +54,8 @@ void TfrmTirage::AffichageLbRes(int number) {
   setDrawControlsEnabled(false);
   // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
   const bool rolls = setting("AnimCpt") != QLatin1String("N");
-  const bool audienceInView = audience_ && audience_->audienceInView();
-  const bool rollsOnAudience = audience_ && audience_->revealing(number, rolls, [this] { MajCtrlTir(); });
+  const bool audienceInView = audience_.inView();
+  const bool rollsOnAudience = audience_.revealing(number, rolls, [this] { MajCtrlTir(); });
   if (!rolls || rollsOnAudience) {
     for (platform::AnimatedLabel* label : {lblCodeBreaker, JvBehaviorLabelGhx, lblCodeBreakerE}) {
       label->stop();
@@ -77,11 +77,8 @@ void TfrmTirage::AffichageLbRes(int number) {
     MajCtrlTir();
     return;
   }
-  if (setting("SonTirNm") == QLatin1String("O")) {
-    const QString sound =
-        draw::counterSoundPath(platform::programFolder(), services_.english(), setting("InfoSon"));
-    if (platform::fileExists(sound)) platform::wavePlayer().play(sound, platform::Repeat::Loop);
-  }
+  if (setting("SonTirNm") == QLatin1String("O"))
+    draw::loopCounterSound(platform::programFolder(), services_.english(), setting("InfoSon"));
   Timer->start();
   if (rollsOnAudience) return;
   if (fullScreen == QLatin1String("P") && ChkAffGrlNum->isChecked()) {
@@ -117,7 +114,7 @@ void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, 
 void TfrmTirage::MajCtrlTir() {
   const int number = engine_.lastNumber();
   const QString N = draw::twoDigits(number);
-  if (audience_) audience_->shown(number);
+  audience_.shown(number);
   AnimBalls(number);
   setDigits(N);
   platform::wavePlayer().stop();
@@ -130,7 +127,7 @@ void TfrmTirage::MajCtrlTir() {
   draw::StepSequence& steps = steps_;
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
-  const bool hallAlternates = audience_ && audience_->audienceAlternates();
+  const bool hallAlternates = audience_.alternates();
   if (hallAlternates) steps.pause(kHold);
   if (setting("LectNm") == QLatin1String("O")) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
@@ -303,11 +300,11 @@ void TfrmTirage::TimerTimer() {
   QString shown = RadioButton7->isChecked() ? lblCodeBreakerE->text() : lblCodeBreaker->text();
   if (setting("PleinEcr") == QLatin1String("P"))
     shown = ChkAffGrlNum->isChecked() ? JvBehaviorLabelGhx->text() : lblCodeBreakerE->text();
-  if (const std::optional<QString> hall = audience_ ? audience_->audienceText() : std::nullopt) {
+  if (const std::optional<QString> hall = audience_.text()) {
     shown = *hall;
     for (platform::AnimatedLabel* label : {lblCodeBreakerE, lblCodeBreaker, JvBehaviorLabelGhx})
       if (!label->isRunning()) label->setText(shown);
-    audience_->followRolling(shown);
+    audience_.followRolling(shown);
   }
   setDigits(draw::TraiteAffNumb(shown));
   bool isNumber = false;

@@ -79,6 +79,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton2, &QPushButton::clicked, this, [this] { sSpeedButton2Click(); });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   connect(sButton, &QPushButton::clicked, this, [this] { PopupMenu->popup(QCursor::pos()); });
+  connect(BntMultiEcran, &QPushButton::clicked, this, [this] { audience_.open(); });
   connect(BtnLBMenu, &QPushButton::clicked, this, [this] { pmLB->popup(QCursor::pos()); });
   connect(AGR, &QToolButton::clicked, this, [this] { AGRClick(); });
   connect(Button13, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
@@ -88,7 +89,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
     auto dialog = std::make_unique<TFrmSon>(services_, this);
     dialog->OrigineDde = QStringLiteral("LT");
-    const draw::AudienceAside aside(audience_);
+    const auto aside = audience_.aside();
     dialog->exec();
     CreationListeSon();
   });
@@ -100,7 +101,7 @@ void TfrmTirage::connectControls() {
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
     PnlTextePE->setText(EdtTitreCdr->text().trimmed());
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
-    if (audience_) audience_->setBanner(PnlTextePE->text());
+    audience_.setBanner(PnlTextePE->text());
   });
   connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] {
     tellInformation(
@@ -153,22 +154,22 @@ void TfrmTirage::connectControls() {
 // Every message of this screen shows with the audience screen off the top, so the hall's
 // screen never hides it.
 void TfrmTirage::tellInformation(const QString& message) {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
 }
 
 void TfrmTirage::tellBriefly(const QString& message) {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   platform::notices().showMessage(message);
 }
 
 void TfrmTirage::tellAlreadyDrawn() {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
 }
 
 bool TfrmTirage::ask(const QString& question) {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   return MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
          platform::mrYes;
 }
@@ -249,7 +250,7 @@ void TfrmTirage::BtnButton8Click() {
   MajTiragepanel();
   showIndicators();
   TestDonneesVide();
-  if (audience_) audience_->boardChanged();
+  audience_.boardChanged();
 }
 
 void TfrmTirage::LancementReset() {
@@ -264,7 +265,7 @@ void TfrmTirage::LancementReset() {
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
-  if (audience_) audience_->boardChanged();
+  audience_.boardChanged();
   tellInformation(
       text(services_.english(),
            "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
@@ -298,7 +299,7 @@ void TfrmTirage::Image2Click() {
                                 "Unable to automatically draw. The draw session has already ended",
                                 "Tirage automatique impossible. La session de tirage est déjà terminée"));
   auto dialog = std::make_unique<TfrmAutom>(services_, controller_, this);
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   dialog->exec();
 }
 
@@ -425,7 +426,7 @@ void TfrmTirage::AGRClick() {
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
   card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   card->exec();
 }
 
@@ -437,7 +438,7 @@ bool TfrmTirage::writeResults(bool show) {
       draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine_),
                             QDateTime::currentDateTime(), &error);
   if (!path) {
-    const draw::AudienceAside aside(audience_);
+    const auto aside = audience_.aside();
     MsgDlgLng(services_.Lgn(0), error, platform::mtError, {platform::mbOK});
     return false;
   }
@@ -470,8 +471,7 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
   closing_ = true;
   stopAnnouncement();
   controller_.close();
-  if (audience_) audience_->detach();
-  audience_ = nullptr;
+  audience_.release();
   Timer->stop();
   EcrireValeurReg(QStringLiteral("PleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));

@@ -3,6 +3,7 @@
 #include "draw/AAETirageData.h"
 #include "draw/SeededRandom.h"
 #include "draw/windows/CardView75.h"
+#include "draw/windows/DrawChoices.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
@@ -60,16 +61,6 @@ QLabel* boldLabel() {
   return label;
 }
 
-// A pair of radio buttons that stores "O" or "N" in `setting` when either becomes selected.
-void storeChoice(QRadioButton* yes, QRadioButton* no, const QString& setting) {
-  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
-  });
-  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
-  });
-}
-
 } // namespace
 
 TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent)
@@ -78,6 +69,7 @@ TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, 
   setObjectName(QStringLiteral("frmAAETirage"));
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   buildPage();
+  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
   MajCaptionNv();
 }
 
@@ -208,10 +200,10 @@ void TfrmAAETirage::buildNumberColumn() {
   pair(GroupBox3, RadioButton3, RadioButton4);
   pair(GroupBox4, RadioButton5, RadioButton6);
   pair(GroupBox6, RadioButton7, RadioButton8);
-  storeChoice(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
-  storeChoice(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
-  storeChoice(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
-  storeChoice(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
+  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
+  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
+  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
+  draw::storeYesNo(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
   Permanent = new QToolButton;
   Permanent->setPopupMode(QToolButton::InstantPopup);
 
@@ -509,6 +501,15 @@ void TfrmAAETirage::MajCaptionNv() {
       {Button6, 211, CaptionPart::Text, Texts::Table::Lgn},
   };
   applyCaptions(services_, captions);
+  automation_.texts =
+      en ? draw::AutomationTexts{.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
+                                 .done = QStringLiteral("Auto Draw >> DONE"),
+                                 .off = QStringLiteral("Auto Draw >> OFF "),
+                                 .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")}
+         : draw::AutomationTexts{.running = QStringLiteral("Tirage automatique >> EN COURS"),
+                                 .done = QStringLiteral("Tirage automatique >> TERMINÉ"),
+                                 .off = QStringLiteral("Tirage automatique >> ARRÊT "),
+                                 .stopAsked = QStringLiteral("Tirage automatique >> DEMANDE D'ARRET")};
   literal(Label4, "All cards", "Ttes cartes");
   literal(Label8, "Soon Full", "Bientôt pleine");
   literal(Label9, "Full", "Pleine");

@@ -6,6 +6,7 @@
 #include "draw/Tirage75Engine.h"
 #include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
+#include "draw/windows/DrawAutomation.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -190,7 +191,7 @@ private:
   // The end of a step waits for the spoken number, the full-screen pause and the hall.
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
   void endStepWhenDone();
-  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
+  draw::DrawAutomation automation_;
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;
   bool closing_ = false;

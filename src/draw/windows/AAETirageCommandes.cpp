@@ -8,6 +8,7 @@
 #include "draw/ExoResults.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CardView75.h"
+#include "draw/windows/DrawDialogs.h"
 #include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
@@ -45,10 +46,8 @@ void TfrmAAETirage::Button1Click() {
 void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
   const auto request = controller_->requestChosen(number, source);
   if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn) {
-    const auto aside = audience_.aside();
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
-  }
+      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
+    draw::tellAlreadyDrawn(services_, audience_);
 }
 
 void TfrmAAETirage::Button11Click() {
@@ -120,12 +119,7 @@ void TfrmAAETirage::BtnButton8Click() {
   const QString question = services_.english()
                                ? QStringLiteral("Do you want to remove number < %1 > from the list?")
                                : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
-  {
-    const auto aside = audience_.aside();
-    if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
-                  {platform::mbYes, platform::mbNo}) != platform::mrYes)
-      return;
-  }
+  if (!draw::askYesNo(audience_, services_.Lgn(0), question.arg(number))) return;
   if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
   refreshLists();
   Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
@@ -156,29 +150,16 @@ void TfrmAAETirage::setManualEnabled(bool enabled) {
 }
 
 void TfrmAAETirage::showAutoState(draw::AutoState state) {
-  const bool en = services_.english();
   switch (state) {
   case draw::AutoState::Running:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> IN PROGRESS")
-                        : QStringLiteral("Tirage automatique >> EN COURS"));
+    automation_.started();
     Label18->clear();
-    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
-    RadioButton6->click();
-    GroupBox4->setEnabled(false);
-    Permanent->setEnabled(false);
     setManualEnabled(false);
     break;
-  case draw::AutoState::Done:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> DONE")
-                        : QStringLiteral("Tirage automatique >> TERMINÉ"));
-    break;
+  case draw::AutoState::Done: automation_.done(); break;
   case draw::AutoState::Off:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> OFF ")
-                        : QStringLiteral("Tirage automatique >> ARRÊT "));
-    Label18->setText(Label17->text());
-    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
-    if (animationBeforeAuto_) animationBeforeAuto_->click();
-    Permanent->setEnabled(true);
+    automation_.showOff();
+    automation_.stopped();
     setManualEnabled(true);
     break;
   }
@@ -220,8 +201,7 @@ void TfrmAAETirage::Image2Click() {
 // The stop from the number page: its own line says it was asked.
 void TfrmAAETirage::Button12Click() {
   controller_->stopAutomatic();
-  Label18->setText(services_.english() ? QStringLiteral("Auto Draw >> REQUEST STOP")
-                                       : QStringLiteral("Tirage automatique >> DEMANDE D'ARRET"));
+  automation_.showStopAsked(Label18);
 }
 
 void TfrmAAETirage::Button8Click() {
@@ -259,10 +239,7 @@ void TfrmAAETirage::sSpeedButton1Click() {
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;
   showPage(TabSheet1);
-  const auto aside = audience_.aside();
-  if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
-      platform::mrYes)
-    return false;
+  if (!draw::askYesNo(audience_, QString(), services_.Lgn(460))) return false;
   closing_ = true;
   EcrireValeurReg(QStringLiteral("UPleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
@@ -284,9 +261,7 @@ void TfrmAAETirage::SortiTirage() {
     platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Warning);
     return;
   }
-  TMainForm form(services_, this);
-  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), draw::resultListTitle(*path));
-  showPrintWindow(form);
+  draw::showResultList(services_, this, lines, *path, showPrintWindow);
 }
 
 void TfrmAAETirage::closeEvent(QCloseEvent* event) {

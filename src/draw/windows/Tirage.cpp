@@ -107,6 +107,12 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   Timer1->setSingleShot(true);
   Timer1->setInterval(300);
   connectControls();
+  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
+  // The 90-ball screen says the automatic draw's state in English in either language.
+  automation_.texts = {.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
+                       .done = QStringLiteral("Auto Draw >> DONE"),
+                       .off = QStringLiteral("Auto Draw >> OFF "),
+                       .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")};
   MajCaptionNv();
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());

@@ -7,6 +7,7 @@
 #include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
+#include "draw/windows/DrawAutomation.h"
 
 #include <QDialog>
 
@@ -211,8 +212,6 @@ private:
   void drawControlsBack();
   void tellInformation(const QString& text);
   void tellBriefly(const QString& text);
-  void tellAlreadyDrawn();
-  bool ask(const QString& question); // Yes/No
 
   ShellServices& services_;
   draw::DrawStart start_;
@@ -229,6 +228,6 @@ private:
   int fontSize_ = 18;
   bool shown_ = false;
   bool closing_ = false;
-  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
-  bool autoOffPending_ = false;                 // "OFF" is shown once the running announcement ends
+  draw::DrawAutomation automation_;
+  bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
 };

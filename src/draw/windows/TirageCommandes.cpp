@@ -6,6 +6,8 @@
 #include "draw/ExoResults.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/DrawChoices.h"
+#include "draw/windows/DrawDialogs.h"
 #include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
@@ -42,17 +44,6 @@ namespace {
 
 QString text(bool english, const char* en, const char* fr) {
   return english ? QString::fromUtf8(en) : QString::fromUtf8(fr);
-}
-
-// A Yes/No choice stored as "O"/"N" when it becomes selected.
-void storesChoice(QRadioButton* yes, QRadioButton* no, const char* name) {
-  const QString setting = QString::fromLatin1(name);
-  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
-  });
-  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
-  });
 }
 
 } // namespace
@@ -136,9 +127,9 @@ void TfrmTirage::connectControls() {
   for (int i = 0; i < 6; ++i)
     connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
             [this, i] { ListClick(i); });
-  storesChoice(RadioButton1, RadioButton2, "SonTirNm");
-  storesChoice(RadioButton3, RadioButton4, "LectNm");
-  storesChoice(RadioButton5, RadioButton6, "AnimCpt");
+  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("SonTirNm"));
+  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("LectNm"));
+  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("AnimCpt"));
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");
@@ -163,17 +154,6 @@ void TfrmTirage::tellBriefly(const QString& message) {
   platform::notices().showMessage(message);
 }
 
-void TfrmTirage::tellAlreadyDrawn() {
-  const auto aside = audience_.aside();
-  MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
-}
-
-bool TfrmTirage::ask(const QString& question) {
-  const auto aside = audience_.aside();
-  return MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
-         platform::mrYes;
-}
-
 void TfrmTirage::Button1Click() {
   if (engine_.drawnCount() == 90) return;
   controller_.requestRandom(draw::DrawSource::Button);
@@ -191,7 +171,7 @@ void TfrmTirage::Button11Click() {
   const auto request = controller_.requestChosen(*number, draw::DrawSource::Typed);
   if (request.refusal == draw::TirageController::Refusal::None &&
       request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    tellAlreadyDrawn();
+    draw::tellAlreadyDrawn(services_, audience_);
   Edit2->clear();
 }
 
@@ -214,7 +194,7 @@ void TfrmTirage::drawFromBoard(int number) {
   }
   if (request.refusal == draw::TirageController::Refusal::None &&
       request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    tellAlreadyDrawn();
+    draw::tellAlreadyDrawn(services_, audience_);
 }
 
 void TfrmTirage::BtnButton8Click() {
@@ -229,8 +209,9 @@ void TfrmTirage::BtnButton8Click() {
     return tellInformation(
         text(english, "Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste."));
   const QString number = item->text();
-  if (!ask(text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") + number +
-           text(english, " > from the list?", " > de la liste ?")))
+  if (!draw::askYesNo(audience_, services_.Lgn(0),
+                      text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
+                          number + text(english, " > from the list?", " > de la liste ?")))
     return;
   // The replay runs silently: the four choices are off meanwhile and back afterwards.
   const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
@@ -254,8 +235,10 @@ void TfrmTirage::BtnButton8Click() {
 }
 
 void TfrmTirage::LancementReset() {
-  if (!ask(text(services_.english(), "Do you want to reset the session display and make a new draw session?",
-                "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
+  if (!draw::askYesNo(audience_, services_.Lgn(0),
+                      text(services_.english(),
+                           "Do you want to reset the session display and make a new draw session?",
+                           "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
     return;
   if (!writeResults(false)) return;
   stopAnnouncement();
@@ -280,8 +263,7 @@ void TfrmTirage::drawControlsBack() {
   setDrawControlsEnabled(true);
   if (!autoOffPending_) return;
   autoOffPending_ = false;
-  for (QLabel* label : {Label17, Label18})
-    label->setText(QStringLiteral("Auto Draw >> OFF "));
+  automation_.showOff();
 }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
@@ -304,7 +286,7 @@ void TfrmTirage::Image2Click() {
 }
 
 void TfrmTirage::Image1Click() {
-  Label17->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  automation_.showStopAsked(Label17);
   controller_.stopAutomatic();
 }
 
@@ -329,7 +311,7 @@ void TfrmTirage::IntervalleClick() {
 }
 
 void TfrmTirage::Button12Click() {
-  Label18->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  automation_.showStopAsked(Label18);
   controller_.stopAutomatic();
 }
 
@@ -339,19 +321,13 @@ void TfrmTirage::Button12Click() {
 void TfrmTirage::autoStateChanged(draw::AutoState state) {
   switch (state) {
   case draw::AutoState::Running:
-    Label17->setText(QStringLiteral("Auto Draw >> IN PROGRESS"));
-    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
-    RadioButton6->click();
-    GroupBox4->setEnabled(false);
-    Permanent->setEnabled(false);
+    automation_.started();
     setDrawControlsEnabled(false);
     Button12->setEnabled(true);
     return;
-  case draw::AutoState::Done: Label17->setText(QStringLiteral("Auto Draw >> DONE")); return;
+  case draw::AutoState::Done: automation_.done(); return;
   case draw::AutoState::Off:
-    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
-    animationBeforeAuto_->click();
-    Permanent->setEnabled(true);
+    automation_.stopped();
     autoOffPending_ = true;
     if (!controller_.stepRunning()) drawControlsBack();
     return;
@@ -444,11 +420,8 @@ bool TfrmTirage::writeResults(bool show) {
   }
   resultPath_ = *path;
   if (show) {
-    auto form = std::make_unique<TMainForm>(services_, parentWidget());
     const auto lines = draw::readResultList(services_, QFileInfo(*path).fileName());
-    form->EnvoiTab(nullptr, lines.value_or(QStringList{}), QStringLiteral("Result"),
-                   draw::resultListTitle(*path));
-    showPrintWindow(*form);
+    draw::showResultList(services_, parentWidget(), lines.value_or(QStringList{}), *path, showPrintWindow);
   }
   return true;
 }
@@ -464,7 +437,7 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
       text(english, "Note - To reset:\nClick button 'Exit - Reset'...\n\n",
            "Remarque - Pour réinitialiser :\nCliquer sur le bouton 'Quitter - Réinitialiser'...\n\n") +
       services_.Lgn(460);
-  if (!ask(question)) {
+  if (!draw::askYesNo(audience_, services_.Lgn(0), question)) {
     event->ignore();
     return;
   }

@@ -1,0 +1,29 @@
+#include "draw/windows/DrawDialogs.h"
+
+#include "draw/AudienceLink.h"
+#include "draw/ExoResults.h"
+#include "platform/Notices.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+
+namespace draw {
+
+bool askYesNo(const AudienceLink& audience, const QString& title, const QString& question) {
+  const auto aside = audience.aside();
+  return MsgDlgLng(title, question, platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes;
+}
+
+void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience) {
+  const auto aside = audience.aside();
+  MsgDlgLng(services.Lgn(0), services.Lgn(461), platform::mtInformation, {platform::mbOK});
+}
+
+void showResultList(ShellServices& services, QWidget* parent, const QStringList& lines, const QString& path,
+                    const std::function<void(TMainForm&)>& show) {
+  TMainForm form(services, parent);
+  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), resultListTitle(path));
+  show(form);
+}
+
+} // namespace draw

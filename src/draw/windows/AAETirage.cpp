@@ -455,9 +455,6 @@ QWidget* TfrmAAETirage::buildBoardPage() {
 void TfrmAAETirage::MajCaptionNv() {
   setWindowTitle(services_.Lgn(200));
   const bool en = services_.english();
-  const auto literal = [en](QLabel* label, const char* english, const char* french) {
-    label->setText(en ? QString::fromUtf8(english) : QString::fromUtf8(french));
-  };
   const Caption captions[] = {
       {Button1, 226, CaptionPart::Text, Texts::Table::Lgn},
       {Button2, 225, CaptionPart::Text, Texts::Table::Lgn},
@@ -499,6 +496,12 @@ void TfrmAAETirage::MajCaptionNv() {
       {Button11, 284},
       {Label16, 209, CaptionPart::Text, Texts::Table::Lgn},
       {Button6, 211, CaptionPart::Text, Texts::Table::Lgn},
+      {Label4, 958, CaptionPart::Text, Texts::Table::Lgn},
+      {Label8, 959, CaptionPart::Text, Texts::Table::Lgn},
+      {Label9, 960, CaptionPart::Text, Texts::Table::Lgn},
+      {Button5, 950, CaptionPart::Text, Texts::Table::Lgn},
+      {Image2, 951, CaptionPart::Hint, Texts::Table::Lgn},
+      {BtnMultiEcr, 952, CaptionPart::Hint, Texts::Table::Lgn},
   };
   applyCaptions(services_, captions);
   automation_.texts =
@@ -510,14 +513,6 @@ void TfrmAAETirage::MajCaptionNv() {
                                  .done = QStringLiteral("Tirage automatique >> TERMINÉ"),
                                  .off = QStringLiteral("Tirage automatique >> ARRÊT "),
                                  .stopAsked = QStringLiteral("Tirage automatique >> DEMANDE D'ARRET")};
-  literal(Label4, "All cards", "Ttes cartes");
-  literal(Label8, "Soon Full", "Bientôt pleine");
-  literal(Label9, "Full", "Pleine");
-  Button5->setText(en ? QStringLiteral("Show") : QStringLiteral("Voir"));
-  Image2->setToolTip(en ? QStringLiteral("Roll - Resume Automated Draws")
-                        : QStringLiteral("Lancer - Reprendre les tirages automatisés"));
-  BtnMultiEcr->setToolTip(en ? QStringLiteral("Display in multi-screen mode")
-                             : QStringLiteral("Affichage en mode multi-écran"));
   EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
   for (QPushButton* button : {Button3, Button4})
     button->setToolTip(services_.Lgn(208));

@@ -32,10 +32,13 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-void TfrmAAETirage::tell(const char* english, const char* french) {
+void TfrmAAETirage::tell(const QString& message) {
   const auto aside = audience_.aside();
-  platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
-                                                      : QString::fromUtf8(french));
+  platform::notices().showMessage(message);
+}
+
+void TfrmAAETirage::tell(const char* english, const char* french) {
+  tell(services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french));
 }
 
 void TfrmAAETirage::Button1Click() {
@@ -108,13 +111,12 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
 }
 
 void TfrmAAETirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return tell("No number drawn.", "Aucun numéro tiré.");
+  if (engine_->drawnCount() == 0) return tell(services_.Lgn(953));
   if (engine_->drawnCount() == 1)
     return tell("At least two shots must be made before launching this function.",
                 "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected())
-    return tell("Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste.");
+  if (!item || !item->isSelected()) return tell(services_.Lgn(954));
   const QString number = item->text();
   const QString question = services_.english()
                                ? QStringLiteral("Do you want to remove number < %1 > from the list?")
@@ -166,22 +168,15 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
 }
 
 void TfrmAAETirage::IntervalleClick() {
-  if (engine_->allDrawn())
-    return tell("Unable to automatically draw. The draw has already ended",
-                "Tirage automatique impossible. Le tirage est déjà terminé");
+  if (engine_->allDrawn()) return tell(services_.Lgn(957));
   const QString text = Edit4->text().trimmed();
   int milliseconds = 0;
   if (text.isEmpty())
     return tell("Please enter a value between 2 and 200 (seconds)",
                 "Merci de saisir une valeur entre 2 et 200 (secondes)");
   switch (draw::checkAutoSeconds(text, &milliseconds)) {
-  case draw::SecondsCheck::NotNumber:
-    Edit4->setFocus();
-    return tell("The value must be between 1 and 200.", "La valeur doit être comprise entre 1 et 200.");
-  case draw::SecondsCheck::OutOfRange:
-    Edit4->setFocus();
-    return tell("The value must be between 1 and 200 seconds.",
-                "La valeur doit être comprise entre 1 et 200 secondes.");
+  case draw::SecondsCheck::NotNumber: Edit4->setFocus(); return tell(services_.Lgn(955));
+  case draw::SecondsCheck::OutOfRange: Edit4->setFocus(); return tell(services_.Lgn(956));
   case draw::SecondsCheck::Ok: break;
   }
   EcrireValeurReg(QStringLiteral("IntC"), text);
@@ -190,9 +185,7 @@ void TfrmAAETirage::IntervalleClick() {
 
 void TfrmAAETirage::Image2Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->allDrawn())
-    return tell("Unable to automatically draw. The draw has already ended",
-                "Tirage automatique impossible. Le tirage est déjà terminé");
+  if (engine_->allDrawn()) return tell(services_.Lgn(957));
   const auto aside = audience_.aside();
   TfrmAutom automation(services_, *controller_, this);
   automation.exec();

@@ -555,6 +555,9 @@ void TfrmTirage::MajCaptionNv() {
       {Label33, 206, P::Text, T::Lgn},
       {Label16, 209, P::Text, T::Lgn},
       {Button6, 211, P::Text, T::Lgn},
+      {Button5, 950, P::Text, T::Lgn},
+      {Image2, 951, P::Hint, T::Lgn},
+      {BntMultiEcran, 952, P::Hint, T::Lgn},
       {Panel18, 862},
       {Button1, 867},
       {Label11, 223, P::Text, T::Lgn},
@@ -622,16 +625,13 @@ void TfrmTirage::MajCaptionNv() {
     static_cast<QLabel*>(label)->setText(services_.Lgn(203));
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
     static_cast<QLabel*>(label)->setText(services_.Lgn(204));
-  Button5->setText(english ? QStringLiteral("Show") : QStringLiteral("Voir"));
   Panel16->setText(english ? QStringLiteral("To Show") : services_.LgnC(857));
   Panel17->setText(english ? QStringLiteral("results") : services_.LgnC(860));
   const auto hint = [english](QWidget* control, const char* en, const char* fr) {
     control->setToolTip(english ? QString::fromUtf8(en) : QString::fromUtf8(fr));
   };
   hint(imgECR, "Full screen view...", "Affichage en plein écran ...");
-  hint(Image2, "Roll - Resume Automated Draws", "Lancer - Reprendre les tirages automatisés");
   hint(Image1, "Stop automatic draws.", "Arrêter les tirages automatiques.");
-  hint(BntMultiEcran, "Display in multi-screen mode", "Affichage en mode multi-écran");
   hint(AGR, "Display card in full screen ...", "Carte en plein écran ...");
   hint(Button14, "Hide displayed card ...", "Masquer la carte affichée.");
   Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));

@@ -199,15 +199,12 @@ void TfrmTirage::drawFromBoard(int number) {
 
 void TfrmTirage::BtnButton8Click() {
   const bool english = services_.english();
-  if (engine_.drawnCount() == 0)
-    return tellInformation(text(english, "No number drawn.", "Aucun numéro tiré."));
+  if (engine_.drawnCount() == 0) return tellInformation(services_.Lgn(953));
   if (engine_.drawnCount() == 1)
     return tellInformation(text(english, "At least two shots must be made before launching this function.",
                                 "Au moins deux tirages doivent être faits avant de lancer cette fonction."));
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item)
-    return tellInformation(
-        text(english, "Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste."));
+  if (!item) return tellInformation(services_.Lgn(954));
   const QString number = item->text();
   if (!draw::askYesNo(audience_, services_.Lgn(0),
                       text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
@@ -295,19 +292,14 @@ void TfrmTirage::IntervalleClick() {
   int milliseconds = 0;
   const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
   if (check != draw::SecondsCheck::Ok) {
-    tellBriefly(check == draw::SecondsCheck::NotNumber
-                    ? text(services_.english(), "The value must be between 1 and 200.",
-                           "La valeur doit être comprise entre 1 et 200.")
-                    : text(services_.english(), "The value must be between 1 and 200 seconds.",
-                           "La valeur doit être comprise entre 1 et 200 secondes."));
+    tellBriefly(services_.Lgn(check == draw::SecondsCheck::NotNumber ? 955 : 956));
     Edit4->setFocus();
     return;
   }
   EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
   if (controller_.startAutomatic(milliseconds, controller_.displayMs()) ==
       draw::TirageController::AutoStart::AllDrawn)
-    tellInformation(text(services_.english(), "Unable to automatically draw. The draw has already ended",
-                         "Tirage automatique impossible. Le tirage est déjà terminé"));
+    tellInformation(services_.Lgn(957));
 }
 
 void TfrmTirage::Button12Click() {

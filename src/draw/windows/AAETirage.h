@@ -161,7 +161,7 @@ private:
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
   void showPage(QWidget* page);
-  QList<NumberDisplay*> displays() const; // main page, number page, board page
+  QList<NumberDisplay*> displays() const; // in the order of draw::DrawPage
   NumberDisplay* revealOn();              // the page and display for the next number
   void moveDrawControls(QBoxLayout* to);
   void MajCaptionNv();

@@ -3,6 +3,7 @@
 
 #include "draw/Carte90.h"
 #include "draw/DrawFeed.h"
+#include "draw/FullScreenPages.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -31,8 +32,6 @@ namespace {
 using draw::List75;
 
 constexpr int kRollStepMs = 5, kBoardRollStepMs = 15; // a rolling number's step
-// How long a number stays full screen before the mode's page comes back.
-constexpr int kPauseMs = 1800;
 
 void fill(QListWidget* list, const QStringList& items) {
   list->setUpdatesEnabled(false);
@@ -90,13 +89,13 @@ void TfrmAAETirage::MajCtrlTir() {
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
     pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
     pauseHolds_ = true;
-    pause.start(manual ? kPauseMs : controller_->displayMs());
+    pause.start(draw::fullScreenHoldMs(!manual, controller_->displayMs()));
   }
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
   if (audience_.alternates()) {
     hallHolds_ = true;
-    hallHold.start(2 * kPauseMs);
+    hallHold.start(2 * draw::kFullScreenHoldMs);
   }
   audience_.shown(engine_->lastNumber());
   // The next number waits until this one has been said and the pages have given way.
@@ -128,35 +127,27 @@ QList<NumberDisplay*> TfrmAAETirage::displays() const {
 
 void TfrmAAETirage::showPage(QWidget* page) {
   PageControl1->setCurrentWidget(page);
-  EtEcrNGPE = page == TabSheet1   ? QStringLiteral("N")
-              : page == TabSheet2 ? QStringLiteral("PE")
-                                  : QStringLiteral("G");
+  EtEcrNGPE = draw::pageCode(page == TabSheet1   ? draw::DrawPage::Operator
+                             : page == TabSheet2 ? draw::DrawPage::Number
+                                                 : draw::DrawPage::Board);
 }
 
 // "O": the number page; "P": the board page with its number panel, or the number page when
 // the panel is hidden; otherwise the main page as it is.
 NumberDisplay* TfrmAAETirage::revealOn() {
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
-  if (mode == u"O" || (mode == u"P" && !ChkAffGrlNum->isChecked())) {
-    showPage(TabSheet2);
-    return lblCodeBreakerE;
-  }
-  if (mode == u"P") {
-    showPage(TabSheet3);
-    return PnlNouveau->numberPanel;
-  }
-  return lblCodeBreaker;
+  const draw::DrawPage page =
+      draw::revealPage(LireValeurReg(QStringLiteral("UPleinEcr")), ChkAffGrlNum->isChecked());
+  if (page == draw::DrawPage::Number) showPage(TabSheet2);
+  if (page == draw::DrawPage::Board) showPage(TabSheet3);
+  return displays().at(static_cast<int>(page));
 }
 
 // The text in view is the label the mode reveals on, or the audience screen's while it is
 // shown; a half-rolled text makes whatever two digits it makes.
 void TfrmAAETirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
-  const NumberDisplay* inView = mode == u"P"
-                                    ? (ChkAffGrlNum->isChecked() ? PnlNouveau->numberPanel : lblCodeBreakerE)
-                                : RadioButton7->isChecked() ? lblCodeBreakerE
-                                                            : lblCodeBreaker;
+  const NumberDisplay* inView = displays().at(static_cast<int>(draw::rollingPage(
+      LireValeurReg(QStringLiteral("UPleinEcr")), ChkAffGrlNum->isChecked(), RadioButton7->isChecked())));
   const std::optional<QString> audience = audience_.text();
   const QString shown = audience.value_or(inView->label->text());
   const QString digits = draw::TraiteAffNumb(shown.right(2));

@@ -711,8 +711,7 @@ void TfrmTirage::Onshowfrm() {
                                         ? QStringLiteral("Your text here - Your text here")
                                         : QStringLiteral("Votre texte ici - Votre texte ici"));
   }
-  PageControl->setCurrentWidget(TabSheet1);
-  EtEcrNGPE = QStringLiteral("N");
+  showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));
   Label6->setText(QStringLiteral("0"));
   showIndicators();

@@ -3,6 +3,7 @@
 #include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
+#include "draw/FullScreenPages.h"
 #include "draw/StepSequence.h"
 #include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
@@ -188,6 +189,8 @@ private:
   // The announcement and the display (TirageAnnonce.cpp).
   void AffichageLbRes(int number);
   void animate(platform::AnimatedLabel* label, const QString& number, int fontSize);
+  void showPage(draw::DrawPage page);
+  platform::AnimatedLabel* numberLabel(draw::DrawPage page) const;
   void MajCtrlTir();
   void refreshLists();
   void majStrGrdTir();

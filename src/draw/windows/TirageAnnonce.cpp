@@ -2,6 +2,7 @@
 #include "draw/windows/Tirage.h"
 
 #include "draw/CategoryListModel.h"
+#include "draw/FullScreenPages.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/NumberDisplay.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr int kHold = 1800; // how long a number stays on a full-screen page after a manual draw
-
 const draw::Category kListCategories[6] = {draw::Category::SLU, draw::Category::SLL,  draw::Category::DLU,
                                            draw::Category::DL,  draw::Category::TLGU, draw::Category::TLG};
 
@@ -51,6 +50,7 @@ QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(nam
 void TfrmTirage::AffichageLbRes(int number) {
   const QString N = draw::twoDigits(number);
   const QString fullScreen = setting("PleinEcr");
+  const draw::DrawPage page = draw::revealPage(fullScreen, ChkAffGrlNum->isChecked());
   setDrawControlsEnabled(false);
   // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
   const bool rolls = setting("AnimCpt") != QLatin1String("N");
@@ -66,13 +66,10 @@ void TfrmTirage::AffichageLbRes(int number) {
   }
   if (!rolls) {
     if (!audienceInView) {
-      if (fullScreen == QLatin1String("O") ||
-          (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
-        EtEcrNGPE = QStringLiteral("PE");
-        PageControl->setCurrentWidget(TabSheet2);
-      } else if (fullScreen == QLatin1String("N")) {
+      if (page == draw::DrawPage::Number)
+        showPage(page);
+      else if (fullScreen == QLatin1String("N"))
         EtEcrNGPE = QStringLiteral("N");
-      }
     }
     MajCtrlTir();
     return;
@@ -81,16 +78,30 @@ void TfrmTirage::AffichageLbRes(int number) {
     draw::loopCounterSound(platform::programFolder(), services_.english(), setting("InfoSon"));
   Timer->start();
   if (rollsOnAudience) return;
-  if (fullScreen == QLatin1String("P") && ChkAffGrlNum->isChecked()) {
+  switch (page) {
+  case draw::DrawPage::Board:
     animate(JvBehaviorLabelGhx, N, 350);
     setDigits(N);
-  } else if (fullScreen == QLatin1String("O") || fullScreen == QLatin1String("P")) {
-    PageControl->setCurrentWidget(TabSheet2);
-    EtEcrNGPE = QStringLiteral("PE");
+    return;
+  case draw::DrawPage::Number:
+    showPage(page);
     animate(lblCodeBreakerE, N, 450);
-  } else {
-    animate(lblCodeBreaker, N, 200);
+    return;
+  case draw::DrawPage::Operator: animate(lblCodeBreaker, N, 200); return;
   }
+}
+
+void TfrmTirage::showPage(draw::DrawPage page) {
+  PageControl->setCurrentWidget(page == draw::DrawPage::Operator ? TabSheet1
+                                : page == draw::DrawPage::Number ? TabSheet2
+                                                                 : TabSheet3);
+  EtEcrNGPE = draw::pageCode(page);
+}
+
+platform::AnimatedLabel* TfrmTirage::numberLabel(draw::DrawPage page) const {
+  return page == draw::DrawPage::Operator ? lblCodeBreaker
+         : page == draw::DrawPage::Number ? lblCodeBreakerE
+                                          : JvBehaviorLabelGhx;
 }
 
 void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, int fontSize) {
@@ -121,28 +132,27 @@ void TfrmTirage::MajCtrlTir() {
   refreshLists();
   Label10->show();
   const bool automatic = controller_.autoState() != draw::AutoState::Off;
-  const int hold = automatic ? controller_.displayMs() : kHold;
+  const int hold = draw::fullScreenHoldMs(automatic, controller_.displayMs());
   const QString fullScreen = setting("PleinEcr");
 
   draw::StepSequence& steps = steps_;
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
   const bool hallAlternates = audience_.alternates();
-  if (hallAlternates) steps.pause(kHold);
+  if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
   if (setting("LectNm") == QLatin1String("O")) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
                                                       services_.ALT_SON_VX, platform::programFolder());
     steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
   }
-  if (hallAlternates) steps.pause(kHold);
+  if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
   if (fullScreen == QLatin1String("O")) {
     steps.pause(hold).then([this, N] {
       if (PMT == QLatin1String("OUI")) {
         EtEcrNGPE = QStringLiteral("PE");
         Label18->clear();
       } else {
-        PageControl->setCurrentWidget(TabSheet1);
-        EtEcrNGPE = QStringLiteral("N");
+        showPage(draw::DrawPage::Operator);
       }
       lblCodeBreaker->setText(N);
     });
@@ -150,8 +160,7 @@ void TfrmTirage::MajCtrlTir() {
     steps.then([this] { MajTiragepanel(); }).pause(hold).then([this, N] {
       lblCodeBreaker->setText(N);
       if (!ChkAffGrlNum->isChecked()) {
-        EtEcrNGPE = QStringLiteral("G");
-        PageControl->setCurrentWidget(TabSheet3);
+        showPage(draw::DrawPage::Board);
       }
     });
   }
@@ -297,9 +306,9 @@ void TfrmTirage::setDigits(const QString& value) {
 // screen's while it is in view: its text then shows on every number label.
 void TfrmTirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
-  QString shown = RadioButton7->isChecked() ? lblCodeBreakerE->text() : lblCodeBreaker->text();
-  if (setting("PleinEcr") == QLatin1String("P"))
-    shown = ChkAffGrlNum->isChecked() ? JvBehaviorLabelGhx->text() : lblCodeBreakerE->text();
+  QString shown = numberLabel(draw::rollingPage(setting("PleinEcr"), ChkAffGrlNum->isChecked(),
+                                                RadioButton7->isChecked()))
+                      ->text();
   if (const std::optional<QString> hall = audience_.text()) {
     shown = *hall;
     for (platform::AnimatedLabel* label : {lblCodeBreakerE, lblCodeBreaker, JvBehaviorLabelGhx})

@@ -327,8 +327,7 @@ void TfrmTirage::autoStateChanged(draw::AutoState state) {
 }
 
 void TfrmTirage::showBoardPage(bool permanent) {
-  PageControl->setCurrentWidget(TabSheet3);
-  EtEcrNGPE = QStringLiteral("G");
+  showPage(draw::DrawPage::Board);
   if (permanent) EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("P"));
   MajTiragepanel();
   Timer1->start();
@@ -337,8 +336,7 @@ void TfrmTirage::showBoardPage(bool permanent) {
 void TfrmTirage::PmPermSansGrilleClick() {
   RadioButton7->click();
   PMT = QStringLiteral("OUI");
-  PageControl->setCurrentWidget(TabSheet2);
-  EtEcrNGPE = QStringLiteral("PE");
+  showPage(draw::DrawPage::Number);
   Panel22->show();
   Label18->clear();
 }
@@ -351,8 +349,7 @@ void TfrmTirage::sSpeedButton2Click() {
 }
 
 void TfrmTirage::Button9Click() {
-  PageControl->setCurrentWidget(TabSheet1);
-  EtEcrNGPE = QStringLiteral("N");
+  showPage(draw::DrawPage::Operator);
   PMT = QStringLiteral("NON");
   Panel22->hide();
   GroupBox4->setEnabled(true);

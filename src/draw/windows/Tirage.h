@@ -182,8 +182,6 @@ private:
   void MajCaptionNv();
   void Onshowfrm();
   void RedimStrGrd();
-  void fitBoardFont();
-  void PnlContResizeB();
   void storeSizes();
 
   // The announcement and the display (TirageAnnonce.cpp).
@@ -195,6 +193,8 @@ private:
   void refreshLists();
   void majStrGrdTir();
   void MajTiragepanel();
+  void PnlContResizeB();
+  void fitBoardFont();
   void AnimBalls(int number);
   void setDigits(const QString& value);
   void applyTheme();

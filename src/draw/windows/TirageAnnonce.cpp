@@ -2,6 +2,7 @@
 #include "draw/windows/Tirage.h"
 
 #include "draw/CategoryListModel.h"
+#include "draw/CellFont.h"
 #include "draw/FullScreenPages.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/CartePanel.h"
@@ -283,6 +284,47 @@ void TfrmTirage::MajTiragepanel() {
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     strip += QStringLiteral("    ") + draw::twoDigits(*it);
   LblNumTirePE->setText(strip);
+}
+
+// The board of the hall: cells in proportion to the room it has, centred, the strip of
+// drawn numbers above it.
+void TfrmTirage::PnlContResizeB() {
+  const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
+  const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
+  // Never larger than the panel holds: beside the number panel, 77 % of the width can be
+  // taller than the panel and would cut the first and last rows.
+  const int V =
+      std::min({(ChkAffGrlNum->isChecked() ? width : height) * 77 / 100, height, width * 100 / 125});
+  const int M = V * 115 / 10000;
+  const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
+  if (CW <= 0 || CH <= 0) return;
+  const int globWidth = 11 * M + 10 * CW, globHeight = 10 * M + 9 * CH;
+  PnlGlob->setGeometry((width - globWidth) / 2, stripHeight + (height - globHeight) / 2, globWidth,
+                       globHeight);
+  QFont font = boardPanels[0]->font();
+  if (CW > 45) font.setPixelSize(CW * 62 / 100);
+  font.setBold(CW <= 56);
+  for (int n = 1; n <= 90; ++n) {
+    const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
+    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
+    cell->setGeometry(M * (b + 1) + CW * b, M * a + CH * (a - 1), CW, CH);
+    cell->setFont(font);
+  }
+  QFont larger = font;
+  if (font.pixelSize() > 0) larger.setPixelSize(font.pixelSize() / 2 + 5);
+  LblNumTirePE->setFont(larger);
+  LblNumTirePE->setGeometry(8, 4, width - 16, LblNumTirePE->sizeHint().height());
+  PnlTextePE->setFont(larger);
+}
+
+// The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
+// takes the largest size that draws its number whole.
+void TfrmTirage::fitBoardFont() {
+  QFont wanted = StringGrid1->font();
+  wanted.setPointSize(fontSize_);
+  wanted.setBold(true);
+  const QWidget* cells = StringGrid1->viewport();
+  StringGrid1->setFont(draw::fontForCell(wanted, QSize(cells->width() / 10, cells->height() / 9)));
 }
 
 // The ball of `number` (-1: the empty ball) for the page in view, from that page's size.

@@ -174,7 +174,6 @@ private:
   void showAutoState(draw::AutoState state);
   void setNumberStyle(int style, const QString& decoration = {});
   void showNumberStyle(int style, const QString& decoration = {});
-  void tell(const QString& message);
   void tell(const char* english, const char* french);
   bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
   void SortiTirage();

@@ -32,13 +32,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-void TfrmAAETirage::tell(const QString& message) {
-  const auto aside = audience_.aside();
-  platform::notices().showMessage(message);
-}
-
 void TfrmAAETirage::tell(const char* english, const char* french) {
-  tell(services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french));
+  draw::tellBriefly(audience_, services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french));
 }
 
 void TfrmAAETirage::Button1Click() {
@@ -111,12 +106,12 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
 }
 
 void TfrmAAETirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return tell(services_.Lgn(953));
+  if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.Lgn(953));
   if (engine_->drawnCount() == 1)
     return tell("At least two shots must be made before launching this function.",
                 "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected()) return tell(services_.Lgn(954));
+  if (!item || !item->isSelected()) return draw::tellBriefly(audience_, services_.Lgn(954));
   const QString number = item->text();
   const QString question = services_.english()
                                ? QStringLiteral("Do you want to remove number < %1 > from the list?")
@@ -168,15 +163,19 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
 }
 
 void TfrmAAETirage::IntervalleClick() {
-  if (engine_->allDrawn()) return tell(services_.Lgn(957));
+  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
   const QString text = Edit4->text().trimmed();
   int milliseconds = 0;
   if (text.isEmpty())
     return tell("Please enter a value between 2 and 200 (seconds)",
                 "Merci de saisir une valeur entre 2 et 200 (secondes)");
   switch (draw::checkAutoSeconds(text, &milliseconds)) {
-  case draw::SecondsCheck::NotNumber: Edit4->setFocus(); return tell(services_.Lgn(955));
-  case draw::SecondsCheck::OutOfRange: Edit4->setFocus(); return tell(services_.Lgn(956));
+  case draw::SecondsCheck::NotNumber:
+    Edit4->setFocus();
+    return draw::tellBriefly(audience_, services_.Lgn(955));
+  case draw::SecondsCheck::OutOfRange:
+    Edit4->setFocus();
+    return draw::tellBriefly(audience_, services_.Lgn(956));
   case draw::SecondsCheck::Ok: break;
   }
   EcrireValeurReg(QStringLiteral("IntC"), text);
@@ -185,7 +184,7 @@ void TfrmAAETirage::IntervalleClick() {
 
 void TfrmAAETirage::Image2Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->allDrawn()) return tell(services_.Lgn(957));
+  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
   const auto aside = audience_.aside();
   TfrmAutom automation(services_, *controller_, this);
   automation.exec();

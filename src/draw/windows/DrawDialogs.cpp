@@ -14,6 +14,11 @@ bool askYesNo(const AudienceLink& audience, const QString& title, const QString&
   return MsgDlgLng(title, question, platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes;
 }
 
+void tellBriefly(const AudienceLink& audience, const QString& message) {
+  const auto aside = audience.aside();
+  platform::notices().showMessage(message);
+}
+
 void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience) {
   const auto aside = audience.aside();
   MsgDlgLng(services.Lgn(0), services.Lgn(461), platform::mtInformation, {platform::mbOK});

@@ -17,6 +17,8 @@ class AudienceLink;
 namespace draw {
 
 bool askYesNo(const AudienceLink& audience, const QString& title, const QString& question);
+// A short message, such as a refused value.
+void tellBriefly(const AudienceLink& audience, const QString& message);
 // A number chosen on the board or typed is out already.
 void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience);
 // Lays the result list written at `path` out on the print window and shows it by `show`.

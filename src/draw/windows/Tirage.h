@@ -214,7 +214,6 @@ private:
   void autoStateChanged(draw::AutoState state);
   void drawControlsBack();
   void tellInformation(const QString& text);
-  void tellBriefly(const QString& text);
 
   ShellServices& services_;
   draw::DrawStart start_;

@@ -149,11 +149,6 @@ void TfrmTirage::tellInformation(const QString& message) {
   platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
 }
 
-void TfrmTirage::tellBriefly(const QString& message) {
-  const auto aside = audience_.aside();
-  platform::notices().showMessage(message);
-}
-
 void TfrmTirage::Button1Click() {
   if (engine_.drawnCount() == 90) return;
   controller_.requestRandom(draw::DrawSource::Button);
@@ -163,8 +158,8 @@ void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
   if (!number) {
-    tellBriefly(text(services_.english(), "The value must be between 1 and 90.",
-                     "La valeur doit être comprise entre 1 et 90."));
+    draw::tellBriefly(audience_, text(services_.english(), "The value must be between 1 and 90.",
+                                      "La valeur doit être comprise entre 1 et 90."));
     Edit2->setFocus();
     return;
   }
@@ -292,7 +287,7 @@ void TfrmTirage::IntervalleClick() {
   int milliseconds = 0;
   const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
   if (check != draw::SecondsCheck::Ok) {
-    tellBriefly(services_.Lgn(check == draw::SecondsCheck::NotNumber ? 955 : 956));
+    draw::tellBriefly(audience_, services_.Lgn(check == draw::SecondsCheck::NotNumber ? 955 : 956));
     Edit4->setFocus();
     return;
   }

@@ -6,10 +6,8 @@
 #include "draw/Carte90.h"
 #include "draw/DrawFeed.h"
 #include "draw/ExoResults.h"
-#include "draw/windows/Autom.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/DrawDialogs.h"
-#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
@@ -185,9 +183,7 @@ void TfrmAAETirage::IntervalleClick() {
 void TfrmAAETirage::Image2Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
   if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
-  const auto aside = audience_.aside();
-  TfrmAutom automation(services_, *controller_, this);
-  automation.exec();
+  draw::openAutomationDialog(services_, *controller_, audience_, this);
 }
 
 // The stop from the number page: its own line says it was asked.
@@ -222,10 +218,7 @@ void TfrmAAETirage::VoirClick(const QString& cardNumber) {
 void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
 
 void TfrmAAETirage::sSpeedButton1Click() {
-  const auto aside = audience_.aside();
-  TFrmSon sounds(services_, this);
-  sounds.OrigineDde = QStringLiteral("BNG");
-  sounds.exec();
+  draw::openSoundDialog(services_, audience_, this, QStringLiteral("BNG"));
 }
 
 bool TfrmAAETirage::FormCloseQuery() {

@@ -2,6 +2,8 @@
 
 #include "draw/AudienceLink.h"
 #include "draw/ExoResults.h"
+#include "draw/windows/Autom.h"
+#include "draw/windows/FrmChoixSon.h"
 #include "platform/Notices.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
@@ -22,6 +24,21 @@ void tellBriefly(const AudienceLink& audience, const QString& message) {
 void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience) {
   const auto aside = audience.aside();
   MsgDlgLng(services.Lgn(0), services.Lgn(461), platform::mtInformation, {platform::mbOK});
+}
+
+void openSoundDialog(ShellServices& services, const AudienceLink& audience, QWidget* parent,
+                     const QString& origin) {
+  const auto aside = audience.aside();
+  TFrmSon sounds(services, parent);
+  sounds.OrigineDde = origin;
+  sounds.exec();
+}
+
+void openAutomationDialog(ShellServices& services, TirageController& controller, const AudienceLink& audience,
+                          QWidget* parent) {
+  const auto aside = audience.aside();
+  TfrmAutom automation(services, controller, parent);
+  automation.exec();
 }
 
 void showResultList(ShellServices& services, QWidget* parent, const QStringList& lines, const QString& path,

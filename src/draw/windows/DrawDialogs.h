@@ -10,7 +10,8 @@ class ShellServices;
 class TMainForm;
 namespace draw {
 class AudienceLink;
-}
+class TirageController;
+} // namespace draw
 
 // The questions and messages both draw screens show, each with the audience screen off
 // the top so the hall's screen never hides it, and the hand-off of the result list.
@@ -21,6 +22,12 @@ bool askYesNo(const AudienceLink& audience, const QString& title, const QString&
 void tellBriefly(const AudienceLink& audience, const QString& message);
 // A number chosen on the board or typed is out already.
 void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience);
+// The modal dialogs both screens open: the sounds, for `origin` ("LT" 90 balls, "BNG" 75
+// balls), and the automatic draw's settings.
+void openSoundDialog(ShellServices& services, const AudienceLink& audience, QWidget* parent,
+                     const QString& origin);
+void openAutomationDialog(ShellServices& services, TirageController& controller, const AudienceLink& audience,
+                          QWidget* parent);
 // Lays the result list written at `path` out on the print window and shows it by `show`.
 void showResultList(ShellServices& services, QWidget* parent, const QStringList& lines, const QString& path,
                     const std::function<void(TMainForm&)>& show);

@@ -4,11 +4,9 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/ExoResults.h"
-#include "draw/windows/Autom.h"
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/DrawChoices.h"
 #include "draw/windows/DrawDialogs.h"
-#include "draw/windows/FrmChoixSon.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -78,10 +76,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
-    auto dialog = std::make_unique<TFrmSon>(services_, this);
-    dialog->OrigineDde = QStringLiteral("LT");
-    const auto aside = audience_.aside();
-    dialog->exec();
+    draw::openSoundDialog(services_, audience_, this, QStringLiteral("LT"));
     CreationListeSon();
   });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
@@ -272,9 +267,7 @@ void TfrmTirage::Image2Click() {
     return tellInformation(text(services_.english(),
                                 "Unable to automatically draw. The draw session has already ended",
                                 "Tirage automatique impossible. La session de tirage est déjà terminée"));
-  auto dialog = std::make_unique<TfrmAutom>(services_, controller_, this);
-  const auto aside = audience_.aside();
-  dialog->exec();
+  draw::openAutomationDialog(services_, controller_, audience_, this);
 }
 
 void TfrmTirage::Image1Click() {

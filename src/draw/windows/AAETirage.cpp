@@ -335,7 +335,7 @@ void TfrmAAETirage::connectControls() {
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::close);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
-    PnlNouveau->PnlTextePE->setText(text.trimmed());
+    PnlNouveau->setBanner(text.trimmed());
     audience_.setBanner(text.trimmed());
     EcrireValeurReg(QStringLiteral("UTxtHtPE"), text.trimmed());
   });
@@ -600,7 +600,7 @@ void TfrmAAETirage::readSettings() {
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
-  PnlNouveau->PnlTextePE->setText(banner.isEmpty() ? services_.LgnC(371) : banner);
+  PnlNouveau->setBanner(banner.isEmpty() ? services_.LgnC(371) : banner);
   if (!banner.isEmpty()) audience_.setBanner(banner);
 }
 

@@ -40,10 +40,7 @@ void TfrmAAETirage::Button1Click() {
 }
 
 void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
-  const auto request = controller_->requestChosen(number, source);
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    draw::tellAlreadyDrawn(services_, audience_);
+  draw::tellWhenAlreadyDrawn(services_, audience_, controller_->requestChosen(number, source));
 }
 
 void TfrmAAETirage::Button11Click() {

@@ -21,7 +21,11 @@ void tellBriefly(const AudienceLink& audience, const QString& message) {
   platform::notices().showMessage(message);
 }
 
-void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience) {
+void tellWhenAlreadyDrawn(ShellServices& services, const AudienceLink& audience,
+                          const TirageController::Request& request) {
+  if (request.refusal != TirageController::Refusal::None ||
+      request.outcome.status != DrawOutcome::AlreadyDrawn)
+    return;
   const auto aside = audience.aside();
   MsgDlgLng(services.Lgn(0), services.Lgn(461), platform::mtInformation, {platform::mbOK});
 }

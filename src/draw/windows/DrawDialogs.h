@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/TirageController.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,7 @@ class ShellServices;
 class TMainForm;
 namespace draw {
 class AudienceLink;
-class TirageController;
-} // namespace draw
+}
 
 // The questions and messages both draw screens show, each with the audience screen off
 // the top so the hall's screen never hides it, and the hand-off of the result list.
@@ -20,8 +21,9 @@ namespace draw {
 bool askYesNo(const AudienceLink& audience, const QString& title, const QString& question);
 // A short message, such as a refused value.
 void tellBriefly(const AudienceLink& audience, const QString& message);
-// A number chosen on the board or typed is out already.
-void tellAlreadyDrawn(ShellServices& services, const AudienceLink& audience);
+// Says so when a number chosen on a board or typed was out already.
+void tellWhenAlreadyDrawn(ShellServices& services, const AudienceLink& audience,
+                          const TirageController::Request& request);
 // The modal dialogs both screens open: the sounds, for `origin` ("LT" 90 balls, "BNG" 75
 // balls), and the automatic draw's settings.
 void openSoundDialog(ShellServices& services, const AudienceLink& audience, QWidget* parent,

@@ -158,10 +158,8 @@ void TfrmTirage::Button11Click() {
     Edit2->setFocus();
     return;
   }
-  const auto request = controller_.requestChosen(*number, draw::DrawSource::Typed);
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    draw::tellAlreadyDrawn(services_, audience_);
+  draw::tellWhenAlreadyDrawn(services_, audience_,
+                             controller_.requestChosen(*number, draw::DrawSource::Typed));
   Edit2->clear();
 }
 
@@ -182,9 +180,7 @@ void TfrmTirage::drawFromBoard(int number) {
         "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"));
     return;
   }
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    draw::tellAlreadyDrawn(services_, audience_);
+  draw::tellWhenAlreadyDrawn(services_, audience_, request);
 }
 
 void TfrmTirage::BtnButton8Click() {

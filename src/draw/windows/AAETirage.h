@@ -150,7 +150,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  // Construction (AAETirage.cpp).
+  // Construction, settings and sizes (AAETirage.cpp).
   void buildPage();
   QVBoxLayout* buildDrawnColumn();
   void buildBoardColumn();
@@ -160,21 +160,26 @@ private:
   void buildMenus();
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
+  void MajCaptionNv();
+  void readSettings();
+  void setNumberStyle(int style, const QString& decoration = {});
+  void showNumberStyle(int style, const QString& decoration = {});
+
+  // The announcement and the display (AAETirageAnnonce.cpp).
+  void AffichageLbRes(int number);
+  void endStepWhenDone();
   void showPage(QWidget* page);
   QList<NumberDisplay*> displays() const; // in the order of draw::DrawPage
   NumberDisplay* revealOn();              // the page and display for the next number
-  void moveDrawControls(QBoxLayout* to);
-  void MajCaptionNv();
-  void readSettings();
-  void applyTheme();
-  void AffichageLbRes(int number);
-  void chosen(int number, draw::DrawSource source);
   void refreshLists();
+  void applyTheme();
+
+  // The commands and the closing (AAETirageCommandes.cpp).
+  void tell(const char* english, const char* french);
+  void chosen(int number, draw::DrawSource source);
+  void moveDrawControls(QBoxLayout* to);
   void setManualEnabled(bool enabled);
   void showAutoState(draw::AutoState state);
-  void setNumberStyle(int style, const QString& decoration = {});
-  void showNumberStyle(int style, const QString& decoration = {});
-  void tell(const char* english, const char* french);
   bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
   void SortiTirage();
 
@@ -190,7 +195,6 @@ private:
   NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
   // The end of a step waits for the spoken number, the full-screen pause and the hall.
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
-  void endStepWhenDone();
   draw::DrawAutomation automation_;
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;

@@ -76,4 +76,9 @@ QString counterSoundPath(const QString& programFolder, bool english, const QStri
   return counterSoundFolder(programFolder, english) + (name.isEmpty() ? defaultCounterSound(english) : name);
 }
 
+void loopCounterSound(const QString& programFolder, bool english, const QString& stored) {
+  const QString sound = counterSoundPath(programFolder, english, stored);
+  if (platform::fileExists(sound)) platform::wavePlayer().play(sound, platform::Repeat::Loop);
+}
+
 } // namespace draw

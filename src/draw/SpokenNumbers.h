@@ -33,5 +33,7 @@ QStringList counterSoundNames(const QString& folder);
 // The counter sound to play for a stored name (the default when none is stored). Only the
 // name's last part counts: a stored path cannot reach outside the sounds folder.
 QString counterSoundPath(const QString& programFolder, bool english, const QString& stored);
+// Loops that counter sound while a number rolls; a missing file is silence.
+void loopCounterSound(const QString& programFolder, bool english, const QString& stored);
 
 } // namespace draw

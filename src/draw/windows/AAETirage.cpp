@@ -1,33 +1,24 @@
 #include "draw/windows/AAETirage.h"
 
 #include "draw/AAETirageData.h"
-#include "draw/Carte90.h"
-#include "draw/DrawFeed.h"
-#include "draw/ExoResults.h"
-#include "draw/SpokenNumbers.h"
-#include "draw/windows/Autom.h"
+#include "draw/SeededRandom.h"
 #include "draw/windows/CardView75.h"
-#include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/DrawChoices.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
-#include "platform/Notices.h"
-#include "platform/Paths.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
-#include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,31 +26,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <random>
-#include <utility>
-
 namespace {
-
-using draw::List75;
 
 // Below this the stored size is not the window's: it restores to the whole monitor instead.
 constexpr int kMinimumWidth = 800, kMinimumHeight = 560;
-constexpr int kStoredHeight = 694;                    // a stored width without its height
-constexpr int kRollStepMs = 5, kBoardRollStepMs = 15; // a rolling number's step
+constexpr int kStoredHeight = 694; // a stored width without its height
 // The operator board's text, in points.
 constexpr int kSmallestText = 15, kLargestText = 45;
-// How long a number stays full screen before the mode's page comes back.
-constexpr int kPauseMs = 1800;
 constexpr int kFollowMs = 200;
 
 QWidget* filledBlack(QWidget* widget) {
@@ -78,42 +61,53 @@ QLabel* boldLabel() {
   return label;
 }
 
-// A pair of radio buttons that stores "O" or "N" in `setting` when either becomes selected.
-void storeChoice(QRadioButton* yes, QRadioButton* no, const QString& setting) {
-  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
-  });
-  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
-  });
-}
-
-void fill(QListWidget* list, const QStringList& items) {
-  list->setUpdatesEnabled(false);
-  list->clear();
-  list->addItems(items);
-  list->setUpdatesEnabled(true);
-}
-
 } // namespace
 
 TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent)
-    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
-      audience_(audience) {
+    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
+  audience_.setFeed(audience);
   setObjectName(QStringLiteral("frmAAETirage"));
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   buildPage();
+  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
   MajCaptionNv();
 }
 
 TfrmAAETirage::~TfrmAAETirage() {
   if (controller_) controller_->close();
   platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
-  if (audience_.engine() == engine_.get()) audience_.detach();
+  audience_.release();
 }
 
 void TfrmAAETirage::buildPage() {
-  // Left: the numbers drawn.
+  QVBoxLayout* left = buildDrawnColumn();
+  buildBoardColumn();
+  buildNumberColumn();
+  QGridLayout* bottom = buildListsRow();
+  boardSplitter = new QSplitter;
+  boardSplitter->addWidget(Panel3);
+  boardSplitter->addWidget(Panel4);
+  boardSplitter->setStretchFactor(0, 1);
+  boardSplitter->setChildrenCollapsible(false);
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addWidget(boardSplitter, 1);
+  TabSheet1 = new QWidget;
+  auto* main = new QVBoxLayout(TabSheet1);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->addLayout(top, 1);
+  main->addLayout(bottom);
+  PageControl1 = new QStackedWidget;
+  PageControl1->addWidget(TabSheet1);
+  PageControl1->addWidget(buildNumberPage());
+  PageControl1->addWidget(buildBoardPage());
+  (new QVBoxLayout(this))->addWidget(PageControl1);
+  connectControls();
+  buildMenus();
+}
+
+// Left: the numbers drawn.
+QVBoxLayout* TfrmAAETirage::buildDrawnColumn() {
   JvLabel1 = boldLabel();
   ListBox1 = new QListWidget;
   ListBox1->setMaximumWidth(120);
@@ -127,8 +121,11 @@ void TfrmAAETirage::buildPage() {
   left->addLayout(title);
   left->addWidget(ListBox1, 1);
   left->addWidget(BtnButton8);
+  return left;
+}
 
-  // Middle: the board over the card or pattern view.
+// Middle: the board over the card or pattern view.
+void TfrmAAETirage::buildBoardColumn() {
   StringGrid1 = new NumberBoard(75);
   StringGrid1->setColours({.notDrawn = Qt::white,
                            .drawn = QColor(0, 255, 0),
@@ -172,8 +169,10 @@ void TfrmAAETirage::buildPage() {
   middle->addWidget(StringGrid1, 3);
   middle->addLayout(views);
   middle->addWidget(PrintPreview1, 2);
+}
 
-  // Right: the number and the options.
+// Right: the number and the options.
+void TfrmAAETirage::buildNumberColumn() {
   lblCodeBreaker = new NumberDisplay(QStringLiteral("balls400"));
   lblCodeBreaker->setMinimumSize(220, 120);
   lblCodeBreaker->digits->setLitColour(QColor(220, 20, 20));
@@ -201,10 +200,10 @@ void TfrmAAETirage::buildPage() {
   pair(GroupBox3, RadioButton3, RadioButton4);
   pair(GroupBox4, RadioButton5, RadioButton6);
   pair(GroupBox6, RadioButton7, RadioButton8);
-  storeChoice(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
-  storeChoice(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
-  storeChoice(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
-  storeChoice(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
+  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
+  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
+  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
+  draw::storeYesNo(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
   Permanent = new QToolButton;
   Permanent->setPopupMode(QToolButton::InstantPopup);
 
@@ -272,8 +271,10 @@ void TfrmAAETirage::buildPage() {
   rightColumn_ = right;
   right->addStretch();
   right->addWidget(Button2);
+}
 
-  // Bottom: the lists of cards, titled, and the draw button.
+// Bottom: the lists of cards, titled, and the draw button.
+QGridLayout* TfrmAAETirage::buildListsRow() {
   Label4 = boldLabel();
   Label13 = boldLabel();
   Label7 = boldLabel();
@@ -317,26 +318,10 @@ void TfrmAAETirage::buildPage() {
   drawColumn->addWidget(Button1, 1);
   drawColumn->addLayout(results);
   bottom->addLayout(drawColumn, 0, 5, 2, 1);
+  return bottom;
+}
 
-  boardSplitter = new QSplitter;
-  boardSplitter->addWidget(Panel3);
-  boardSplitter->addWidget(Panel4);
-  boardSplitter->setStretchFactor(0, 1);
-  boardSplitter->setChildrenCollapsible(false);
-  auto* top = new QHBoxLayout;
-  top->addLayout(left);
-  top->addWidget(boardSplitter, 1);
-  TabSheet1 = new QWidget;
-  auto* main = new QVBoxLayout(TabSheet1);
-  main->setContentsMargins(0, 0, 0, 0);
-  main->addLayout(top, 1);
-  main->addLayout(bottom);
-  PageControl1 = new QStackedWidget;
-  PageControl1->addWidget(TabSheet1);
-  PageControl1->addWidget(buildNumberPage());
-  PageControl1->addWidget(buildBoardPage());
-  (new QVBoxLayout(this))->addWidget(PageControl1);
-
+void TfrmAAETirage::connectControls() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
@@ -350,7 +335,7 @@ void TfrmAAETirage::buildPage() {
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::close);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
-    PnlNouveau->PnlTextePE->setText(text.trimmed());
+    PnlNouveau->setBanner(text.trimmed());
     audience_.setBanner(text.trimmed());
     EcrireValeurReg(QStringLiteral("UTxtHtPE"), text.trimmed());
   });
@@ -379,7 +364,9 @@ void TfrmAAETirage::buildPage() {
   connect(&hallHold, &QTimer::timeout, this, [this] { endHallHold(); });
   Timer.setInterval(kFollowMs);
   connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
 
+void TfrmAAETirage::buildMenus() {
   connect(Button3, &QPushButton::clicked, this,
           [this] { setBoardTextSize(StringGrid1->textPointSize() - 1); });
   connect(Button4, &QPushButton::clicked, this,
@@ -468,9 +455,6 @@ QWidget* TfrmAAETirage::buildBoardPage() {
 void TfrmAAETirage::MajCaptionNv() {
   setWindowTitle(services_.Lgn(200));
   const bool en = services_.english();
-  const auto literal = [en](QLabel* label, const char* english, const char* french) {
-    label->setText(en ? QString::fromUtf8(english) : QString::fromUtf8(french));
-  };
   const Caption captions[] = {
       {Button1, 226, CaptionPart::Text, Texts::Table::Lgn},
       {Button2, 225, CaptionPart::Text, Texts::Table::Lgn},
@@ -512,16 +496,23 @@ void TfrmAAETirage::MajCaptionNv() {
       {Button11, 284},
       {Label16, 209, CaptionPart::Text, Texts::Table::Lgn},
       {Button6, 211, CaptionPart::Text, Texts::Table::Lgn},
+      {Label4, 958, CaptionPart::Text, Texts::Table::Lgn},
+      {Label8, 959, CaptionPart::Text, Texts::Table::Lgn},
+      {Label9, 960, CaptionPart::Text, Texts::Table::Lgn},
+      {Button5, 950, CaptionPart::Text, Texts::Table::Lgn},
+      {Image2, 951, CaptionPart::Hint, Texts::Table::Lgn},
+      {BtnMultiEcr, 952, CaptionPart::Hint, Texts::Table::Lgn},
   };
   applyCaptions(services_, captions);
-  literal(Label4, "All cards", "Ttes cartes");
-  literal(Label8, "Soon Full", "Bientôt pleine");
-  literal(Label9, "Full", "Pleine");
-  Button5->setText(en ? QStringLiteral("Show") : QStringLiteral("Voir"));
-  Image2->setToolTip(en ? QStringLiteral("Roll - Resume Automated Draws")
-                        : QStringLiteral("Lancer - Reprendre les tirages automatisés"));
-  BtnMultiEcr->setToolTip(en ? QStringLiteral("Display in multi-screen mode")
-                             : QStringLiteral("Affichage en mode multi-écran"));
+  automation_.texts =
+      en ? draw::AutomationTexts{.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
+                                 .done = QStringLiteral("Auto Draw >> DONE"),
+                                 .off = QStringLiteral("Auto Draw >> OFF "),
+                                 .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")}
+         : draw::AutomationTexts{.running = QStringLiteral("Tirage automatique >> EN COURS"),
+                                 .done = QStringLiteral("Tirage automatique >> TERMINÉ"),
+                                 .off = QStringLiteral("Tirage automatique >> ARRÊT "),
+                                 .stopAsked = QStringLiteral("Tirage automatique >> DEMANDE D'ARRET")};
   EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
   for (QPushButton* button : {Button3, Button4})
     button->setToolTip(services_.Lgn(208));
@@ -529,10 +520,7 @@ void TfrmAAETirage::MajCaptionNv() {
 
 void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
   start_ = start;
-  if (!random) {
-    auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-    random = [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
-  }
+  if (!random) random = draw::seededRandom();
   const auto pattern = [](const QString& squares) {
     return squares.isEmpty() ? std::nullopt : std::optional(draw::tmasque::squaresFromText(squares));
   };
@@ -547,7 +535,7 @@ void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine:
   QStringList cards;
   for (int card = 0; card < engine_->cardCount(); ++card)
     cards.append(engine_->cardNumber(card));
-  fill(ListBox4, cards);
+  ListBox4->addItems(cards);
   for (auto [list, title, led, name] : {std::tuple{ListBox6, Label13, indicators[1], start.patternA},
                                         std::tuple{ListBox7, Label7, indicators[2], start.patternB}}) {
     list->setVisible(!name.isEmpty());
@@ -612,23 +600,8 @@ void TfrmAAETirage::readSettings() {
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
-  PnlNouveau->PnlTextePE->setText(banner.isEmpty() ? services_.LgnC(371) : banner);
+  PnlNouveau->setBanner(banner.isEmpty() ? services_.LgnC(371) : banner);
   if (!banner.isEmpty()) audience_.setBanner(banner);
-}
-
-// An unknown or absent theme leaves the screen's own colours.
-void TfrmAAETirage::applyTheme() {
-  theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
-  if (theme_)
-    for (NumberDisplay* display : displays())
-      display->setTheme(*theme_);
-  // The hall's board always takes a theme's colours, the first one by default.
-  const draw::Theme board = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
-  PnlNouveau->PnlGlob->setColours({.notDrawn = board.notDrawn,
-                                   .drawn = board.drawn,
-                                   .current = board.last,
-                                   .letter = board.notDrawn,
-                                   .background = Qt::transparent});
 }
 
 void TfrmAAETirage::setBoardTextSize(int points) {
@@ -676,433 +649,3 @@ void TfrmAAETirage::RedimStrGrd() {
   }
   EcrireValeurReg(QStringLiteral("UPnl3W"), QString::number(Panel3->width()));
 }
-
-void TfrmAAETirage::tell(const char* english, const char* french) {
-  const draw::AudienceAside aside(audience_);
-  platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
-                                                      : QString::fromUtf8(french));
-}
-
-void TfrmAAETirage::Button1Click() {
-  if (engine_->allDrawn()) return;
-  controller_->requestRandom(draw::DrawSource::Button);
-}
-
-void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
-  const auto request = controller_->requestChosen(number, source);
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn) {
-    const draw::AudienceAside aside(audience_);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
-  }
-}
-
-void TfrmAAETirage::Button11Click() {
-  const QString text = Edit2->text();
-  Edit2->clear();
-  if (controller_->autoState() != draw::AutoState::Off) return;
-  const auto number = draw::parseTypedNumber(text, 75);
-  if (!number) {
-    tell("The value must be between 1 and 75.", "La valeur doit être comprise entre 1 et 75.");
-    Edit2->setFocus();
-    return;
-  }
-  chosen(*number, draw::DrawSource::Typed);
-}
-
-void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
-
-QString TfrmAAETirage::counterSound() const {
-  return draw::counterSoundPath(platform::programFolder(), services_.english(),
-                                LireValeurReg(QStringLiteral("UInfoSon")));
-}
-
-// The start of a number's display: it ends in MajCtrlTir, at once or when the label has
-// settled.
-void TfrmAAETirage::AffichageLbRes(int number) {
-  revealing_ = true;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Button1, BtnButton8, Button10, Btn11, Button7, sSpeedButton1})
-    control->setEnabled(false);
-  Label10->setText(NumberDisplay::numberText(number, 75));
-  Label10->setVisible(false);
-  const bool animate = RadioButton5->isChecked();
-  // With the audience screen in view the number rolls there alone and this screen stays
-  // on its page.
-  const bool audienceInView = audience_.audienceInView();
-  audience_.revealing(number, animate, [this] { MajCtrlTir(); });
-  if (animate && RadioButton1->isChecked() && platform::fileExists(counterSound()))
-    platform::wavePlayer().play(counterSound(), platform::Repeat::Loop);
-  pause.stop();
-  if (!Timer.isActive()) Timer.start();
-  animated_ = audienceInView ? nullptr : revealOn();
-  if (animated_)
-    animated_->label->setInterval(LireValeurReg(QStringLiteral("UPleinEcr")) == u"P" ? kBoardRollStepMs
-                                                                                     : kRollStepMs);
-  for (NumberDisplay* display : displays())
-    display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
-  if (!animate) MajCtrlTir();
-}
-
-void TfrmAAETirage::MajCtrlTir() {
-  if (!revealing_) return;
-  revealing_ = false;
-  platform::wavePlayer().stop();
-  for (NumberDisplay* display : displays())
-    display->followDigits(draw::twoDigits(engine_->lastNumber()));
-  refreshLists();
-  Label10->setVisible(true);
-  const bool manual = controller_->autoState() == draw::AutoState::Off;
-  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button7, sSpeedButton1})
-    control->setEnabled(true);
-  for (QWidget* control : std::initializer_list<QWidget*>{BtnButton8, Button10, Btn11})
-    control->setEnabled(manual);
-  // Full screen: the number stays a moment (the automatic draw's display time), then the
-  // main page (or the board page) comes back; the permanent number page stays.
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
-  if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
-    pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
-    pauseHolds_ = true;
-    pause.start(manual ? kPauseMs : controller_->displayMs());
-  }
-  // An alternating hall's screen shows the number a moment, then its board (on its own
-  // timer), and the hall sees the board a moment before the next number.
-  if (audience_.audienceAlternates()) {
-    hallHolds_ = true;
-    hallHold.start(2 * kPauseMs);
-  }
-  audience_.shown(engine_->lastNumber());
-  // The next number waits until this one has been said and the pages have given way.
-  const QStringList voice =
-      RadioButton3->isChecked()
-          ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
-                                    services_.ALT_SON_VX, platform::programFolder())
-          : QStringList();
-  voicePending_ = true;
-  draw::playInTurn(voice, [window = QPointer<TfrmAAETirage>(this)] {
-    if (!window) return;
-    window->voicePending_ = false;
-    window->endStepWhenDone();
-  });
-}
-
-void TfrmAAETirage::endStepWhenDone() {
-  if (!voicePending_ && !pauseHolds_ && !hallHolds_) controller_->announcementDone();
-}
-
-void TfrmAAETirage::endHallHold() {
-  hallHold.stop();
-  if (std::exchange(hallHolds_, false)) endStepWhenDone();
-}
-
-QList<NumberDisplay*> TfrmAAETirage::displays() const {
-  return {lblCodeBreaker, lblCodeBreakerE, PnlNouveau->numberPanel};
-}
-
-void TfrmAAETirage::showPage(QWidget* page) {
-  PageControl1->setCurrentWidget(page);
-  EtEcrNGPE = page == TabSheet1   ? QStringLiteral("N")
-              : page == TabSheet2 ? QStringLiteral("PE")
-                                  : QStringLiteral("G");
-}
-
-// "O": the number page; "P": the board page with its number panel, or the number page when
-// the panel is hidden; otherwise the main page as it is.
-NumberDisplay* TfrmAAETirage::revealOn() {
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
-  if (mode == u"O" || (mode == u"P" && !ChkAffGrlNum->isChecked())) {
-    showPage(TabSheet2);
-    return lblCodeBreakerE;
-  }
-  if (mode == u"P") {
-    showPage(TabSheet3);
-    return PnlNouveau->numberPanel;
-  }
-  return lblCodeBreaker;
-}
-
-// The text in view is the label the mode reveals on, or the audience screen's while it is
-// shown; a half-rolled text makes whatever two digits it makes.
-void TfrmAAETirage::TimerTimer() {
-  if (!RadioButton5->isChecked()) return;
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
-  const NumberDisplay* inView = mode == u"P"
-                                    ? (ChkAffGrlNum->isChecked() ? PnlNouveau->numberPanel : lblCodeBreakerE)
-                                : RadioButton7->isChecked() ? lblCodeBreakerE
-                                                            : lblCodeBreaker;
-  const std::optional<QString> audience = audience_.audienceText();
-  const QString shown = audience.value_or(inView->label->text());
-  const QString digits = draw::TraiteAffNumb(shown.right(2));
-  for (NumberDisplay* display : displays()) {
-    display->followDigits(digits);
-    if (audience && !display->label->isRunning()) display->label->setText(shown);
-  }
-  if (audience) audience_.followRolling(shown);
-}
-
-void TfrmAAETirage::endPause() {
-  pause.stop();
-  if (pageAfterPause_ && PMT != u"OUI") showPage(pageAfterPause_);
-  pageAfterPause_ = nullptr;
-  if (!std::exchange(pauseHolds_, false)) return;
-  endStepWhenDone();
-}
-
-void TfrmAAETirage::showBoardPage() {
-  showPage(TabSheet3);
-  EcrireValeurReg(QStringLiteral("UPleinEcr"), QStringLiteral("P"));
-  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
-  audience_.boardChanged();
-}
-
-// The number page for good, with the draws it needs beside it.
-void TfrmAAETirage::PmPermSansGrilleClick() {
-  RadioButton7->setChecked(true);
-  PMT = QStringLiteral("OUI");
-  Label18->clear();
-  showPage(TabSheet2);
-  moveDrawControls(panel22Layout_);
-  Panel22->show();
-}
-
-void TfrmAAETirage::Button9Click() {
-  PMT = QStringLiteral("NON");
-  showPage(TabSheet1);
-  Panel22->hide();
-  moveDrawControls(rightColumn_);
-  GroupBox4->setEnabled(true);
-}
-
-void TfrmAAETirage::sSpeedButton2Click() {
-  showPage(TabSheet1);
-  EcrireValeurReg(QStringLiteral("UPleinEcr"),
-                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
-}
-
-void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
-  if (to->indexOf(drawControls_) >= 0) return;
-  QBoxLayout* from = to == rightColumn_ ? panel22Layout_ : rightColumn_;
-  from->removeWidget(drawControls_);
-  if (to == rightColumn_)
-    to->insertWidget(to->indexOf(GroupBox6->parentWidget()) + 1, drawControls_);
-  else
-    to->insertWidget(to->count() - 1, drawControls_);
-  drawControls_->show();
-}
-
-void TfrmAAETirage::refreshLists() {
-  fill(ListBox9, engine_->list(List75::TLG));
-  fill(ListBox8, engine_->list(List75::TLGU));
-  fill(ListBox6, engine_->list(List75::TLPA));
-  fill(ListBox7, engine_->list(List75::TLPB));
-  QStringList drawn;
-  for (int n : engine_->drawnAscending())
-    drawn.append(draw::twoDigits(n));
-  fill(ListBox1, drawn);
-  // The coloured list: every number tinted, the current one darker.
-  if (PmLBAnim->isChecked())
-    for (int row = 0; row < ListBox1->count(); ++row) {
-      QListWidgetItem* item = ListBox1->item(row);
-      const bool current = item->text().toInt() == engine_->lastNumber();
-      item->setBackground(current ? QColor(169, 223, 191) : QColor(226, 243, 232));
-      item->setForeground(Qt::black);
-      item->setTextAlignment(Qt::AlignCenter);
-    }
-  const QListWidget* lists[] = {ListBox4, ListBox6, ListBox7, ListBox8, ListBox9};
-  for (std::size_t i = 0; i < indicators.size(); ++i)
-    indicators[i]->setOn(lists[i]->count() > 0);
-  Label6->setText(QString::number(engine_->drawnCount()));
-  StringGrid1->setDrawn(engine_->drawOrder(), engine_->lastNumber());
-  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
-  if (engine_->drawnCount() == 0) Label10->clear();
-}
-
-void TfrmAAETirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return tell("No number drawn.", "Aucun numéro tiré.");
-  if (engine_->drawnCount() == 1)
-    return tell("At least two shots must be made before launching this function.",
-                "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
-  const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected())
-    return tell("Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste.");
-  const QString number = item->text();
-  const QString question = services_.english()
-                               ? QStringLiteral("Do you want to remove number < %1 > from the list?")
-                               : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
-  {
-    const draw::AudienceAside aside(audience_);
-    if (MsgDlgLng(services_.Lgn(0), question.arg(number), platform::mtCustom,
-                  {platform::mbYes, platform::mbNo}) != platform::mrYes)
-      return;
-  }
-  if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
-  refreshLists();
-  Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
-  for (NumberDisplay* display : displays())
-    display->showNumber(engine_->lastNumber(), NumberDisplay::numberText(engine_->lastNumber(), 75), false);
-  cardView->showCard({}, {});
-  audience_.boardChanged();
-}
-
-// The winner lists come back, the pattern lists only for the patterns of this draw.
-void TfrmAAETirage::Button5Click() {
-  ListBox8->show();
-  ListBox9->show();
-  ListBox6->setVisible(!start_.patternA.isEmpty());
-  ListBox7->setVisible(!start_.patternB.isEmpty());
-}
-
-// While the automatic draw runs, its stop is the one control of the number page that
-// stands out; the page cannot be left before it.
-void TfrmAAETirage::setManualEnabled(bool enabled) {
-  for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
-                                                          BtnButton8, Button10, Btn11, Button9})
-    control->setEnabled(enabled);
-  Button12->setEnabled(!enabled);
-  QFont font = Button12->font();
-  font.setBold(!enabled);
-  Button12->setFont(font);
-}
-
-void TfrmAAETirage::showAutoState(draw::AutoState state) {
-  const bool en = services_.english();
-  switch (state) {
-  case draw::AutoState::Running:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> IN PROGRESS")
-                        : QStringLiteral("Tirage automatique >> EN COURS"));
-    Label18->clear();
-    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
-    RadioButton6->click();
-    GroupBox4->setEnabled(false);
-    Permanent->setEnabled(false);
-    setManualEnabled(false);
-    break;
-  case draw::AutoState::Done:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> DONE")
-                        : QStringLiteral("Tirage automatique >> TERMINÉ"));
-    break;
-  case draw::AutoState::Off:
-    Label17->setText(en ? QStringLiteral("Auto Draw >> OFF ")
-                        : QStringLiteral("Tirage automatique >> ARRÊT "));
-    Label18->setText(Label17->text());
-    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
-    if (animationBeforeAuto_) animationBeforeAuto_->click();
-    Permanent->setEnabled(true);
-    setManualEnabled(true);
-    break;
-  }
-}
-
-void TfrmAAETirage::IntervalleClick() {
-  if (engine_->allDrawn())
-    return tell("Unable to automatically draw. The draw has already ended",
-                "Tirage automatique impossible. Le tirage est déjà terminé");
-  const QString text = Edit4->text().trimmed();
-  int milliseconds = 0;
-  if (text.isEmpty())
-    return tell("Please enter a value between 2 and 200 (seconds)",
-                "Merci de saisir une valeur entre 2 et 200 (secondes)");
-  switch (draw::checkAutoSeconds(text, &milliseconds)) {
-  case draw::SecondsCheck::NotNumber:
-    Edit4->setFocus();
-    return tell("The value must be between 1 and 200.", "La valeur doit être comprise entre 1 et 200.");
-  case draw::SecondsCheck::OutOfRange:
-    Edit4->setFocus();
-    return tell("The value must be between 1 and 200 seconds.",
-                "La valeur doit être comprise entre 1 et 200 secondes.");
-  case draw::SecondsCheck::Ok: break;
-  }
-  EcrireValeurReg(QStringLiteral("IntC"), text);
-  controller_->startAutomatic(milliseconds, controller_->displayMs());
-}
-
-void TfrmAAETirage::Image2Click() {
-  if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->allDrawn())
-    return tell("Unable to automatically draw. The draw has already ended",
-                "Tirage automatique impossible. Le tirage est déjà terminé");
-  const draw::AudienceAside aside(audience_);
-  TfrmAutom automation(services_, *controller_, this);
-  automation.exec();
-}
-
-// The stop from the number page: its own line says it was asked.
-void TfrmAAETirage::Button12Click() {
-  controller_->stopAutomatic();
-  Label18->setText(services_.english() ? QStringLiteral("Auto Draw >> REQUEST STOP")
-                                       : QStringLiteral("Tirage automatique >> DEMANDE D'ARRET"));
-}
-
-void TfrmAAETirage::Button8Click() {
-  if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
-    return tell("No winning model selected.", "Pas de modèle gagnant en sélection.");
-  for (auto [grid, label, name, squares] :
-       {std::tuple{patternA, patternAName, start_.patternA, start_.squaresA},
-        std::tuple{patternB, patternBName, start_.patternB, start_.squaresB}}) {
-    grid->setVisible(!name.isEmpty());
-    label->setVisible(!name.isEmpty());
-    label->setText(name);
-    grid->setSquares(draw::tmasque::squaresFromText(squares));
-  }
-  PrintPreview1->setCurrentWidget(patternView);
-}
-
-void TfrmAAETirage::VoirClick(const QString& cardNumber) {
-  if (cardNumber.isEmpty()) return;
-  QSet<int> drawn;
-  for (int n : engine_->drawOrder())
-    drawn.insert(n);
-  cardView->showCard(draw::cardLineInGame(start_.gamePath, cardNumber), drawn);
-  PrintPreview1->setCurrentWidget(cardView);
-}
-
-void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
-
-void TfrmAAETirage::sSpeedButton1Click() {
-  const draw::AudienceAside aside(audience_);
-  TFrmSon sounds(services_, this);
-  sounds.OrigineDde = QStringLiteral("BNG");
-  sounds.exec();
-}
-
-bool TfrmAAETirage::FormCloseQuery() {
-  if (closing_ || !engine_) return true;
-  showPage(TabSheet1);
-  const draw::AudienceAside aside(audience_);
-  if (MsgDlgLng(QString(), services_.Lgn(460), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
-      platform::mrYes)
-    return false;
-  closing_ = true;
-  EcrireValeurReg(QStringLiteral("UPleinEcr"),
-                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
-  Timer.stop();
-  controller_->close();
-  platform::wavePlayer().stop();
-  audience_.detach();
-  SortiTirage();
-  return true;
-}
-
-void TfrmAAETirage::SortiTirage() {
-  const QStringList lines =
-      draw::resultLines75(services_, draw::results75(*engine_, start_.patternA, start_.patternB));
-  QString error;
-  const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
-                                          QDateTime::currentDateTime(), &error);
-  if (!path) {
-    platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Warning);
-    return;
-  }
-  TMainForm form(services_, this);
-  form.EnvoiTab(nullptr, lines, QStringLiteral("Result"), draw::resultListTitle(*path));
-  showPrintWindow(form);
-}
-
-void TfrmAAETirage::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) return event->ignore();
-  done(QDialog::Rejected);
-  event->accept();
-}
-
-// Escape: the evening's numbers and winners end only through the closing question.
-void TfrmAAETirage::reject() {}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
 #include "draw/Tirage75Engine.h"
 #include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
+#include "draw/windows/DrawAutomation.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -19,6 +21,7 @@ class NumberBoard;
 class NumberDisplay;
 class PatternGrid;
 class QBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -29,15 +32,13 @@ class QRadioButton;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 class ShellServices;
 class TMainForm;
 class QAction;
 class QActionGroup;
 namespace platform {
 class Led;
-}
-namespace draw {
-class DrawFeed;
 }
 
 // The 75-ball draw screen: the board, the numbers drawn, the number just drawn in large,
@@ -149,30 +150,41 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // Construction, settings and sizes (AAETirage.cpp).
   void buildPage();
+  QVBoxLayout* buildDrawnColumn();
+  void buildBoardColumn();
+  void buildNumberColumn();
+  QGridLayout* buildListsRow();
+  void connectControls();
+  void buildMenus();
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
-  void showPage(QWidget* page);
-  QList<NumberDisplay*> displays() const; // main page, number page, board page
-  NumberDisplay* revealOn();              // the page and display for the next number
-  void moveDrawControls(QBoxLayout* to);
   void MajCaptionNv();
   void readSettings();
-  void applyTheme();
-  void AffichageLbRes(int number);
-  void chosen(int number, draw::DrawSource source);
-  void refreshLists();
-  void setManualEnabled(bool enabled);
-  void showAutoState(draw::AutoState state);
   void setNumberStyle(int style, const QString& decoration = {});
   void showNumberStyle(int style, const QString& decoration = {});
+
+  // The announcement and the display (AAETirageAnnonce.cpp).
+  void AffichageLbRes(int number);
+  void endStepWhenDone();
+  void showPage(QWidget* page);
+  QList<NumberDisplay*> displays() const; // in the order of draw::DrawPage
+  NumberDisplay* revealOn();              // the page and display for the next number
+  void refreshLists();
+  void applyTheme();
+
+  // The commands and the closing (AAETirageCommandes.cpp).
   void tell(const char* english, const char* french);
+  void chosen(int number, draw::DrawSource source);
+  void moveDrawControls(QBoxLayout* to);
+  void setManualEnabled(bool enabled);
+  void showAutoState(draw::AutoState state);
   bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
   void SortiTirage();
-  QString counterSound() const;
 
   ShellServices& services_;
-  draw::DrawFeed& audience_;
+  draw::AudienceLink audience_;
   draw::QtDrawTimer timer_;
   std::unique_ptr<draw::Tirage75Engine> engine_;
   std::unique_ptr<draw::TirageController> controller_;
@@ -183,8 +195,7 @@ private:
   NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
   // The end of a step waits for the spoken number, the full-screen pause and the hall.
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
-  void endStepWhenDone();
-  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
+  draw::DrawAutomation automation_;
   QWidget* pageAfterPause_ = nullptr;
   bool revealing_ = false;
   bool closing_ = false;

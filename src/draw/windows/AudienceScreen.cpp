@@ -54,7 +54,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   PageControl1->addWidget(TabSheet2);
   setCentralWidget(PageControl1);
   PageControl1->setCurrentWidget(TabSheet2);
-  PnlTextePE->setText(services_.LgnC(371));
+  TabSheet2->setBanner(services_.LgnC(371));
 
   backToBoard.setSingleShot(true);
   backToBoard.setInterval(kBoardBackDelayMs);
@@ -197,7 +197,7 @@ void AudienceScreen::readSettings() {
                  : style == u"N" ? NumberDisplay::Style::Regular
                                  : NumberDisplay::Style::Balls);
   const QString banner = setting("TxtHtPE");
-  if (!banner.isEmpty()) PnlTextePE->setText(banner);
+  if (!banner.isEmpty()) TabSheet2->setBanner(banner);
 }
 
 void AudienceScreen::FormShow() {
@@ -286,7 +286,7 @@ void AudienceScreen::follow(draw::FeedEvent event) {
     numberPanel->showNumber(number, text, false);
     numberPage->showNumber(number, text, false);
     return;
-  case draw::FeedEvent::Banner: PnlTextePE->setText(feed_.banner()); return;
+  case draw::FeedEvent::Banner: TabSheet2->setBanner(feed_.banner()); return;
   case draw::FeedEvent::Closed:
     backToBoard.stop();
     hide();

@@ -66,6 +66,8 @@ HallBoard::HallBoard(int ballCount, QWidget* parent) : QWidget(parent) {
   page->addWidget(splitter, 1);
 }
 
+void HallBoard::setBanner(const QString& text) { PnlTextePE->setText(text); }
+
 void HallBoard::setDrawn(const QList<int>& order, int current) {
   PnlGlob->setDrawn(order, current);
   QString line;

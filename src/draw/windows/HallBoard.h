@@ -23,6 +23,8 @@ public:
   NumberDisplay* numberPanel; // JvBehaviorLabelGhx, DigitsGCH, sImage2
   QSplitter* splitter;
 
+  // The banner's text: every screen that shows a hall board sets it here.
+  void setBanner(const QString& text);
   // Lights the board and writes the order line.
   void setDrawn(const QList<int>& order, int current);
 };

@@ -1,7 +1,7 @@
 #include "draw/windows/Tirage.h"
 
 #include "draw/CategoryListModel.h"
-#include "draw/CellFont.h"
+#include "draw/SeededRandom.h"
 #include "draw/windows/CartePanel.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 namespace {
 
@@ -47,12 +46,6 @@ public:
   using QListView::QListView;
   void keyboardSearch(const QString&) override {}
 };
-
-// The draw screen's random numbers: one generator seeded once per window.
-draw::TirageEngine::RandomSource seededRandom() {
-  auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-  return [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
-}
 
 QLabel* bigLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -84,7 +77,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
       start_(start),
       ownAutomaticTimer_(hooks.automaticTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
       ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
-      engine_(start.cardLines, hooks.random ? hooks.random : seededRandom()),
+      engine_(start.cardLines, hooks.random ? hooks.random : draw::seededRandom()),
       controller_(engine_, hooks.automaticTimer ? *hooks.automaticTimer : *ownAutomaticTimer_),
       steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
   setObjectName(QStringLiteral("frmTirage"));
@@ -113,6 +106,12 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   Timer1->setSingleShot(true);
   Timer1->setInterval(300);
   connectControls();
+  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
+  // The 90-ball screen says the automatic draw's state in English in either language.
+  automation_.texts = {.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
+                       .done = QStringLiteral("Auto Draw >> DONE"),
+                       .off = QStringLiteral("Auto Draw >> OFF "),
+                       .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")};
   MajCaptionNv();
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());
@@ -120,16 +119,13 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 
 TfrmTirage::~TfrmTirage() {
   stopAnnouncement();
-  if (audience_) audience_->detach();
+  audience_.release();
 }
 
 void TfrmTirage::setAudience(draw::DrawFeed& feed) {
-  audience_ = &feed;
-  feed.attach(engine_, {.drawRandom = [this] { Button1Click(); },
-                        .drawChosen = [this](int number) { drawFromBoard(number); }});
-  connect(BntMultiEcran, &QPushButton::clicked, this, [this] {
-    if (audience_) audience_->open();
-  });
+  audience_.setFeed(feed);
+  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 }
 
 QWidget* TfrmTirage::buildOperatorPage() {
@@ -558,6 +554,9 @@ void TfrmTirage::MajCaptionNv() {
       {Label33, 206, P::Text, T::Lgn},
       {Label16, 209, P::Text, T::Lgn},
       {Button6, 211, P::Text, T::Lgn},
+      {Button5, 950, P::Text, T::Lgn},
+      {Image2, 951, P::Hint, T::Lgn},
+      {BntMultiEcran, 952, P::Hint, T::Lgn},
       {Panel18, 862},
       {Button1, 867},
       {Label11, 223, P::Text, T::Lgn},
@@ -625,16 +624,13 @@ void TfrmTirage::MajCaptionNv() {
     static_cast<QLabel*>(label)->setText(services_.Lgn(203));
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
     static_cast<QLabel*>(label)->setText(services_.Lgn(204));
-  Button5->setText(english ? QStringLiteral("Show") : QStringLiteral("Voir"));
   Panel16->setText(english ? QStringLiteral("To Show") : services_.LgnC(857));
   Panel17->setText(english ? QStringLiteral("results") : services_.LgnC(860));
   const auto hint = [english](QWidget* control, const char* en, const char* fr) {
     control->setToolTip(english ? QString::fromUtf8(en) : QString::fromUtf8(fr));
   };
   hint(imgECR, "Full screen view...", "Affichage en plein écran ...");
-  hint(Image2, "Roll - Resume Automated Draws", "Lancer - Reprendre les tirages automatisés");
   hint(Image1, "Stop automatic draws.", "Arrêter les tirages automatiques.");
-  hint(BntMultiEcran, "Display in multi-screen mode", "Affichage en mode multi-écran");
   hint(AGR, "Display card in full screen ...", "Carte en plein écran ...");
   hint(Button14, "Hide displayed card ...", "Masquer la carte affichée.");
   Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));
@@ -714,8 +710,7 @@ void TfrmTirage::Onshowfrm() {
                                         ? QStringLiteral("Your text here - Your text here")
                                         : QStringLiteral("Votre texte ici - Votre texte ici"));
   }
-  PageControl->setCurrentWidget(TabSheet1);
-  EtEcrNGPE = QStringLiteral("N");
+  showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));
   Label6->setText(QStringLiteral("0"));
   showIndicators();
@@ -755,47 +750,6 @@ void TfrmTirage::storeSizes() {
   EcrireValeurReg(QStringLiteral("FrmTirH"), QString::number(height()));
   if (const QWidget* side = TabSheet1->findChild<QWidget*>(QStringLiteral("Panel3")))
     EcrireValeurReg(QStringLiteral("Pnl3W"), QString::number(side->width()));
-}
-
-// The board of the hall: cells in proportion to the room it has, centred, the strip of
-// drawn numbers above it.
-void TfrmTirage::PnlContResizeB() {
-  const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
-  const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
-  // Never larger than the panel holds: beside the number panel, 77 % of the width can be
-  // taller than the panel and would cut the first and last rows.
-  const int V =
-      std::min({(ChkAffGrlNum->isChecked() ? width : height) * 77 / 100, height, width * 100 / 125});
-  const int M = V * 115 / 10000;
-  const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
-  if (CW <= 0 || CH <= 0) return;
-  const int globWidth = 11 * M + 10 * CW, globHeight = 10 * M + 9 * CH;
-  PnlGlob->setGeometry((width - globWidth) / 2, stripHeight + (height - globHeight) / 2, globWidth,
-                       globHeight);
-  QFont font = boardPanels[0]->font();
-  if (CW > 45) font.setPixelSize(CW * 62 / 100);
-  font.setBold(CW <= 56);
-  for (int n = 1; n <= 90; ++n) {
-    const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
-    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
-    cell->setGeometry(M * (b + 1) + CW * b, M * a + CH * (a - 1), CW, CH);
-    cell->setFont(font);
-  }
-  QFont larger = font;
-  if (font.pixelSize() > 0) larger.setPixelSize(font.pixelSize() / 2 + 5);
-  LblNumTirePE->setFont(larger);
-  LblNumTirePE->setGeometry(8, 4, width - 16, LblNumTirePE->sizeHint().height());
-  PnlTextePE->setFont(larger);
-}
-
-// The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
-// takes the largest size that draws its number whole.
-void TfrmTirage::fitBoardFont() {
-  QFont wanted = StringGrid1->font();
-  wanted.setPointSize(fontSize_);
-  wanted.setBold(true);
-  const QWidget* cells = StringGrid1->viewport();
-  StringGrid1->setFont(draw::fontForCell(wanted, QSize(cells->width() / 10, cells->height() / 9)));
 }
 
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {

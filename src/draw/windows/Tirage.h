@@ -1,12 +1,14 @@
 #pragma once
 
-#include "draw/DrawFeed.h"
+#include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
 #include "draw/DrawTimer.h"
+#include "draw/FullScreenPages.h"
 #include "draw/StepSequence.h"
 #include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
+#include "draw/windows/DrawAutomation.h"
 
 #include <QDialog>
 
@@ -180,17 +182,19 @@ private:
   void MajCaptionNv();
   void Onshowfrm();
   void RedimStrGrd();
-  void fitBoardFont();
-  void PnlContResizeB();
   void storeSizes();
 
   // The announcement and the display (TirageAnnonce.cpp).
   void AffichageLbRes(int number);
   void animate(platform::AnimatedLabel* label, const QString& number, int fontSize);
+  void showPage(draw::DrawPage page);
+  platform::AnimatedLabel* numberLabel(draw::DrawPage page) const;
   void MajCtrlTir();
   void refreshLists();
   void majStrGrdTir();
   void MajTiragepanel();
+  void PnlContResizeB();
+  void fitBoardFont();
   void AnimBalls(int number);
   void setDigits(const QString& value);
   void applyTheme();
@@ -210,9 +214,6 @@ private:
   void autoStateChanged(draw::AutoState state);
   void drawControlsBack();
   void tellInformation(const QString& text);
-  void tellBriefly(const QString& text);
-  void tellAlreadyDrawn();
-  bool ask(const QString& question); // Yes/No
 
   ShellServices& services_;
   draw::DrawStart start_;
@@ -220,7 +221,7 @@ private:
   draw::TirageEngine engine_;
   draw::TirageController controller_;
   draw::StepSequence steps_;
-  draw::DrawFeed* audience_ = nullptr;
+  draw::AudienceLink audience_;
   std::array<draw::CategoryListModel*, 6> listModels_{};
   std::optional<draw::Theme> theme_;
   QString shownCard_; // `Str_VoirClickB2_AffichagePE`
@@ -229,6 +230,6 @@ private:
   int fontSize_ = 18;
   bool shown_ = false;
   bool closing_ = false;
-  QRadioButton* animationBeforeAuto_ = nullptr; // the choice the automatic draw turned off
-  bool autoOffPending_ = false;                 // "OFF" is shown once the running announcement ends
+  draw::DrawAutomation automation_;
+  bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
 };

@@ -2,6 +2,8 @@
 #include "draw/windows/Tirage.h"
 
 #include "draw/CategoryListModel.h"
+#include "draw/CellFont.h"
+#include "draw/FullScreenPages.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/NumberDisplay.h"
@@ -36,8 +38,6 @@
 
 namespace {
 
-constexpr int kHold = 1800; // how long a number stays on a full-screen page after a manual draw
-
 const draw::Category kListCategories[6] = {draw::Category::SLU, draw::Category::SLL,  draw::Category::DLU,
                                            draw::Category::DL,  draw::Category::TLGU, draw::Category::TLG};
 
@@ -51,11 +51,12 @@ QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(nam
 void TfrmTirage::AffichageLbRes(int number) {
   const QString N = draw::twoDigits(number);
   const QString fullScreen = setting("PleinEcr");
+  const draw::DrawPage page = draw::revealPage(fullScreen, ChkAffGrlNum->isChecked());
   setDrawControlsEnabled(false);
   // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
   const bool rolls = setting("AnimCpt") != QLatin1String("N");
-  const bool audienceInView = audience_ && audience_->audienceInView();
-  const bool rollsOnAudience = audience_ && audience_->revealing(number, rolls, [this] { MajCtrlTir(); });
+  const bool audienceInView = audience_.inView();
+  const bool rollsOnAudience = audience_.revealing(number, rolls, [this] { MajCtrlTir(); });
   if (!rolls || rollsOnAudience) {
     for (platform::AnimatedLabel* label : {lblCodeBreaker, JvBehaviorLabelGhx, lblCodeBreakerE}) {
       label->stop();
@@ -66,34 +67,42 @@ void TfrmTirage::AffichageLbRes(int number) {
   }
   if (!rolls) {
     if (!audienceInView) {
-      if (fullScreen == QLatin1String("O") ||
-          (fullScreen == QLatin1String("P") && !ChkAffGrlNum->isChecked())) {
-        EtEcrNGPE = QStringLiteral("PE");
-        PageControl->setCurrentWidget(TabSheet2);
-      } else if (fullScreen == QLatin1String("N")) {
+      if (page == draw::DrawPage::Number)
+        showPage(page);
+      else if (fullScreen == QLatin1String("N"))
         EtEcrNGPE = QStringLiteral("N");
-      }
     }
     MajCtrlTir();
     return;
   }
-  if (setting("SonTirNm") == QLatin1String("O")) {
-    const QString sound =
-        draw::counterSoundPath(platform::programFolder(), services_.english(), setting("InfoSon"));
-    if (platform::fileExists(sound)) platform::wavePlayer().play(sound, platform::Repeat::Loop);
-  }
+  if (setting("SonTirNm") == QLatin1String("O"))
+    draw::loopCounterSound(platform::programFolder(), services_.english(), setting("InfoSon"));
   Timer->start();
   if (rollsOnAudience) return;
-  if (fullScreen == QLatin1String("P") && ChkAffGrlNum->isChecked()) {
+  switch (page) {
+  case draw::DrawPage::Board:
     animate(JvBehaviorLabelGhx, N, 350);
     setDigits(N);
-  } else if (fullScreen == QLatin1String("O") || fullScreen == QLatin1String("P")) {
-    PageControl->setCurrentWidget(TabSheet2);
-    EtEcrNGPE = QStringLiteral("PE");
+    return;
+  case draw::DrawPage::Number:
+    showPage(page);
     animate(lblCodeBreakerE, N, 450);
-  } else {
-    animate(lblCodeBreaker, N, 200);
+    return;
+  case draw::DrawPage::Operator: animate(lblCodeBreaker, N, 200); return;
   }
+}
+
+void TfrmTirage::showPage(draw::DrawPage page) {
+  PageControl->setCurrentWidget(page == draw::DrawPage::Operator ? TabSheet1
+                                : page == draw::DrawPage::Number ? TabSheet2
+                                                                 : TabSheet3);
+  EtEcrNGPE = draw::pageCode(page);
+}
+
+platform::AnimatedLabel* TfrmTirage::numberLabel(draw::DrawPage page) const {
+  return page == draw::DrawPage::Operator ? lblCodeBreaker
+         : page == draw::DrawPage::Number ? lblCodeBreakerE
+                                          : JvBehaviorLabelGhx;
 }
 
 void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, int fontSize) {
@@ -117,35 +126,34 @@ void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, 
 void TfrmTirage::MajCtrlTir() {
   const int number = engine_.lastNumber();
   const QString N = draw::twoDigits(number);
-  if (audience_) audience_->shown(number);
+  audience_.shown(number);
   AnimBalls(number);
   setDigits(N);
   platform::wavePlayer().stop();
   refreshLists();
   Label10->show();
   const bool automatic = controller_.autoState() != draw::AutoState::Off;
-  const int hold = automatic ? controller_.displayMs() : kHold;
+  const int hold = draw::fullScreenHoldMs(automatic, controller_.displayMs());
   const QString fullScreen = setting("PleinEcr");
 
   draw::StepSequence& steps = steps_;
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
-  const bool hallAlternates = audience_ && audience_->audienceAlternates();
-  if (hallAlternates) steps.pause(kHold);
+  const bool hallAlternates = audience_.alternates();
+  if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
   if (setting("LectNm") == QLatin1String("O")) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
                                                       services_.ALT_SON_VX, platform::programFolder());
     steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
   }
-  if (hallAlternates) steps.pause(kHold);
+  if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
   if (fullScreen == QLatin1String("O")) {
     steps.pause(hold).then([this, N] {
       if (PMT == QLatin1String("OUI")) {
         EtEcrNGPE = QStringLiteral("PE");
         Label18->clear();
       } else {
-        PageControl->setCurrentWidget(TabSheet1);
-        EtEcrNGPE = QStringLiteral("N");
+        showPage(draw::DrawPage::Operator);
       }
       lblCodeBreaker->setText(N);
     });
@@ -153,8 +161,7 @@ void TfrmTirage::MajCtrlTir() {
     steps.then([this] { MajTiragepanel(); }).pause(hold).then([this, N] {
       lblCodeBreaker->setText(N);
       if (!ChkAffGrlNum->isChecked()) {
-        EtEcrNGPE = QStringLiteral("G");
-        PageControl->setCurrentWidget(TabSheet3);
+        showPage(draw::DrawPage::Board);
       }
     });
   }
@@ -279,6 +286,47 @@ void TfrmTirage::MajTiragepanel() {
   LblNumTirePE->setText(strip);
 }
 
+// The board of the hall: cells in proportion to the room it has, centred, the strip of
+// drawn numbers above it.
+void TfrmTirage::PnlContResizeB() {
+  const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
+  const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
+  // Never larger than the panel holds: beside the number panel, 77 % of the width can be
+  // taller than the panel and would cut the first and last rows.
+  const int V =
+      std::min({(ChkAffGrlNum->isChecked() ? width : height) * 77 / 100, height, width * 100 / 125});
+  const int M = V * 115 / 10000;
+  const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
+  if (CW <= 0 || CH <= 0) return;
+  const int globWidth = 11 * M + 10 * CW, globHeight = 10 * M + 9 * CH;
+  PnlGlob->setGeometry((width - globWidth) / 2, stripHeight + (height - globHeight) / 2, globWidth,
+                       globHeight);
+  QFont font = boardPanels[0]->font();
+  if (CW > 45) font.setPixelSize(CW * 62 / 100);
+  font.setBold(CW <= 56);
+  for (int n = 1; n <= 90; ++n) {
+    const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
+    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
+    cell->setGeometry(M * (b + 1) + CW * b, M * a + CH * (a - 1), CW, CH);
+    cell->setFont(font);
+  }
+  QFont larger = font;
+  if (font.pixelSize() > 0) larger.setPixelSize(font.pixelSize() / 2 + 5);
+  LblNumTirePE->setFont(larger);
+  LblNumTirePE->setGeometry(8, 4, width - 16, LblNumTirePE->sizeHint().height());
+  PnlTextePE->setFont(larger);
+}
+
+// The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
+// takes the largest size that draws its number whole.
+void TfrmTirage::fitBoardFont() {
+  QFont wanted = StringGrid1->font();
+  wanted.setPointSize(fontSize_);
+  wanted.setBold(true);
+  const QWidget* cells = StringGrid1->viewport();
+  StringGrid1->setFont(draw::fontForCell(wanted, QSize(cells->width() / 10, cells->height() / 9)));
+}
+
 // The ball of `number` (-1: the empty ball) for the page in view, from that page's size.
 void TfrmTirage::AnimBalls(int number) {
   if (number != -1 && (number < 1 || number > 90)) return;
@@ -300,14 +348,14 @@ void TfrmTirage::setDigits(const QString& value) {
 // screen's while it is in view: its text then shows on every number label.
 void TfrmTirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
-  QString shown = RadioButton7->isChecked() ? lblCodeBreakerE->text() : lblCodeBreaker->text();
-  if (setting("PleinEcr") == QLatin1String("P"))
-    shown = ChkAffGrlNum->isChecked() ? JvBehaviorLabelGhx->text() : lblCodeBreakerE->text();
-  if (const std::optional<QString> hall = audience_ ? audience_->audienceText() : std::nullopt) {
+  QString shown = numberLabel(draw::rollingPage(setting("PleinEcr"), ChkAffGrlNum->isChecked(),
+                                                RadioButton7->isChecked()))
+                      ->text();
+  if (const std::optional<QString> hall = audience_.text()) {
     shown = *hall;
     for (platform::AnimatedLabel* label : {lblCodeBreakerE, lblCodeBreaker, JvBehaviorLabelGhx})
       if (!label->isRunning()) label->setText(shown);
-    audience_->followRolling(shown);
+    audience_.followRolling(shown);
   }
   setDigits(draw::TraiteAffNumb(shown));
   bool isNumber = false;

@@ -4,9 +4,9 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/ExoResults.h"
-#include "draw/windows/Autom.h"
 #include "draw/windows/CartePanel.h"
-#include "draw/windows/FrmChoixSon.h"
+#include "draw/windows/DrawChoices.h"
+#include "draw/windows/DrawDialogs.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -44,17 +44,6 @@ QString text(bool english, const char* en, const char* fr) {
   return english ? QString::fromUtf8(en) : QString::fromUtf8(fr);
 }
 
-// A Yes/No choice stored as "O"/"N" when it becomes selected.
-void storesChoice(QRadioButton* yes, QRadioButton* no, const char* name) {
-  const QString setting = QString::fromLatin1(name);
-  QObject::connect(yes, &QRadioButton::toggled, yes, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("O"));
-  });
-  QObject::connect(no, &QRadioButton::toggled, no, [setting](bool on) {
-    if (on) EcrireValeurReg(setting, QStringLiteral("N"));
-  });
-}
-
 } // namespace
 
 void TfrmTirage::connectControls() {
@@ -79,6 +68,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton2, &QPushButton::clicked, this, [this] { sSpeedButton2Click(); });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   connect(sButton, &QPushButton::clicked, this, [this] { PopupMenu->popup(QCursor::pos()); });
+  connect(BntMultiEcran, &QPushButton::clicked, this, [this] { audience_.open(); });
   connect(BtnLBMenu, &QPushButton::clicked, this, [this] { pmLB->popup(QCursor::pos()); });
   connect(AGR, &QToolButton::clicked, this, [this] { AGRClick(); });
   connect(Button13, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
@@ -86,10 +76,7 @@ void TfrmTirage::connectControls() {
   connect(sSpeedButton3, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
   connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] {
-    auto dialog = std::make_unique<TFrmSon>(services_, this);
-    dialog->OrigineDde = QStringLiteral("LT");
-    const draw::AudienceAside aside(audience_);
-    dialog->exec();
+    draw::openSoundDialog(services_, audience_, this, QStringLiteral("LT"));
     CreationListeSon();
   });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
@@ -100,7 +87,7 @@ void TfrmTirage::connectControls() {
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
     PnlTextePE->setText(EdtTitreCdr->text().trimmed());
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
-    if (audience_) audience_->setBanner(PnlTextePE->text());
+    audience_.setBanner(PnlTextePE->text());
   });
   connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] {
     tellInformation(
@@ -135,9 +122,9 @@ void TfrmTirage::connectControls() {
   for (int i = 0; i < 6; ++i)
     connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
             [this, i] { ListClick(i); });
-  storesChoice(RadioButton1, RadioButton2, "SonTirNm");
-  storesChoice(RadioButton3, RadioButton4, "LectNm");
-  storesChoice(RadioButton5, RadioButton6, "AnimCpt");
+  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("SonTirNm"));
+  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("LectNm"));
+  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("AnimCpt"));
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");
@@ -153,24 +140,8 @@ void TfrmTirage::connectControls() {
 // Every message of this screen shows with the audience screen off the top, so the hall's
 // screen never hides it.
 void TfrmTirage::tellInformation(const QString& message) {
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
-}
-
-void TfrmTirage::tellBriefly(const QString& message) {
-  const draw::AudienceAside aside(audience_);
-  platform::notices().showMessage(message);
-}
-
-void TfrmTirage::tellAlreadyDrawn() {
-  const draw::AudienceAside aside(audience_);
-  MsgDlgLng(services_.Lgn(0), services_.Lgn(461), platform::mtInformation, {platform::mbOK});
-}
-
-bool TfrmTirage::ask(const QString& question) {
-  const draw::AudienceAside aside(audience_);
-  return MsgDlgLng(services_.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
-         platform::mrYes;
 }
 
 void TfrmTirage::Button1Click() {
@@ -182,15 +153,13 @@ void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
   if (!number) {
-    tellBriefly(text(services_.english(), "The value must be between 1 and 90.",
-                     "La valeur doit être comprise entre 1 et 90."));
+    draw::tellBriefly(audience_, text(services_.english(), "The value must be between 1 and 90.",
+                                      "La valeur doit être comprise entre 1 et 90."));
     Edit2->setFocus();
     return;
   }
-  const auto request = controller_.requestChosen(*number, draw::DrawSource::Typed);
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    tellAlreadyDrawn();
+  draw::tellWhenAlreadyDrawn(services_, audience_,
+                             controller_.requestChosen(*number, draw::DrawSource::Typed));
   Edit2->clear();
 }
 
@@ -211,25 +180,21 @@ void TfrmTirage::drawFromBoard(int number) {
         "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"));
     return;
   }
-  if (request.refusal == draw::TirageController::Refusal::None &&
-      request.outcome.status == draw::DrawOutcome::AlreadyDrawn)
-    tellAlreadyDrawn();
+  draw::tellWhenAlreadyDrawn(services_, audience_, request);
 }
 
 void TfrmTirage::BtnButton8Click() {
   const bool english = services_.english();
-  if (engine_.drawnCount() == 0)
-    return tellInformation(text(english, "No number drawn.", "Aucun numéro tiré."));
+  if (engine_.drawnCount() == 0) return tellInformation(services_.Lgn(953));
   if (engine_.drawnCount() == 1)
     return tellInformation(text(english, "At least two shots must be made before launching this function.",
                                 "Au moins deux tirages doivent être faits avant de lancer cette fonction."));
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item)
-    return tellInformation(
-        text(english, "Choose a number drawn from the list.", "Choisir un numéro tiré dans la liste."));
+  if (!item) return tellInformation(services_.Lgn(954));
   const QString number = item->text();
-  if (!ask(text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") + number +
-           text(english, " > from the list?", " > de la liste ?")))
+  if (!draw::askYesNo(audience_, services_.Lgn(0),
+                      text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
+                          number + text(english, " > from the list?", " > de la liste ?")))
     return;
   // The replay runs silently: the four choices are off meanwhile and back afterwards.
   const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
@@ -249,12 +214,14 @@ void TfrmTirage::BtnButton8Click() {
   MajTiragepanel();
   showIndicators();
   TestDonneesVide();
-  if (audience_) audience_->boardChanged();
+  audience_.boardChanged();
 }
 
 void TfrmTirage::LancementReset() {
-  if (!ask(text(services_.english(), "Do you want to reset the session display and make a new draw session?",
-                "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
+  if (!draw::askYesNo(audience_, services_.Lgn(0),
+                      text(services_.english(),
+                           "Do you want to reset the session display and make a new draw session?",
+                           "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
     return;
   if (!writeResults(false)) return;
   stopAnnouncement();
@@ -264,7 +231,7 @@ void TfrmTirage::LancementReset() {
   GroupBox4->setEnabled(true);
   Permanent->setEnabled(true);
   emptyDisplay();
-  if (audience_) audience_->boardChanged();
+  audience_.boardChanged();
   tellInformation(
       text(services_.english(),
            "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
@@ -279,8 +246,7 @@ void TfrmTirage::drawControlsBack() {
   setDrawControlsEnabled(true);
   if (!autoOffPending_) return;
   autoOffPending_ = false;
-  for (QLabel* label : {Label17, Label18})
-    label->setText(QStringLiteral("Auto Draw >> OFF "));
+  automation_.showOff();
 }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
@@ -297,13 +263,11 @@ void TfrmTirage::Image2Click() {
     return tellInformation(text(services_.english(),
                                 "Unable to automatically draw. The draw session has already ended",
                                 "Tirage automatique impossible. La session de tirage est déjà terminée"));
-  auto dialog = std::make_unique<TfrmAutom>(services_, controller_, this);
-  const draw::AudienceAside aside(audience_);
-  dialog->exec();
+  draw::openAutomationDialog(services_, controller_, audience_, this);
 }
 
 void TfrmTirage::Image1Click() {
-  Label17->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  automation_.showStopAsked(Label17);
   controller_.stopAutomatic();
 }
 
@@ -312,23 +276,18 @@ void TfrmTirage::IntervalleClick() {
   int milliseconds = 0;
   const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
   if (check != draw::SecondsCheck::Ok) {
-    tellBriefly(check == draw::SecondsCheck::NotNumber
-                    ? text(services_.english(), "The value must be between 1 and 200.",
-                           "La valeur doit être comprise entre 1 et 200.")
-                    : text(services_.english(), "The value must be between 1 and 200 seconds.",
-                           "La valeur doit être comprise entre 1 et 200 secondes."));
+    draw::tellBriefly(audience_, services_.Lgn(check == draw::SecondsCheck::NotNumber ? 955 : 956));
     Edit4->setFocus();
     return;
   }
   EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
   if (controller_.startAutomatic(milliseconds, controller_.displayMs()) ==
       draw::TirageController::AutoStart::AllDrawn)
-    tellInformation(text(services_.english(), "Unable to automatically draw. The draw has already ended",
-                         "Tirage automatique impossible. Le tirage est déjà terminé"));
+    tellInformation(services_.Lgn(957));
 }
 
 void TfrmTirage::Button12Click() {
-  Label18->setText(QStringLiteral("Auto Draw >> REQUEST STOP"));
+  automation_.showStopAsked(Label18);
   controller_.stopAutomatic();
 }
 
@@ -338,19 +297,13 @@ void TfrmTirage::Button12Click() {
 void TfrmTirage::autoStateChanged(draw::AutoState state) {
   switch (state) {
   case draw::AutoState::Running:
-    Label17->setText(QStringLiteral("Auto Draw >> IN PROGRESS"));
-    animationBeforeAuto_ = RadioButton6->isChecked() ? RadioButton6 : RadioButton5;
-    RadioButton6->click();
-    GroupBox4->setEnabled(false);
-    Permanent->setEnabled(false);
+    automation_.started();
     setDrawControlsEnabled(false);
     Button12->setEnabled(true);
     return;
-  case draw::AutoState::Done: Label17->setText(QStringLiteral("Auto Draw >> DONE")); return;
+  case draw::AutoState::Done: automation_.done(); return;
   case draw::AutoState::Off:
-    GroupBox4->setEnabled(true); // first: a disabled choice takes no click
-    animationBeforeAuto_->click();
-    Permanent->setEnabled(true);
+    automation_.stopped();
     autoOffPending_ = true;
     if (!controller_.stepRunning()) drawControlsBack();
     return;
@@ -358,8 +311,7 @@ void TfrmTirage::autoStateChanged(draw::AutoState state) {
 }
 
 void TfrmTirage::showBoardPage(bool permanent) {
-  PageControl->setCurrentWidget(TabSheet3);
-  EtEcrNGPE = QStringLiteral("G");
+  showPage(draw::DrawPage::Board);
   if (permanent) EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("P"));
   MajTiragepanel();
   Timer1->start();
@@ -368,8 +320,7 @@ void TfrmTirage::showBoardPage(bool permanent) {
 void TfrmTirage::PmPermSansGrilleClick() {
   RadioButton7->click();
   PMT = QStringLiteral("OUI");
-  PageControl->setCurrentWidget(TabSheet2);
-  EtEcrNGPE = QStringLiteral("PE");
+  showPage(draw::DrawPage::Number);
   Panel22->show();
   Label18->clear();
 }
@@ -382,8 +333,7 @@ void TfrmTirage::sSpeedButton2Click() {
 }
 
 void TfrmTirage::Button9Click() {
-  PageControl->setCurrentWidget(TabSheet1);
-  EtEcrNGPE = QStringLiteral("N");
+  showPage(draw::DrawPage::Operator);
   PMT = QStringLiteral("NON");
   Panel22->hide();
   GroupBox4->setEnabled(true);
@@ -425,7 +375,7 @@ void TfrmTirage::AGRClick() {
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
   card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
-  const draw::AudienceAside aside(audience_);
+  const auto aside = audience_.aside();
   card->exec();
 }
 
@@ -437,17 +387,14 @@ bool TfrmTirage::writeResults(bool show) {
       draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine_),
                             QDateTime::currentDateTime(), &error);
   if (!path) {
-    const draw::AudienceAside aside(audience_);
+    const auto aside = audience_.aside();
     MsgDlgLng(services_.Lgn(0), error, platform::mtError, {platform::mbOK});
     return false;
   }
   resultPath_ = *path;
   if (show) {
-    auto form = std::make_unique<TMainForm>(services_, parentWidget());
     const auto lines = draw::readResultList(services_, QFileInfo(*path).fileName());
-    form->EnvoiTab(nullptr, lines.value_or(QStringList{}), QStringLiteral("Result"),
-                   draw::resultListTitle(*path));
-    showPrintWindow(*form);
+    draw::showResultList(services_, parentWidget(), lines.value_or(QStringList{}), *path, showPrintWindow);
   }
   return true;
 }
@@ -463,15 +410,14 @@ void TfrmTirage::closeEvent(QCloseEvent* event) {
       text(english, "Note - To reset:\nClick button 'Exit - Reset'...\n\n",
            "Remarque - Pour réinitialiser :\nCliquer sur le bouton 'Quitter - Réinitialiser'...\n\n") +
       services_.Lgn(460);
-  if (!ask(question)) {
+  if (!draw::askYesNo(audience_, services_.Lgn(0), question)) {
     event->ignore();
     return;
   }
   closing_ = true;
   stopAnnouncement();
   controller_.close();
-  if (audience_) audience_->detach();
-  audience_ = nullptr;
+  audience_.release();
   Timer->stop();
   EcrireValeurReg(QStringLiteral("PleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));

@@ -1,0 +1,256 @@
+// The 75-ball draw screen's commands: drawing, cancelling, the automatic draw, the
+// full-screen modes, the card and pattern views and the closing with its result list.
+#include "draw/windows/AAETirage.h"
+
+#include "draw/AAETirageData.h"
+#include "draw/Carte90.h"
+#include "draw/DrawFeed.h"
+#include "draw/ExoResults.h"
+#include "draw/windows/CardView75.h"
+#include "draw/windows/DrawDialogs.h"
+#include "draw/windows/HallBoard.h"
+#include "draw/windows/NumberDisplay.h"
+#include "draw/windows/PatternGrid.h"
+#include "platform/Notices.h"
+#include "platform/WavePlayer.h"
+#include "printing/windows/ImpMain.h"
+#include "shell/MsgLang.h"
+#include "shell/Services.h"
+#include "shell/SettingsStore.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+void TfrmAAETirage::tell(const char* english, const char* french) {
+  draw::tellBriefly(audience_, services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french));
+}
+
+void TfrmAAETirage::Button1Click() {
+  if (engine_->allDrawn()) return;
+  controller_->requestRandom(draw::DrawSource::Button);
+}
+
+void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
+  draw::tellWhenAlreadyDrawn(services_, audience_, controller_->requestChosen(number, source));
+}
+
+void TfrmAAETirage::Button11Click() {
+  const QString text = Edit2->text();
+  Edit2->clear();
+  if (controller_->autoState() != draw::AutoState::Off) return;
+  const auto number = draw::parseTypedNumber(text, 75);
+  if (!number) {
+    tell("The value must be between 1 and 75.", "La valeur doit être comprise entre 1 et 75.");
+    Edit2->setFocus();
+    return;
+  }
+  chosen(*number, draw::DrawSource::Typed);
+}
+
+void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
+
+void TfrmAAETirage::showBoardPage() {
+  showPage(TabSheet3);
+  EcrireValeurReg(QStringLiteral("UPleinEcr"), QStringLiteral("P"));
+  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  audience_.boardChanged();
+}
+
+// The number page for good, with the draws it needs beside it.
+void TfrmAAETirage::PmPermSansGrilleClick() {
+  RadioButton7->setChecked(true);
+  PMT = QStringLiteral("OUI");
+  Label18->clear();
+  showPage(TabSheet2);
+  moveDrawControls(panel22Layout_);
+  Panel22->show();
+}
+
+void TfrmAAETirage::Button9Click() {
+  PMT = QStringLiteral("NON");
+  showPage(TabSheet1);
+  Panel22->hide();
+  moveDrawControls(rightColumn_);
+  GroupBox4->setEnabled(true);
+}
+
+void TfrmAAETirage::sSpeedButton2Click() {
+  showPage(TabSheet1);
+  EcrireValeurReg(QStringLiteral("UPleinEcr"),
+                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+}
+
+void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
+  if (to->indexOf(drawControls_) >= 0) return;
+  QBoxLayout* from = to == rightColumn_ ? panel22Layout_ : rightColumn_;
+  from->removeWidget(drawControls_);
+  if (to == rightColumn_)
+    to->insertWidget(to->indexOf(GroupBox6->parentWidget()) + 1, drawControls_);
+  else
+    to->insertWidget(to->count() - 1, drawControls_);
+  drawControls_->show();
+}
+
+void TfrmAAETirage::BtnButton8Click() {
+  if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.Lgn(953));
+  if (engine_->drawnCount() == 1)
+    return tell("At least two shots must be made before launching this function.",
+                "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
+  const QListWidgetItem* item = ListBox1->currentItem();
+  if (!item || !item->isSelected()) return draw::tellBriefly(audience_, services_.Lgn(954));
+  const QString number = item->text();
+  const QString question = services_.english()
+                               ? QStringLiteral("Do you want to remove number < %1 > from the list?")
+                               : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
+  if (!draw::askYesNo(audience_, services_.Lgn(0), question.arg(number))) return;
+  if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
+  refreshLists();
+  Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
+  for (NumberDisplay* display : displays())
+    display->showNumber(engine_->lastNumber(), NumberDisplay::numberText(engine_->lastNumber(), 75), false);
+  cardView->showCard({}, {});
+  audience_.boardChanged();
+}
+
+// The winner lists come back, the pattern lists only for the patterns of this draw.
+void TfrmAAETirage::Button5Click() {
+  ListBox8->show();
+  ListBox9->show();
+  ListBox6->setVisible(!start_.patternA.isEmpty());
+  ListBox7->setVisible(!start_.patternB.isEmpty());
+}
+
+// While the automatic draw runs, its stop is the one control of the number page that
+// stands out; the page cannot be left before it.
+void TfrmAAETirage::setManualEnabled(bool enabled) {
+  for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
+                                                          BtnButton8, Button10, Btn11, Button9})
+    control->setEnabled(enabled);
+  Button12->setEnabled(!enabled);
+  QFont font = Button12->font();
+  font.setBold(!enabled);
+  Button12->setFont(font);
+}
+
+void TfrmAAETirage::showAutoState(draw::AutoState state) {
+  switch (state) {
+  case draw::AutoState::Running:
+    automation_.started();
+    Label18->clear();
+    setManualEnabled(false);
+    break;
+  case draw::AutoState::Done: automation_.done(); break;
+  case draw::AutoState::Off:
+    automation_.showOff();
+    automation_.stopped();
+    setManualEnabled(true);
+    break;
+  }
+}
+
+void TfrmAAETirage::IntervalleClick() {
+  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
+  const QString text = Edit4->text().trimmed();
+  int milliseconds = 0;
+  if (text.isEmpty())
+    return tell("Please enter a value between 2 and 200 (seconds)",
+                "Merci de saisir une valeur entre 2 et 200 (secondes)");
+  switch (draw::checkAutoSeconds(text, &milliseconds)) {
+  case draw::SecondsCheck::NotNumber:
+    Edit4->setFocus();
+    return draw::tellBriefly(audience_, services_.Lgn(955));
+  case draw::SecondsCheck::OutOfRange:
+    Edit4->setFocus();
+    return draw::tellBriefly(audience_, services_.Lgn(956));
+  case draw::SecondsCheck::Ok: break;
+  }
+  EcrireValeurReg(QStringLiteral("IntC"), text);
+  controller_->startAutomatic(milliseconds, controller_->displayMs());
+}
+
+void TfrmAAETirage::Image2Click() {
+  if (controller_->autoState() != draw::AutoState::Off) return;
+  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
+  draw::openAutomationDialog(services_, *controller_, audience_, this);
+}
+
+// The stop from the number page: its own line says it was asked.
+void TfrmAAETirage::Button12Click() {
+  controller_->stopAutomatic();
+  automation_.showStopAsked(Label18);
+}
+
+void TfrmAAETirage::Button8Click() {
+  if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
+    return tell("No winning model selected.", "Pas de modèle gagnant en sélection.");
+  for (auto [grid, label, name, squares] :
+       {std::tuple{patternA, patternAName, start_.patternA, start_.squaresA},
+        std::tuple{patternB, patternBName, start_.patternB, start_.squaresB}}) {
+    grid->setVisible(!name.isEmpty());
+    label->setVisible(!name.isEmpty());
+    label->setText(name);
+    grid->setSquares(draw::tmasque::squaresFromText(squares));
+  }
+  PrintPreview1->setCurrentWidget(patternView);
+}
+
+void TfrmAAETirage::VoirClick(const QString& cardNumber) {
+  if (cardNumber.isEmpty()) return;
+  QSet<int> drawn;
+  for (int n : engine_->drawOrder())
+    drawn.insert(n);
+  cardView->showCard(draw::cardLineInGame(start_.gamePath, cardNumber), drawn);
+  PrintPreview1->setCurrentWidget(cardView);
+}
+
+void TfrmAAETirage::BtnMultiEcrClick() { audience_.open(); }
+
+void TfrmAAETirage::sSpeedButton1Click() {
+  draw::openSoundDialog(services_, audience_, this, QStringLiteral("BNG"));
+}
+
+bool TfrmAAETirage::FormCloseQuery() {
+  if (closing_ || !engine_) return true;
+  showPage(TabSheet1);
+  if (!draw::askYesNo(audience_, QString(), services_.Lgn(460))) return false;
+  closing_ = true;
+  EcrireValeurReg(QStringLiteral("UPleinEcr"),
+                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+  Timer.stop();
+  controller_->close();
+  platform::wavePlayer().stop();
+  audience_.release();
+  SortiTirage();
+  return true;
+}
+
+void TfrmAAETirage::SortiTirage() {
+  const QStringList lines =
+      draw::resultLines75(services_, draw::results75(*engine_, start_.patternA, start_.patternB));
+  QString error;
+  const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
+                                          QDateTime::currentDateTime(), &error);
+  if (!path) {
+    platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Warning);
+    return;
+  }
+  draw::showResultList(services_, this, lines, *path, showPrintWindow);
+}
+
+void TfrmAAETirage::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) return event->ignore();
+  done(QDialog::Rejected);
+  event->accept();
+}
+
+// Escape: the evening's numbers and winners end only through the closing question.
+void TfrmAAETirage::reject() {}

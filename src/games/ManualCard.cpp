@@ -8,10 +8,6 @@ namespace games::manual {
 
 namespace {
 
-QString choose(const InterfaceTexts& texts, const char* french, const char* english) {
-  return texts.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
-}
-
 // The number in a cell's text: digits only, at most two; nullopt otherwise.
 std::optional<int> cellNumber(const QString& text) {
   const QString t = text.trimmed();
@@ -28,11 +24,9 @@ Refusal information(const InterfaceTexts& texts, int first, int second, int cell
   return {texts.Lgn(302), texts.Lgn(first) + u'\n' + texts.Lgn(second), cell};
 }
 
-Refusal bingoRefusal(const InterfaceTexts& texts, const char* french, const char* english, int cell = -1) {
-  return {texts.Lgn(302),
-          choose(texts, "Vérifiez vos saisies.", "Check your entries.") + u'\n' +
-              choose(texts, french, english),
-          cell};
+// A bingo refusal: "check your entries" above what is wrong.
+Refusal bingoRefusal(const InterfaceTexts& texts, int what, int cell = -1) {
+  return information(texts, 1137, what, cell);
 }
 
 } // namespace
@@ -61,20 +55,10 @@ Refusal columnRefusal(const InterfaceTexts& texts, Kind kind, int column) {
     const int first = column == 1 ? 528 : 531 + 2 * (column - 2);
     return {texts.Lgn(530), texts.Lgn(first) + u'\n' + texts.Lgn(column == 1 ? 529 : first + 1)};
   }
-  static const char* const french[] = {"première", "seconde", "troisième", "quatrième", "cinquième"};
-  static const char* const english[] = {"first", "second", "third", "fourth", "fifth"};
+  // The column's ordinal word: 1143 for the first column to 1147 for the fifth.
   const ColumnRange range = columnRange(kind, column);
-  const QString check = texts.english()
-                            ? QStringLiteral("Check the input of the %1 column.").arg(english[column - 1])
-                            : QStringLiteral("Vérifiez la saisie de la %1 colonne.").arg(french[column - 1]);
-  const QString values =
-      texts.english()
-          ? QStringLiteral("Values in this column must be between %1 and %2").arg(range.low).arg(range.high)
-          : QStringLiteral("Les valeurs dans cette colonne doivent être comprises entre %1 et %2")
-                .arg(range.low)
-                .arg(range.high);
-  return {choose(texts, "Erreur de saisi sur une colonne ...", "Entered error on a column..."),
-          check + u'\n' + values};
+  return {texts.Lgn(1140), texts.Lgn(1141).arg(texts.Lgn(1142 + column)) + u'\n' +
+                               texts.Lgn(1142).arg(range.low).arg(range.high)};
 }
 
 std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, const QStringList& cells) {
@@ -90,8 +74,7 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
     if (check.answer == CellCheck::Empty || check.answer == CellCheck::NotANumber) {
       const bool empty = check.answer == CellCheck::Empty;
       return loto ? information(texts, empty ? 502 : 504, empty ? 503 : 505, cell)
-                  : bingoRefusal(texts, "Toutes les cases doivent être remplies avant l'ajout de la carte.",
-                                 "All boxes must be completed before adding the card.", cell);
+                  : bingoRefusal(texts, 1138, cell);
     }
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
@@ -113,9 +96,7 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
     if (filled != 15 || !rowsRight) return information(texts, 508, 509);
     if (twice) return information(texts, 510, 511);
   } else if (twice) {
-    return bingoRefusal(texts,
-                        "Présence de doublons dans la grille , il ne peut y avoir deux fois le même nombre",
-                        "Presence of duplicates in the grid , there cannot be the same number twice");
+    return bingoRefusal(texts, 1139);
   }
   return std::nullopt;
 }

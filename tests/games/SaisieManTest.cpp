@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -528,4 +529,79 @@ TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
   // The list names each card's holder.
   ASSERT_EQ(window.ListBoxCartes->model()->rowCount(), 2);
   EXPECT_TRUE(window.ListBoxCartes->model()->index(1, 0).data().toString().startsWith("00002  E  Leroy\n"));
+}
+
+// The entry windows and the bingo refusals speak the interface language, word for word.
+TEST_F(SaisieManTest, TheEntryTextsFollowTheInterfaceLanguage) {
+  const struct {
+    const char* langue;
+    QStringList texts;
+  } cases[] = {
+      {"Frc",
+       {"Création manuelle de cartons.", "N° Carte", "Nom", "Prénom", "Reprendre le dernier nom saisi",
+        "Reprendre le dernier prénom saisi",
+        "Certaines cartes de loto vendues dans le commerce ont des colonnes où toutes les cases sont vides.\n"
+        "Le logiciel normalement ne permet pas la saisie de ce type de carte. Cependant cette restriction "
+        "peut être débloquée.\n"
+        "Pour permettre la saisie de ces cartes, cliquez sur: Arrêt contrôle des cases vides.",
+        "Remarque", "Créer manuellement un jeu de bingo.", "Reprendre les dernières info saisies",
+        "Complément utilisateur (facultatif)", "> Numéro invalide.", "> Saisir un numéro de carte.",
+        "Saisir un numéro compris entre 1 et 10000.", "Erreur de saisi sur une colonne ...",
+        "Vérifiez la saisie de la cinquième colonne.\n"
+        "Les valeurs dans cette colonne doivent être comprises entre 61 et 75",
+        "Vérifiez vos saisies.\nToutes les cases doivent être remplies avant l'ajout de la carte.",
+        "Vérifiez vos saisies.\n"
+        "Présence de doublons dans la grille , il ne peut y avoir deux fois le même nombre"}},
+      {"Eng",
+       {"Manual creation of cards.", "Card number", "Name", "First name", "Take over the last name entered",
+        "Take over the last first name entered",
+        "Some lotto cards sold commercially have columns where all the boxes are empty.\n"
+        "The software normally does not allow the entry of this type of card. However this restriction can "
+        "be unlocked.\n"
+        "To allow the entry of these cards, click on: Stop check empty boxes.",
+        "Note", "Manually create a bingo game.", "Take over the last information entered",
+        "Information user (optional)", "> Invalid number.", "> Enter a card number.",
+        "Enter a number between 1 and 10000.", "Entered error on a column...",
+        "Check the input of the fifth column.\nValues in this column must be between 61 and 75",
+        "Check your entries.\nAll boxes must be completed before adding the card.",
+        "Check your entries.\n"
+        "Presence of duplicates in the grid , there cannot be the same number twice"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.langue);
+    ManualGamesFolder folder(c.langue);
+    folder.writeEmpty("Loto", games::gamefile::GameType::Loto);
+    folder.writeEmpty("Bingo", games::gamefile::GameType::Bingo);
+    QStringList shown;
+    TfrmCreaMan loto(*folder.services);
+    loto.Label7->setText("Loto.dat");
+    loto.show();
+    shown << loto.windowTitle() << loto.LblNumBox->text() << loto.LblNom->text() << loto.LblPrenom->text()
+          << loto.BtnRepriseNom->toolTip() << loto.BtnReprisePrenom->toolTip();
+    loto.Button2Click();
+    ASSERT_EQ(notices.seen().size(), 1);
+    shown << notices.seen()[0].text << notices.seen()[0].title;
+
+    TFrmBmc bingo(*folder.services);
+    bingo.Label7->setText("Bingo.dat");
+    bingo.show();
+    shown << bingo.windowTitle() << bingo.BtnReprisePrenom->toolTip() << bingo.GroupBoxNoms->title();
+    bingo.MemNumBox->setText("20000");
+    bingo.MemNumBoxKeyUp();
+    shown << bingo.LblInfosCarte->text();
+    bingo.BtnAjoutNouveau->click();
+    ASSERT_EQ(notices.seen().size(), 2);
+    shown << bingo.LblInfosCarte->text() << notices.seen()[1].dialog.text;
+
+    const games::manual::Refusal column = games::manual::columnRefusal(*folder.services, Kind::Bingo, 5);
+    QStringList twice = rowByRow(Kind::Bingo, bingoCells());
+    twice[1] = "17";
+    QStringList empty = rowByRow(Kind::Bingo, bingoCells());
+    empty[3].clear();
+    shown << column.title << column.text
+          << games::manual::validateGrid(*folder.services, Kind::Bingo, empty)->text
+          << games::manual::validateGrid(*folder.services, Kind::Bingo, twice)->text;
+    EXPECT_EQ(shown, c.texts);
+    notices.clear();
+  }
 }

@@ -84,15 +84,14 @@ void TFrmBmc::MajCaptionNv() {
                               {BtnReprisePrenom, 564},
                               {ChkAjoutJeu, 565}};
   applyCaptions(services_, captions);
-  LblNumBox->setText(tr2("N° Carte", "Card number"));
-  LblNom->setText(tr2("Nom", "Name"));
-  LblPrenom->setText(tr2("Prénom", "First name"));
-  setWindowTitle(tr2("Créer manuellement un jeu de bingo.", "Manually create a bingo game."));
-  const QString recall =
-      tr2("Reprendre les dernières info saisies", "Take over the last information entered");
+  LblNumBox->setText(services_.Lgn(1108));
+  LblNom->setText(services_.Lgn(1109));
+  LblPrenom->setText(services_.Lgn(1110));
+  setWindowTitle(services_.Lgn(1134));
+  const QString recall = services_.Lgn(1135);
   BtnRepriseNom->setToolTip(recall);
   BtnReprisePrenom->setToolTip(recall);
-  GroupBoxNoms->setTitle(tr2("Complément utilisateur (facultatif)", "Information user (optional)"));
+  GroupBoxNoms->setTitle(services_.Lgn(1136));
 }
 
 void TFrmBmc::prepareTexts() {

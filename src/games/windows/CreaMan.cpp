@@ -78,13 +78,12 @@ void TfrmCreaMan::MajCaptionNv() {
                               {RadioButton1, 567},
                               {RadioButton2, 568}};
   applyCaptions(services_, captions);
-  setWindowTitle(tr2("Création manuelle de cartons.", "Manual creation of cards."));
-  LblNumBox->setText(tr2("N° Carte", "Card number"));
-  LblNom->setText(tr2("Nom", "Name"));
-  LblPrenom->setText(tr2("Prénom", "First name"));
-  BtnRepriseNom->setToolTip(tr2("Reprendre le dernier nom saisi", "Take over the last name entered"));
-  BtnReprisePrenom->setToolTip(
-      tr2("Reprendre le dernier prénom saisi", "Take over the last first name entered"));
+  setWindowTitle(services_.Lgn(1111));
+  LblNumBox->setText(services_.Lgn(1108));
+  LblNom->setText(services_.Lgn(1109));
+  LblPrenom->setText(services_.Lgn(1110));
+  BtnRepriseNom->setToolTip(services_.Lgn(1112));
+  BtnReprisePrenom->setToolTip(services_.Lgn(1113));
 }
 
 void TfrmCreaMan::prepareTexts() {
@@ -136,41 +135,23 @@ void TfrmCreaMan::showTexts(const games::manual::StoredCard& card) {
 QString TfrmCreaMan::duplicateQuestion() const { return services_.Lgn(512); }
 
 void TfrmCreaMan::Button2Click() {
-  platform::notices().messageBox(
-      tr2("Certaines cartes de loto vendues dans le commerce ont des colonnes où toutes les cases sont "
-          "vides.",
-          "Some lotto cards sold commercially have columns where all the boxes are empty.") +
-          u'\n' +
-          tr2("Le logiciel normalement ne permet pas la saisie de ce type de carte. Cependant cette "
-              "restriction peut "
-              "être débloquée.",
-              "The software normally does not allow the entry of this type of card. However this restriction "
-              "can be "
-              "unlocked.") +
-          u'\n' +
-          tr2("Pour permettre la saisie de ces cartes, cliquez sur: Arrêt contrôle des cases vides.",
-              "To allow the entry of these cards, click on: Stop check empty boxes."),
-      tr2("Remarque", "Note"), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.Lgn(1114) + u'\n' + services_.Lgn(1115) + u'\n' +
+                                     services_.Lgn(1116),
+                                 services_.Lgn(1117), platform::NoticeIcon::Information);
 }
 
 void TfrmCreaMan::BtnMiseAJourTirageClick() {
   if (games::creatirext::EtatFichierJeuMan(services_, Label7->text()) !=
       games::creatirext::FileStatus::MajP) {
-    platform::notices().messageBox(
-        tr2("Ce fichier ne peut pas être mis à jour.", "This file cannot be updated.") + u'\n' +
-            tr2("Le nombre de cartes du fichier est trop important.",
-                "The number of cards in the file is too large."),
-        tr2("Mise à jour.", "Update."), platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.Lgn(1118) + u'\n' + services_.Lgn(1119), services_.Lgn(1120),
+                                   platform::NoticeIcon::Information);
     return;
   }
-  if (MsgDlgLng(QString(),
-                tr2("Voulez-vous mettre à jour ce fichier de jeu maintenant ?",
-                    "Do you want to update this game file now?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (MsgDlgLng(QString(), services_.Lgn(1121), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
+      platform::mrYes)
     return;
   if (!games::creatirext::MiseAJourAncienFichier(services_, services_, services_, Label7->text(), random_)) {
-    MsgDlgLng(services_.Lgn(0), tr2("Erreur pendant la mise à jour.", "Error while updating."),
-              platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(1122), platform::mtError, {platform::mbOK});
     return;
   }
   ITG.clear();
@@ -181,12 +162,7 @@ void TfrmCreaMan::BtnMiseAJourTirageClick() {
   const QString ancien =
       QFileInfo(games::creatirext::manualGamePath(services_, games::creatirext::ancienName(Label7->text())))
           .fileName();
-  platform::notices().messageBox(
-      tr2("La mise à jour est terminée. Les nouvelles fonctionnalités sont actives.",
-          "Update is complete. New features are active.") +
-          u'\n' + tr2("L'ancien fichier de cartes a été renommé:  ", "The old card file has been renamed: ") +
-          ancien + u'.' + u'\n' +
-          tr2("Celui-ci pourra être supprimé par vos soins à partir de l'écran d'accueil.",
-              "This can be deleted by you from the home screen."),
-      tr2("Mise à jour terminée.", "Update completed."), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.Lgn(1123) + u'\n' + services_.Lgn(1124) + ancien + u'.' + u'\n' +
+                                     services_.Lgn(1125),
+                                 services_.Lgn(1126), platform::NoticeIcon::Information);
 }

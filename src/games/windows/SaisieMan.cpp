@@ -38,10 +38,6 @@ TFrmSaisieMan::TFrmSaisieMan(ShellServices& services, games::manual::Kind kind, 
 
 TFrmSaisieMan::~TFrmSaisieMan() = default;
 
-QString TFrmSaisieMan::tr2(const char* french, const char* english) const {
-  return services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french);
-}
-
 QString TFrmSaisieMan::path() const { return games::creatirext::manualGamePath(services_, Label7->text()); }
 
 void TFrmSaisieMan::showEvent(QShowEvent* event) {
@@ -96,12 +92,7 @@ void TFrmSaisieMan::setMode(FileStatus status) {
   BtnAjoutNouveau->show();
   BtnModifierSCND->hide();
   BtnModifier->setVisible(!numbered);
-  LblInfosCarteSCND->setText(numbered ? QString()
-                                      : tr2(" > Modification: Choisir une carte dans la liste - Réaliser les "
-                                            "modifications et cliquer sur "
-                                            "'Modifier'",
-                                            " > Modification: Choose a card from the list - Make the "
-                                            "modifications and click on 'Modify'"));
+  LblInfosCarteSCND->setText(numbered ? QString() : services_.Lgn(1100));
   LED_Ajout_Haut->hide();
   // A damaged or foreign file: nothing can be typed into it.
   for (QWidget* control : {static_cast<QWidget*>(MemNumBox), static_cast<QWidget*>(BtnAjoutNouveau),
@@ -181,17 +172,16 @@ void TFrmSaisieMan::MemNumBoxKeyUp() {
     if (number >= 1 && number <= kLastSlot) {
       runNumberCheck(text);
     } else if (Etat_MajAN == QLatin1String("N")) {
-      LblInfosCarte->setText(tr2("> Numéro invalide.", "> Invalid number."));
+      LblInfosCarte->setText(services_.Lgn(1101));
       BlocEnabledEdits();
     }
   } else if (text.isEmpty()) {
     if (Etat_MajAN == QLatin1String("N")) {
-      LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
+      LblInfosCarte->setText(services_.LgnC(555));
       BlocEnabledEdits();
     }
   } else {
-    MsgDlgLng(services_.Lgn(0), tr2("Saisir une valeur numérique valide.", "Enter a valid numeric value."),
-              platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.Lgn(0), services_.Lgn(1102), platform::mtError, {platform::mbOK});
     MemNumBox->clear();
   }
 }
@@ -203,8 +193,7 @@ void TFrmSaisieMan::MemNumBoxExit() {
   if (invalid && Etat_MajAN == QLatin1String("N")) {
     LED_Ajout_Haut->setOn(false);
     LED_Ajout_Haut->show();
-    LblInfosCarteSCND->setText(
-        tr2("Commencez par saisir un numéro de carte...", "Start by entering a card number..."));
+    LblInfosCarteSCND->setText(services_.LgnC(556));
     LblInfosCarteSCND->show();
   }
 }
@@ -225,8 +214,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     BlocEnabledEdits();
     LED_Ajout_Haut->setOn(false);
     LED_Ajout_Haut->show();
-    LblInfosCarteSCND->setText(
-        tr2("Commencez par saisir un numéro de carte...", "Start by entering a card number..."));
+    LblInfosCarteSCND->setText(services_.LgnC(556));
     LblInfosCarteSCND->show();
     break;
   case NumberCheck::Used:
@@ -235,11 +223,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     if (numbered) {
       BtnAjoutNouveau->hide();
       BtnModifierSCND->show();
-      LblInfosCarteSCND->setText(
-          tr2(" > Cliquer sur 'Modifier' après la mise à jour. >> Pour une Nouvelle Carte - Choisir un autre "
-              "numéro "
-              "disponible.",
-              "> Click on 'Modify' after the update. >> For a New Card - Choose another available number."));
+      LblInfosCarteSCND->setText(services_.Lgn(1103));
       LED_Ajout_Haut->setOn(true);
       LED_Ajout_Haut->show();
       LblInfosCarteSCND->show();
@@ -251,8 +235,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     if (numbered) {
       BtnAjoutNouveau->show();
       BtnModifierSCND->hide();
-      LblInfosCarteSCND->setText(tr2(" > Saisir les données de la carte et cliquer sur 'Ajouter'.",
-                                     " > Enter the card data and click on 'Add'."));
+      LblInfosCarteSCND->setText(services_.Lgn(1104));
       LED_Ajout_Haut->hide();
       LblInfosCarteSCND->show();
     }
@@ -277,10 +260,7 @@ void TFrmSaisieMan::CtrlEtFormat(int cell) {
   case games::manual::CellCheck::Empty: return;
   case games::manual::CellCheck::Ok: edit->setText(check.text); return;
   case games::manual::CellCheck::NotANumber:
-    MsgDlgLng(services_.Lgn(0),
-              kind_ == games::manual::Kind::Loto ? services_.Lgn(527)
-                                                 : tr2("Saisir un nombre valide. Choisir un nombre",
-                                                       "Enter a valid number. Choose a number"),
+    MsgDlgLng(services_.Lgn(0), kind_ == games::manual::Kind::Loto ? services_.Lgn(527) : services_.Lgn(1127),
               platform::mtError, {platform::mbOK});
     break;
   case games::manual::CellCheck::OutOfRange:
@@ -309,13 +289,13 @@ bool TFrmSaisieMan::numberBoxForAction() {
   const QString text = MemNumBox->text().trimmed();
   QString message;
   if (text.isEmpty()) {
-    LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
+    LblInfosCarte->setText(services_.LgnC(555));
     message = QStringLiteral("Enter a card number.");
   } else if (!isDigits(text) || text.size() > 5) {
-    message = tr2("Saisir une valeur numérique valide.", "Enter a valid numeric value.");
+    message = services_.Lgn(1102);
   } else if (text.toInt() < 1 || text.toInt() > kLastSlot) {
-    LblInfosCarte->setText(tr2("> Saisir un numéro de carte.", "> Enter a card number."));
-    message = tr2("Saisir un numéro compris entre 1 et 10000.", "Enter a number between 1 and 10000.");
+    LblInfosCarte->setText(services_.LgnC(555));
+    message = services_.Lgn(1105);
   }
   if (!message.isEmpty()) {
     MsgDlgLng(services_.Lgn(0), message, platform::mtError, {platform::mbOK});
@@ -362,13 +342,8 @@ bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number,
       platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518) + u'\n' + cause,
                                      services_.Lgn(519), platform::NoticeIcon::Error);
     else
-      platform::notices().messageBox(
-          tr2("Erreur durant le processus", "Error during process") + u'\n' +
-              tr2("Vérifiez la situation du programme (son dossier d'execution et les connexions de votre "
-                  "pc).",
-                  "Check the status of the program (its execution folder and the connections of your pc).") +
-              u'\n' + cause,
-          tr2("Erreur...", "Error..."), platform::NoticeIcon::Error);
+      platform::notices().messageBox(services_.Lgn(1128) + u'\n' + services_.Lgn(1129) + u'\n' + cause,
+                                     services_.Lgn(1130), platform::NoticeIcon::Error);
     return false;
   }
   }
@@ -411,7 +386,7 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
   }
   // The next card is typed at once: the focus goes back to where it starts.
   focusNumberBox();
-  flashNotice(tr2("Carte %1 enregistrée.", "Card %1 stored.").arg(card.number));
+  flashNotice(services_.Lgn(1106).arg(card.number));
 }
 
 void TFrmSaisieMan::proposeNextNumber(const games::manual::GameImage& image) {
@@ -442,8 +417,7 @@ void TFrmSaisieMan::BtnModifierSCNDClick() {
   if (const auto refusal = games::manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
   if (!numberBoxForAction()) return;
   if (!writeCard(MemNumBox->text().trimmed().toInt())) return;
-  LblInfosCarteSCND->setText(tr2("  > Pour Créer ou Modifier une carte - Saisir un nouveau numéro.",
-                                 " > To Create or Modify a card - Enter a new number."));
+  LblInfosCarteSCND->setText(services_.Lgn(1107));
   flashModified();
 }
 
@@ -504,10 +478,8 @@ void TFrmSaisieMan::ListBoxCartesClick() {
     if (kind_ == games::manual::Kind::Loto)
       platform::notices().showMessage(services_.Lgn(549));
     else
-      platform::notices().messageBox(
-          tr2("Sélection invalide.", "Invalid selection.") + u'\n' +
-              tr2("Procédez à une sélection avant de modifier.", "Select before editing."),
-          tr2("Pas de sélection.", "No selection."), platform::NoticeIcon::Information);
+      platform::notices().messageBox(services_.Lgn(1131) + u'\n' + services_.Lgn(1132), services_.Lgn(1133),
+                                     platform::NoticeIcon::Information);
     return;
   }
   EdtBoxNomDet->clear();

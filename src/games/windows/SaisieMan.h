@@ -118,7 +118,6 @@ protected:
 
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  QString tr2(const char* french, const char* english) const;
   void refuse(const games::manual::Refusal& refusal);
   // Shows `LblnfosModif` for 1300 ms, without blocking the window: its caption after a
   // modification, `text` otherwise.

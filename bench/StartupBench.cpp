@@ -2,8 +2,8 @@
 // and the windows created after it, on a fresh profile and on a later start.
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
-#include "shell/windows/Principal.h"
 #include "shell/Services.h"
+#include "shell/windows/Principal.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,6 +8,8 @@
 #                                UndefinedBehaviorSanitizer (build-asan/) and run every test
 #   scripts/pellandra.sh fuzz    build the readers' fuzzer with clang-16 (build-fuzz/) and run
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
+#   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
+# PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
 # The build folders are reused between runs.
 set -euo pipefail
 
@@ -28,9 +30,10 @@ packages=(
   clang-16 libclang-rt-16-dev
 )
 
+# Installs those of the given packages (by default all the above) that are missing.
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${@:-${packages[@]}}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -46,7 +49,8 @@ install_missing() {
 }
 
 configure() {
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DPELLANDRA_WARNINGS_AS_ERRORS="${PELLANDRA_WARNINGS_AS_ERRORS:-OFF}" "$@" >/dev/null
 }
 
 configure_and_build() {
@@ -140,8 +144,29 @@ case "${1:-run}" in
     done
     echo "Every reader held for ${FUZZ_SECONDS:-20} s of fuzzing."
     ;;
+  style)
+    # Debian 12's clang-format is version 14, the one .clang-format is written for.
+    command -v clang-format >/dev/null || install_missing clang-format
+    cd "$here"
+    # clang-format names each file it would change on an "error:" line of its own.
+    status=0
+    report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror 2>&1) || status=$?
+    unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" |
+      sort -u)
+    if [ -n "$unformatted" ]; then
+      echo "clang-format would change these files (run clang-format -i on them):" >&2
+      echo "$unformatted" >&2
+      exit 1
+    fi
+    if [ "$status" -ne 0 ]; then
+      echo "$report" >&2
+      echo "clang-format failed." >&2
+      exit 1
+    fi
+    echo "Every source file is as clang-format leaves it."
+    ;;
   *)
-    echo "usage: $0 run|test|build|bench|sanitize|fuzz" >&2
+    echo "usage: $0 run|test|build|bench|sanitize|fuzz|style" >&2
     exit 2
     ;;
 esac

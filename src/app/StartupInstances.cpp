@@ -33,6 +33,7 @@
 #include "sales/windows/RetirCart.h"
 #include "sales/windows/VteDir.h"
 #include "sales/windows/frmGestPlc.h"
+#include "shell/InterfaceTexts.h"
 #include "shell/Services.h"
 #include "shell/windows/ExImp.h"
 #include "shell/windows/ExImpZip.h"
@@ -127,29 +128,21 @@ const std::vector<StartupInstance>& startupInstances() {
 }
 
 QString stageOccupation(int stage, bool english) {
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   switch (stage) {
-  case 1:
-    return english ? QStringLiteral("Manual or automatic cards creation...")
-                   : QStringLiteral("Cartes manuelles ou automatiques...");
-  case 2:
-    return english ? QStringLiteral("Customizing cards and draws...")
-                   : QStringLiteral("Personnalisation des cartes et tirages...");
-  case 3: return english ? QStringLiteral("Draw control...") : QStringLiteral("Contrôle des tirages ...");
+  case 1: return texts.Lgn(1000);
+  case 2: return texts.Lgn(1001);
+  case 3: return texts.Lgn(1002);
   }
   return {};
 }
 
 QString stageInfos(int stage, bool english) {
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   switch (stage) {
-  case 1:
-    return english ? QStringLiteral(" -> Opening application. [1/3]")
-                   : QStringLiteral("  ->  Ouverture de l'application. [1/3]");
-  case 2:
-    return english ? QStringLiteral(" --> Opening application.. [2/3]")
-                   : QStringLiteral(" -->  Ouverture de l'application.. [2/3]");
-  case 3:
-    return english ? QStringLiteral("---> Finishing opening... [3/3]")
-                   : QStringLiteral("--->  Finalisation de l'ouverture... [3/3]");
+  case 1: return texts.Lgn(1003);
+  case 2: return texts.Lgn(1004);
+  case 3: return texts.Lgn(1005);
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #include "models/ElementLimits.h"
 
+#include "shell/InterfaceTexts.h"
+
 namespace models {
 
 using namespace models::tprespers;
@@ -138,18 +140,13 @@ FieldCheck checkField(const QString& text, Bounds bounds) {
 MeasureTexts measureTexts(Measure measure, Bounds bounds, bool english) {
   const MeasureWords& m = Texts[std::size_t(measure)];
   const Words& w = english ? m.english : m.french;
-  const QString suffix = m.lines
-                             ? QStringLiteral(" .")
-                             : (english ? QStringLiteral(" millimeters.") : QStringLiteral(" millimètres."));
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
+  const QString suffix = m.lines ? QStringLiteral(" .") : texts.Lgn(1034);
   return {QString::fromUtf8(w.title), QString::fromUtf8(w.prefix) + QString::number(bounds.min) +
-                                          (english ? QStringLiteral(" and ") : QStringLiteral(" et ")) +
-                                          QString::number(bounds.max) + suffix};
+                                          texts.Lgn(1035) + QString::number(bounds.max) + suffix};
 }
 
-QString notNumberMessage(bool english) {
-  return english ? QStringLiteral("Enter a numeric value in millimeters...")
-                 : QStringLiteral("Saisir une valeur numérique en millimètres...");
-}
+QString notNumberMessage(bool english) { return InterfaceTexts::inLanguage(english).Lgn(1036); }
 
 int ControleCalculTailleTraitPolice(const Element& element, const ElementLimits& limits) {
   int valid = 0;

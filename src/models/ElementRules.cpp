@@ -1,6 +1,7 @@
 #include "models/ElementRules.h"
 
 #include "models/CardSizes.h"
+#include "shell/InterfaceTexts.h"
 
 namespace models {
 
@@ -138,11 +139,7 @@ StyleSource styleSource(const Model& model, int n) {
 }
 
 QString styleRefusalMessage(StyleSourceRefusal refusal, bool english) {
-  if (refusal == StyleSourceRefusal::FirstElement)
-    return english ? QStringLiteral("Copying cannot take place. Choose another card.")
-                   : QStringLiteral("La copie ne peut pas avoir lieu. Choisir une autre carte.");
-  return english ? QStringLiteral("Copying cannot take place. The last card is not found.")
-                 : QStringLiteral("La copie ne peut pas avoir lieu. La dernière carte est introuvable.");
+  return InterfaceTexts::inLanguage(english).Lgn(refusal == StyleSourceRefusal::FirstElement ? 1037 : 1038);
 }
 
 void copyStyle(const Element& from, Element& to) {

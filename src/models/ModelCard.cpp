@@ -1,6 +1,7 @@
 #include "models/ModelCard.h"
 
 #include "models/PresColour.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QFontDatabase>
 
@@ -46,6 +47,53 @@ void setCellStyle(platform::PageCanvas& canvas, const ElementLook& look) {
   canvas.setBrush(look.numberedCells);
   canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
   canvas.setFontColour(look.numberColour);
+}
+
+// Two card elements of one rectangle print their cards over each other: say so under it.
+void drawOverlapWarning(platform::PageCanvas& canvas, const ElementGeometry& g, const ElementLook& look,
+                        const CardJob& job) {
+  const int m = job.m;
+  canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
+  canvas.setFontColour(Qt::red);
+  const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(job.options.english);
+  canvas.textRect(warning, texts.Lgn(1039));
+  canvas.textRect(warning.translated(0, 800), texts.Lgn(1040));
+  canvas.setPenColour(look.cardLines);
+  canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
+}
+
+// The cells, row by row; a bingo card's first row is its "BINGO" heading.
+void drawCells(platform::PageCanvas& canvas, const ElementGeometry& g, const ElementLook& look,
+               const LgnImpCarte& card, const QString& number, const CardJob& job) {
+  const int m = job.m;
+  setCellStyle(canvas, look);
+  if (job.bingo)
+    for (int j = 1; j <= 5; ++j) {
+      const QRect heading = g.cell(1, j).units(m);
+      canvas.rectangle(heading);
+      canvas.textRect(heading, QString(QStringLiteral("BINGO")[j - 1]));
+    }
+  const int rows = job.bingo ? 5 : 3;
+  for (int r = 1; r <= rows; ++r)
+    for (int j = 1; j <= g.columns; ++j) {
+      const QRect cell = g.cell(job.bingo ? r + 1 : r, j).units(m);
+      const QString& value = card.cell(r - 1, j - 1, rows);
+      if (!job.bingo && value == QLatin1String("00")) {
+        canvas.setBrush(look.emptyCells);
+        canvas.rectangle(cell);
+        canvas.setBrush(look.numberedCells);
+        continue;
+      }
+      canvas.rectangle(cell);
+      if (job.bingo && value == QLatin1String("ZZ")) {
+        canvas.setFont(Arial, 12 + job.fontCorrection, look.numberBold);
+        canvas.textRect(cell, number);
+        canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
+      } else {
+        canvas.textRect(cell, value);
+      }
+    }
 }
 
 } // namespace
@@ -139,21 +187,8 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
 
   if (job.barCode) o.barCode(canvas, g.Crt.units(m), number, m);
 
-  if (previous && job.cardElements > 1 && elementNo > 1 && previous->Crt == g.Crt) {
-    canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
-    canvas.setFontColour(Qt::red);
-    const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
-    canvas.textRect(
-        warning, o.english
-                     ? QStringLiteral("Attention, this new card is superimposed with the previous one.")
-                     : QStringLiteral("Attention, cette nouvelle carte est superposée avec la précédente."));
-    canvas.textRect(
-        warning.translated(0, 800),
-        o.english ? QStringLiteral("Modify the position (Top, left...) or put the card not visible.")
-                  : QStringLiteral("Modifier la position (Haut, gauche...) ou mettre la carte non visible."));
-    canvas.setPenColour(look.cardLines);
-    canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
-  }
+  if (previous && job.cardElements > 1 && elementNo > 1 && previous->Crt == g.Crt)
+    drawOverlapWarning(canvas, g, look, job);
 
   if (g.coupon) {
     QString line1, line2;
@@ -186,34 +221,7 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
     canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
   }
 
-  // Cells, row by row; a bingo card's first row is its "BINGO" heading.
-  setCellStyle(canvas, look);
-  if (job.bingo)
-    for (int j = 1; j <= 5; ++j) {
-      const QRect heading = g.cell(1, j).units(m);
-      canvas.rectangle(heading);
-      canvas.textRect(heading, QString(QStringLiteral("BINGO")[j - 1]));
-    }
-  const int rows = job.bingo ? 5 : 3;
-  for (int r = 1; r <= rows; ++r)
-    for (int j = 1; j <= g.columns; ++j) {
-      const QRect cell = g.cell(job.bingo ? r + 1 : r, j).units(m);
-      const QString& value = card.cell(r - 1, j - 1, rows);
-      if (!job.bingo && value == QLatin1String("00")) {
-        canvas.setBrush(look.emptyCells);
-        canvas.rectangle(cell);
-        canvas.setBrush(look.numberedCells);
-        continue;
-      }
-      canvas.rectangle(cell);
-      if (job.bingo && value == QLatin1String("ZZ")) {
-        canvas.setFont(Arial, 12 + job.fontCorrection, look.numberBold);
-        canvas.textRect(cell, number);
-        canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
-      } else {
-        canvas.textRect(cell, value);
-      }
-    }
+  drawCells(canvas, g, look, card, number, job);
 
   canvas.setBrush(Qt::white);
   canvas.setPenColour(Qt::black);

@@ -30,16 +30,13 @@ NameCheck checkNewModelName(const QString& typed, const PresModelStore& store) {
 }
 
 QString nameRefusalMessage(const NameCheck& check, const InterfaceTexts& texts) {
-  const bool english = texts.english();
   switch (check.refusal) {
   case NameRefusal::None: return QString();
-  case NameRefusal::Empty:
-    return english ? QStringLiteral("Enter a model name") : QStringLiteral("Saisir un nom de modèle");
+  case NameRefusal::Empty: return texts.Lgn(1041);
   case NameRefusal::Unfit: return shell::unfitNameText(texts, check.name);
   case NameRefusal::Taken: break;
   }
-  return english ? QStringLiteral(" A model already has this name. \nChoose a different name for this model.")
-                 : QStringLiteral(" Un modèle porte déjà ce nom. \nChoisir un nom différent pour ce modèle.");
+  return texts.Lgn(1042);
 }
 
 } // namespace models

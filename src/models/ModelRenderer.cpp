@@ -49,8 +49,7 @@ void noVisibleCard(platform::PageCanvas& canvas, const CardJob& job) {
   // Placed without display correction: the message is the same on every screen.
   const QRect box(2200, 2200, 17690 - 2200, 2700 - 2200);
   canvas.rectangle(box);
-  canvas.textRect(box, job.options.english ? QStringLiteral("There are no visible cards for this model...")
-                                           : QStringLiteral("Aucune carte n'est visible pour ce modèle..."));
+  canvas.textRect(box, InterfaceTexts::inLanguage(job.options.english).Lgn(1043));
 }
 
 void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, const RenderOptions& o,

@@ -12,10 +12,10 @@
 namespace shell::viewer {
 
 QString stateLabel(const QString& etatCarte, bool english) {
-  if (etatCarte == QLatin1String("D"))
-    return english ? QStringLiteral("Available") : QStringLiteral("Disponible");
-  if (etatCarte == QLatin1String("E")) return english ? QStringLiteral("Printed") : QStringLiteral("Editée");
-  if (etatCarte == QLatin1String("J")) return english ? QStringLiteral("Selected") : QStringLiteral("En Jeu");
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
+  if (etatCarte == QLatin1String("D")) return texts.Lgn(1028);
+  if (etatCarte == QLatin1String("E")) return texts.Lgn(1029);
+  if (etatCarte == QLatin1String("J")) return texts.Lgn(1030);
   return {};
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 // The backup's own texts exist in both languages, titled "Remarque..." or "Note...".
 void remark(const InterfaceTexts& texts, const char* french, const char* english) {
-  platform::notices().messageBox(QString::fromUtf8(texts.english() ? english : french),
-                                 texts.english() ? QStringLiteral("Note...") : QStringLiteral("Remarque..."),
+  platform::notices().messageBox(QString::fromUtf8(texts.english() ? english : french), texts.Lgn(1032),
                                  platform::NoticeIcon::Information);
 }
 
@@ -168,9 +167,7 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
     return false;
   const platform::zip::ExtractOutcome outcome = platform::zip::extractArchive(path, root);
   if (outcome.status != platform::zip::ExtractOutcome::Done) {
-    platform::notices().messageBox(restoreFailure(texts, outcome),
-                                   texts.english() ? QStringLiteral("Backup...")
-                                                   : QStringLiteral("Sauvegarde..."),
+    platform::notices().messageBox(restoreFailure(texts, outcome), texts.Lgn(1033),
                                    platform::NoticeIcon::Error);
     return false;
   }

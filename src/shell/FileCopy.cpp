@@ -80,19 +80,11 @@ CopyResult copyFile(const QString& source, const QString& destination) {
 }
 
 void reportCopyFailure(const InterfaceTexts& texts, const CopyResult& result) {
-  const bool english = texts.english();
   if (result.outcome == CopyResult::SameFile)
-    platform::notices().errorBox(
-        english ? QStringLiteral("A file cannot be copied onto itself: nothing was copied.")
-                : QStringLiteral("Un fichier ne peut pas être copié sur lui-même : rien "
-                                 "n'a été copié."));
+    platform::notices().errorBox(texts.Lgn(1006));
   else if (result.outcome == CopyResult::Failed)
-    platform::notices().errorBox(
-        (english ? QStringLiteral("The file could not be copied; the destination was left "
-                                  "as it was.")
-                 : QStringLiteral("Le fichier n'a pas pu être copié ; la destination est "
-                                  "restée telle quelle.")) +
-        u'\r' + platform::causeLine(result.failure, english));
+    platform::notices().errorBox(texts.Lgn(1007) + u'\r' +
+                                 platform::causeLine(result.failure, texts.english()));
 }
 
 } // namespace shell

@@ -18,6 +18,12 @@ QString InterfaceTexts::text(Texts::Table table, int id) const {
   return QString();
 }
 
+const InterfaceTexts& InterfaceTexts::inLanguage(bool english) {
+  static const InterfaceTexts inEnglish(QStringLiteral("Eng"), QStringLiteral("ZWK"));
+  static const InterfaceTexts inFrench(QStringLiteral("Frc"), QStringLiteral("ZWK"));
+  return english ? inEnglish : inFrench;
+}
+
 QString InterfaceTexts::Lgn(int id) const { return text(Texts::Table::Lgn, id); }
 
 QString InterfaceTexts::LgnC(int id) const { return text(Texts::Table::LgnC, id); }

@@ -25,6 +25,11 @@ public:
   QString LgnC(int id) const;
   QString text(Texts::Table table, int id) const;
 
+  // The texts of one language, for code that is given the language alone (the renderer's
+  // options, the model checks, the splash). Its edition is the default one: the texts looked
+  // up through it must not splice {STR_NOM_PROG}, the only word field an edition changes.
+  static const InterfaceTexts& inLanguage(bool english);
+
   // The information task dialog: `TitreMessage` is its title; its content is
   // `StrTitreFrm` on a line of its own, when given, then `CorpsMessage`. The icon, main
   // title and flags are not used.

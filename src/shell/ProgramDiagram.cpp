@@ -1,5 +1,7 @@
 #include "shell/ProgramDiagram.h"
 
+#include "shell/InterfaceTexts.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -69,6 +71,7 @@ QPointF bottom(const QRectF& r) { return {r.center().x(), r.bottom()}; }
 } // namespace
 
 QImage programDiagram(bool english, qreal scale) {
+  const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   QImage image(QSize(728, 546) * scale, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -84,18 +87,14 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor(0x1F, 0x2A, 0x44));
-  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter,
-                   english ? QStringLiteral("From a new game to the draw")
-                           : QStringLiteral("D'un nouveau jeu au tirage"));
+  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter, texts.Lgn(1044));
 
   font.setPixelSize(13);
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x44, 0x4C, 0x5C));
-  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                   english ? QStringLiteral("Before the event") : QStringLiteral("Avant la soirée"));
-  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter,
-                   english ? QStringLiteral("During the event") : QStringLiteral("Pendant la soirée"));
+  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter, texts.Lgn(1045));
+  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter, texts.Lgn(1046));
 
   const auto& s = kSteps;
   painter.setPen(QPen(QColor(0x55, 0x5E, 0x70), 2));
@@ -129,12 +128,7 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x4A, 0x3B, 0x00));
-  painter.drawText(
-      note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap,
-      english ? QStringLiteral("Both roads can be used together for the same game: a card used on one "
-                               "road is no longer available on the other.")
-              : QStringLiteral("Les deux chemins peuvent servir ensemble pour un même jeu : une carte "
-                               "utilisée sur l'un n'est plus disponible sur l'autre."));
+  painter.drawText(note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap, texts.Lgn(1047));
   return image;
 }
 

@@ -19,11 +19,10 @@ struct WordFields {
 };
 
 // The interface texts in French and English, by number: `Lgn` (0-700, messages and older
-// captions) and `LgnC` (51-1428 with gaps, window captions). They are kept as rows of the
-// tab-separated files of resources/texts/ (table, id, French, English), compiled into
-// the program. In a cell, "\n" is a line break and "\\" a backslash; a word field of the
-// main window is written {Mp5} and spliced in at each lookup, so it shows its value of
-// the moment. An empty cell is an empty text.
+// captions; 900-1499, the texts this program adds) and `LgnC` (51-1428 with gaps, window captions). They are
+// kept as rows of the tab-separated files of resources/texts/ (table, id, French, English), compiled into the
+// program. In a cell, "\n" is a line break and "\\" a backslash; a word field of the main window is written
+// {Mp5} and spliced in at each lookup, so it shows its value of the moment. An empty cell is an empty text.
 class Texts {
 public:
   enum class Table { Lgn, LgnC };
@@ -38,7 +37,7 @@ public:
   // unknown word fields are reported in `problems`.
   static Texts parse(const QByteArray& tsv, QStringList* problems = nullptr);
 
-  // Whether `id` has a place in the table of that language: Lgn 0-700; LgnC 51-1428 but
+  // Whether `id` has a place in the table of that language: Lgn 0-700 and 900-1499; LgnC 51-1428 but
   // for its gaps, and in French also but for 370 and 1363, which exist only in English.
   static bool inTable(Table table, int id, bool english);
 

@@ -1,5 +1,5 @@
-#include "platform/windows/MessageDialogWindow.h"
 #include "platform/Notices.h"
+#include "platform/windows/MessageDialogWindow.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Eng", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion Eng"},
         LookupCase{"Eng", "ZWK", T::Lgn, -1, "", "erreur: code exclus de la fontion Eng"},
         LookupCase{"Frc", "ZWK", T::Lgn, 701, "", "erreur: code exclus de la fontion"},
+        // The program's own texts: 900 to 1099, and nothing between them and the shared ones.
+        LookupCase{"Eng", "ZWK", T::Lgn, 899, "", "erreur: code exclus de la fontion Eng"},
+        LookupCase{"Eng", "ZWK", T::Lgn, 1000, "Manual or automatic cards creation...", nullptr},
+        LookupCase{"Frc", "ZWK", T::Lgn, 1000, "Cartes manuelles ou automatiques...", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 1099, "", nullptr},
+        LookupCase{"Eng", "ZWK", T::Lgn, 1100, "", "erreur: code exclus de la fontion Eng"},
+        LookupCase{"Frc", "ZWK", T::Lgn, 1100, "", "erreur: code exclus de la fontion"},
         LookupCase{"Eng", "ZWK", T::LgnC, 1428, "Screen presentation > ", nullptr},
         LookupCase{"Frc", "ZWK", T::LgnC, 1428, "Présentation > ", nullptr},
         LookupCase{"Eng", "ZWK", T::LgnC, 52, "Game", nullptr},
@@ -71,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Frc", "ZWK", T::LgnC, 370, "", nullptr},
         LookupCase{"Eng", "ZWK", T::LgnC, 1363, "55", nullptr},
         LookupCase{"Frc", "ZWK", T::LgnC, 1363, "", nullptr}));
+
+// Code given only the language (the renderer's options, the splash) reads that language's texts.
+TEST(TextsTest, TextsOfALanguageAloneSpeakThatLanguage) {
+  RecordingNotices notices;
+  EXPECT_EQ(InterfaceTexts::inLanguage(true).Lgn(1024),
+            QStringLiteral("Do you want to quit the application?"));
+  EXPECT_EQ(InterfaceTexts::inLanguage(false).Lgn(1024),
+            QStringLiteral("Voulez-vous quitter l'application ?"));
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
 
 TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
   ShellServices services("Eng", "ZWK", "/d");

@@ -66,8 +66,7 @@ void TfrmExp::showEvent(QShowEvent* event) {
 }
 
 void TfrmExp::MajCaptionNv() {
-  setWindowTitle(services_.english() ? QStringLiteral("Backup - Restoring a backup.")
-                                     : QStringLiteral("Sauvegarde - Restauration d'une sauvegarde."));
+  setWindowTitle(services_.Lgn(1031));
   const Caption captions[] = {
       {sGroupBox1, 621}, {BtnLanctSauvg, 622},       {BtnParcourirSvg, 623}, {sGroupBox2, 624},
       {sGroupBox3, 626}, {BtnParcourirRestaur, 627}, {BtnLanctRestaur, 628}, {sGroupBox4, 629},

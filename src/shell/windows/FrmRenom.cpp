@@ -51,11 +51,9 @@ void TRenom::showEvent(QShowEvent* event) {
 }
 
 void TRenom::MajCaptionNv() {
-  const bool english = services_.english();
-  setWindowTitle(english ? QStringLiteral("Rename a game") : QStringLiteral("Renommer un jeu"));
-  Label1->setText(english ? QStringLiteral("Choosing the game to rename")
-                          : QStringLiteral("Choix du jeu à renommer"));
-  Label2->setText(english ? QStringLiteral("New name") : QStringLiteral("Nouveau nom"));
+  setWindowTitle(services_.Lgn(1008));
+  Label1->setText(services_.Lgn(1009));
+  Label2->setText(services_.Lgn(1010));
   const Caption captions[] = {{BtnValidNom, 678}};
   applyCaptions(services_, captions);
 }

@@ -113,9 +113,8 @@ void TFrmMsgEcr::FormShow() {
     Labels[n]->clear();
     Edits[n]->clear();
   }
-  const bool english = services_.english();
-  Button1->setText(english ? QStringLiteral("Hide this area") : QStringLiteral("Masquer cette zone"));
-  Button2->setText(english ? QStringLiteral("Show Texts") : QStringLiteral("Afficher Textes"));
+  Button1->setText(services_.Lgn(1011));
+  Button2->setText(services_.Lgn(1012));
 }
 
 void TFrmMsgEcr::CopieTextes() {

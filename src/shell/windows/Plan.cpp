@@ -42,8 +42,6 @@ void TfrmPlan::showEvent(QShowEvent* event) {
 }
 
 void TfrmPlan::FormShow() {
-  const bool english = services_.english();
-  setWindowTitle(english ? QStringLiteral("Program functionality.")
-                         : QStringLiteral("Schéma de fonctionnement du programme."));
-  stack_->setCurrentWidget(english ? Image2 : Image1);
+  setWindowTitle(services_.Lgn(1013));
+  stack_->setCurrentWidget(services_.english() ? Image2 : Image1);
 }

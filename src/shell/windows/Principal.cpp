@@ -226,8 +226,7 @@ void TfrmMain::creerPanneauRecents() {
   CpFrame2->show();
   connect(CpFrame2, &TBarPanel_AppStyle::slotClicked, this, [this](int slot) { SpBtnZlblClick(slot); });
   connect(CpFrame2->SpBtnRemZero, &QPushButton::clicked, this, [this] { SpBtnRemZeroClick(); });
-  CpFrame2->SpBtnRemZero->setText(services_.english() ? QStringLiteral("Erase List")
-                                                      : QStringLiteral("Effacer la liste"));
+  CpFrame2->SpBtnRemZero->setText(services_.Lgn(1025));
   FichRecentsCreationNvFic(QString());
 }
 
@@ -243,8 +242,7 @@ void TfrmMain::SpBtnZlblClick(int slot) {
 }
 
 void TfrmMain::SpBtnRemZeroClick() {
-  const QString question = services_.english() ? QStringLiteral("Delete recent list?")
-                                               : QStringLiteral("Supprimer la liste des récents ?");
+  const QString question = services_.Lgn(1026);
   if (MsgDlgLng(QString(), question, MsgDlgType::mtCustom, {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) ==
       platform::mrYes)
     DemandeSuppressionRaccRecent();

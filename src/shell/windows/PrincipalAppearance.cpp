@@ -158,17 +158,12 @@ void TfrmMain::PresentAppli() {
 }
 
 void TfrmMain::BtnTestEffetsGrilleClick() {
-  const bool english = services_.english();
   platform::DesktopAlertOptions options;
   options.picture = QPixmap::fromImage(shell::fullCardPicture(440));
   options.buttonIcon = QPixmap::fromImage(shell::icons::draw(2, Glyph::Play, 64));
-  options.text = english ? QStringLiteral("Full card!") : QStringLiteral("Carte pleine !");
+  options.text = services_.Lgn(1014);
   platform::DesktopAlert* alert = platform::DesktopAlert::showAlert(options, screen());
-  const QString message =
-      english ? QStringLiteral("At Draw time, when a card is full.\nThis Pop-up window will appear...\nAnd a "
-                               "sound will be played. ")
-              : QStringLiteral("Au moment du Tirage, lorsqu'une carte sera pleine.\nCette fenêtre Pop-up "
-                               "s'affichera ...\nEt un son sera joué.");
+  const QString message = services_.Lgn(1015);
   connect(alert->findChild<QPushButton*>(), &QPushButton::clicked, this,
           [message] { platform::notices().showMessage(message); });
 }

@@ -191,11 +191,8 @@ void TfrmMain::MajCaption() {
       {findChild<QLabel*>(QStringLiteral("LblNoteAccueil")), 600, CaptionPart::Text, Texts::Table::Lgn}};
   applyCaptions(services_, captions);
   // The screen font has no caption of its own in the tables.
-  control<QGroupBox>("GrpPoliceEcran")
-      ->setTitle(services_.english() ? QStringLiteral("Screen font") : QStringLiteral("Police d'écran"));
-  control<QLabel>("LblPoliceEcran")
-      ->setText(services_.english() ? QStringLiteral("Family and size:")
-                                    : QStringLiteral("Famille et taille :"));
+  control<QGroupBox>("GrpPoliceEcran")->setTitle(services_.Lgn(1016));
+  control<QLabel>("LblPoliceEcran")->setText(services_.Lgn(1017));
 }
 
 void TfrmMain::MajCaptionNv(QWidget* within) {
@@ -212,9 +209,7 @@ void TfrmMain::MajCaptionNv(QWidget* within) {
 }
 
 void TfrmMain::legendesPanneauJeux() {
-  const bool english = services_.english();
-  CpFrame->btn1Frm->setToolTip(english ? QStringLiteral("Play - Launch a draw")
-                                       : QStringLiteral("Jouer - Lancer un tirage"));
-  CpFrame->btn2Frm->setToolTip(english ? QStringLiteral("Delete game") : QStringLiteral("Supprimer le jeu"));
-  CpFrame->btn3Frm->setToolTip(english ? QStringLiteral("Rename game") : QStringLiteral("Renommer le jeu"));
+  CpFrame->btn1Frm->setToolTip(services_.Lgn(1018));
+  CpFrame->btn2Frm->setToolTip(services_.Lgn(1019));
+  CpFrame->btn3Frm->setToolTip(services_.Lgn(1020));
 }

@@ -142,16 +142,8 @@ void TfrmMain::Button13Click() {
 
 void TfrmMain::MenuCartonsHJClick() {
   if (listeLateraleVide()) {
-    const bool english = services_.english();
-    const QString text =
-        english ? QStringLiteral("Before using this function you must create a draw game.\n"
-                                 "Choose >> Auto Play or Manual Play then Create Cards...")
-                : QStringLiteral("Avant d'utiliser cette fonction il faut créer un tirage.\n"
-                                 "Choisissez >> Jeu Automatique ou Jeu Manuel ensuite Créer des cartons ...");
-    platform::notices().messageBox(text,
-                                   english ? QStringLiteral("No draw in selection...")
-                                           : QStringLiteral("Pas de tirage en sélection..."),
-                                   NoticeIcon::Information, NoticeButtons::Ok);
+    platform::notices().messageBox(services_.Lgn(1021), services_.Lgn(1022), NoticeIcon::Information,
+                                   NoticeButtons::Ok);
     return;
   }
   run(OnError::Report, [this] { openers_.openRetir(); });
@@ -224,11 +216,8 @@ void TfrmMain::btnBtnRpSupprClick() {
 }
 
 void TfrmMain::BtnHtDoorOutClick() {
-  const bool english = services_.english();
-  if (MsgDlgLng(english ? QStringLiteral("Closing") : QStringLiteral("Fermeture"),
-                english ? QStringLiteral("Do you want to quit the application?")
-                        : QStringLiteral("Voulez-vous quitter l'application ?"),
-                MsgDlgType::mtCustom, {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
+  if (MsgDlgLng(services_.Lgn(1023), services_.Lgn(1024), MsgDlgType::mtCustom,
+                {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
     QCoreApplication::quit();
 }
 

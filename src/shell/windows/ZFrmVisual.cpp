@@ -88,8 +88,7 @@ void TFrmVisual::showEvent(QShowEvent* event) {
 void TFrmVisual::MajCaptionNv() {
   const Caption captions[] = {{Label1, 1152}, {GroupBox1, 1153}};
   applyCaptions(services_, captions);
-  setWindowTitle(services_.english() ? QStringLiteral("Visualization of cards")
-                                     : QStringLiteral("Visualisation des cartes"));
+  setWindowTitle(services_.Lgn(1027));
 }
 
 void TFrmVisual::FormShow() {

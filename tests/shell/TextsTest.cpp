@@ -1,4 +1,5 @@
 #include "shell/Texts.h"
+#include "shell/BarcodeHelp.h"
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
 
@@ -87,6 +88,19 @@ TEST(TextsTest, TextsOfALanguageAloneSpeakThatLanguage) {
   EXPECT_EQ(InterfaceTexts::inLanguage(false).Lgn(1024),
             QStringLiteral("Voulez-vous quitter l'application ?"));
   EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+// The bar-code help is one text of the table; its twenty lines end in CR LF as they always did.
+TEST(TextsTest, BarcodeHelpKeepsItsLinesAndLineEnds) {
+  for (const bool english : {true, false}) {
+    const QString help = AideCodeBarre(english);
+    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 19);
+    EXPECT_EQ(help.count(u'\n'), 19);
+  }
+  EXPECT_TRUE(
+      AideCodeBarre(true).startsWith(QStringLiteral("If you have a barcode reader \r\n(reader to be")));
+  EXPECT_TRUE(AideCodeBarre(false).startsWith(
+      QString::fromUtf8("Si vous disposez d'un lecteur code-barres \r\n(lecteur à")));
 }
 
 TEST(TextsTest, WordFieldsAreReadAtEachLookup) {

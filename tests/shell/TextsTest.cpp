@@ -130,6 +130,14 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 
+// Messages whose lines end in a carriage return, as the original's did, keep it.
+TEST(TextsTest, CarriageReturnsAreWrittenBackslashR) {
+  const Texts texts = Texts::parse("Lgn\t10\tUn\\rDeux\tOne\\rTwo\\\\r\n");
+  ASSERT_NE(texts.find(Texts::Table::Lgn, 10), nullptr);
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->french, QStringLiteral("Un\rDeux"));
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->english, QStringLiteral("One\rTwo\\r"));
+}
+
 TEST(TextsTest, BuiltInTablesParseCleanly) {
   // The compiled files again, this time with their problems: gaps, duplicates across
   // files, unknown word fields.

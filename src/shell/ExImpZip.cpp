@@ -122,12 +122,7 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
     remark(texts, texts.Lgn(1181));
     return false;
   }
-  if (!askYesNo(texts.english()
-                    ? QStringLiteral("All data files will be replaced with those from the backup to be "
-                                     "restored, do you want to continue?")
-                    : QStringLiteral("Tous les fichiers de données seront remplacés par ceux de la "
-                                     "sauvegarde à restaurer, voulez-vous continuer ?")))
-    return false;
+  if (!askYesNo(texts.Lgn(1148))) return false;
   const platform::zip::ExtractOutcome outcome = platform::zip::extractArchive(path, root);
   if (outcome.status != platform::zip::ExtractOutcome::Done) {
     platform::notices().messageBox(restoreFailure(texts, outcome), texts.Lgn(1033),

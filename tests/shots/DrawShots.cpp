@@ -61,6 +61,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,7 @@
 #include <QTextStream>
 #include <QToolBox>
 #include <QTreeWidget>
+#include <functional>
 #include <random>
 
 namespace {
@@ -125,29 +127,32 @@ struct BingoEvening {
   TfrmAAETirage bingo;
 };
 
-} // namespace
-
-// The draw preparation on a game of sixty cards, forty of them in play, a few selected.
-void shootDrawPreparation(const ShotSession& session) {
-  ShellServices& services = session.services;
-  AppWindowOpeners& openers = session.openers;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+// Writes a 90-ball game of `lines` at `path`; `fill` sets the other fields of card i (from 1).
+void writeGame90(const QString& path, const QStringList& lines,
+                 const std::function<void(platform::Record&, int)>& fill) {
   std::vector<platform::Record> records;
   platform::Record header(games::tcarte::layout());
   header.setText(games::tcarte::Num, QStringLiteral("0"));
   header.setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
   records.push_back(header);
-  const QStringList lines = cards90::randomGame(60, 11);
   for (int i = 1; i <= lines.size(); ++i) {
     platform::Record card(games::tcarte::layout());
     card.setText(games::tcarte::LgnCarte, lines[i - 1]);
-    card.setText(games::tcarte::EtatCarte, i % 3 ? QStringLiteral("J") : QStringLiteral("E"));
+    fill(card, i);
     records.push_back(card);
   }
-  QDir().mkpath(services.gamesFolder());
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  platform::RecordFile(path, games::tcarte::layout()).create(records);
+}
+
+} // namespace
+
+// The draw preparation on a game of sixty cards, forty of them in play, a few selected.
+void WindowShots::shootDrawPreparation() {
   const QString name = QStringLiteral("Soirée du club.dat");
-  platform::RecordFile(services.gamesFolder() + name, games::tcarte::layout()).create(records);
+  writeGame90(services.gamesFolder() + name, cards90::randomGame(60, 11), [](platform::Record& card, int i) {
+    card.setText(games::tcarte::EtatCarte, i % 3 ? QStringLiteral("J") : QStringLiteral("E"));
+  });
   TfrmEchange preparation(services, openers, &frmMain);
   preparation.show();
   preparation.ComboBox1->setCurrentIndex(preparation.ComboBox1->findText(name));
@@ -159,28 +164,16 @@ void shootDrawPreparation(const ShotSession& session) {
 
 // The draw screen mid-game on 400 cards in play: its operator page with a winning card
 // in the card panel, the hall's board, the number page, and the full-screen card.
-void shootDrawScreen(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
-  std::vector<platform::Record> records;
-  platform::Record header(games::tcarte::layout());
-  header.setText(games::tcarte::Num, QStringLiteral("0"));
-  header.setText(games::tcarte::LgnCarte, QStringLiteral("00000,00"));
-  records.push_back(header);
+void WindowShots::shootDrawScreen() {
   const QStringList lines = cards90::randomGame(400, 23);
   const QStringList names = {"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Petit", "Durand", "Leroy"};
-  for (int i = 1; i <= lines.size(); ++i) {
-    platform::Record card(games::tcarte::layout());
+  const QString path = services.gamesFolder() + QStringLiteral("Grand loto.dat");
+  writeGame90(path, lines, [&](platform::Record& card, int i) {
     card.setText(games::tcarte::Num, lines[i - 1].left(5));
-    card.setText(games::tcarte::LgnCarte, lines[i - 1]);
     card.setText(games::tcarte::EtatCarte, QStringLiteral("J"));
     card.setText(games::tcarte::Nom, names[i % names.size()]);
     card.setText(games::tcarte::Prenom, QStringLiteral("Claire"));
-    records.push_back(card);
-  }
-  const QString path = services.gamesFolder() + QStringLiteral("Grand loto.dat");
-  platform::RecordFile(path, games::tcarte::layout()).create(records);
+  });
   for (const char* name : {"AnimCpt", "SonTirNm", "LectNm"})
     EcrireValeurReg(QString::fromLatin1(name), QStringLiteral("N"));
   EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("N"));
@@ -224,10 +217,7 @@ void shootDrawScreen(const ShotSession& session) {
 }
 
 // Two evenings of the manual game, the current game of the result-list window.
-void shootResultLists(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootResultLists() {
   const QString club = QStringLiteral("Loto du club.dat");
   for (int day : {14, 21}) {
     draw::TirageEngine engine({}, [](int) { return 0; });
@@ -236,9 +226,7 @@ void shootResultLists(const ShotSession& session) {
     draw::writeResultList(services, services, club, draw::resultLines90(services, engine),
                           QDateTime(QDate(2026, 11, day), QTime(21, 40)), nullptr);
   }
-  EcrireValeurReg(
-      QStringLiteral("ClicLB"),
-      QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(club)));
+  chooseGame(club);
   TfrmEditRes results(services, &frmMain);
   results.show();
   results.ListBox1->setCurrentRow(1);
@@ -247,10 +235,7 @@ void shootResultLists(const ShotSession& session) {
 }
 
 // The automatic draw's settings, and the pattern editor with three patterns, the cross shown.
-void shootAutomationAndPatterns(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootAutomationAndPatterns() {
   draw::TirageEngine engine({}, [](int) { return 0; });
   draw::QtDrawTimer timer;
   draw::TirageController controller(engine, timer);
@@ -285,10 +270,7 @@ void shootAutomationAndPatterns(const ShotSession& session) {
 }
 
 // The bingo evening's draw screen in its pages, then the audience screen in each of its modes.
-void shootBingoEvening(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootBingoEvening() {
   BingoEvening evening(services, &frmMain);
   TfrmAAETirage& bingo = evening.bingo;
   TAAEZBis& audience = evening.audience;

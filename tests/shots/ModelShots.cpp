@@ -68,11 +68,7 @@
 
 // The model editor on a built-in model, the pages of its element frames and its dialogs;
 // then a model made in it, printed with sample cards.
-void shootModelEditor(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootModelEditor() {
   QImage logo(320, 200, QImage::Format_RGB32);
   logo.fill(QColor(40, 90, 160));
   QPainter(&logo).fillRect(40, 40, 240, 120, QColor(250, 200, 40));

@@ -75,9 +75,7 @@
 
 // The first cards of the sample game with their bar codes, as the print window prints them:
 // the codes a reader scans into the draw preparation.
-void shootSampleCards(const ShotSession& session) {
-  ShellServices& services = session.services;
-  const QString& folder = session.folder;
+void WindowShots::shootSampleCards() {
   const QString sample = services.DemoName + QStringLiteral(".dat");
   const QString identifier = CreationEnregistrementCodeBarre(services, sample).trimmed();
   const platform::RecordFile game(services.gamesFolder() + sample, games::tcarte::layout());
@@ -102,16 +100,9 @@ void shootSampleCards(const ShotSession& session) {
 // Card edition on the sample game: the window, then six cards in each presentation as
 // PDF (a personalised model, the standard layout, a predefined style); the reprint and
 // the card lists then show the cards edited.
-void shootCardEdition(const ShotSession& session) {
-  ShellServices& services = session.services;
-  RecordingNotices& notices = session.notices;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootCardEdition() {
   const QString sample = services.DemoName + QStringLiteral(".dat");
-  EcrireValeurReg(
-      QStringLiteral("ClicLB"),
-      QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+  chooseGame(sample);
   TfrmCreaCar edition(services, &frmMain);
   save(edition, QStringLiteral("card-edition"));
   const auto edit = [&](const QString& name, int style) {
@@ -137,9 +128,7 @@ void shootCardEdition(const ShotSession& session) {
 }
 
 // A page of every built-in model with its bar codes.
-void shootModelPreviews(const ShotSession& session) {
-  ShellServices& services = session.services;
-  const QString& folder = session.folder;
+void WindowShots::shootModelPreviews() {
   for (const models::BuiltInModel& model : models::builtInModels()) {
     TMainForm preview(services);
     preview.BarCode.BC_POS = QStringLiteral("BD");
@@ -154,9 +143,7 @@ void shootModelPreviews(const ShotSession& session) {
 // Cards with their bar codes where the page has room for them: the six-per-page reprints
 // with a code on a top and on a bottom corner, the 75-ball model, the 75-ball sheet on
 // Letter paper; and a styled card in each style font with 65-character texts.
-void shootBarCodesAndStyles(const ShotSession& session) {
-  ShellServices& services = session.services;
-  const QString& folder = session.folder;
+void WindowShots::shootBarCodesAndStyles() {
   const QString upper = QStringLiteral("SUPER LOTO DU COMITE DES FETES - SAMEDI 20 H 30 - SALLE POLYVALENT");
   const QString lower = QStringLiteral("See >> pellandra.example - doors open at 7 pm - snacks and drinks");
   const QStringList loto = printLines(12, printLine90, {.infA = upper, .infB = lower});
@@ -194,11 +181,7 @@ void shootBarCodesAndStyles(const ShotSession& session) {
 }
 
 // The poster editor on a new poster, then that poster printed small and large.
-void shootPosters(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootPosters() {
   TFrmCraff posters(services, &frmMain);
   save(posters, QStringLiteral("posters-list"));
   posters.ZEdtNomFich->setText(QStringLiteral("Loto 12/05"));
@@ -233,11 +216,7 @@ void shootPosters(const ShotSession& session) {
 }
 
 // The raffle window on a new raffle, and a page of its tickets.
-void shootRaffle(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootRaffle() {
   TFrmTbl raffle(services, &frmMain);
   save(raffle, QStringLiteral("raffle-series"));
   raffle.Edit13->setText(QStringLiteral("Spring raffle"));

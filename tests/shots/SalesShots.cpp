@@ -62,15 +62,9 @@
 #include <QTreeWidget>
 
 // The sales windows on the sample game, and a direct sale printed for its buyer.
-void shootSalesWindows(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootSalesWindows() {
   const QString sample = services.DemoName + QStringLiteral(".dat");
-  EcrireValeurReg(
-      QStringLiteral("ClicLB"),
-      QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+  chooseGame(sample);
   QDir().mkpath(services.fullPath(services.STR_CHEM_ADRESSES_SL));
   sales::playersbase::writeBase(services.fullPath(services.STR_CHEM_ADRESSES_SL) + QStringLiteral("Club.dat"),
                                 {{0, {"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0472000000"}},
@@ -90,7 +84,7 @@ void shootSalesWindows(const ShotSession& session) {
   EcrireValeurReg(QStringLiteral("VInfCompA"), QStringLiteral("Loto du club - samedi 14 mars"));
   EcrireValeurReg(QStringLiteral("VInfCompB"), QStringLiteral("Bonne chance !"));
   TfrmVDir sale(services, &frmMain);
-  sale.presentPrint = [&folder](TMainForm& window, sales::PrintMode) {
+  sale.presentPrint = [this](TMainForm& window, sales::PrintMode) {
     window.SavePdf(folder + QStringLiteral("/direct-sale.pdf"));
   };
   sale.show();

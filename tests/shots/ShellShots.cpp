@@ -77,11 +77,7 @@
 
 // The manual games hub and its entry window, the main window's pages and recent panel, its quit
 // question, and the creation window.
-void shootMainWindowPages(const ShotSession& session) {
-  ShellServices& services = session.services;
-  RecordingNotices& notices = session.notices;
-  TfrmMain& frmMain = session.frmMain;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootMainWindowPages() {
   // A manual game, so the lists are not empty and the entry window has a game to show.
   TFrmCreaTirMan hub(services, &frmMain);
   save(hub, QStringLiteral("manual-games"));
@@ -89,7 +85,7 @@ void shootMainWindowPages(const ShotSession& session) {
   hub.Button1Click();
   hub.ComboBox1->setCurrentIndex(hub.ComboBox1->findText(QStringLiteral("Loto du club.dat")));
   hub.ComboBox1Change();
-  hub.showEntry = [&save](TFrmSaisieMan& entry) {
+  hub.showEntry = [this](TFrmSaisieMan& entry) {
     save(entry, QStringLiteral("manual-entry"));
     entry.hide();
   };
@@ -116,11 +112,7 @@ void shootMainWindowPages(const ShotSession& session) {
 }
 
 // The backup and export windows, a file copy under way and the takeover of earlier products' files.
-void shootBackupWindows(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootBackupWindows() {
   EcrireValeurReg(QStringLiteral("Loca_DossSauvegarde"), folder);
   TfrmExp backup(services, &frmMain);
   backup.show();
@@ -162,11 +154,7 @@ void shootBackupWindows(const ShotSession& session) {
 }
 
 // The user guide, the main window in a few themes, the full-card alert and the shell's small windows.
-void shootGuideThemesAndSmallWindows(const ShotSession& session) {
-  ShellServices& services = session.services;
-  TfrmMain& frmMain = session.frmMain;
-  const QString& folder = session.folder;
-  const auto save = [&session](QWidget& window, const QString& shot) { session.save(window, shot); };
+void WindowShots::shootGuideThemesAndSmallWindows() {
   // The user guide as a plain page renders it.
   if (shell::guide::install(services, services)) {
     QFile page(shell::guide::path(services, services));
@@ -200,12 +188,10 @@ void shootGuideThemesAndSmallWindows(const ShotSession& session) {
     }
   {
     const QString sample = services.DemoName + QStringLiteral(".dat");
-    EcrireValeurReg(
-        QStringLiteral("ClicLB"),
-        QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(sample)));
+    chooseGame(sample);
     TFrmVisual viewer(
         services, games::tcarte::layout(),
-        [&services](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
+        [this](const QString& name) { return RechercheTypeTir(services, name); }, &frmMain);
     save(viewer, QStringLiteral("card-viewer"));
     viewer.hide();
     TRenom rename(services, &frmMain);

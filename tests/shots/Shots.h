@@ -1,7 +1,7 @@
 #pragma once
-// What each group of window pictures needs: the services, the recorded messages, the main window
-// and the folder the pictures go to. Each group is a function of its own, run by main in turn.
 #include <QString>
+
+#include <utility>
 
 class AppWindowOpeners;
 class QWidget;
@@ -9,40 +9,52 @@ class RecordingNotices;
 class ShellServices;
 class TfrmMain;
 
-struct ShotSession {
+// The groups of pictures, each shown on the windows the earlier groups left behind: their games,
+// settings and files. main runs them in turn.
+class WindowShots {
+public:
+  WindowShots(ShellServices& services, RecordingNotices& notices, AppWindowOpeners& openers,
+              TfrmMain& frmMain, QString folder)
+      : services(services), notices(notices), openers(openers), frmMain(frmMain), folder(std::move(folder)) {}
+
+  // ShellShots.cpp
+  void shootMainWindowPages();
+  void shootBackupWindows();
+  void shootGuideThemesAndSmallWindows();
+
+  // DrawShots.cpp
+  void shootDrawPreparation();
+  void shootDrawScreen();
+  void shootResultLists();
+  void shootAutomationAndPatterns();
+  void shootBingoEvening();
+
+  // PrintingShots.cpp
+  void shootSampleCards();
+  void shootCardEdition();
+  void shootModelPreviews();
+  void shootBarCodesAndStyles();
+  void shootPosters();
+  void shootRaffle();
+
+  // SalesShots.cpp
+  void shootSalesWindows();
+
+  // ModelShots.cpp
+  void shootModelEditor();
+
+private:
+  // Shows `window` and saves its picture as <folder>/<name>.png.
+  void save(QWidget& window, const QString& name) const;
+  // Makes the game file `name` the one the game lists of the next windows open on.
+  void chooseGame(const QString& name) const;
+
   ShellServices& services;
   RecordingNotices& notices;
   AppWindowOpeners& openers;
   TfrmMain& frmMain;
-  QString folder;
-  // Shows `window` and saves its picture as <folder>/<name>.png.
-  void save(QWidget& window, const QString& name) const;
+  const QString folder;
 };
 
-// ShellShots.cpp
-void shootMainWindowPages(const ShotSession& session);
-void shootBackupWindows(const ShotSession& session);
-void shootGuideThemesAndSmallWindows(const ShotSession& session);
-
-// DrawShots.cpp
-void shootDrawPreparation(const ShotSession& session);
-void shootDrawScreen(const ShotSession& session);
-void shootResultLists(const ShotSession& session);
-void shootAutomationAndPatterns(const ShotSession& session);
-void shootBingoEvening(const ShotSession& session);
-
-// PrintingShots.cpp
-void shootSampleCards(const ShotSession& session);
-void shootCardEdition(const ShotSession& session);
-void shootModelPreviews(const ShotSession& session);
-void shootBarCodesAndStyles(const ShotSession& session);
-void shootPosters(const ShotSession& session);
-void shootRaffle(const ShotSession& session);
-
-// SalesShots.cpp
-void shootSalesWindows(const ShotSession& session);
-
-// ModelShots.cpp
-void shootModelEditor(const ShotSession& session);
 // Opens a bingo draw with its audience screen and keeps both open until the program ends.
 int showTwoScreens(ShellServices& services);

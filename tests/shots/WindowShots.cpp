@@ -16,6 +16,7 @@
 #include "platform/windows/Application.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "shell/SettingsStore.h"
 #include "shell/windows/Principal.h"
 #include "shots/Shots.h"
 #include "support/RecordingNotices.h"
@@ -24,11 +25,17 @@
 #include <QDir>
 #include <QTextStream>
 
-void ShotSession::save(QWidget& window, const QString& name) const {
+void WindowShots::save(QWidget& window, const QString& name) const {
   window.show();
   QApplication::processEvents();
   const QString path = folder + u'/' + name + QStringLiteral(".png");
   if (!window.grab().save(path)) QTextStream(stderr) << "could not write " << path << '\n';
+}
+
+void WindowShots::chooseGame(const QString& name) const {
+  EcrireValeurReg(
+      QStringLiteral("ClicLB"),
+      QString::number(platform::listFiles(services.gamesFolder(), QStringLiteral(".dat")).indexOf(name)));
 }
 
 int main(int argc, char** argv) {
@@ -48,25 +55,25 @@ int main(int argc, char** argv) {
   SystemDesktopLinks desktop;
   TfrmMain frmMain(services, openers, desktop, programInstallers(services));
   openers.setOwner(&frmMain);
-  const ShotSession session{services, notices, openers, frmMain, folder};
+  WindowShots shots(services, notices, openers, frmMain, folder);
 
   // In this order: later groups find the games, settings and files earlier ones left.
-  shootMainWindowPages(session);
-  shootDrawPreparation(session);
-  shootDrawScreen(session);
-  shootResultLists(session);
-  shootBackupWindows(session);
-  shootAutomationAndPatterns(session);
-  shootBingoEvening(session);
-  shootSampleCards(session);
-  shootCardEdition(session);
-  shootModelPreviews(session);
-  shootBarCodesAndStyles(session);
-  shootPosters(session);
-  shootRaffle(session);
-  shootSalesWindows(session);
-  shootModelEditor(session);
-  shootGuideThemesAndSmallWindows(session);
+  shots.shootMainWindowPages();
+  shots.shootDrawPreparation();
+  shots.shootDrawScreen();
+  shots.shootResultLists();
+  shots.shootBackupWindows();
+  shots.shootAutomationAndPatterns();
+  shots.shootBingoEvening();
+  shots.shootSampleCards();
+  shots.shootCardEdition();
+  shots.shootModelPreviews();
+  shots.shootBarCodesAndStyles();
+  shots.shootPosters();
+  shots.shootRaffle();
+  shots.shootSalesWindows();
+  shots.shootModelEditor();
+  shots.shootGuideThemesAndSmallWindows();
 
   for (const QString& text : notices.texts())
     QTextStream(stdout) << "message: " << text << '\n';

@@ -90,6 +90,8 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
     AffichageLbRes(outcome.number);
   };
   controller_.autoStateChanged = [this](draw::AutoState state) { autoStateChanged(state); };
+  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 
   PageControl = new QStackedWidget(this);
   PageControl->addWidget(TabSheet1 = buildOperatorPage());
@@ -120,12 +122,6 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 TfrmTirage::~TfrmTirage() {
   stopAnnouncement();
   audience_.release();
-}
-
-void TfrmTirage::setAudience(draw::DrawFeed& feed) {
-  audience_.setFeed(feed);
-  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
-                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 }
 
 QWidget* TfrmTirage::buildOperatorPage() {

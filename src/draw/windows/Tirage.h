@@ -75,7 +75,7 @@ public:
   QString writtenResultList() const { return resultPath_; }
 
   // The audience screen that this draw feeds (its multi-screen button shows it).
-  void setAudience(draw::DrawFeed& feed);
+  void setAudience(draw::DrawFeed& feed) { audience_.setFeed(feed); }
 
   // Draw requests.
   void Button1Click();            // random draw

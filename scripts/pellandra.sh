@@ -150,7 +150,7 @@ case "${1:-run}" in
     cd "$here"
     # clang-format names each file it would change on an "error:" line of its own.
     status=0
-    report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror 2>&1) || status=$?
+    report=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror 2>&1) || status=$?
     unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" |
       sort -u)
     if [ -n "$unformatted" ]; then

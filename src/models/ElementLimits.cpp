@@ -27,71 +27,32 @@ constexpr Row LotoCard[] = {{Measure::CarteLong, {120, 190}, {120, 277}},
 constexpr Row BingoCard[] = {{Measure::CarteLong, {80, 190}, {90, 277}},
                              {Measure::CarteLarg, {90, 190}, {90, 190}}};
 
-struct Words {
-  const char* title;
-  const char* prefix;
-};
+// Texts of the frame's measures: title and start of the range message.
 struct MeasureWords {
-  Words french, english;
-  bool lines; // line sizes end with " ." rather than the millimetres
+  int title, prefix; // Lgn ids
+  bool lines;        // line sizes end with " ." rather than the millimetres
 };
-const MeasureWords Texts[] = {
-    {{"Marge de gauche - Entre la page et la carte", "La valeur doit être comprise entre "},
-     {"Left margin - Between the page and the card", "The value must be between "},
-     false},
-    {{"Marge du haut - Entre la page et la carte", "La valeur doit être comprise entre "},
-     {"Top margin - Between page and card", "Value must be between "},
-     false},
-    {{"Longueur de la carte - En millimètres", "La valeur doit être comprise entre "},
-     {"Length of the card - in millimeters", "Value must be between "},
-     false},
-    {{"Largeur de la carte - En millimètres", "La valeur doit être comprise entre "},
-     {"Width of the card - in millimeters", "Value must be between "},
-     false},
-    {{"Longueur des cases - En millimètres", "La valeur doit être comprise entre "},
-     {"Length of the boxes - in millimeters", "Value must be between "},
-     false},
-    {{"Largeur des cases - En millimètres", "La valeur doit être comprise entre "},
-     {"Width of the boxes - in millimeters", "Value must be between "},
-     false},
-    {{"Marge de gauche - Entre la page et l'image", "La valeur doit être comprise entre "},
-     {"Left margin - Between the page and the image", "The value must be between "},
-     false},
-    {{"Marge du haut - Entre la page et l'image", "La valeur doit être comprise entre "},
-     {"Top margin - Between the page and the picture", "Value must be between "},
-     false},
-    {{"Longueur de l'image - En millimètres", "La valeur doit être comprise entre "},
-     {"Image length - In millimeters", "The value must be between "},
-     false},
-    {{"Largeur de l'image - En millimètres", "La valeur doit être comprise entre "},
-     {"Image width - In millimeters", "The value must be between "},
-     false},
-    {{"Intervalle Horizontal - Entre Cases et Carte - En millimètres", "La valeur doit être comprise entre "},
-     {"Horizontal Interval - Between Boxes and Card - In millimeters", "The value must be between "},
-     false},
-    {{"Intervalle Horizontal - Entre les cases - En millimètres", "La valeur doit être comprise entre "},
-     {"Horizontal interval - Between boxes - In millimeters", "The value must be between "},
-     false},
-    {{"Intervalle Vertical - Entre Cases et Carte - En millimètres", "La valeur doit être comprise entre "},
-     {"Vertical Interval - Between Boxes and Card - In millimeters", "The value must be between "},
-     false},
-    {{"Intervalle Vertical - Entre les cases - En millimètres", "La valeur doit être comprise entre "},
-     {"Vertical Interval - Between boxes - In millimeters", "The value must be between "},
-     false},
-    {{"Taille de la police - Texte Commentaire carte", "La police doit être comprise entre "},
-     {"Font size - Text Card Comment", "The font must be between "},
-     false},
-    {{"Taille de la police - Texte Cases numérotées.", "La police doit être comprise entre "},
-     {"Font size - Text Numbered Boxes.", "The font must be between "},
-     false},
-    {{"Taille des traits - Epaisseur traits Cases numérotées.", "La taille doit être comprise entre "},
-     {"Line size - Lines of the numbered boxes", "The size must be between "},
-     true},
-    {{"Taille des traits - Epaisseur traits de la carte.", "La taille doit être comprise entre "},
-     {"Line size - Outline of the card", "The size must be between "},
-     true},
+const MeasureWords MeasureTextIds[] = {
+    {1077, 1095, false}, // CarteLeftDmr
+    {1078, 1096, false}, // CarteTopDmr
+    {1079, 1096, false}, // CarteLong
+    {1080, 1096, false}, // CarteLarg
+    {1081, 1096, false}, // CasesCsCtLong
+    {1082, 1096, false}, // CasesCsCtLarg
+    {1083, 1095, false}, // ImageLeftDmr
+    {1084, 1096, false}, // ImageTopDmr
+    {1085, 1095, false}, // ImageLong
+    {1086, 1095, false}, // ImageLarg
+    {1087, 1095, false}, // CartHrzIntervDmrFin
+    {1088, 1095, false}, // CartHrzInterv
+    {1089, 1095, false}, // CartVrtIntervDmrFin
+    {1090, 1095, false}, // CartVrtInterv
+    {1091, 1097, false}, // TxtComtTxTaille
+    {1092, 1097, false}, // TxtCasesNmTaille
+    {1093, 1098, true},  // TraitsCasesTaille
+    {1094, 1098, true},  // TraitsCarteTaille
 };
-static_assert(std::size(Texts) == std::size_t(Measure::Count));
+static_assert(std::size(MeasureTextIds) == std::size_t(Measure::Count));
 
 constexpr std::pair<Field, Measure> StyleSizes[] = {{TxtComtTxTaille, Measure::TxtComtTxTaille},
                                                     {TxtCasesNmTaille, Measure::TxtCasesNmTaille},
@@ -138,12 +99,11 @@ FieldCheck checkField(const QString& text, Bounds bounds) {
 }
 
 MeasureTexts measureTexts(Measure measure, Bounds bounds, bool english) {
-  const MeasureWords& m = Texts[std::size_t(measure)];
-  const Words& w = english ? m.english : m.french;
+  const MeasureWords& m = MeasureTextIds[std::size_t(measure)];
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   const QString suffix = m.lines ? QStringLiteral(" .") : texts.Lgn(1034);
-  return {QString::fromUtf8(w.title), QString::fromUtf8(w.prefix) + QString::number(bounds.min) +
-                                          texts.Lgn(1035) + QString::number(bounds.max) + suffix};
+  return {texts.Lgn(m.title), texts.Lgn(m.prefix) + QString::number(bounds.min) + texts.Lgn(1035) +
+                                  QString::number(bounds.max) + suffix};
 }
 
 QString notNumberMessage(bool english) { return InterfaceTexts::inLanguage(english).Lgn(1036); }

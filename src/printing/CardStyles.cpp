@@ -15,13 +15,12 @@ constexpr StyleFont kFonts[5] = {{"College", "Collegeb.ttf"},
                                  {"Bodoni", "Bodoni.ttf"}};
 
 struct Scheme {
-  const char *french, *english;
+  int name; // its text id
   QRgb Ccl, Mcl, Fcl;
 };
-constexpr Scheme kSchemes[6] = {
-    {"noir", "black", 0x808080, 0x969696, 0x000000}, {"jaune", "yellow", 0xFFFF99, 0xFFFF00, 0xFFCC00},
-    {"bleu", "blue", 0xCCFFFF, 0x00CCFF, 0x0000FF},  {"orange", "orange", 0xFFCC99, 0xFFCC00, 0xFF6600},
-    {"vert", "green", 0xCCFFCC, 0x99CC00, 0x008000}, {"blanc", "white", 0xFFFFFF, 0x969696, 0x000000}};
+constexpr Scheme kSchemes[6] = {{1305, 0x808080, 0x969696, 0x000000}, {1306, 0xFFFF99, 0xFFFF00, 0xFFCC00},
+                                {1307, 0xCCFFFF, 0x00CCFF, 0x0000FF}, {1308, 0xFFCC99, 0xFFCC00, 0xFF6600},
+                                {1309, 0xCCFFCC, 0x99CC00, 0x008000}, {1310, 0xFFFFFF, 0x969696, 0x000000}};
 
 // Entry i = 1 + 10 c + 5 n + f: colour scheme c, number variant n (0 two numbers), font f.
 struct Entry {
@@ -56,20 +55,16 @@ QStringList styleCaptions(const InterfaceTexts& texts) {
   for (int i = 1; i <= kStyleCount; ++i) {
     const auto [c, n, f] = decompose(i);
     captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + texts.Lgn(n == 0 ? 929 : 934) +
-                    QStringLiteral(" - ") +
-                    QString::fromLatin1(texts.english() ? kSchemes[c].english : kSchemes[c].french);
+                    QStringLiteral(" - ") + texts.Lgn(kSchemes[c].name);
   }
   return captions;
 }
 
-QStringList barCodeCornerCaptions(bool english) {
-  if (english)
-    return {QStringLiteral("No barcodes"), QStringLiteral("Barcodes - top right"),
-            QStringLiteral("Barcodes - top left"), QStringLiteral("Barcodes - bottom right"),
-            QStringLiteral("Barcodes - bottom left")};
-  return {QStringLiteral("Pas de codes barres"), QStringLiteral("Codes barres - haut droite"),
-          QStringLiteral("Codes barres - haut gauche"), QStringLiteral("Codes barres - bas droite"),
-          QStringLiteral("Codes barres - bas gauche")};
+QStringList barCodeCornerCaptions(const InterfaceTexts& texts) {
+  QStringList captions;
+  for (int id = 1300; id <= 1304; ++id)
+    captions << texts.Lgn(id);
+  return captions;
 }
 
 QString barCodeCorner(int index) {

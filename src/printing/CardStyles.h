@@ -35,5 +35,5 @@ QStringList styleCaptions(const InterfaceTexts& texts);
 
 // The five bar-code corner captions of the windows that offer them, "none" first, and
 // the corner code of each ("", "HD", "HG", "BD", "BG").
-QStringList barCodeCornerCaptions(bool english);
+QStringList barCodeCornerCaptions(const InterfaceTexts& texts);
 QString barCodeCorner(int index);

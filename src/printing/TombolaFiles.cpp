@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
+#include "shell/InterfaceTexts.h"
 
 using platform::FieldKind;
 using platform::Record;
@@ -75,29 +76,17 @@ const RecordLayout& TTombolaModeleLayout() {
   return layout;
 }
 
-TombolaTemplate defaultTemplate(bool english) {
+TombolaTemplate defaultTemplate(const InterfaceTexts& texts) {
   TombolaTemplate t;
-  t.Organisateur = english ? QStringLiteral("ORGANIZER - organizer - ORGANIZER - organizer - ORGANIZER")
-                           : QStringLiteral("ORGANISATEUR - organisateur - ORGANISATEUR - organisateur - "
-                                            "ORGANISATEUR");
-  t.Titre =
-      english ? QStringLiteral("EVENT - TOMBOLA - EVENT") : QStringLiteral("EVENEMENT - TOMBOLA - EVENEMENT");
-  const QString line =
-      english ? QStringLiteral("Line %1 - LINE %1 - Line %1 - LINE %1 - Line %1 - LINE %1 - "
-                               "Line %1 - LINE %1 - Line %1")
-              : QStringLiteral("Ligne %1 - LIGNE %1 - Ligne %1 - LIGNE %1 - Ligne %1 - LIGNE %1 - "
-                               "Ligne %1 - LIGNE %1 - Ligne %1");
+  t.Organisateur = texts.Lgn(1311);
+  t.Titre = texts.Lgn(1312);
+  const QString line = texts.Lgn(1313);
   for (int i = 0; i < 5; ++i)
     t.Ligne[i] = line.arg(i + 1);
   for (int i = 0; i < 2; ++i)
     t.PetiteLigne[i] = line.arg(i + 6);
-  t.Souche = english ? std::array<QString, 4>{QStringLiteral("ORGANIZER"),
-                                              QStringLiteral("LOCATION - Location - LOCATION"),
-                                              QStringLiteral("DATE - Date - DATE"),
-                                              QStringLiteral("Line - LINE - Line")}
-                     : std::array<QString, 4>{
-                           QStringLiteral("ORGANISATEUR"), QStringLiteral("LIEU - Lieu - LIEU - Lieu"),
-                           QStringLiteral("DATE - Date - DATE"), QStringLiteral("Ligne - LIGNE - Ligne")};
+  for (int i = 0; i < 4; ++i)
+    t.Souche[i] = texts.Lgn(1314 + i);
   return t;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataPaths;
+class InterfaceTexts;
 
 // A raffle: a series file of 10,001 numbered tickets (`TTombolaBase`, record n holds
 // ticket n; record 0 is never issued) that records which tickets were printed, and a
@@ -40,7 +41,7 @@ struct TombolaTemplate {
 };
 
 // The template a new raffle starts with, in the interface language.
-TombolaTemplate defaultTemplate(bool english);
+TombolaTemplate defaultTemplate(const InterfaceTexts& texts);
 platform::Record templateRecord(const TombolaTemplate& texts);
 TombolaTemplate templateOf(const platform::Record& record);
 

@@ -99,12 +99,8 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
 QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
     return {};
-  static const char* const french[] = {"N° carte", "Type Jeu", "Etat",  "Nom Joueur", "Prénom",     "Adr1",
-                                       "Adr2",     "Cp",       "Ville", "Tèl.",       "Nom Fichier"};
-  static const char* const english[] = {"Card Num",      "Game Type", "State",    "Player Name",
-                                        "Player F.Name", "Addr1",     "Addr2",    "Z.c",
-                                        "City",          "Phone",     "File Name"};
-  return QString::fromUtf8((english_ ? english : french)[section]);
+  // The column titles are Lgn 1065 to 1075, in column order.
+  return InterfaceTexts::inLanguage(english_).Lgn(1065 + section);
 }
 
 void CardTableModel::sort(int column, Qt::SortOrder order) {

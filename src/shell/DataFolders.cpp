@@ -11,13 +11,8 @@
 std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, const DataPaths& s) {
   // The messages come in the interface language; the English ones name what failed.
   const bool english = texts.english();
-  const auto message = [english](const char* french, const char* inEnglish) {
-    return english ? QString::fromLatin1(inEnglish) : QString::fromUtf8(french);
-  };
-  const QString cartes =
-      message("Impossible de créer le repertoire des cartes", "Unable to create the cards folder");
-  const QString presentation = message("Impossible de créer le repertoire des cartes",
-                                       "Unable to create the card presentation folders");
+  const QString cartes = texts.Lgn(1048);
+  const QString presentation = texts.Lgn(1049);
   // Without a local application-data folder there is nowhere to create them: never
   // fall back on a folder relative to the current one.
   const QString base = s.GetSpecialFolderPath(28);
@@ -32,26 +27,18 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   } steps[] = {
       {s.STR_CHEM_DOSS, cartes},
       {s.STR_CHEM_CART, cartes},
-      {s.STR_CHEM_ADRESSES,
-       message("Impossible de créer le repertoire des adresses", "Unable to create the addresses folder")},
-      {s.STR_CHEM_RESULT,
-       message("Impossible de créer le repertoire des Resultats", "Unable to create the results folder")},
-      {s.STR_CHEM_TMBLA_MD, message("Impossible de créer le repertoire des TombolaMd",
-                                    "Unable to create the raffle models folder")},
-      {s.STR_CHEM_TMBLA_BDD, message("Impossible de créer le repertoire des TombolaBdd",
-                                     "Unable to create the raffle bases folder")},
-      {s.STR_CHEM_AFFCH_BDD,
-       message("Impossible de créer le repertoire des AfficheBdd", "Unable to create the posters folder")},
+      {s.STR_CHEM_ADRESSES, texts.Lgn(1050)},
+      {s.STR_CHEM_RESULT, texts.Lgn(1051)},
+      {s.STR_CHEM_TMBLA_MD, texts.Lgn(1052)},
+      {s.STR_CHEM_TMBLA_BDD, texts.Lgn(1053)},
+      {s.STR_CHEM_AFFCH_BDD, texts.Lgn(1054)},
       {s.STR_CHEM_PRES_IMG, presentation},
       {s.STR_CHEM_PRES, presentation},
       {s.STR_CHEM_PRES_IMG_BNG, presentation},
       {s.STR_CHEM_PRES_BNG, presentation},
-      {s.STR_CHEM_DOSS,
-       message("Impossible de créer le repertoire des Bdd ", "Unable to create the bases folder")},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL, message("Impossible de créer le repertoire des Bdd Presentation",
-                                                     "Unable to create the sounds folder")},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL, message("Impossible de créer le repertoire des AfficheBdd",
-                                                      "Unable to create the screen themes folder")},
+      {s.STR_CHEM_DOSS, texts.Lgn(1055)},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL, texts.Lgn(1056)},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL, texts.Lgn(1057)},
   };
   for (const auto& step : steps) {
     platform::FileFailure failure;

@@ -94,11 +94,7 @@ bool importGame(const InterfaceTexts& texts, const DataPaths& paths, const GameK
     return false;
   }
   const QString destination = paths.gamesFolder() + QFileInfo(source).fileName();
-  // The French table has no question 370: it is asked in French here.
-  const QString question = texts.english()
-                               ? texts.Lgn(370)
-                               : QStringLiteral("Un fichier de tirage portant le même nom que celui de "
-                                                "la restauration existe, voulez-vous réecrire par dessus ?");
+  const QString question = texts.Lgn(370);
   if (QFileInfo::exists(destination) && !confirmOverwrite(texts, question)) return false;
   return copy(texts, copier, source, destination);
 }

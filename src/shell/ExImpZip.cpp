@@ -15,9 +15,8 @@ namespace shell::backup {
 namespace {
 
 // The backup's own texts exist in both languages, titled "Remarque..." or "Note...".
-void remark(const InterfaceTexts& texts, const char* french, const char* english) {
-  platform::notices().messageBox(QString::fromUtf8(texts.english() ? english : french), texts.Lgn(1032),
-                                 platform::NoticeIcon::Information);
+void remark(const InterfaceTexts& texts, const QString& text) {
+  platform::notices().messageBox(text, texts.Lgn(1032), platform::NoticeIcon::Information);
 }
 
 bool askYesNo(const QString& question) {
@@ -78,20 +77,11 @@ bool PrepaLanctSauvegardePpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocalisationSvg, const QDateTime& now) {
   const QString folder = LocalisationSvg.trimmed();
   if (folder.isEmpty()) {
-    remark(texts,
-           "Il faut sélectionner un dossier de sauvegarde.\rCliquez sur Parcourir ... Vérifiez aussi les "
-           "connexions...",
-           "You must select a backup folder.\rClick Browse... Also check connections...");
+    remark(texts, texts.Lgn(1175));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(
-        texts,
-        "Le dossier de sauvegarde n'est pas accessible, vérifiez ce paramètre.\rLe dossier semble "
-        "inexistant. "
-        "Vérifiez aussi les connexions ou redéfinir un dossier de sauvegarde.",
-        "The backup folder is not accessible, check this setting.\rThe folder does not appear to exist. Also "
-        "check the connections or redefine a backup folder.");
+    remark(texts, texts.Lgn(1176));
     return false;
   }
   const QString archive = folder + u'/' + backupName(now);
@@ -115,67 +105,31 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocFichierARestaurer) {
   const QString path = LocFichierARestaurer.trimmed();
   if (path.isEmpty()) {
-    remark(texts, "Il faut sélectionner un fichier à restaurer. Cliquez sur Parcourir ...",
-           "You need to select a file to restore. Click Browse...");
+    remark(texts, texts.Lgn(1177));
     return false;
   }
   if (!platform::fileExists(path)) {
-    remark(
-        texts,
-        "Le fichier de restauration semble absent du disque.\rIl faut relancer le programme ou remettre le "
-        "programme dans son dossier d'origine. Vérifiez aussi les connexions",
-        "Restore file appears to be missing from disk.\rYou must restart the program or return the program "
-        "to "
-        "its original folder. Also check the connections");
+    remark(texts, texts.Lgn(1178));
     return false;
   }
   switch (checkRestoreName(QFileInfo(path).fileName())) {
-  case NameRefusal::NotZip:
-    remark(texts,
-           "Le fichier à restaurer doit être un fichier Zip [compressé].\rIl faut renommer ou choisir un "
-           "fichier "
-           "valide à restaurer.",
-           "The file to restore must be a [compressed] Zip file.\rYou must rename or choose a valid file to "
-           "restore.");
-    return false;
-  case NameRefusal::NotLoto:
-    remark(
-        texts,
-        "Le fichier de restauration doit commencer par les lettres 'Loto'.\rIl faut renommer ou choisir un "
-        "fichier valide à restaurer.",
-        "The restore file must begin with the letters 'Loto'.\rYou must rename or choose a valid file to "
-        "restore.");
-    return false;
+  case NameRefusal::NotZip: remark(texts, texts.Lgn(1179)); return false;
+  case NameRefusal::NotLoto: remark(texts, texts.Lgn(1180)); return false;
   case NameRefusal::None: break;
   }
   const QString root = dataRoot(paths);
   if (!platform::folderExists(root)) {
-    remark(
-        texts,
-        "Le dossier de restauration n'est pas accessible vérifier son origine.\rLe dossier semble "
-        "inexistant. "
-        "Vérifiez aussi les connexions. Relancez l'application.",
-        "The restore folder is not accessible check its origin.\rThe folder does not appear to exist. Also "
-        "check the connections. Relaunch the app.");
+    remark(texts, texts.Lgn(1181));
     return false;
   }
-  if (!askYesNo(texts.english()
-                    ? QStringLiteral("All data files will be replaced with those from the backup to be "
-                                     "restored, do you want to continue?")
-                    : QStringLiteral("Tous les fichiers de données seront remplacés par ceux de la "
-                                     "sauvegarde à restaurer, voulez-vous continuer ?")))
-    return false;
+  if (!askYesNo(texts.Lgn(1148))) return false;
   const platform::zip::ExtractOutcome outcome = platform::zip::extractArchive(path, root);
   if (outcome.status != platform::zip::ExtractOutcome::Done) {
     platform::notices().messageBox(restoreFailure(texts, outcome), texts.Lgn(1033),
                                    platform::NoticeIcon::Error);
     return false;
   }
-  remark(
-      texts,
-      "Opération terminée ...\rIl est recommandé de relancer l'application après cette opération de "
-      "restauration.",
-      "Operation completed...\rIt is recommended to restart the application after this restore operation.");
+  remark(texts, texts.Lgn(1182));
   return true;
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 struct Step {
   QRectF box;
-  const char* french;
-  const char* english;
+  int text; // Lgn id
   QColor colour;
 };
 
@@ -26,28 +25,13 @@ const QColor kDraw(0x6A, 0x1B, 0x9A);
 // The two roads, in the window's units: the game on top, the printed road on the left,
 // the road of the evening on the right, the draw where they meet.
 const Step kSteps[] = {
-    {{234, 58, 260, 58},
-     "Créer un jeu\n(un ensemble de cartes numérotées)",
-     "Create a game\n(a set of numbered cards)",
-     kStart},
-    {{40, 160, 270, 58},
-     "Imprimer les cartes en nombre\navant la soirée",
-     "Print the cards in bulk\nbefore the event",
-     kBefore},
-    {{40, 246, 270, 58},
-     "Distribuer les cartes\net enregistrer les joueurs",
-     "Distribute the cards\nand register the players",
-     kBefore},
-    {{40, 332, 270, 58},
-     "Mettre les cartes en jeu\nau fur et à mesure",
-     "Put the cards in play\nprogressively",
-     kBefore},
-    {{418, 160, 270, 58},
-     "Vendre ou remettre les cartes\npendant la soirée",
-     "Sell or hand out the cards\nduring the event",
-     kDuring},
-    {{418, 289, 270, 58}, "Cartes mises en jeu\naussitôt", "Cards put in play\nat once", kDuring},
-    {{254, 420, 220, 50}, "Le tirage", "The draw", kDraw},
+    {{234, 58, 260, 58}, 1058, kStart},   // create a game
+    {{40, 160, 270, 58}, 1059, kBefore},  // print the cards
+    {{40, 246, 270, 58}, 1060, kBefore},  // distribute them
+    {{40, 332, 270, 58}, 1061, kBefore},  // put them in play
+    {{418, 160, 270, 58}, 1062, kDuring}, // sell them at the door
+    {{418, 289, 270, 58}, 1063, kDuring}, // in play at once
+    {{254, 420, 220, 50}, 1064, kDraw},   // the draw
 };
 
 void arrow(QPainter& painter, QPointF from, QPointF to) {
@@ -117,7 +101,7 @@ QImage programDiagram(bool english, qreal scale) {
     font.setBold(&step == &kSteps[0] || &step == &kSteps[6]);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(step.box, Qt::AlignCenter, QString::fromUtf8(english ? step.english : step.french));
+    painter.drawText(step.box, Qt::AlignCenter, texts.Lgn(step.text));
   }
 
   const QRectF note(40, 486, 648, 48);

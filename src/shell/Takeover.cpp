@@ -17,13 +17,8 @@ namespace shell::takeover {
 
 namespace {
 
-QString inLanguage(const InterfaceTexts& texts, const char* french, const char* english) {
-  return QString::fromUtf8(texts.english() ? english : french);
-}
-
-void remark(const InterfaceTexts& texts, const char* french, const char* english, const QString& title) {
-  platform::notices().messageBox(inLanguage(texts, french, english), title,
-                                 platform::NoticeIcon::Information);
+void remark(const QString& text, const QString& title) {
+  platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
 }
 
 const Category* categoryOf(const std::vector<Category>& all, const QString& label) {
@@ -72,17 +67,14 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   const std::vector<Category> all = categories(paths);
   const Category* category = selected ? categoryOf(all, selected->label) : nullptr;
   if (!category) {
-    platform::notices().showMessage(
-        inLanguage(texts, "Sélectionner un fichier dans la liste.", "Select a file in the list."));
-    platform::notices().showMessage(inLanguage(texts,
-                                               "Problème de sélection. Choisir un fichier à reprendre.",
-                                               "Nothing selected. Choose a file to take over."));
+    platform::notices().showMessage(texts.Lgn(1165));
+    platform::notices().showMessage(texts.Lgn(1166));
     return false;
   }
   const QString source = category->source + u'/' + selected->name;
   const QString name = platform::TraiteNomFic(newName).trimmed();
   if (name.isEmpty()) {
-    remark(texts, "Il faut indiquer un nom de fichier.", "Please enter a file name.", texts.Lgn(302));
+    remark(texts.Lgn(1171), texts.Lgn(302));
     return false;
   }
   if (const QString unfit = unfitNameText(texts, name); !unfit.isEmpty()) {
@@ -91,34 +83,21 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   }
   const QString folder = paths.fullPath(category->destination);
   const QString destination = folder + name + QStringLiteral(".dat");
-  const QString remarkTitle = inLanguage(texts, "Remarque...", "Note...");
+  const QString remarkTitle = texts.Lgn(1032);
   if (platform::TraiteNomFic(oldName).trimmed().isEmpty()) {
-    remark(texts, "Indiquer un nom de fichier", "Enter a file name", inLanguage(texts, "Remarque", "Note"));
+    remark(texts.Lgn(1172), texts.Lgn(1167));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(
-        texts,
-        "Le dossier contenant les cartes est absent.\rIl faut relancer le programme ou remettre le programme "
-        "dans son dossier d'origine.",
-        "The destination folder is missing.\rPlease restart the program or put it back in its original "
-        "folder.",
-        remarkTitle);
+    remark(texts.Lgn(1173), remarkTitle);
     return false;
   }
   if (platform::nameTaken(folder, name + QStringLiteral(".dat"))) {
-    remark(texts,
-           "Ce nom est déjà utilisé pour un tirage.\rIl ne peut y avoir deux tirages portant le même nom. "
-           "Modifier "
-           "le nom saisi.",
-           "This name is already used.\rTwo files cannot have the same name. Change the name you entered.",
-           remarkTitle);
+    remark(texts.Lgn(1174), remarkTitle);
     return false;
   }
-  if (MsgDlgLng(QString(),
-                inLanguage(texts, "Voulez-vous reprendre le fichier en sélection ?",
-                           "Do you want to take over the selected file?"),
-                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (MsgDlgLng(QString(), texts.Lgn(1168), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
+      platform::mrYes)
     return false;
 
   platform::FileFailure failure;
@@ -144,19 +123,13 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
     platform::notices().messageBox(texts.Lgn(338) + u'\r' + why, texts.Lgn(319), platform::NoticeIcon::Error);
     return false;
   }
-  const char* doneFrench =
-      "La création du nouveau fichier est terminée.\rVous pouvez maintenant utiliser ces "
-      "nouveaux éléments.\r";
-  const char* doneEnglish = "The new file has been created.\rYou can now use these new items.\r";
-  platform::notices().messageBox(inLanguage(texts, doneFrench, doneEnglish) +
-                                     inLanguage(texts, "Relancer l'application si cela est nécessaire.",
-                                                "Restart the application if necessary."),
-                                 texts.Lgn(305), platform::NoticeIcon::Information);
+  const QString done = texts.Lgn(1169);
+  platform::notices().messageBox(done + texts.Lgn(1170), texts.Lgn(305), platform::NoticeIcon::Information);
   if (category->treatment == Treatment::Cards) {
     events.CreationListeCarte();
     if (platform::fileExists(destination)) events.FichRecentsCreationNvFic(destination);
   } else {
-    remark(texts, doneFrench, doneEnglish, texts.Lgn(305));
+    remark(done, texts.Lgn(305));
   }
   return true;
 }

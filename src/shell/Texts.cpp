@@ -24,8 +24,8 @@ QString unescape(const QString& cell) {
     const QChar c = cell[i];
     if (c == u'\\' && i + 1 < cell.size()) {
       const QChar next = cell[i + 1];
-      if (next == u'n' || next == u'\\') {
-        out += next == u'n' ? QChar(u'\n') : QChar(u'\\');
+      if (next == u'n' || next == u'r' || next == u'\\') {
+        out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : QChar(u'\\');
         ++i;
         continue;
       }

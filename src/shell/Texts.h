@@ -21,8 +21,9 @@ struct WordFields {
 // The interface texts in French and English, by number: `Lgn` (0-700, messages and older
 // captions; 900-1499, the texts this program adds) and `LgnC` (51-1428 with gaps, window captions). They are
 // kept as rows of the tab-separated files of resources/texts/ (table, id, French, English), compiled into the
-// program. In a cell, "\n" is a line break and "\\" a backslash; a word field of the main window is written
-// {Mp5} and spliced in at each lookup, so it shows its value of the moment. An empty cell is an empty text.
+// program. In a cell, "\n" is a line break, "\r" a carriage return and "\\" a backslash; a word field of the
+// main window is written {Mp5} and spliced in at each lookup, so it shows its value of the moment. An empty
+// cell is an empty text.
 class Texts {
 public:
   enum class Table { Lgn, LgnC };

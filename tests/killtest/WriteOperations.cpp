@@ -284,8 +284,8 @@ bool run(const QString& operation, const QString& folder, int version) {
            printing::affiche::FileResult::Done;
   if (operation == u"raffle") { // a new raffle, then its first tickets taken
     const printing::tombola::TombolaStore store(s);
-    if (store.create(kRaffle, printing::tombola::defaultTemplate(true), nullptr) !=
-        printing::tombola::Outcome::Done)
+    if (store.create(kRaffle, printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(true)),
+                     nullptr) != printing::tombola::Outcome::Done)
       return false;
     return !version || store.takeNewTickets(kRaffle, 3).outcome == printing::tombola::Outcome::Done;
   }

@@ -209,7 +209,8 @@ std::vector<Layout> otherLayouts() {
   poster[LHTT] = "26", poster[LTTT] = "18", poster[LMTT] = "16", poster[TDCTT] = "9", poster[LBTT] = "18";
   poster[LHTG] = "oui", poster[LTTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
   poster[TDAFF] = "oui", poster[TDPOS] = "ht";
-  printing::tombola::TombolaTemplate tickets = printing::tombola::defaultTemplate(false);
+  printing::tombola::TombolaTemplate tickets =
+      printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(false));
   for (QString& line : tickets.Ligne)
     line = QStringLiteral("1er lot : un week-end pour deux au bord de la mer, 2e lot : un velo");
   return {
@@ -306,7 +307,8 @@ TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
 TEST_F(PageInkTest, RaffleStubTextsStayInsideTheStub) {
   PrinterSetup printer;
   PageDocument doc(printer);
-  const printing::tombola::TombolaTemplate texts = printing::tombola::defaultTemplate(false);
+  const printing::tombola::TombolaTemplate texts =
+      printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(false));
   printing::tombola::layoutTickets(doc, {"00001"}, texts, layoutContext(false));
   const QRect stub(1250 + mm(0.5), 1650, 5500 - 1250 - 2 * mm(0.5), 7550 - 1650);
   for (int i = 0; i < 3; ++i) {

@@ -87,7 +87,7 @@ TEST_F(TblTest, ATemplateLeftWithoutItsSeriesIsReplacedOnlyWhenTheOrganiserAgree
 
   notices.answer(platform::mrYes);
   create("Fair");
-  EXPECT_EQ(store.readTemplate("Fair.dat"), defaultTemplate(true));
+  EXPECT_EQ(store.readTemplate("Fair.dat"), defaultTemplate(InterfaceTexts::inLanguage(true)));
   EXPECT_EQ(QFileInfo(store.seriesPath("Fair.dat")).size(), 10001 * 298);
   EXPECT_EQ(window.PageControl->currentWidget(), window.sTabSheet3);
   EXPECT_EQ(window.Edit3->text(), "EVENT - TOMBOLA - EVENT");
@@ -187,7 +187,7 @@ TEST_F(TblTest, ClearingTheTemplateLeavesFramesRulesAndTheZeroNumber) {
   notices.answer(platform::mrYes);
   window.reject();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(store.readTemplate("Winter.dat"), defaultTemplate(true));
+  EXPECT_EQ(store.readTemplate("Winter.dat"), defaultTemplate(InterfaceTexts::inLanguage(true)));
 }
 
 TEST_F(TblTest, DeletingARaffleSendsBothFilesToTheTrashOnlyWhenAsked) {

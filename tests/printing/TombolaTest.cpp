@@ -38,7 +38,8 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(QDir().mkpath(services.fullPath(services.STR_CHEM_TMBLA_MD)));
     ASSERT_TRUE(QDir().mkpath(services.fullPath(services.STR_CHEM_TMBLA_BDD)));
-    ASSERT_EQ(store.create(name, defaultTemplate(false), &failure), Outcome::Done);
+    ASSERT_EQ(store.create(name, defaultTemplate(InterfaceTexts::inLanguage(false)), &failure),
+              Outcome::Done);
   }
   QStringList take(int count) { return store.takeNewTickets(name, count).numbers; }
 
@@ -72,7 +73,7 @@ TEST(TombolaRecordTest, LayoutsAndTemplateRoundTrip) {
     EXPECT_EQ(o.layout.field(o.layout.indexOf(QString::fromLatin1(o.field))).offset, o.offset) << o.field;
 
   for (bool english : {false, true}) {
-    const TombolaTemplate texts = defaultTemplate(english);
+    const TombolaTemplate texts = defaultTemplate(InterfaceTexts::inLanguage(english));
     EXPECT_EQ(texts.PetiteLigne[1].left(8), english ? "Line 7 -" : "Ligne 7 ");
     const platform::Record record = templateRecord(texts);
     EXPECT_EQ(templateOf(record), texts);
@@ -96,7 +97,7 @@ TEST_F(TombolaStoreTest, ANewSeriesHoldsTenThousandAndOneFreeTickets) {
     EXPECT_EQ(r.text(4), "S");
     EXPECT_EQ(r.text(15), "FININ");
   }
-  EXPECT_EQ(store.readTemplate(name), defaultTemplate(false));
+  EXPECT_EQ(store.readTemplate(name), defaultTemplate(InterfaceTexts::inLanguage(false)));
   EXPECT_EQ(store.list(), QStringList{"Spring.dat"});
   // Ticket 0 is never listed.
   const QStringList free = *store.tickets(name, kFree);
@@ -158,7 +159,7 @@ TEST(TombolaLayoutTest, TicketPlacesFramesRulesAndTexts) {
   PrinterSetup printer;
   PageDocument doc(printer);
   doc.beginDoc();
-  drawTicket(doc.canvas(), defaultTemplate(true), "00042", 6800);
+  drawTicket(doc.canvas(), defaultTemplate(InterfaceTexts::inLanguage(true)), "00042", 6800);
   doc.endDoc();
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   ASSERT_EQ(rects.size(), 3u);

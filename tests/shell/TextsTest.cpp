@@ -1,4 +1,5 @@
 #include "shell/Texts.h"
+#include "shell/BarcodeHelp.h"
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
 
@@ -89,6 +90,19 @@ TEST(TextsTest, TextsOfALanguageAloneSpeakThatLanguage) {
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
+// The bar-code help is one text of the table; its twenty lines end in CR LF as they always did.
+TEST(TextsTest, BarcodeHelpKeepsItsLinesAndLineEnds) {
+  for (const bool english : {true, false}) {
+    const QString help = AideCodeBarre(english);
+    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 19);
+    EXPECT_EQ(help.count(u'\n'), 19);
+  }
+  EXPECT_TRUE(
+      AideCodeBarre(true).startsWith(QStringLiteral("If you have a barcode reader \r\n(reader to be")));
+  EXPECT_TRUE(AideCodeBarre(false).startsWith(
+      QString::fromUtf8("Si vous disposez d'un lecteur code-barres \r\n(lecteur à")));
+}
+
 TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
   ShellServices services("Eng", "ZWK", "/d");
   services.Mp5 = QStringLiteral("Tickets");
@@ -114,6 +128,14 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   const std::optional<QString> one = Texts::parse("Lgn\t10\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
                                          .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
+}
+
+// Messages whose lines end in a carriage return, as the original's did, keep it.
+TEST(TextsTest, CarriageReturnsAreWrittenBackslashR) {
+  const Texts texts = Texts::parse("Lgn\t10\tUn\\rDeux\tOne\\rTwo\\\\r\n");
+  ASSERT_NE(texts.find(Texts::Table::Lgn, 10), nullptr);
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->french, QStringLiteral("Un\rDeux"));
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->english, QStringLiteral("One\rTwo\\r"));
 }
 
 TEST(TextsTest, BuiltInTablesParseCleanly) {

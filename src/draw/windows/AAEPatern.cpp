@@ -94,17 +94,13 @@ void TFrmPat::open(ShellServices& services, QWidget* parent, std::function<void(
 }
 
 void TFrmPat::MajCaptionNv() {
-  setWindowTitle(services_.english() ? QStringLiteral("Pattern - winning combinations")
-                                     : QStringLiteral("Modèle - combinaisons gagnantes"));
+  setWindowTitle(services_.Lgn(1445));
   const Caption captions[] = {
       {Label1, 223},  {Label2, 224},  {Label3, 225},  {Label4, 226},  {GroupBox1, 227},
       {Button2, 228}, {Button1, 229}, {Button3, 230}, {Button4, 231},
   };
   applyCaptions(services_, captions);
-  const bool english = services_.english();
-  ListView1->setHeaderLabels({english ? QStringLiteral("Template Name") : QStringLiteral("Nom du masque"),
-                              english ? QStringLiteral("ID.") : QStringLiteral("Code"),
-                              QStringLiteral("ID")});
+  ListView1->setHeaderLabels({services_.Lgn(1446), services_.Lgn(1447), QStringLiteral("ID")});
 }
 
 QString TFrmPat::patternFolder() const { return services_.fullPath(services_.STR_CHEM_MASQUES); }
@@ -121,11 +117,6 @@ bool TFrmPat::FormShow() {
   }
   MajLWBP();
   return true;
-}
-
-void TFrmPat::tell(const char* english, const char* french) {
-  platform::notices().showMessage(services_.english() ? QString::fromUtf8(english)
-                                                      : QString::fromUtf8(french));
 }
 
 bool TFrmPat::fileMissing(int text) {
@@ -167,8 +158,7 @@ void TFrmPat::ListView1Click() {
   const QString squares = pt::patternSquares(patternFile(), id);
   if (squares.isEmpty()) return;
   if (squares.trimmed().isEmpty()) {
-    tell("Selection problem. Invalid selection in the list.",
-         "Problème de selection. Selection invalide dans la liste.");
+    platform::notices().showMessage(services_.Lgn(1448));
     return;
   }
   Squares->setSquares(pt::squaresFromText(squares));
@@ -177,14 +167,11 @@ void TFrmPat::ListView1Click() {
 void TFrmPat::Button4Click() { clearEditor(); }
 
 // The name and the squares may be stored; says why not otherwise.
-bool TFrmPat::refusedSquares(const char* noSquareEnglish, const char* noSquareFrench) {
+bool TFrmPat::refusedSquares(const QString& noSquare) {
   switch (pt::check(Edit2->text(), Squares->squares())) {
-  case pt::Refusal::NoName: tell("Enter a template name.", "Saisissez un nom de modèle."); return true;
-  case pt::Refusal::NoSquare: tell(noSquareEnglish, noSquareFrench); return true;
-  case pt::Refusal::OnlyCentre:
-    tell("The free centre alone cannot be a pattern: every card would win it.",
-         "La case centrale seule ne peut pas être un modèle : toutes les cartes le gagneraient.");
-    return true;
+  case pt::Refusal::NoName: platform::notices().showMessage(services_.Lgn(1449)); return true;
+  case pt::Refusal::NoSquare: platform::notices().showMessage(noSquare); return true;
+  case pt::Refusal::OnlyCentre: platform::notices().showMessage(services_.Lgn(1450)); return true;
   case pt::Refusal::None: return false;
   }
   return true;
@@ -196,9 +183,7 @@ void TFrmPat::saveFailed(const QString& cause) {
 }
 
 void TFrmPat::Button2Click() {
-  if (refusedSquares("Double - click on the white squares to make a pattern.",
-                     "Double - cliquez sur les cases blanches pour former un modèle."))
-    return;
+  if (refusedSquares(services_.Lgn(1451))) return;
   if (!QFileInfo(patternFolder()).isDir()) {
     if (!QDir().mkdir(patternFolder()))
       platform::notices().errorBox(QStringLiteral("Impossible de créer le repertoire des cartes"));
@@ -214,23 +199,17 @@ void TFrmPat::Button2Click() {
   }
   MajLWBP();
   clearEditor();
-  tell("Added successfully", "Ajouté avec succès");
+  platform::notices().showMessage(services_.Lgn(1452));
   if (refreshPatternLists) refreshPatternLists();
 }
 
 bool TFrmPat::confirm(const QString& name, const QString& ending) {
-  const bool english = services_.english();
-  const QString title = english ? QStringLiteral("Delete model") : QStringLiteral("Suppression du modèle");
-  const QString question = english ? QStringLiteral("Are you sure you want to delete the model: ")
-                                   : QStringLiteral("Etes-vous certain de vouloir supprimer le modèle: ");
-  return MsgDlgLng(title, question + name + ending, platform::mtConfirmation,
+  return MsgDlgLng(services_.Lgn(1453), services_.Lgn(1454) + name + ending, platform::mtConfirmation,
                    {platform::mbYes, platform::mbNo}) == platform::mrYes;
 }
 
 void TFrmPat::Button1Click() {
-  if (refusedSquares("Click on white squares to prepare a mask (winning combination). ",
-                     "Cliquez sur les cases blanches pour préparer un masque (combinaison gagnante). "))
-    return;
+  if (refusedSquares(services_.Lgn(1455))) return;
   const int id = selectedId();
   if (id < 0 || fileMissing(411)) return;
   if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" '?"))) {

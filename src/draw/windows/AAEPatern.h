@@ -45,12 +45,11 @@ private:
   void MajLWBP();
   QString patternFile() const;
   QString patternFolder() const;
-  bool fileMissing(int text); // says so with UI text `text`
-  bool refusedSquares(const char* noSquareEnglish, const char* noSquareFrench);
-  int selectedId() const; // -1 without a selected row
+  bool fileMissing(int text);                   // says so with UI text `text`
+  bool refusedSquares(const QString& noSquare); // `noSquare`: said when no square is black
+  int selectedId() const;                       // -1 without a selected row
   bool confirm(const QString& name, const QString& ending);
   void clearEditor();
   void saveFailed(const QString& cause);
-  void tell(const char* english, const char* french);
   ShellServices& services_;
 };

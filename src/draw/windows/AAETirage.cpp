@@ -453,7 +453,6 @@ QWidget* TfrmAAETirage::buildBoardPage() {
 
 void TfrmAAETirage::MajCaptionNv() {
   setWindowTitle(services_.Lgn(200));
-  const bool en = services_.english();
   const Caption captions[] = {
       {Button1, 226, CaptionPart::Text, Texts::Table::Lgn},
       {Button2, 225, CaptionPart::Text, Texts::Table::Lgn},
@@ -503,15 +502,7 @@ void TfrmAAETirage::MajCaptionNv() {
       {BtnMultiEcr, 952, CaptionPart::Hint, Texts::Table::Lgn},
   };
   applyCaptions(services_, captions);
-  automation_.texts =
-      en ? draw::AutomationTexts{.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
-                                 .done = QStringLiteral("Auto Draw >> DONE"),
-                                 .off = QStringLiteral("Auto Draw >> OFF "),
-                                 .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")}
-         : draw::AutomationTexts{.running = QStringLiteral("Tirage automatique >> EN COURS"),
-                                 .done = QStringLiteral("Tirage automatique >> TERMINÉ"),
-                                 .off = QStringLiteral("Tirage automatique >> ARRÊT "),
-                                 .stopAsked = QStringLiteral("Tirage automatique >> DEMANDE D'ARRET")};
+  automation_.texts = draw::automationTexts(services_);
   EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
   for (QPushButton* button : {Button3, Button4})
     button->setToolTip(services_.Lgn(208));

@@ -178,7 +178,6 @@ private:
   void applyTheme();
 
   // The commands and the closing (AAETirageCommandes.cpp).
-  void tell(const char* english, const char* french);
   void chosen(int number, draw::DrawSource source);
   void moveDrawControls(QBoxLayout* to);
   void setManualEnabled(bool enabled);

@@ -30,10 +30,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-void TfrmAAETirage::tell(const char* english, const char* french) {
-  draw::tellBriefly(audience_, services_.english() ? QString::fromUtf8(english) : QString::fromUtf8(french));
-}
-
 void TfrmAAETirage::Button1Click() {
   if (engine_->allDrawn()) return;
   controller_->requestRandom(draw::DrawSource::Button);
@@ -49,7 +45,7 @@ void TfrmAAETirage::Button11Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
   const auto number = draw::parseTypedNumber(text, 75);
   if (!number) {
-    tell("The value must be between 1 and 75.", "La valeur doit être comprise entre 1 et 75.");
+    draw::tellBriefly(audience_, services_.Lgn(1404));
     Edit2->setFocus();
     return;
   }
@@ -102,16 +98,11 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
 
 void TfrmAAETirage::BtnButton8Click() {
   if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.Lgn(953));
-  if (engine_->drawnCount() == 1)
-    return tell("At least two shots must be made before launching this function.",
-                "Il faut au moins deux tirs effectués avant de lancer cette fonction.");
+  if (engine_->drawnCount() == 1) return draw::tellBriefly(audience_, services_.Lgn(1405));
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item || !item->isSelected()) return draw::tellBriefly(audience_, services_.Lgn(954));
   const QString number = item->text();
-  const QString question = services_.english()
-                               ? QStringLiteral("Do you want to remove number < %1 > from the list?")
-                               : QStringLiteral("Voulez - vous supprimer le numéro < %1 > de la liste ?");
-  if (!draw::askYesNo(audience_, services_.Lgn(0), question.arg(number))) return;
+  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1406).arg(number))) return;
   if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
   refreshLists();
   Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
@@ -161,9 +152,7 @@ void TfrmAAETirage::IntervalleClick() {
   if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
   const QString text = Edit4->text().trimmed();
   int milliseconds = 0;
-  if (text.isEmpty())
-    return tell("Please enter a value between 2 and 200 (seconds)",
-                "Merci de saisir une valeur entre 2 et 200 (secondes)");
+  if (text.isEmpty()) return draw::tellBriefly(audience_, services_.Lgn(1407));
   switch (draw::checkAutoSeconds(text, &milliseconds)) {
   case draw::SecondsCheck::NotNumber:
     Edit4->setFocus();
@@ -191,7 +180,7 @@ void TfrmAAETirage::Button12Click() {
 
 void TfrmAAETirage::Button8Click() {
   if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
-    return tell("No winning model selected.", "Pas de modèle gagnant en sélection.");
+    return draw::tellBriefly(audience_, services_.Lgn(1408));
   for (auto [grid, label, name, squares] :
        {std::tuple{patternA, patternAName, start_.patternA, start_.squaresA},
         std::tuple{patternB, patternBName, start_.patternB, start_.squaresB}}) {

@@ -90,36 +90,27 @@ AudienceScreen::~AudienceScreen() {
   feed_.alternating = nullptr;
 }
 
-bool AudienceScreen::english() const { return services_.english(); }
-
 void AudienceScreen::buildMenus() {
-  const bool en = english();
   const bool bingo = ballCount_ == 75;
-  const auto text = [en](const char* english, const char* french) {
-    return en ? QString::fromUtf8(english) : QString::fromUtf8(french);
-  };
-  QMenu* display = menuBar()->addMenu(bingo ? text("-Display Screen-", "-Affichage Ecran-")
-                                            : text("Screen Display options", "Options d'affichage"));
+  QMenu* display = menuBar()->addMenu(bingo ? services_.Lgn(1425) : services_.Lgn(1426));
   modes_ = new QActionGroup(this);
   const struct {
-    const char *english, *french;
+    QString text;
     Mode mode;
-  } modes[] = {{"No. and Grid - Associates", "N° et grille - associés", Mode::Associated},
-               {"No. and Grid - Alternating", "N° et grille - alternés", Mode::Alternated},
-               {"N° only", "N° seul", Mode::NumberOnly}};
+  } modes[] = {{services_.Lgn(1427), Mode::Associated},
+               {services_.Lgn(1428), Mode::Alternated},
+               {services_.Lgn(1429), Mode::NumberOnly}};
   for (const auto& m : modes) {
-    QAction* action = display->addAction(text(m.english, m.french));
+    QAction* action = display->addAction(m.text);
     action->setCheckable(true);
     action->setData(static_cast<int>(m.mode));
     modes_->addAction(action);
     connect(action, &QAction::triggered, this, [this, mode = m.mode] { setMode(mode); });
   }
   display->addSeparator();
-  ActClose = display->addAction(text("Close", "Fermer"), this, &QWidget::hide);
+  ActClose = display->addAction(services_.Lgn(1430), this, &QWidget::hide);
 
-  QMenu* presentation =
-      menuBar()->addMenu(bingo ? text("-Draw number presentation-", "-Présentation du numéro-")
-                               : text("Number displaying", "Affichage du numéro"));
+  QMenu* presentation = menuBar()->addMenu(bingo ? services_.Lgn(1431) : services_.Lgn(1432));
   styles_ = new QActionGroup(this);
   const auto styleItem = [&](QMenu* menu, const QString& caption, NumberDisplay::Style style) {
     QAction* action = menu->addAction(caption);
@@ -129,8 +120,8 @@ void AudienceScreen::buildMenus() {
     connect(action, &QAction::triggered, this, [this, style] { setNumberStyle(style); });
     return action;
   };
-  styleItem(presentation, text("Regular", "Normal"), NumberDisplay::Style::Regular);
-  QMenu* decorations = presentation->addMenu(text("Digits Decoration", "Chiffres décorés"));
+  styleItem(presentation, services_.Lgn(1433), NumberDisplay::Style::Regular);
+  QMenu* decorations = presentation->addMenu(services_.Lgn(1434));
   decorations_ = new QActionGroup(this);
   decorations_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   const QStringList names = platform::SevenSegmentDisplay::styleNames();
@@ -141,49 +132,18 @@ void AudienceScreen::buildMenus() {
     connect(action, &QAction::triggered, this,
             [this, name = names[i]] { setNumberStyle(NumberDisplay::Style::Decorated, name); });
   }
-  styleItem(presentation, text("Digits", "Chiffres"), NumberDisplay::Style::Digits);
-  styleItem(presentation, text("Colored Balls", "Boules colorées"), NumberDisplay::Style::Balls);
+  styleItem(presentation, services_.Lgn(1435), NumberDisplay::Style::Digits);
+  styleItem(presentation, services_.Lgn(1436), NumberDisplay::Style::Balls);
 
-  ActDraw =
-      menuBar()->addAction(text("Draw a number", "Tirer un numéro"), this, [this] { feed_.drawRandom(); });
-  screens_ = menuBar()->addMenu(text("Monitor", "Écran"));
+  ActDraw = menuBar()->addAction(services_.Lgn(1437), this, [this] { feed_.drawRandom(); });
+  screens_ = menuBar()->addMenu(services_.Lgn(1438));
   connect(screens_, &QMenu::aboutToShow, this, [this] {
     screens_->clear();
     for (QScreen* screen : QGuiApplication::screens())
       screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
   });
-  menuBar()->addAction(text("Help", "Aide"), this, [this, en] {
-    const QStringList help =
-        en ? QStringList{" Using multiple screens in a draw",
-                         " [Multi-Screen Mode]",
-                         "-------------------------------------------------- ---------------",
-                         "First, connect the screens and make the settings.",
-                         "When launching a print - Click on the Multi-Screen icon. A new window appears.",
-                         "Then shift this new window to the right or to the left to make it appear on the "
-                         "other "
-                         "screen.",
-                         "You have to drag the new floating window to one side or the other to see it appear "
-                         "on "
-                         "the 2nd screen...",
-                         "-------------------------------------------------- ----------------",
-                         "To draw a number, click it on the grid",
-                         "Or via the menu and choose >> 'Draw a number."}
-           : QStringList{" Utiliser plusieurs écrans pendant un tirage",
-                         " [Mode multi-écrans]",
-                         "-------------------------------------------------- ---------------",
-                         "Branchez d'abord les écrans et faites les réglages.",
-                         "Au lancement d'un tirage, cliquez sur l'icône Multi-écrans. Une nouvelle fenêtre "
-                         "apparaît.",
-                         "Elle s'ouvre en plein écran sur le second écran ; sinon choisissez-le dans le menu "
-                         "Écran ou faites-la glisser.",
-                         "-------------------------------------------------- ----------------",
-                         "Pour tirer un numéro, cliquez-le sur la grille",
-                         "Ou passez par le menu >> 'Tirer un numéro'."};
-    platform::notices().taskDialog(
-        en ? QStringLiteral("The other options are organized near the main draw window.")
-           : QStringLiteral("Les autres options sont près de la fenêtre du tirage."),
-        help.join(u'\n'));
-  });
+  menuBar()->addAction(services_.Lgn(1439), this,
+                       [this] { platform::notices().taskDialog(services_.Lgn(1441), services_.Lgn(1440)); });
 }
 
 QString AudienceScreen::setting(const char* name) const {
@@ -337,15 +297,8 @@ void AudienceScreen::closeEvent(QCloseEvent* event) {
 
 bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnlTextePE && event->type() == QEvent::MouseButtonPress) {
-    const bool en = english();
-    platform::notices().messageBox(
-        en ? QStringLiteral("To change this text:\nReturn to the previous screen (Draw screen)\nClick on the "
-                            "Permanent button and Permanent with grid")
-           : QStringLiteral(
-                 "Pour changer ce texte :\nRevenez à l'écran précédent (écran du tirage)\nCliquez sur "
-                 "le bouton Permanent puis Permanent avec grille"),
-        en ? QStringLiteral("Change text") : QStringLiteral("Modifier le texte"),
-        platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.Lgn(1442), services_.Lgn(1443),
+                                   platform::NoticeIcon::Information);
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

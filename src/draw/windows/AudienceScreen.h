@@ -64,7 +64,6 @@ private:
   void follow(draw::FeedEvent event);
   void readSettings();
   QString setting(const char* name) const; // the 75-ball screen reads its own copies
-  bool english() const;
   QString folderForBalls() const;
 
   ShellServices& services_;

@@ -65,9 +65,7 @@ TfrmAutom::TfrmAutom(ShellServices& services, draw::TirageController& controller
 }
 
 void TfrmAutom::MajCaptionNv() {
-  setWindowTitle(services_.english()
-                     ? QStringLiteral("Auto Draw - Number selection")
-                     : QStringLiteral("Automatisation des tirages - Lancement - reprise des tirs."));
+  setWindowTitle(services_.Lgn(1444));
   const Caption captions[] = {
       {Label1, 481}, {Label2, 482}, {Label3, 484}, {Label4, 485}, {Label5, 488}, {btn1, 490}, {btn2, 491},
   };

@@ -1,10 +1,19 @@
 #include "draw/windows/DrawAutomation.h"
 
+#include "shell/InterfaceTexts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
 namespace draw {
+
+AutomationTexts automationTexts(const InterfaceTexts& texts) {
+  return {.running = texts.Lgn(1400),
+          .done = texts.Lgn(1401),
+          .off = texts.Lgn(1402),
+          .stopAsked = texts.Lgn(1403)};
+}
 
 void DrawAutomation::started() {
   controls.status->setText(texts.running);

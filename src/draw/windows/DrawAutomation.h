@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class InterfaceTexts;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -13,6 +14,9 @@ namespace draw {
 struct AutomationTexts {
   QString running, done, off, stopAsked;
 };
+
+// Those words in the language of `texts`.
+AutomationTexts automationTexts(const InterfaceTexts& texts);
 
 // What the automatic draw changes on a draw screen: its status lines, and the counter
 // animation it turns off while it runs, given back (and stored again) when it stops, so

@@ -109,10 +109,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   connectControls();
   automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
   // The 90-ball screen says the automatic draw's state in English in either language.
-  automation_.texts = {.running = QStringLiteral("Auto Draw >> IN PROGRESS"),
-                       .done = QStringLiteral("Auto Draw >> DONE"),
-                       .off = QStringLiteral("Auto Draw >> OFF "),
-                       .stopAsked = QStringLiteral("Auto Draw >> REQUEST STOP")};
+  automation_.texts = draw::automationTexts(InterfaceTexts::inLanguage(true));
   MajCaptionNv();
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());
@@ -590,20 +587,16 @@ void TfrmTirage::MajCaptionNv() {
       {PopMenRienFaire, 1051},
   };
   applyCaptions(services_, captions);
-  const bool english = services_.english();
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelNear"))))
     static_cast<QLabel*>(label)->setText(services_.Lgn(203));
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
     static_cast<QLabel*>(label)->setText(services_.Lgn(204));
-  Panel16->setText(english ? QStringLiteral("To Show") : services_.LgnC(857));
-  Panel17->setText(english ? QStringLiteral("results") : services_.LgnC(860));
-  const auto hint = [english](QWidget* control, const char* en, const char* fr) {
-    control->setToolTip(english ? QString::fromUtf8(en) : QString::fromUtf8(fr));
-  };
-  hint(imgECR, "Full screen view...", "Affichage en plein écran ...");
-  hint(Image1, "Stop automatic draws.", "Arrêter les tirages automatiques.");
-  hint(AGR, "Display card in full screen ...", "Carte en plein écran ...");
-  hint(Button14, "Hide displayed card ...", "Masquer la carte affichée.");
+  Panel16->setText(services_.LgnC(857));
+  Panel17->setText(services_.LgnC(860));
+  imgECR->setToolTip(services_.Lgn(1421));
+  Image1->setToolTip(services_.Lgn(1422));
+  AGR->setToolTip(services_.Lgn(1423));
+  Button14->setToolTip(services_.Lgn(1424));
   Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));
   sSpeedButton1->setToolTip(QStringLiteral("Modifier sons voix et/ou compteur"));
   sSpeedButton3->setToolTip(QStringLiteral("Modifier compteur seulement"));
@@ -677,9 +670,7 @@ void TfrmTirage::Onshowfrm() {
     PnlNouveau->setBanner(LireValeurReg(QStringLiteral("TxtHtPE")));
     EdtTitreCdr->setText(PnlTextePE->text());
   } else {
-    EdtTitreCdr->setPlaceholderText(services_.english()
-                                        ? QStringLiteral("Your text here - Your text here")
-                                        : QStringLiteral("Votre texte ici - Votre texte ici"));
+    EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
   }
   showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));

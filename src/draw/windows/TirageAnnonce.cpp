@@ -221,13 +221,7 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
   }
   options.picture = picture;
   options.buttonIcon = style()->standardPixmap(QStyle::SP_MessageBoxInformation);
-  options.text =
-      services_.english()
-          ? QStringLiteral("A card in play is complete (full).\n\nTo disable this display... \nClick on the "
-                           "'Options tab ' from the main screen.\nUncheck the relevant box(es).")
-          : QString::fromUtf8("Une carte en jeu est complète (pleine).\n\nPour désactiver cet affichage... "
-                              "\nCliquer sur l'onglet 'Options' de l'écran principal.\nDécocher la ou les "
-                              "case(s) concernée(s).");
+  options.text = services_.Lgn(1420);
   options.growStepMs = 60;
   options.shrinkStepMs = 50;
   platform::DesktopAlert::showAlert(options, screen());

@@ -40,14 +40,6 @@
 
 #include <memory>
 
-namespace {
-
-QString text(bool english, const char* en, const char* fr) {
-  return english ? QString::fromUtf8(en) : QString::fromUtf8(fr);
-}
-
-} // namespace
-
 void TfrmTirage::connectControls() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -92,17 +84,7 @@ void TfrmTirage::connectControls() {
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
     audience_.setBanner(PnlTextePE->text());
   });
-  connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] {
-    tellInformation(
-        text(services_.english(),
-             " -- FULL SCREEN - DRAW NUMBERS -- \n---------------------------------------\nYou have "
-             "the option of drawing the numbers in two ways:\n 1) Random draw, click on the 'Draw' "
-             "button... \n 2) Double-click on a number in the grid to draw that number...",
-             "  -- PLEIN ÉCRAN - TIRAGE DES NUMÉROS -- \n---------------------------------------\nVous "
-             "avez la possibilité de tirer les numéros de deux façons :\n 1) Tirage aléatoire, cliquer "
-             "sur le bouton 'Tirage'... \n 2) Double-cliquer sur un numéro de la grille pour tirer ce "
-             "numéro..."));
-  });
+  connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] { tellInformation(services_.Lgn(1409)); });
   QWidget* lists = TabSheet1->findChild<QWidget*>(QStringLiteral("PanelLists"));
   connect(Button5, &QPushButton::clicked, this, [this, lists] {
     lists->show();
@@ -156,8 +138,7 @@ void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
   if (!number) {
-    draw::tellBriefly(audience_, text(services_.english(), "The value must be between 1 and 90.",
-                                      "La valeur doit être comprise entre 1 et 90."));
+    draw::tellBriefly(audience_, services_.Lgn(1410));
     Edit2->setFocus();
     return;
   }
@@ -169,36 +150,19 @@ void TfrmTirage::Button11Click() {
 void TfrmTirage::drawFromBoard(int number) {
   const auto request = controller_.requestChosen(number, draw::DrawSource::Board);
   if (request.refusal == draw::TirageController::Refusal::BoardBlocked) {
-    tellInformation(text(
-        services_.english(),
-        "The drawing of the number by the grid is blocked.\n\nv - To unblock it and authorize a drawing "
-        "by the "
-        "grid - v\n\nOn the card selection screen [before the start of the draw] \nUncheck the box >> "
-        "Block "
-        "draws by double-clicking on the grid... [box located at the bottom right of the screen]",
-        "Le tirage du numéro par la grille est bloqué.\n\nv - Pour le débloquer et autoriser un tirage "
-        "par la "
-        "grille - v\n\nSur l'écran de sélection des cartes [avant le début du tirage] \nDécocher la "
-        "case >> "
-        "Bloquer les tirages par double-clic sur la grille... [case située en bas à droite de l'écran]"));
+    tellInformation(services_.Lgn(1411));
     return;
   }
   draw::tellWhenAlreadyDrawn(services_, audience_, request);
 }
 
 void TfrmTirage::BtnButton8Click() {
-  const bool english = services_.english();
   if (engine_.drawnCount() == 0) return tellInformation(services_.Lgn(953));
-  if (engine_.drawnCount() == 1)
-    return tellInformation(text(english, "At least two shots must be made before launching this function.",
-                                "Au moins deux tirages doivent être faits avant de lancer cette fonction."));
+  if (engine_.drawnCount() == 1) return tellInformation(services_.Lgn(1412));
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item) return tellInformation(services_.Lgn(954));
   const QString number = item->text();
-  if (!draw::askYesNo(audience_, services_.Lgn(0),
-                      text(english, "Do you want to remove number < ", "Voulez-vous retirer le numéro < ") +
-                          number + text(english, " > from the list?", " > de la liste ?")))
-    return;
+  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1413).arg(number))) return;
   // The replay runs silently: the four choices are off meanwhile and back afterwards.
   const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
   const std::array<QRadioButton*, 4> no = {RadioButton2, RadioButton4, RadioButton6, RadioButton8};
@@ -221,11 +185,7 @@ void TfrmTirage::BtnButton8Click() {
 }
 
 void TfrmTirage::LancementReset() {
-  if (!draw::askYesNo(audience_, services_.Lgn(0),
-                      text(services_.english(),
-                           "Do you want to reset the session display and make a new draw session?",
-                           "Voulez - vous réinitialiser l'affichage et réaliser un nouveau tirage ?")))
-    return;
+  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1414))) return;
   if (!writeResults(false)) return;
   stopAnnouncement();
   controller_.reset();
@@ -235,12 +195,7 @@ void TfrmTirage::LancementReset() {
   Permanent->setEnabled(true);
   emptyDisplay();
   audience_.boardChanged();
-  tellInformation(
-      text(services_.english(),
-           "The new draw session can begin.\n\nThe saved results can be consulted...\nIn the 'Menu' on "
-           "the 'main screen - Choose 'Results List'",
-           "La nouvelle session de tirage peut commencer.\n\nLes résultats enregistrés peuvent être "
-           "consultés...\nDans le 'Menu' de l''écran principal - Choisir 'Liste des résultats'"));
+  tellInformation(services_.Lgn(1415));
 }
 
 // The manual draw comes back once no announcement runs; a stop of the automatic draw
@@ -262,10 +217,7 @@ void TfrmTirage::stopAnnouncement() {
 
 void TfrmTirage::Image2Click() {
   if (controller_.autoState() != draw::AutoState::Off) return;
-  if (engine_.drawnCount() == 90)
-    return tellInformation(text(services_.english(),
-                                "Unable to automatically draw. The draw session has already ended",
-                                "Tirage automatique impossible. La session de tirage est déjà terminée"));
+  if (engine_.drawnCount() == 90) return tellInformation(services_.Lgn(1416));
   draw::openAutomationDialog(services_, controller_, audience_, this);
 }
 
@@ -358,10 +310,7 @@ void TfrmTirage::ListClick(int category) {
     drawn.append(draw::twoDigits(n));
   PnlFondCom->showCard(card->view, drawn,
                        theme_ && LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
-  Panel12->setText(card->holderName.isEmpty() ? QString()
-                   : services_.english()
-                       ? QStringLiteral(" >> Card belonging to: ") + card->holderName
-                       : QString::fromUtf8("         >> Carte appartenant à: ") + card->holderName);
+  Panel12->setText(card->holderName.isEmpty() ? QString() : services_.Lgn(1417).arg(card->holderName));
 }
 
 void TfrmTirage::TestDonneesVide() {
@@ -371,8 +320,7 @@ void TfrmTirage::TestDonneesVide() {
 }
 
 void TfrmTirage::AGRClick() {
-  if (shownCard_.trimmed().isEmpty())
-    return tellInformation(text(services_.english(), "No card selected.", "Pas de carte en sélection."));
+  if (shownCard_.trimmed().isEmpty()) return tellInformation(services_.Lgn(1418));
   QStringList drawn;
   for (int n : engine_.drawnAscending())
     drawn.append(draw::twoDigits(n));
@@ -408,12 +356,7 @@ void TfrmTirage::reject() {}
 void TfrmTirage::closeEvent(QCloseEvent* event) {
   if (closing_) return event->accept();
   PageControl->setCurrentWidget(TabSheet1);
-  const bool english = services_.english();
-  const QString question =
-      text(english, "Note - To reset:\nClick button 'Exit - Reset'...\n\n",
-           "Remarque - Pour réinitialiser :\nCliquer sur le bouton 'Quitter - Réinitialiser'...\n\n") +
-      services_.Lgn(460);
-  if (!draw::askYesNo(audience_, services_.Lgn(0), question)) {
+  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1419) + services_.Lgn(460))) {
     event->ignore();
     return;
   }

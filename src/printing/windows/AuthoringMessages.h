@@ -13,8 +13,6 @@ struct FileFailure;
 // Texts are in the interface language.
 namespace authoring {
 
-QString inLanguage(const InterfaceTexts& texts, const char* french, const char* english);
-
 // The list's two entries when its folder does not exist.
 QStringList unavailableEntries(const InterfaceTexts& texts);
 
@@ -28,9 +26,8 @@ void fileMissing(const InterfaceTexts& texts);        // opening a file that is 
 void savedFileMissing(const InterfaceTexts& texts);   // saving into a file that is gone
 void printedFileMissing(const InterfaceTexts& texts); // printing from a file that is gone
 void nothingToDelete(const InterfaceTexts& texts, bool noName);
-// A file that could not be written: what was not done, then the system's cause.
-void writeFailed(const InterfaceTexts& texts, const char* french, const char* english,
-                 const platform::FileFailure& failure);
+// A file that could not be written: what was not done (text `what`), then the system's cause.
+void writeFailed(const InterfaceTexts& texts, int what, const platform::FileFailure& failure);
 
 // Questions, true for Yes.
 bool askDelete(const InterfaceTexts& texts);

@@ -270,7 +270,7 @@ void TFrmCraff::showEvent(QShowEvent* event) {
 
 void TFrmCraff::FormShow() {
   MajCaptionNv();
-  setWindowTitle(authoring::inLanguage(services_, "Création d'affiches...", "Creating flyers..."));
+  setWindowTitle(services_.Lgn(1344));
   PassageAff = false;
   ZEdtNomFich->clear();
   ValSl = emptyValues();
@@ -366,8 +366,7 @@ void TFrmCraff::ZBtnCreaAffClick() {
   MajPreviewFrm();
   platform::FileFailure failure;
   if (store.create(name, ValSl, &failure) != FileResult::Done)
-    return authoring::writeFailed(services_, "L'affiche n'a pas pu être créée.",
-                                  "The poster could not be created.", failure);
+    return authoring::writeFailed(services_, 1345, failure);
   CreationListeAffiche();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ZEdtNomFich->clear();
@@ -506,8 +505,7 @@ void TFrmCraff::Button4Click() {
   case FileResult::Missing: authoring::savedFileMissing(services_); break;
   case FileResult::Failed:
     // The editor stays open with what was typed.
-    return authoring::writeFailed(services_, "L'affiche n'a pas pu être enregistrée.",
-                                  "The poster could not be saved.", failure);
+    return authoring::writeFailed(services_, 1346, failure);
   }
   PassageAff = true;
   close();

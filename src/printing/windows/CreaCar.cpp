@@ -210,10 +210,9 @@ void TfrmCreaCar::MajCaptionNv() {
       {BtnValider, 531},
   };
   applyCaptions(services_, captions);
-  const bool english = services_.english();
   const int corner = std::max(0, CbxCodeBarre->currentIndex());
   CbxCodeBarre->clear();
-  CbxCodeBarre->addItems(barCodeCornerCaptions(english));
+  CbxCodeBarre->addItems(barCodeCornerCaptions(services_));
   CbxCodeBarre->setCurrentIndex(corner);
   const int style = CbxStylePreDef->currentIndex();
   CbxStylePreDef->clear();

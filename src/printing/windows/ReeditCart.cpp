@@ -206,17 +206,10 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    const bool english = services_.english();
-    platform::notices().messageBox(
-        english
-            ? QStringLiteral("Examples for selecting a series: \r12.15.20 : cards 12, 15 and 20\r20-25 : "
-                             "cards 20 to 25\r7.12.20-25.50 : cards 7, 12, 20 to 25 and 50\rNote: Invalid "
-                             "entries are simply not processed.")
-            : QStringLiteral(
-                  "Exemples pour la sélection d'une série : \r12.15.20 : cartes 12, 15 et 20\r"
-                  "20-25 : cartes 20 à 25\r7.12.20-25.50 : cartes 7, 12, 20 à 25 et 50\rRemarque : "
-                  "Les saisis invalides ne sont simplement pas traitées."),
-        services_.Lgn(302), platform::NoticeIcon::Information);
+    QStringList help;
+    for (int id = 1347; id <= 1351; ++id)
+      help << services_.Lgn(id);
+    platform::notices().messageBox(help.join(u'\r'), services_.Lgn(302), platform::NoticeIcon::Information);
   });
   MajCaptionNv();
 }
@@ -242,9 +235,8 @@ void TfrmReedit::MajCaptionNv() {
       {Button4, 187, CaptionPart::Text, lgn},
   };
   applyCaptions(services_, captions);
-  const bool english = services_.english();
   CbxCodeBarre->clear();
-  CbxCodeBarre->addItems(barCodeCornerCaptions(english));
+  CbxCodeBarre->addItems(barCodeCornerCaptions(services_));
   CbxStylePreDef->clear();
   CbxStylePreDef->addItems(styleCaptions(services_));
 }

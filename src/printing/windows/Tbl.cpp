@@ -255,16 +255,12 @@ void TFrmTbl::Button2Click() {
   if (!store.templateFolderExists()) return authoring::folderMissing(services_);
   // A template left without its series is not replaced unasked.
   if (platform::fileExists(store.templatePath(name)) &&
-      MsgDlgLng(authoring::inLanguage(services_, "Remarque", "Remark"),
-                authoring::inLanguage(
-                    services_, "Un modèle de billet de ce nom existe déjà. Voulez-vous le remplacer ?",
-                    "A ticket template of this name already exists. Do you want to replace it?"),
-                platform::mtConfirmation, {platform::mbYes, platform::mbNo}) != platform::mrYes)
+      MsgDlgLng(services_.Lgn(1318), services_.Lgn(1338), platform::mtConfirmation,
+                {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   platform::FileFailure failure;
-  if (store.create(name, defaultTemplate(services_.english()), &failure) != Outcome::Done)
-    return authoring::writeFailed(services_, "La tombola n'a pas pu être créée.",
-                                  "The raffle could not be created.", failure);
+  if (store.create(name, defaultTemplate(services_), &failure) != Outcome::Done)
+    return authoring::writeFailed(services_, 1339, failure);
   CreationListeTombola();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ModifVerTxt();
@@ -351,10 +347,7 @@ bool TFrmTbl::MajBdd() {
   switch (TombolaStore(services_).writeTemplate(raffle(), fields(), &failure)) {
   case Outcome::Done: return true;
   case Outcome::Missing: authoring::savedFileMissing(services_); return false;
-  case Outcome::Failed:
-    authoring::writeFailed(services_, "Le modèle n'a pas pu être enregistré.",
-                           "The template could not be saved.", failure);
-    return false;
+  case Outcome::Failed: authoring::writeFailed(services_, 1340, failure); return false;
   }
   return false;
 }
@@ -407,16 +400,14 @@ void TFrmTbl::sButton5Click() {
   }
   platform::FileFailure failure;
   if (TombolaStore(services_).markPrinted(raffle(), chosen, &failure) != Outcome::Done)
-    return authoring::writeFailed(services_, "Les billets n'ont pas été marqués.",
-                                  "The tickets were not marked.", failure);
+    return authoring::writeFailed(services_, 1341, failure);
   ImpressionTB(chosen);
   ChargtLBT(kFree);
 }
 
 void TFrmTbl::VerifQte() {
   if (Edit14->text().isEmpty() || QuantityInput::value(Edit14->text())) return;
-  platform::notices().showMessage(authoring::inLanguage(services_, "Nombre incorrect. Merci de le modifier.",
-                                                        "Invalid number. Please change it."));
+  platform::notices().showMessage(services_.Lgn(1342));
   Edit14->clear();
 }
 
@@ -426,15 +417,9 @@ void TFrmTbl::Button3Click() {
   Edit14->setStyleSheet({});
   if (seriesMissing()) return;
   const TombolaStore::NewTickets taken = TombolaStore(services_).takeNewTickets(raffle(), count);
-  if (taken.outcome == Outcome::Failed)
-    return authoring::writeFailed(services_, "Les billets n'ont pas été marqués.",
-                                  "The tickets were not marked.", taken.failure);
+  if (taken.outcome == Outcome::Failed) return authoring::writeFailed(services_, 1341, taken.failure);
   if (taken.numbers.isEmpty()) {
-    platform::notices().showMessage(
-        authoring::inLanguage(services_, "Pour ce tirage la limite de création des cartes fixée à : ",
-                              "For this draw, the card creation limit set at: ") +
-        QString::number(taken.records - 1) +
-        authoring::inLanguage(services_, " est atteinte. (ou le sera).", " has been reached. (or will be)."));
+    platform::notices().showMessage(services_.Lgn(1343).arg(taken.records - 1));
     return;
   }
   platform::notices().messageBox(services_.Lgn(471), services_.Lgn(302), platform::NoticeIcon::Information);

@@ -238,12 +238,8 @@ void TfrmMain::MenuAideMnClick() { ouvrirAide(); }
 
 void TfrmMain::sLabelFX1Click() {
   if (desktop_.openUrl(QUrl(webAddress()))) return;
-  const QString text =
-      services_.english()
-          ? QStringLiteral("No web browser could open the website. Its address is:")
-          : QStringLiteral("Aucun navigateur n'a pu ouvrir le site internet. Son adresse est :");
-  platform::notices().messageBox(text + u'\n' + webAddress(), services_.Lgn(302), NoticeIcon::Information,
-                                 NoticeButtons::Ok);
+  platform::notices().messageBox(services_.Lgn(1149) + u'\n' + webAddress(), services_.Lgn(302),
+                                 NoticeIcon::Information, NoticeButtons::Ok);
 }
 
 // ---------------------------------------------------------------- wiring

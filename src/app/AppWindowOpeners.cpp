@@ -159,7 +159,8 @@ void AppWindowOpeners::openTbl() {
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
   if (start.bingo) {
-    auto screen = std::make_unique<TfrmAAETirage>(services_, audience75_, owner_);
+    auto screen = std::make_unique<TfrmAAETirage>(services_, owner_);
+    screen->setAudience(audience75_);
     screen->FormCreation(start);
     screen->exec();
     return;

@@ -4,9 +4,15 @@
 
 namespace draw {
 
+void AudienceLink::setFeed(DrawFeed& feed) {
+  feed_ = &feed;
+  if (engine_) feed_->attach(*engine_, commands_);
+}
+
 void AudienceLink::attach(const DrawEngine& engine, DrawCommands commands) {
   engine_ = &engine;
-  if (feed_) feed_->attach(engine, std::move(commands));
+  commands_ = std::move(commands);
+  if (feed_) feed_->attach(engine, commands_);
 }
 
 void AudienceLink::release() {

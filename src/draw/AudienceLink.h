@@ -10,10 +10,11 @@
 namespace draw {
 
 // How a draw screen holds the audience feed. A screen may have none (opened without the
-// hall's screen): every call then does nothing, so the screens never test for it.
+// hall's screen): every call then does nothing, so the screens never test for it. The feed
+// and the engine come in either order: the feed follows the engine once it has both.
 class AudienceLink {
 public:
-  void setFeed(DrawFeed& feed) { feed_ = &feed; }
+  void setFeed(DrawFeed& feed);
   // The feed follows `engine` and sends the audience's commands back.
   void attach(const DrawEngine& engine, DrawCommands commands);
   // Ends the feed's draw if it is still this screen's, and forgets the feed.
@@ -35,6 +36,7 @@ public:
 private:
   DrawFeed* feed_ = nullptr;
   const DrawEngine* engine_ = nullptr;
+  DrawCommands commands_;
 };
 
 } // namespace draw

@@ -54,6 +54,7 @@ struct Bingo {
       for (const platform::PageOp& op : ops(form.document(), 0, platform::PageOp::TextInRect))
         headings.append(op.text);
     };
+    window.setAudience(feed);
     window.FormCreation(start, [](int) { return 0; });
     window.show();
   }
@@ -82,7 +83,7 @@ struct Bingo {
   }();
   draw::DrawFeed feed;
   TAAEZBis audience{services, feed};
-  TfrmAAETirage window{services, feed};
+  TfrmAAETirage window{services};
   int printed = 0;
   QStringList headings; // of the lists printed
 };

@@ -49,6 +49,24 @@ TEST(FullScreenPagesTest, AScreenWithoutAudienceFeedRevealsOnItsOwnPages) {
   EXPECT_FALSE(settled);
 }
 
+// A screen may be given its feed before its engine exists (75 balls) or after (90 balls):
+// either way the feed follows the engine and sends the audience's draws back.
+TEST(FullScreenPagesTest, TheFeedFollowsTheEngineWhicheverComesFirst) {
+  const draw::Tirage75Engine engine(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });
+  for (const bool feedFirst : {true, false}) {
+    draw::DrawFeed feed;
+    draw::AudienceLink link;
+    int draws = 0;
+    if (feedFirst) link.setFeed(feed);
+    link.attach(engine, {.drawRandom = [&] { ++draws; }, .drawChosen = {}});
+    if (!feedFirst) link.setFeed(feed);
+    EXPECT_EQ(feed.engine(), &engine) << feedFirst;
+    feed.drawRandom();
+    EXPECT_EQ(draws, 1) << feedFirst;
+    link.release();
+  }
+}
+
 // A screen that closes after another has taken the feed over leaves that one's draw alone.
 TEST(FullScreenPagesTest, ReleasingTheFeedEndsOnlyThisScreensDraw) {
   const draw::Tirage75Engine first(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });

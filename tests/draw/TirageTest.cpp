@@ -705,6 +705,33 @@ TEST(TirageTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
   }
 }
 
+// The hall's board on the desk, once shown: each panel in the theme's colour for a number
+// not drawn, drawn or drawn last; the third theme writes the numbers not drawn in white on
+// its grey.
+TEST(TirageTest, TheHallsBoardLightsItsPanelsInTheThemesColours) {
+  struct Case {
+    const char* theme;
+    QColor notDrawn, drawn, last, notDrawnText;
+  };
+  for (const Case& c : {Case{"", Qt::white, QColor(0x00FF00), QColor(0xFFFF00), Qt::black},
+                        Case{"3", QColor(0x404853), QColor(0x008000), QColor(0xFF0000), Qt::white}}) {
+    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen::settle(
+        {{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}, {"AppliPresNv", c.theme}});
+    TfrmTirage& window = draw.open();
+    window.drawFromBoard(7);
+    window.drawFromBoard(12);
+    window.showBoardPage(false);
+    const auto colours = [&](int number) {
+      const QPalette palette = window.boardPanels[number - 1]->palette();
+      return std::pair{palette.color(QPalette::Window), palette.color(QPalette::WindowText)};
+    };
+    EXPECT_EQ(colours(1), std::pair(c.notDrawn, c.notDrawnText)) << c.theme;
+    EXPECT_EQ(colours(7), std::pair(c.drawn, QColor(Qt::black))) << c.theme;
+    EXPECT_EQ(colours(12), std::pair(c.last, QColor(Qt::black))) << c.theme;
+  }
+}
+
 TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {
   DrawScreen draw({cards90::line(1, kCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});

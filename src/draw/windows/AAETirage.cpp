@@ -63,9 +63,8 @@ QLabel* boldLabel() {
 
 } // namespace
 
-TfrmAAETirage::TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent)
+TfrmAAETirage::TfrmAAETirage(ShellServices& services, QWidget* parent)
     : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
-  audience_.setFeed(audience);
   setObjectName(QStringLiteral("frmAAETirage"));
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   buildPage();

@@ -47,8 +47,11 @@ class Led;
 class TfrmAAETirage : public QDialog {
   Q_OBJECT
 public:
-  TfrmAAETirage(ShellServices& services, draw::DrawFeed& audience, QWidget* parent = nullptr);
+  explicit TfrmAAETirage(ShellServices& services, QWidget* parent = nullptr);
   ~TfrmAAETirage() override;
+
+  // The audience screen that this draw feeds (its multi-screen button shows it).
+  void setAudience(draw::DrawFeed& feed) { audience_.setFeed(feed); }
 
   // The hand-over of the draw preparation; `random` (tests) replaces the seeded generator.
   void FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random = {});

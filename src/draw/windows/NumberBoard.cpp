@@ -2,6 +2,7 @@
 
 #include "draw/CellFont.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,8 +14,20 @@ const char* const kLetters[] = {"B", "I", "N", "G", "O"};
 
 } // namespace
 
-NumberBoard::NumberBoard(int ballCount, QWidget* parent) : QWidget(parent), ballCount_(ballCount) {
+NumberBoard::NumberBoard(int ballCount, Look look, QWidget* parent)
+    : QWidget(parent), ballCount_(ballCount), look_(look) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  if (look != Look::Panels) return;
+  for (int n = 1; n <= ballCount; ++n) {
+    auto* panel = new QLabel(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), this);
+    panel->setObjectName(QStringLiteral("ZpnlTg%1").arg(n, 2, 10, QLatin1Char('0')));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->installEventFilter(this);
+    panels_.append(panel);
+  }
 }
 
 QSize NumberBoard::sizeHint() const { return {columns() * 48, rows() * 44}; }
@@ -24,12 +37,24 @@ void NumberBoard::setDrawn(const QList<int>& drawn, int current) {
   for (int n : drawn)
     if (n >= 1 && n <= ballCount_) drawn_[n] = true;
   current_ = current;
+  colourPanels();
   update();
 }
 
 void NumberBoard::setColours(const Colours& colours) {
   colours_ = colours;
+  colourPanels();
   update();
+}
+
+void NumberBoard::colourPanels() {
+  for (int n = 1; n <= panels_.size(); ++n) {
+    QLabel* panel = panels_[n - 1];
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colourOf(n));
+    palette.setColor(QPalette::WindowText, isDrawn(n) ? QColor(Qt::black) : colours_.notDrawnText);
+    panel->setPalette(palette);
+  }
 }
 
 QColor NumberBoard::colourOf(int number) const {
@@ -47,10 +72,27 @@ QRect NumberBoard::cell(int row, int column) const {
   return QRect(left + column * (w + margin), top + row * (h + margin), w, h);
 }
 
+// 75 balls: the letters take the first column.
+QPoint NumberBoard::gridPosition(int number) const {
+  if (ballCount_ == 75) return {(number - 1) % 15 + 1, (number - 1) / 15};
+  return {(number - 1) % 10, (number - 1) / 10};
+}
+
 QRect NumberBoard::cellRect(int number) const {
   if (number < 1 || number > ballCount_) return {};
-  if (ballCount_ == 75) return cell((number - 1) / 15, (number - 1) % 15 + 1);
-  return cell((number - 1) / 10, (number - 1) % 10);
+  if (look_ == Look::Panels) return panels_[number - 1]->geometry();
+  const QPoint position = gridPosition(number);
+  return cell(position.y(), position.x());
+}
+
+void NumberBoard::placePanels(QSize cell, int gap, const QFont& font) {
+  for (int n = 1; n <= panels_.size(); ++n) {
+    const QPoint position = gridPosition(n);
+    QLabel* panel = panels_[n - 1];
+    panel->setGeometry(gap * (position.x() + 1) + cell.width() * position.x(),
+                       gap * (position.y() + 1) + cell.height() * position.y(), cell.width(), cell.height());
+    panel->setFont(font);
+  }
 }
 
 int NumberBoard::numberAt(const QPoint& point) const {
@@ -65,6 +107,7 @@ void NumberBoard::setTextPointSize(int points) {
 }
 
 void NumberBoard::paintEvent(QPaintEvent*) {
+  if (look_ == Look::Panels) return; // the panels paint themselves
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   if (colours_.background.alpha() > 0) painter.fillRect(rect(), colours_.background);
@@ -78,18 +121,19 @@ void NumberBoard::paintEvent(QPaintEvent*) {
     font = draw::fontForCell(font, sample.size());
   }
   painter.setFont(font);
-  const auto paintCell = [&](const QRect& r, const QColor& fill, const QString& text) {
+  const auto paintCell = [&](const QRect& r, const QColor& fill, const QColor& ink, const QString& text) {
     painter.setPen(QColor(60, 60, 60));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(r, Qt::AlignCenter, text);
   };
   if (ballCount_ == 75)
     for (int row = 0; row < 5; ++row)
-      paintCell(cell(row, 0), colours_.letter, QString::fromLatin1(kLetters[row]));
+      paintCell(cell(row, 0), colours_.letter, Qt::black, QString::fromLatin1(kLetters[row]));
   for (int n = 1; n <= ballCount_; ++n)
-    paintCell(cellRect(n), colourOf(n), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    paintCell(cellRect(n), colourOf(n), isDrawn(n) ? QColor(Qt::black) : colours_.notDrawnText,
+              QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
 }
 
 void NumberBoard::mouseReleaseEvent(QMouseEvent* event) {
@@ -99,4 +143,13 @@ void NumberBoard::mouseReleaseEvent(QMouseEvent* event) {
 
 void NumberBoard::mouseDoubleClickEvent(QMouseEvent* event) {
   if (const int n = numberAt(event->position().toPoint())) emit numberDoubleClicked(n);
+}
+
+bool NumberBoard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick)
+    if (const auto n = panels_.indexOf(watched); n >= 0) {
+      emit numberDoubleClicked(static_cast<int>(n) + 1);
+      return true;
+    }
+  return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include "draw/CategoryListModel.h"
 #include "draw/SeededRandom.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/HallBoard.h"
+#include "draw/windows/NumberBoard.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
 #include "platform/windows/Led.h"
@@ -90,6 +92,8 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
     AffichageLbRes(outcome.number);
   };
   controller_.autoStateChanged = [this](draw::AutoState state) { autoStateChanged(state); };
+  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
+                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 
   PageControl = new QStackedWidget(this);
   PageControl->addWidget(TabSheet1 = buildOperatorPage());
@@ -102,9 +106,6 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 
   Timer = new QTimer(this);
   Timer->setInterval(200);
-  Timer1 = new QTimer(this);
-  Timer1->setSingleShot(true);
-  Timer1->setInterval(300);
   connectControls();
   automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
   // The 90-ball screen says the automatic draw's state in English in either language.
@@ -117,12 +118,6 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 TfrmTirage::~TfrmTirage() {
   stopAnnouncement();
   audience_.release();
-}
-
-void TfrmTirage::setAudience(draw::DrawFeed& feed) {
-  audience_.setFeed(feed);
-  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
-                             .drawChosen = [this](int number) { drawFromBoard(number); }});
 }
 
 QWidget* TfrmTirage::buildOperatorPage() {
@@ -448,27 +443,12 @@ QWidget* TfrmTirage::buildBoardPage() {
   EdtTitreCdr->setMaxLength(50);
   layout->addWidget(bar);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, page);
-  splitter->setObjectName(QStringLiteral("PnlNouveau"));
-  PnlCont = panel("PnlCont", splitter);
-  PnlCont->setStyleSheet(QStringLiteral("#PnlCont { background: #12233d; }"));
-  PnlCont->setAttribute(Qt::WA_StyledBackground);
-  LblNumTirePE = new QLabel(PnlCont);
-  LblNumTirePE->setObjectName(QStringLiteral("LblNumTirePE"));
-  LblNumTirePE->setStyleSheet(QStringLiteral("color: #ffd84d; font-weight: bold;"));
-  PnlGlob = panel("PnlGlob", PnlCont);
-  for (int n = 1; n <= 90; ++n) {
-    auto* cell = bigLabel(PnlGlob, "");
-    cell->setObjectName(QStringLiteral("ZpnlTg%1").arg(n, 2, 10, QChar(u'0')));
-    cell->setText(draw::twoDigits(n));
-    cell->setAutoFillBackground(true);
-    cell->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    cell->setLineWidth(2);
-    cell->installEventFilter(this);
-    boardPanels[static_cast<std::size_t>(n - 1)] = cell;
-  }
-  PnlCont->installEventFilter(this);
-  PnlGaucheNb = panel("PnlGaucheNb", splitter);
+  PnlNouveau = new HallBoard(90, HallBoard::Look::Desk, page);
+  PnlCont = PnlNouveau->PnlCont;
+  boardPanels = PnlNouveau->PnlGlob->panels();
+  PnlTextePE = PnlNouveau->PnlTextePE;
+  Timer1 = PnlNouveau->Timer1;
+  QWidget* PnlGaucheNb = PnlNouveau->PnlGaucheNb;
   auto* left = new QGridLayout(PnlGaucheNb);
   JvBehaviorLabelGhx = new platform::AnimatedLabel(PnlGaucheNb);
   JvBehaviorLabelGhx->setObjectName(QStringLiteral("JvBehaviorLabelGhx"));
@@ -480,16 +460,7 @@ QWidget* TfrmTirage::buildBoardPage() {
   left->addWidget(JvBehaviorLabelGhx, 0, 0);
   left->addWidget(DxDigitsGCH, 0, 0);
   left->addWidget(sImage2, 0, 0);
-  PnlGaucheNb->hide();
-  splitter->addWidget(PnlCont);
-  splitter->addWidget(PnlGaucheNb);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  layout->addWidget(splitter, 1);
-  PnlTextePE = bigLabel(page, "PnlTextePE");
-  PnlTextePE->setStyleSheet(
-      QStringLiteral("background: #0b1628; color: white; font-weight: bold; padding: 6px;"));
-  layout->addWidget(PnlTextePE);
+  layout->addWidget(PnlNouveau, 1);
   return page;
 }
 
@@ -696,7 +667,7 @@ void TfrmTirage::Onshowfrm() {
 
   // The banner.
   if (ValeurRegRenseignee(QStringLiteral("TxtHtPE"))) {
-    PnlTextePE->setText(LireValeurReg(QStringLiteral("TxtHtPE")));
+    PnlNouveau->setBanner(LireValeurReg(QStringLiteral("TxtHtPE")));
     EdtTitreCdr->setText(PnlTextePE->text());
   } else {
     EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
@@ -744,16 +715,6 @@ void TfrmTirage::storeSizes() {
 }
 
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == PnlCont && event->type() == QEvent::Resize) {
-    Timer1->start(); // laid out once the resizes have stopped
-  } else if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) {
-    fitBoardFont();
-  } else if (event->type() == QEvent::MouseButtonDblClick) {
-    for (int n = 1; n <= 90; ++n)
-      if (watched == boardPanels[static_cast<std::size_t>(n - 1)]) {
-        drawFromBoard(n);
-        return true;
-      }
-  }
+  if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) fitBoardFont();
   return QDialog::eventFilter(watched, event);
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CartePanel;
+class HallBoard;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -75,7 +76,7 @@ public:
   QString writtenResultList() const { return resultPath_; }
 
   // The audience screen that this draw feeds (its multi-screen button shows it).
-  void setAudience(draw::DrawFeed& feed);
+  void setAudience(draw::DrawFeed& feed) { audience_.setFeed(feed); }
 
   // Draw requests.
   void Button1Click();            // random draw
@@ -145,9 +146,13 @@ public:
   QPushButton *sSpeedButton2, *Btn1, *BtnAidePleinEcran;
   QCheckBox* ChkAffGrlNum;
   QLineEdit* EdtTitreCdr;
-  QWidget *PnlCont, *PnlGlob, *PnlGaucheNb;
-  std::array<QLabel*, 90> boardPanels{}; // ZpnlTg01 to ZpnlTg90
-  QLabel *LblNumTirePE, *PnlTextePE;
+  HallBoard* PnlNouveau; // the board, its order line, its banner and the number panel
+  // Its parts that tests and captions reach by their own names.
+  QWidget* PnlCont;
+  QList<QLabel*> boardPanels; // ZpnlTg01 to ZpnlTg90
+  QLabel* PnlTextePE;
+  QTimer* Timer1;
+  // The number panel beside the board.
   platform::AnimatedLabel* JvBehaviorLabelGhx;
   platform::SevenSegmentDisplay* DxDigitsGCH;
   platform::FittedPicture* sImage2;
@@ -156,7 +161,7 @@ public:
   QAction *TxtNumTirNormal, *TxtNumTirDigits, *TxtAffBalls, *PmLBNormal, *PmLBAnim, *PmPermAvecGrille,
       *PmPermSansGrille, *PopMenReset, *PopMenFermer, *PopMenRienFaire;
   QList<QAction*> styleEntries;
-  QTimer *Timer, *Timer1;
+  QTimer* Timer;
 
   QString EtEcrNGPE = QStringLiteral("N");
   QString PMT;
@@ -193,7 +198,6 @@ private:
   void refreshLists();
   void majStrGrdTir();
   void MajTiragepanel();
-  void PnlContResizeB();
   void fitBoardFont();
   void AnimBalls(int number);
   void setDigits(const QString& value);

@@ -6,6 +6,8 @@
 #include "draw/FullScreenPages.h"
 #include "draw/SpokenNumbers.h"
 #include "draw/windows/CartePanel.h"
+#include "draw/windows/HallBoard.h"
+#include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "platform/Paths.h"
 #include "platform/WavePlayer.h"
@@ -257,58 +259,17 @@ void TfrmTirage::majStrGrdTir() {
   }
 }
 
-// The hall's board in the theme's colours, and the strip of numbers, the latest first.
+// The hall's board in the theme's colours (white numbers on its dark grey), and the strip
+// of numbers, the latest first.
 void TfrmTirage::MajTiragepanel() {
   const draw::Theme colours = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
-  const int last = engine_.lastNumber();
-  for (int n = 1; n <= 90; ++n) {
-    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, n == last            ? colours.last
-                                       : engine_.isDrawn(n) ? colours.drawn
-                                                            : colours.notDrawn);
-    palette.setColor(QPalette::WindowText,
-                     theme_ && colours.notDrawn == QColor(0x404853) && !engine_.isDrawn(n)
-                         ? QColor(Qt::white)
-                         : QColor(Qt::black));
-    cell->setPalette(palette);
-  }
-  QString strip;
-  const QList<int>& order = engine_.drawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    strip += QStringLiteral("    ") + draw::twoDigits(*it);
-  LblNumTirePE->setText(strip);
-}
-
-// The board of the hall: cells in proportion to the room it has, centred, the strip of
-// drawn numbers above it.
-void TfrmTirage::PnlContResizeB() {
-  const int stripHeight = LblNumTirePE->sizeHint().height() + 8;
-  const int width = PnlCont->width(), height = PnlCont->height() - stripHeight;
-  // Never larger than the panel holds: beside the number panel, 77 % of the width can be
-  // taller than the panel and would cut the first and last rows.
-  const int V =
-      std::min({(ChkAffGrlNum->isChecked() ? width : height) * 77 / 100, height, width * 100 / 125});
-  const int M = V * 115 / 10000;
-  const int CW = (V * 125 / 100 - 11 * M) / 10, CH = (V - 10 * M) / 9;
-  if (CW <= 0 || CH <= 0) return;
-  const int globWidth = 11 * M + 10 * CW, globHeight = 10 * M + 9 * CH;
-  PnlGlob->setGeometry((width - globWidth) / 2, stripHeight + (height - globHeight) / 2, globWidth,
-                       globHeight);
-  QFont font = boardPanels[0]->font();
-  if (CW > 45) font.setPixelSize(CW * 62 / 100);
-  font.setBold(CW <= 56);
-  for (int n = 1; n <= 90; ++n) {
-    const int a = (n - 1) / 10 + 1, b = (n - 1) % 10;
-    QLabel* cell = boardPanels[static_cast<std::size_t>(n - 1)];
-    cell->setGeometry(M * (b + 1) + CW * b, M * a + CH * (a - 1), CW, CH);
-    cell->setFont(font);
-  }
-  QFont larger = font;
-  if (font.pixelSize() > 0) larger.setPixelSize(font.pixelSize() / 2 + 5);
-  LblNumTirePE->setFont(larger);
-  LblNumTirePE->setGeometry(8, 4, width - 16, LblNumTirePE->sizeHint().height());
-  PnlTextePE->setFont(larger);
+  PnlNouveau->PnlGlob->setColours({.notDrawn = colours.notDrawn,
+                                   .drawn = colours.drawn,
+                                   .current = colours.last,
+                                   .notDrawnText = theme_ && colours.notDrawn == QColor(0x404853)
+                                                       ? QColor(Qt::white)
+                                                       : QColor(Qt::black)});
+  PnlNouveau->setDrawn(engine_.drawOrder(), engine_.lastNumber());
 }
 
 // The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
@@ -463,7 +424,6 @@ void TfrmTirage::emptyDisplay() {
                         static_cast<QLabel*>(JvBehaviorLabelGhx)})
     label->setText(QStringLiteral("XX"));
   setDigits(QStringLiteral("00"));
-  LblNumTirePE->clear();
   Label6->setText(QStringLiteral("0"));
   Label10->setText(QStringLiteral("XX"));
   Label10->show();

@@ -7,6 +7,8 @@
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/DrawChoices.h"
 #include "draw/windows/DrawDialogs.h"
+#include "draw/windows/HallBoard.h"
+#include "draw/windows/NumberBoard.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -74,10 +76,11 @@ void TfrmTirage::connectControls() {
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
           [](const QString& name) { EcrireValeurReg(QStringLiteral("InfoSon"), name); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { PnlContResizeB(); });
-  connect(ChkAffGrlNum, &QCheckBox::toggled, this, [this](bool on) { PnlGaucheNb->setVisible(on); });
+  connect(ChkAffGrlNum, &QCheckBox::toggled, this,
+          [this](bool on) { PnlNouveau->PnlGaucheNb->setVisible(on); });
+  connect(PnlNouveau->PnlGlob, &NumberBoard::numberDoubleClicked, this, &TfrmTirage::drawFromBoard);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
-    PnlTextePE->setText(EdtTitreCdr->text().trimmed());
+    PnlNouveau->setBanner(EdtTitreCdr->text().trimmed());
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
     audience_.setBanner(PnlTextePE->text());
   });

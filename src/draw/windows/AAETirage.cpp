@@ -8,6 +8,7 @@
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
+#include "draw/windows/TwinControls.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
@@ -321,14 +322,8 @@ QGridLayout* TfrmAAETirage::buildListsRow() {
 }
 
 void TfrmAAETirage::connectControls() {
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
-  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
+  connectTwinControls(this);
   connect(StringGrid1, &NumberBoard::numberDoubleClicked, this, [this](int n) { StringGrid1Click(n); });
-  connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
-  connect(Intervalle, &QPushButton::clicked, this, [this] { IntervalleClick(); });
-  connect(Image2, &QPushButton::clicked, this, [this] { Image2Click(); });
-  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(BtnMultiEcr, &QPushButton::clicked, this, [this] { BtnMultiEcrClick(); });
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });

@@ -9,6 +9,7 @@
 #include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
+#include "draw/windows/TwinControls.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -41,21 +42,15 @@
 #include <memory>
 
 void TfrmTirage::connectControls() {
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connectTwinControls(this);
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
-  connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
   connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int column) { drawFromBoard(row * 10 + column + 1); });
-  connect(BtnButton8, &QPushButton::clicked, this, [this] { BtnButton8Click(); });
   connect(Button2, &QPushButton::clicked, this,
           [this] { PopupMenu1->popup(Button2->mapToGlobal(QPoint(0, Button2->height()))); });
-  connect(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
   connect(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
-  connect(Intervalle, &QPushButton::clicked, this, [this] { IntervalleClick(); });
-  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(true); });
   connect(imgECR, &QToolButton::clicked, this, [this] { showBoardPage(true); });
   connect(Permanent, &QPushButton::clicked, this, [this] { pmECRAff->popup(QCursor::pos()); });

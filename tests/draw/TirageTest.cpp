@@ -347,10 +347,10 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
 // The hall's screen stays on top of everything, so it steps aside for each message of the
 // draw screen and comes back once the message is gone.
 TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
+  draw::DrawFeed feed; // outlives the screen, which lets go of it when it closes
   DrawScreen draw({cards90::line(1, kCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
-  draw::DrawFeed feed;
   window.setAudience(feed);
   window.drawFromBoard(7);
   QStringList log; // each step aside and back, with the count of messages shown by then
@@ -399,9 +399,9 @@ TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
 // the next draw waits for both; the other modes do not hold it.
 TEST(TirageTest, AnAlternatingAudienceScreenHoldsTheNextDrawTwice) {
   for (const auto mode : {AudienceScreen::Mode::Alternated, AudienceScreen::Mode::Associated}) {
+    draw::DrawFeed feed; // outlives the screen, which lets go of it when it closes
     DrawScreen draw({cards90::line(1, kCard)}, {});
     DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
-    draw::DrawFeed feed;
     TZTestBis hall(draw.services, feed);
     TfrmTirage& window = draw.open();
     window.setAudience(feed);

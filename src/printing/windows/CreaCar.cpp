@@ -172,12 +172,9 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
   });
   const bool english = services_.english();
   connect(BtnInfoDiese, &QPushButton::clicked, this,
-          [this] { info(services_.Lgn(900) + u'\r' + services_.Lgn(901), services_.Lgn(302)); });
-  connect(InfosTextes, &QPushButton::clicked, this, [this] {
-    info(services_.Lgn(902) + u'\r' + services_.Lgn(903) + u'\r' + services_.Lgn(904), services_.Lgn(302));
-  });
-  connect(BtnAide, &QPushButton::clicked, this,
-          [this] { info(services_.Lgn(938) + u'\r' + services_.Lgn(939), services_.Lgn(302)); });
+          [this] { info(services_.Lgn(900), services_.Lgn(302)); });
+  connect(InfosTextes, &QPushButton::clicked, this, [this] { info(services_.Lgn(902), services_.Lgn(302)); });
+  connect(BtnAide, &QPushButton::clicked, this, [this] { info(services_.Lgn(938), services_.Lgn(302)); });
   connect(InfCb, &QPushButton::clicked, this,
           [this, english] { info(AideCodeBarre(english), services_.Lgn(302)); });
   MajCaptionNv();

@@ -206,10 +206,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    QStringList help;
-    for (int id = 1347; id <= 1351; ++id)
-      help << services_.Lgn(id);
-    platform::notices().messageBox(help.join(u'\r'), services_.Lgn(302), platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.Lgn(1347), services_.Lgn(302),
+                                   platform::NoticeIcon::Information);
   });
   MajCaptionNv();
 }

@@ -20,14 +20,14 @@ fuzz_build="${PELLANDRA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev gdb
 )
 
 # Installs those of the given packages (by default all the above) that are missing.
@@ -58,6 +58,34 @@ configure_and_build() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
+# Runs one test program in a process group of its own, its output in the given log. A program
+# that fails shows its failures; one still running after PELLANDRA_PROGRAM_SECONDS (900) shows
+# the test it was in and its threads' stacks, and is stopped with every process it started, so
+# a hang names itself instead of using up the run's time.
+run_test_program() {
+  local log=$1 what=$2 program=$3
+  shift 2
+  setsid "$@" >"$log" 2>&1 </dev/null &
+  local pid=$! limit=${PELLANDRA_PROGRAM_SECONDS:-900} status=0
+  local deadline=$((SECONDS + limit))
+  while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    tail -n 30 "$log"
+    echo "Still running after $limit s; its threads:"
+    gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' | head -n 200
+    kill -KILL -- "-$pid" 2>/dev/null || true
+    wait "$pid" || true
+    echo "Did not end within $limit s: $program $what" >&2
+    exit 1
+  fi
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    grep -v -E '^\[ +(RUN|OK) +\]' "$log"
+    echo "Failed: $program $what" >&2
+    exit 1
+  fi
+}
+
 # Tests never touch a real user's data or settings.
 isolated_env() {
   local tmp
@@ -86,8 +114,7 @@ case "${1:-run}" in
     # Every test program once more as a whole, shuffled and repeated, so that no test
     # depends on the order or on running once; then every test on its own.
     for program in tests/*/*_tests; do
-      "$program" --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 >"$program.shuffled.log" 2>&1 ||
-        { cat "$program.shuffled.log"; echo "Failed: $program shuffled and repeated" >&2; exit 1; }
+      run_test_program "$program.shuffled.log" "shuffled and repeated" "$program" --gtest_shuffle --gtest_repeat=2
     done
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
@@ -116,8 +143,7 @@ case "${1:-run}" in
     export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
     cd "$build"
     for program in tests/*/*_tests; do
-      "$program" --gtest_shuffle --gtest_brief=1 >"$program.sanitized.log" 2>&1 ||
-        { cat "$program.sanitized.log"; echo "Failed under the sanitizers: $program" >&2; exit 1; }
+      run_test_program "$program.sanitized.log" "under the sanitizers" "$program" --gtest_shuffle
     done
     echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."
     ;;

@@ -58,16 +58,16 @@ configure_and_build() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
-# Runs one test program in a process group of its own, its output in the given log. A program
-# that fails shows its failures; one still running after PELLANDRA_PROGRAM_SECONDS (900) shows
-# the test it was in and its threads' stacks, and is stopped with every process it started, so
-# a hang names itself instead of using up the run's time.
+# Runs one test program in a process group of its own, its output in the given log, and says
+# when it has passed. A program that fails shows its failures; one still running after
+# PELLANDRA_PROGRAM_SECONDS (900) shows the test it was in and its threads' stacks, and is
+# stopped with every process it started, so a hang names itself instead of using up the run.
 run_test_program() {
   local log=$1 what=$2 program=$3
   shift 2
   setsid "$@" >"$log" 2>&1 </dev/null &
-  local pid=$! limit=${PELLANDRA_PROGRAM_SECONDS:-900} status=0
-  local deadline=$((SECONDS + limit))
+  local pid=$! limit=${PELLANDRA_PROGRAM_SECONDS:-900} status=0 started=$SECONDS
+  local deadline=$((started + limit))
   while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.2; done
   if kill -0 "$pid" 2>/dev/null; then
     tail -n 30 "$log"
@@ -84,6 +84,7 @@ run_test_program() {
     echo "Failed: $program $what" >&2
     exit 1
   fi
+  echo "Passed $what in $((SECONDS - started)) s: $program"
 }
 
 # Tests never touch a real user's data or settings.

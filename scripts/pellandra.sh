@@ -72,7 +72,7 @@ run_test_program() {
   if kill -0 "$pid" 2>/dev/null; then
     tail -n 30 "$log"
     echo "Still running after $limit s; its threads:"
-    timeout 60 gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' | head -n 200
+    timeout 60 gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' | head -n 200 || true
     kill -KILL -- "-$pid" 2>/dev/null || true
     wait "$pid" || true
     echo "Did not end within $limit s: $program $what" >&2
@@ -80,7 +80,7 @@ run_test_program() {
   fi
   wait "$pid" || status=$?
   if [ "$status" -ne 0 ]; then
-    grep -v -E '^\[ +(RUN|OK) +\]' "$log"
+    grep -v -E '^\[ +(RUN|OK) +\]' "$log" || true
     echo "Failed: $program $what" >&2
     exit 1
   fi

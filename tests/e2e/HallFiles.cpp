@@ -3,10 +3,14 @@
 #include "draw/ExoResults.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
-#include "platform/RecordFile.h"
+#include "platform/Record.h"
+#include "platform/RecordJournal.h"
 #include "shell/DataPaths.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace e2e {
 
@@ -14,8 +18,40 @@ namespace {
 
 DataPaths pathsOf(const QString& dataHome) { return DataPaths(QStringLiteral("ZWK"), true, dataHome); }
 
+// The file's records, unless a journal lies beside it before or after the read: the program
+// is then changing records in place.
+std::optional<std::vector<platform::Record>> recordsOutsideAChange(const QString& path) {
+  const QString journal = platform::journal::pathOf(path);
+  QFile file(path);
+  if (QFile::exists(journal) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (QFile::exists(journal)) return std::nullopt;
+  const platform::RecordLayout& layout = games::tcarte::layout();
+  std::vector<platform::Record> records;
+  for (qsizetype at = 0; at + layout.size() <= bytes.size(); at += layout.size())
+    records.emplace_back(layout, bytes.mid(at, layout.size()));
+  return records;
+}
+
+// The game file's records as the program last left them, waiting a little for a change under
+// way to end. The program's own readers would play a journal back; this one never does, as from
+// this process that would write into the program's change while the program makes it.
+std::optional<std::vector<platform::Record>> settledCards(const QString& dataHome,
+                                                          const QString& gameFileName) {
+  const QString path = gameFilePath(dataHome, gameFileName);
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    if (auto records = recordsOutsideAChange(path)) return records;
+    if (clock.hasExpired(5000)) return std::nullopt;
+    QThread::msleep(20);
+  }
+}
+
 std::optional<platform::Record> card(const QString& dataHome, const QString& gameFileName, int number) {
-  return platform::RecordFile(gameFilePath(dataHome, gameFileName), games::tcarte::layout()).read(number);
+  const auto records = settledCards(dataHome, gameFileName);
+  if (!records || number < 0 || static_cast<std::size_t>(number) >= records->size()) return std::nullopt;
+  return (*records)[static_cast<std::size_t>(number)];
 }
 
 } // namespace
@@ -25,7 +61,8 @@ QString gameFilePath(const QString& dataHome, const QString& gameFileName) {
 }
 
 QString barcodeId(const QString& dataHome, const QString& gameFileName) {
-  return games::gamefile::readHeader(gameFilePath(dataHome, gameFileName)).barcodeId.trimmed();
+  const auto header = card(dataHome, gameFileName, 0);
+  return header ? header->text(games::tcarte::InfMB).trimmed() : QString();
 }
 
 QString cardState(const QString& dataHome, const QString& gameFileName, int number) {
@@ -41,8 +78,7 @@ QString cardHolder(const QString& dataHome, const QString& gameFileName, int num
 namespace {
 
 int countCards(const QString& dataHome, const QString& gameFileName, int field, const QString& value) {
-  const auto records =
-      platform::RecordFile(gameFilePath(dataHome, gameFileName), games::tcarte::layout()).readAll();
+  const auto records = settledCards(dataHome, gameFileName);
   if (!records) return -1;
   int count = 0;
   for (std::size_t n = 1; n < records->size() && n <= games::gamefile::kCards; ++n)

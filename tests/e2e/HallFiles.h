@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// What the program wrote, read back with the project's own readers.
+// What the program wrote, read back by a bystander that never plays back the program's journal.
 namespace e2e {
 
 // The game file of the games folder under the data home `dataHome`.

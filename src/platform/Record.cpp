@@ -69,4 +69,13 @@ void Record::setInteger(int field, qint32 value) {
   qToLittleEndian<qint32>(value, bytes_.data() + f.offset);
 }
 
+std::vector<Record> recordsOf(const QByteArray& bytes, const RecordLayout& layout) {
+  const qsizetype size = layout.size();
+  std::vector<Record> records;
+  records.reserve(static_cast<std::size_t>(bytes.size() / size));
+  for (qsizetype at = 0; at + size <= bytes.size(); at += size)
+    records.emplace_back(layout, bytes.mid(at, size));
+  return records;
+}
+
 } // namespace platform

@@ -77,4 +77,7 @@ private:
   QByteArray bytes_;
 };
 
+// The whole records that `bytes` holds, one after the other; a torn tail is left out.
+std::vector<Record> recordsOf(const QByteArray& bytes, const RecordLayout& layout);
+
 } // namespace platform

@@ -76,12 +76,7 @@ std::optional<std::vector<Record>> RecordFile::readAll(QString* error) const {
     if (error) *error = failure.detail;
     return std::nullopt;
   }
-  const qsizetype size = layout_->size();
-  std::vector<Record> records;
-  records.reserve(static_cast<std::size_t>(all->size() / size));
-  for (qsizetype at = 0; at + size <= all->size(); at += size)
-    records.emplace_back(*layout_, all->mid(at, size));
-  return records;
+  return recordsOf(*all, *layout_);
 }
 
 bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {

@@ -26,11 +26,7 @@ std::optional<std::vector<platform::Record>> recordsOutsideAChange(const QString
   if (QFile::exists(journal) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   if (QFile::exists(journal)) return std::nullopt;
-  const platform::RecordLayout& layout = games::tcarte::layout();
-  std::vector<platform::Record> records;
-  for (qsizetype at = 0; at + layout.size() <= bytes.size(); at += layout.size())
-    records.emplace_back(layout, bytes.mid(at, layout.size()));
-  return records;
+  return platform::recordsOf(bytes, games::tcarte::layout());
 }
 
 // The game file's records as the program last left them, waiting a little for a change under

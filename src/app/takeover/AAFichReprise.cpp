@@ -82,15 +82,6 @@ Converted readSource(const QString& source, const platform::RecordLayout& layout
   return Converted::Written;
 }
 
-std::vector<platform::Record> recordsOf(const QByteArray& bytes, const platform::RecordLayout& layout) {
-  const qsizetype size = layout.size();
-  std::vector<platform::Record> records;
-  records.reserve(static_cast<std::size_t>(bytes.size() / size));
-  for (qsizetype at = 0; at + size <= bytes.size(); at += size)
-    records.emplace_back(layout, bytes.mid(at, size));
-  return records;
-}
-
 // Whether `bytes`, read as records of `recordSize`, begin with a game header (a number
 // that reads 0) and, when there is a second record, a card (a number, a line that begins with five
 // digits). Both layouts keep these fields at the same places.
@@ -131,7 +122,7 @@ Converted CreaCarteTransfert(const QString& NomFichEc, const QString& source,
                                                                             : Converted::Failed;
   if (!startsLikeGame(bytes, from.size())) return Converted::Foreign;
   std::vector<platform::Record> cards;
-  for (const platform::Record& record : recordsOf(bytes, from)) {
+  for (const platform::Record& record : platform::recordsOf(bytes, from)) {
     platform::Record card(t::layout());
     for (int field = t::Pos; field <= t::Edit; ++field)
       copyText(record, field, card, field);
@@ -156,7 +147,7 @@ Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source
     return read;
   const int flag = from.field(from.indexOf(u"Flag")).offset;
   std::vector<platform::Record> players;
-  for (const platform::Record& record : recordsOf(bytes, from)) {
+  for (const platform::Record& record : platform::recordsOf(bytes, from)) {
     platform::Record player(j::layout());
     player.setInteger(j::ID, record.integer(0));
     for (int field = j::Nom; field <= j::Tel; ++field)

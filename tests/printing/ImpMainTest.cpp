@@ -65,7 +65,7 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   form.PageNavigator->setCurrentIndex(2);
   EXPECT_EQ(form.PrintPreview->currentPage(), 3);
   EXPECT_EQ(form.ThumbnailPreview->currentIndex().row(), 2);
-  form.ThumbnailPreview->clicked(form.ThumbnailPreview->model()->index(1, 0));
+  form.ThumbnailPreview->setCurrentIndex(form.ThumbnailPreview->model()->index(1, 0));
   EXPECT_EQ(form.PageNavigator->currentIndex(), 1);
   form.show();
   EXPECT_GT(form.PageNavigator->height(), 0) << "the tabs added before showing are visible";
@@ -146,6 +146,23 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::SaveFile);
   EXPECT_TRUE(TempFolder::read(folder.file("menu.pdf")).startsWith("%PDF"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"cards.pdf", "menu.pdf"}));
+}
+
+// The file picker speaks the build's language: its title and filters come from the texts.
+TEST(ImpMainTest, ThePdfPickerSpeaksTheLanguageOfTheBuild) {
+  for (const char* language : {"Frc", "Eng"}) {
+    SCOPED_TRACE(language);
+    RecordingNotices notices;
+    ShellServices services(language, "ZWK", "/tmp");
+    TMainForm form(services);
+    form.FormCreate(nullptr, printLines(1, printLine90));
+    form.CrerPDF1->trigger();
+    ASSERT_EQ(notices.seen().size(), 1);
+    const bool french = language == std::string("Frc");
+    EXPECT_EQ(notices.seen()[0].title, french ? "Enregistrer en PDF" : "Save As PDF");
+    EXPECT_EQ(notices.seen()[0].text, french ? "Fichiers PDF (*.pdf)\nTous les fichiers (*.*)"
+                                             : "PDF Files (*.pdf)\nAll Files (*.*)");
+  }
 }
 
 // A model's cards through the print window: the model is read from its folder, the cards

@@ -156,8 +156,9 @@ std::optional<Placed> FreePlaces::place(const PageOp& op, const QRect& card, con
     // A taller symbol only where the shortest found its room, not in another margin that
     // a neighbouring card's code may need.
     const QPointF room = QRectF(place->rect).center();
+    const bool turned = place->turned;
     const auto taller = [&](int height) -> std::optional<Placed> {
-      const auto found = about(card, QSize(full.width(), height), wanted, area, place->turned);
+      const auto found = about(card, QSize(full.width(), height), wanted, area, turned);
       if (!found || QLineF(QRectF(found->rect).center(), room).length() > full.height() - fits) return {};
       return found;
     };

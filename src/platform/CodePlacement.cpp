@@ -217,9 +217,16 @@ void PageDocument::placeCodes() {
   std::vector<bool> pending(page.ops.size(), false);
   for (const PendingCode& code : pendingCodes_)
     pending[code.op] = true;
-  int thinnest = std::numeric_limits<int>::max();
-  for (const PendingCode& code : pendingCodes_)
+  int thinnest = std::numeric_limits<int>::max(), narrowest = thinnest;
+  for (const PendingCode& code : pendingCodes_) {
     thinnest = std::min(thinnest, shortestLength(page.ops[code.op]));
+    narrowest = std::min(narrowest, page.ops[code.op].right - page.ops[code.op].left);
+  }
+  // Whether a code, upright or turned, fits inside `r` clear of its outline.
+  const auto holdsACode = [&](const QRect& r) {
+    const int across = r.width() - 2 * kClearance, down = r.height() - 2 * kClearance;
+    return (across >= narrowest && down >= thinnest) || (down >= narrowest && across >= thinnest);
+  };
   PageInk pageInk(*this);
   FreePlaces free;
   std::vector<QRect> inked;
@@ -229,9 +236,10 @@ void PageDocument::placeCodes() {
     const PageOp& op = page.ops[i];
     // An outline too small to hold a code inside, clear of it, keeps codes off as a whole:
     // one rectangle in place of its four sides and of the ink drawn in it next (a cell's
-    // number), for a faster search.
+    // number), for a faster search; and the same whether the cell is shaded or numbered, so
+    // that the pages of a layout show the same ink.
     const QRect r = op.rect();
-    if (op.kind == PageOp::Rectangle && std::min(r.width(), r.height()) - 2 * kClearance < thinnest) {
+    if (op.kind == PageOp::Rectangle && !holdsACode(r)) {
       free.ink.push_back(r);
       enclosure = r;
       continue;

@@ -50,16 +50,15 @@ void BM_LayOutCardsThroughAModelWithAPicture(benchmark::State& state) {
   ModelWithPicture fixture;
   const QStringList lines = gameLinesWithNumber(int(state.range(0)));
   CardBarCode barCode = gameBarCode();
-  models::RenderOptions options =
-      models::RenderOptions::from(fixture.services, fixture.services, fixture.services);
+  models::RenderOptions options = models::RenderOptions::from(fixture.services, fixture.services);
   int decoded = 0;
   const auto load = options.picture;
   options.picture = [&](const QString& name) {
     ++decoded;
     return load(name);
   };
-  options.barCode = [&](platform::PageCanvas& canvas, const QRect& card, const QString& number, int m) {
-    barCode.draw(canvas, card, number, m);
+  options.barCode = [&](platform::PageCanvas& canvas, const QRect& card, const QString& number) {
+    barCode.draw(canvas, card, number);
   };
   platform::PrinterSetup printer;
   int pictures = 0;

@@ -18,35 +18,37 @@
 
 namespace {
 
-CardLayoutContext context() {
+CardLayoutContext context(bool barCodes = true) {
   CardLayoutContext c;
-  c.barCodes = true;
+  c.barCodes = barCodes;
   c.programName = QStringLiteral("Pellandra");
   c.pageText = QStringLiteral("Page ");
   return c;
 }
 
-// A game of `cards` cards laid out four to a page with their bar codes.
+// A game of `cards` cards laid out four to a page, with or without their bar codes.
 struct LaidOutGame {
-  explicit LaidOutGame(int cards) {
+  explicit LaidOutGame(int cards, bool barCodes = true) {
     CardBarCode barCode = gameBarCode();
-    printing::layoutFourPerPage(doc, gameLines(cards), context(), barCode);
+    printing::layoutFourPerPage(doc, gameLines(cards), context(barCodes), barCode);
   }
   platform::PrinterSetup printer;
   platform::PageDocument doc{printer};
 };
 
+// Codes off (0) and on (1) in one run: the codes of one layout are placed once, whatever
+// the number of its pages, so they cost little beside the cards.
 void BM_LayOut10000Cards(benchmark::State& state) {
   const QStringList lines = gameLines(10000);
   CardBarCode barCode = gameBarCode();
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
-    printing::layoutFourPerPage(doc, lines, context(), barCode);
+    printing::layoutFourPerPage(doc, lines, context(state.range(0) != 0), barCode);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }
-BENCHMARK(BM_LayOut10000Cards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOut10000Cards)->ArgName("codes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Six to a landscape page: the middle row's codes stand in the side margins with shortened bars.
 void BM_LayOut10000CardsSixPerPage(benchmark::State& state) {
@@ -62,13 +64,14 @@ void BM_LayOut10000CardsSixPerPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOut10000CardsSixPerPage)->Unit(benchmark::kMillisecond);
 
+// Codes off (0) and on (1) in one run.
 void BM_Export2500PagesToPdf(benchmark::State& state) {
-  const LaidOutGame game(10000);
+  const LaidOutGame game(10000, state.range(0) != 0);
   QTemporaryDir dir;
   for (auto _ : state)
     benchmark::DoNotOptimize(platform::exportPdf(game.doc, dir.filePath("game.pdf")));
 }
-BENCHMARK(BM_Export2500PagesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Export2500PagesToPdf)->ArgName("codes")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RenderOnePageAt150Dpi(benchmark::State& state) {
   const LaidOutGame game(8);

@@ -31,8 +31,8 @@ bool placeNumber(QString& line, const QString& number) {
   return true;
 }
 
-void text(platform::PageCanvas& canvas, const MmRect& rect, const QString& value, int m) {
-  if (!value.isEmpty()) canvas.textRect(rect.units(m), value);
+void text(platform::PageCanvas& canvas, const MmRect& rect, const QString& value) {
+  if (!value.isEmpty()) canvas.textRect(rect.units(), value);
 }
 
 // The bottom of a bingo text frame: 11 mm under the card for one line, 19 for two, less
@@ -52,10 +52,9 @@ void setCellStyle(platform::PageCanvas& canvas, const ElementLook& look) {
 // Two card elements of one rectangle print their cards over each other: say so under it.
 void drawOverlapWarning(platform::PageCanvas& canvas, const ElementGeometry& g, const ElementLook& look,
                         const CardJob& job) {
-  const int m = job.m;
-  canvas.setFont(Arial, 9 + job.fontCorrection, canvas.style().font.bold);
+  canvas.setFont(Arial, 9, canvas.style().font.bold);
   canvas.setFontColour(Qt::red);
-  const QRect warning(g.Crt.left * m, g.Crt.bottom * m, 150 * m - g.Crt.left * m, 8 * m);
+  const QRect warning(MmRect{g.Crt.left, g.Crt.bottom, 150, g.Crt.bottom + 8}.units());
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(job.options.english);
   canvas.textRect(warning, texts.Lgn(1039));
   canvas.textRect(warning.translated(0, 800), texts.Lgn(1040));
@@ -66,18 +65,17 @@ void drawOverlapWarning(platform::PageCanvas& canvas, const ElementGeometry& g, 
 // The cells, row by row; a bingo card's first row is its "BINGO" heading.
 void drawCells(platform::PageCanvas& canvas, const ElementGeometry& g, const ElementLook& look,
                const LgnImpCarte& card, const QString& number, const CardJob& job) {
-  const int m = job.m;
   setCellStyle(canvas, look);
   if (job.bingo)
     for (int j = 1; j <= 5; ++j) {
-      const QRect heading = g.cell(1, j).units(m);
+      const QRect heading = g.cell(1, j).units();
       canvas.rectangle(heading);
       canvas.textRect(heading, QString(QStringLiteral("BINGO")[j - 1]));
     }
   const int rows = job.bingo ? 5 : 3;
   for (int r = 1; r <= rows; ++r)
     for (int j = 1; j <= g.columns; ++j) {
-      const QRect cell = g.cell(job.bingo ? r + 1 : r, j).units(m);
+      const QRect cell = g.cell(job.bingo ? r + 1 : r, j).units();
       const QString& value = card.cell(r - 1, j - 1, rows);
       if (!job.bingo && value == QLatin1String("00")) {
         canvas.setBrush(look.emptyCells);
@@ -87,7 +85,7 @@ void drawCells(platform::PageCanvas& canvas, const ElementGeometry& g, const Ele
       }
       canvas.rectangle(cell);
       if (job.bingo && value == QLatin1String("ZZ")) {
-        canvas.setFont(Arial, 12 + job.fontCorrection, look.numberBold);
+        canvas.setFont(Arial, 12, look.numberBold);
         canvas.textRect(cell, number);
         canvas.setFont(look.numberFont, look.numberPoints, look.numberBold);
       } else {
@@ -98,7 +96,7 @@ void drawCells(platform::PageCanvas& canvas, const ElementGeometry& g, const Ele
 
 } // namespace
 
-ElementLook elementLook(const Element& e, const CardJob& job) {
+ElementLook elementLook(const Element& e) {
   ElementLook look;
   look.cardBackground = colourOf(e.text(FondClrCarteSeule), Qt::white);
   look.cardLines = colourOf(e.text(TraitsCarteClr), Qt::black);
@@ -114,8 +112,8 @@ ElementLook elementLook(const Element& e, const CardJob& job) {
   // Line widths are tenths of a millimetre, true to size whatever the display correction.
   look.cardLineWidth = e.number(TraitsCarteTaille) * 10;
   look.cellLineWidth = e.number(TraitsCasesTaille) * 10;
-  look.textPoints = e.number(TxtComtTxTaille) + job.fontCorrection;
-  look.numberPoints = e.number(TxtCasesNmTaille) + job.fontCorrection;
+  look.textPoints = e.number(TxtComtTxTaille);
+  look.numberPoints = e.number(TxtCasesNmTaille);
   return look;
 }
 
@@ -123,14 +121,13 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
               const ElementLook& look, const ElementGeometry* previous, const LgnImpCarte& card,
               const CardJob& job) {
   const RenderOptions& o = job.options;
-  const int m = job.m;
   const QString number = card.number();
 
   // Frame.
   canvas.setBrush(look.cardBackground);
   canvas.setPenColour(look.cardLines);
   canvas.setPenWidth(look.cardLineWidth);
-  canvas.rectangle(g.Crt.units(m));
+  canvas.rectangle(g.Crt.units());
 
   // Text font.
   canvas.setPenColour(look.textColour);
@@ -159,33 +156,33 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
   }
 
   if (!job.bingo) {
-    text(canvas, g.CmtHt, top, m);
+    text(canvas, g.CmtHt, top);
     if (numberPlaced) {
-      text(canvas, g.CmtBs, bottom, m);
+      text(canvas, g.CmtBs, bottom);
     } else {
-      text(canvas, g.CmtBsNm, bottom, m);
-      text(canvas, g.Nm, number, m);
+      text(canvas, g.CmtBsNm, bottom);
+      text(canvas, g.Nm, number);
     }
   } else if (!top.isEmpty()) {
     // A bottom line alone is not printed: the frame hangs from the top line.
     MmRect frame = g.CmtBnCdr;
     frame.bottom = textFrameBottom(g, !bottom.isEmpty());
-    canvas.rectangle(frame.units(m));
+    canvas.rectangle(frame.units());
     // A frame fitted into less room takes smaller type, down to 6 points; where two lines
     // of that still do not fit, the upper line takes the whole frame alone.
     const double points = canvas.style().font.points;
-    while (canvas.style().font.points > 6 && canvas.textHeight(top + bottom) > g.CmtHt.units(m).height())
+    while (canvas.style().font.points > 6 && canvas.textHeight(top + bottom) > g.CmtHt.units().height())
       canvas.setFontSize(std::max(6.0, canvas.style().font.points - 1));
-    if (canvas.textHeight(top + bottom) <= g.CmtHt.units(m).height()) {
-      text(canvas, g.CmtHt, top, m);
-      text(canvas, g.CmtBs, bottom, m);
+    if (canvas.textHeight(top + bottom) <= g.CmtHt.units().height()) {
+      text(canvas, g.CmtHt, top);
+      text(canvas, g.CmtBs, bottom);
     } else {
-      text(canvas, {g.CmtHt.left, g.CmtHt.top, g.CmtHt.right, g.CmtBs.bottom}, top, m);
+      text(canvas, {g.CmtHt.left, g.CmtHt.top, g.CmtHt.right, g.CmtBs.bottom}, top);
     }
     canvas.setFontSize(points);
   }
 
-  if (job.barCode) o.barCode(canvas, g.Crt.units(m), number, m);
+  if (job.barCode) o.barCode(canvas, g.Crt.units(), number);
 
   if (previous && job.cardElements > 1 && elementNo > 1 && previous->Crt == g.Crt)
     drawOverlapWarning(canvas, g, look, job);
@@ -205,19 +202,20 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
     canvas.setPenColour(look.cardLines);
     canvas.setPenWidth(look.cardLineWidth);
     if (!job.bingo) {
-      canvas.rectangle(g.CpnRct.units(m));
+      canvas.rectangle(g.CpnRct.units());
     } else if (!top.isEmpty() || bottom.isEmpty()) {
       // The box reaches down beside the text frame.
       MmRect box = g.CpnRct;
       box.bottom = top.isEmpty() ? g.Crt.bottom : textFrameBottom(g, !bottom.isEmpty());
-      canvas.rectangle(box.units(m));
+      canvas.rectangle(box.units());
     }
-    canvas.setFont(Arial, 12 + job.fontCorrection, canvas.style().font.bold);
-    text(canvas, g.CpnRctH1, line1, m);
-    text(canvas, g.CpnRctH2, line2, m);
+    canvas.setFont(Arial, 12, canvas.style().font.bold);
+    text(canvas, g.CpnRctH1, line1);
+    text(canvas, g.CpnRctH2, line2);
     for (const int y : g.CpnTraitTop)
-      canvas.line(g.CpnTraitLeft * m, y * m, g.CpnTraitRight * m, y * m);
-    text(canvas, g.CpnRctBNum, number, m);
+      canvas.line(platform::mm(g.CpnTraitLeft), platform::mm(y), platform::mm(g.CpnTraitRight),
+                  platform::mm(y));
+    text(canvas, g.CpnRctBNum, number);
     canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
   }
 
@@ -227,18 +225,17 @@ void drawCard(platform::PageCanvas& canvas, Element& e, int elementNo, const Ele
   canvas.setPenColour(Qt::black);
   canvas.setPenWidth(50);
   if (job.markers && !e.text(SpecialOYH).isEmpty()) {
-    drawMarker(canvas, e.text(SpecialOYH), g.Marker, job);
+    drawMarker(canvas, e.text(SpecialOYH), g.Marker);
     setCellStyle(canvas, look);
   }
 }
 
-void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker,
-                const CardJob& job) {
+void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker) {
   canvas.setBrush(Qt::white);
-  canvas.fillRect(marker.units(job.m));
-  canvas.setFont(Arial, 14 + job.fontCorrection, false);
+  canvas.fillRect(marker.units());
+  canvas.setFont(Arial, 14, false);
   canvas.setFontColour(Qt::blue);
-  canvas.textRect(marker.units(job.m), label);
+  canvas.textRect(marker.units(), label);
 }
 
 } // namespace models

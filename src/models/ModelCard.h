@@ -14,7 +14,7 @@ struct ElementLook {
   QString textFont, numberFont;
   bool textBold = false, numberBold = false;
   int cardLineWidth = 0, cellLineWidth = 0; // page units
-  int textPoints = 0, numberPoints = 0;     // display correction included
+  int textPoints = 0, numberPoints = 0;
 };
 
 // What every card of a job shares.
@@ -24,12 +24,10 @@ struct CardJob {
   bool trim = true;     // the print path trims the choices; the editor does not
   bool barCode = false; // the print path draws bar codes when the caller asks
   bool markers = false; // the editor's element labels
-  int m = 100;          // display correction
-  int fontCorrection = 0;
   int cardElements = 0;
 };
 
-ElementLook elementLook(const models::tprespers::Element& element, const CardJob& job);
+ElementLook elementLook(const models::tprespers::Element& element);
 
 // One card on element `e`. `previous` is the geometry of element e - 1 when that element
 // is a card element of the job: the same card rectangle gets the overlap warning.
@@ -38,6 +36,6 @@ void drawCard(platform::PageCanvas& canvas, models::tprespers::Element& element,
               const LgnImpCarte& card, const CardJob& job);
 
 // The label of an element in its marker rectangle, on the editor's preview.
-void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker, const CardJob& job);
+void drawMarker(platform::PageCanvas& canvas, const QString& label, const MmRect& marker);
 
 } // namespace models

@@ -14,8 +14,8 @@ namespace models {
 struct MmRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool operator==(const MmRect&) const = default;
-  // In page units at display correction `m` (per cent): 1 mm is m units.
-  QRect units(int m) const { return QRect(left * m, top * m, (right - left) * m, (bottom - top) * m); }
+  // In page units (0.01 mm), the same whatever the screen's scale.
+  QRect units() const { return QRect(left * 100, top * 100, (right - left) * 100, (bottom - top) * 100); }
 };
 
 // The model's choice, or the caller's when given; the print path trims both (`Lct...`).

@@ -3,7 +3,6 @@
 #include "models/ModelCard.h"
 #include "models/PresModelStore.h"
 #include "shell/InterfaceTexts.h"
-#include "shell/SharedOptions.h"
 
 namespace models {
 
@@ -69,20 +68,18 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
   job.trim = print;
   job.barCode = print && bool(o.barCode);
   job.markers = markers;
-  job.m = o.DPI_INT;
-  job.fontCorrection = CorrectifDpiPolice(o.DPI_INT);
 
   platform::PageCanvas& canvas = doc.canvas();
   canvas.setPenColour(Qt::black);
   canvas.setPenWidth(50);
-  canvas.setFont(QStringLiteral("Arial"), 10 + job.fontCorrection, false);
+  canvas.setFont(QStringLiteral("Arial"), 10, false);
 
   std::vector<CardElement> cards;
   std::vector<PictureElement> pictures;
   for (int n = 1; n <= ElementCount; ++n) {
     const Element& e = model[n];
     if (visibleCard(e))
-      cards.push_back({n, elementGeometry(e, job.bingo, o.CpnYN, job.trim), elementLook(e, job)});
+      cards.push_back({n, elementGeometry(e, job.bingo, o.CpnYN, job.trim), elementLook(e)});
     else if (visiblePicture(e))
       pictures.push_back({n, {}, {}});
   }
@@ -137,20 +134,18 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
                previous ? &previous->geometry : nullptr, *card, job);
     }
     for (const PictureElement& p : pictures) {
-      if (!p.image.isNull()) canvas.picture(p.rect.units(job.m), p.image);
+      if (!p.image.isNull()) canvas.picture(p.rect.units(), p.image);
       const QString& label = model[p.element].text(SpecialOYH);
       if (markers && !label.isEmpty())
-        drawMarker(canvas, label, {p.rect.left + 5, p.rect.top + 2, p.rect.left + 35, p.rect.top + 11}, job);
+        drawMarker(canvas, label, {p.rect.left + 5, p.rect.top + 2, p.rect.left + 35, p.rect.top + 11});
     }
   }
 }
 
 } // namespace
 
-RenderOptions RenderOptions::from(const InterfaceTexts& texts, const DataPaths& paths,
-                                  const SharedOptions& options) {
+RenderOptions RenderOptions::from(const InterfaceTexts& texts, const DataPaths& paths) {
   RenderOptions o;
-  o.DPI_INT = options.DPI_INT;
   o.english = texts.english();
   o.pageText = texts.Lgn(417);
   o.picture = [store = PresModelStore(texts, paths)](const QString& name) { return store.loadPicture(name); };
@@ -184,15 +179,6 @@ void fitTextFrames(std::vector<ElementGeometry>& cards, int pageHeight) {
     g.CmtBs.top = g.CmtHt.bottom + 1;
     g.CmtBs.bottom = g.CmtBs.top + line;
     g.CmtBnCdr.bottom = std::max(g.CmtBs.bottom, g.Crt.bottom + room);
-  }
-}
-
-int CorrectifDpiPolice(int DPI_INT) {
-  switch (DPI_INT) {
-  case 125: return 1;
-  case 150: return 2;
-  case 200: return 3;
-  default: return 0;
   }
 }
 

@@ -12,7 +12,6 @@
 
 class DataPaths;
 class InterfaceTexts;
-struct SharedOptions;
 
 // The model renderer: cards laid out page after page through a presentation model, with
 // the model's pictures on every page. The print window calls the print path with the
@@ -25,21 +24,20 @@ struct RenderOptions {
   // empty they replace the model's coupon switch, card lines and coupon lines.
   QString CpnYN, TxtCartHt, TxtCartBas, TxtCpnHt, TxtCpnBas;
   bool sample = false; // `ApercDemoYN` "Y": one sample card per card element, the lines unused
-  int DPI_INT = 100;   // display correction in per cent
   bool english = true; // the language of the renderer's own messages
   QString pageText;    // UI text 417, "Creation of page n° "
 
   // Print path only: draws the bar code of card `number` at its corner of `card` (page
-  // units, display correction `m`). Empty when bar codes are off.
-  std::function<void(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m)> barCode;
+  // units). Empty when bar codes are off.
+  std::function<void(platform::PageCanvas& canvas, const QRect& card, const QString& number)> barCode;
   // Before each card: the progress text, the index of the card from 0 and the card count.
   std::function<void(const QString& text, int position, int maximum)> progress;
   // The decoded picture of the picture library named `name`; null when it cannot be had.
   std::function<QImage(const QString& name)> picture;
 
-  // The display correction, language, page text and picture library of the program.
-  static RenderOptions from(const InterfaceTexts& texts, const DataPaths& paths,
-                            const SharedOptions& options);
+  // The language, page text and picture library of the program. The display correction
+  // plays no part: a page prints and exports the same whatever the screen's scale.
+  static RenderOptions from(const InterfaceTexts& texts, const DataPaths& paths);
 };
 
 // `LancementImpressionLMI`: lays out the print lines `Quoi` (one per card, `LgnImpCarte`)
@@ -58,9 +56,6 @@ void LancementImpressionL(platform::PageDocument& doc, models::tprespers::Model&
 // to the next card below it or to the page's bottom edge (`pageHeight` mm). The two text
 // lines share what room there is; the model itself keeps its values.
 void fitTextFrames(std::vector<ElementGeometry>& cards, int pageHeight);
-
-// Font size correction of the display correction: +1 point at 125, +2 at 150, +3 at 200.
-int CorrectifDpiPolice(int DPI_INT);
 
 // The sample card lines of the sample previews.
 QString sampleCardLine(bool bingo);

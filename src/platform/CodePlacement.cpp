@@ -3,6 +3,8 @@
 #include "platform/PageDocument.h"
 #include "platform/PageInk.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,6 +18,7 @@ namespace {
 constexpr int kClearance = 40;     // 0.4 mm of white between a code and any other ink
 constexpr int kShortestBars = 800; // 8 mm: bars a reader still takes in one pass
 constexpr int kHeightStep = 10;    // 0.1 mm: how closely a shortened symbol fills its room
+constexpr int kUnprinted = 420;    // 4.2 mm: the edge of the paper a common laser printer leaves white
 
 struct Place {
   QPoint topLeft;
@@ -40,7 +43,10 @@ struct FreePlaces {
   // The place nearest `wanted` (the code's centre) for a code of `size` whose top-left lies
   // in [x0, x1] x [y0, y1], clear of the ink.
   std::optional<Place> nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted);
-  std::optional<Placed> about(const QRect& card, QSize size, QPointF wanted, QSize frame, bool turnedOnly);
+  std::optional<Placed> about(const QRect& card, QSize size, QPointF wanted, const QRect& area,
+                              bool turnedOnly);
+  // Places the code `op` about `card`, its room then taken.
+  std::optional<Placed> place(const PageOp& op, const QRect& card, const QRect& area);
 };
 
 std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted) {
@@ -98,26 +104,83 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
   return best;
 }
 
-// Where a code of `size` (upright) finds room about `card` in a frame of `frame`: upright
+// Where a code of `size` (upright) finds room about `card`, wholly inside `area`: upright
 // across the card's top or bottom edge or inside it (unless `turnedOnly`), else turned
 // upright in a margin beside it.
-std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF wanted, QSize frame,
+std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF wanted, const QRect& area,
                                         bool turnedOnly) {
   const int cardRight = card.left() + card.width(), cardBottom = card.top() + card.height();
+  const int areaRight = area.left() + area.width(), areaBottom = area.top() + area.height();
   if (!turnedOnly) {
-    const auto place = nearest(size, std::max(0, card.left() - size.width() / 2),
-                               std::min(frame.width() - size.width(), cardRight - size.width() / 2),
-                               std::max(0, card.top() - size.height() - kClearance),
-                               std::min(frame.height() - size.height(), cardBottom + kClearance), wanted);
+    const auto place = nearest(size, std::max(area.left(), card.left() - size.width() / 2),
+                               std::min(areaRight - size.width(), cardRight - size.width() / 2),
+                               std::max(area.top(), card.top() - size.height() - kClearance),
+                               std::min(areaBottom - size.height(), cardBottom + kClearance), wanted);
     if (place) return Placed{QRect(place->topLeft, size), false};
   }
   const QSize side = size.transposed();
   if (const auto place =
-          nearest(side, std::max(0, card.left() - side.width() - 5 * kClearance),
-                  std::min(frame.width() - side.width(), cardRight + 5 * kClearance), std::max(0, card.top()),
-                  std::min(frame.height(), cardBottom) - side.height(), wanted))
+          nearest(side, std::max(area.left(), card.left() - side.width() - 5 * kClearance),
+                  std::min(areaRight - side.width(), cardRight + 5 * kClearance),
+                  std::max(area.top(), card.top()), std::min(areaBottom, cardBottom) - side.height(), wanted))
     return Placed{QRect(place->topLeft, side), true};
   return {};
+}
+
+// The part of the page's frame that a printer inks: the paper less its unprinted edge,
+// seen from the frame (an A4 frame fitted onto Letter keeps a wider edge).
+QRect printedArea(const Page& page) {
+  const QRectF paper =
+      QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(kUnprinted, kUnprinted, -kUnprinted, -kUnprinted);
+  const QRectF seen = page.toPaper().inverted().mapRect(paper) & QRectF(QPointF(0, 0), QSizeF(page.frame));
+  const QPoint topLeft(int(std::ceil(seen.left())), int(std::ceil(seen.top())));
+  return QRect(topLeft, QPoint(int(std::floor(seen.right())), int(std::floor(seen.bottom()))))
+      .adjusted(0, 0, -1, -1);
+}
+
+// The shortest the code of `op` may be across its bars: its bars cut to the shortest readers take.
+int shortestLength(const PageOp& op) {
+  return op.bottom - op.top - std::max(0, int(std::lround(ean13::kBarHeight * op.a)) - kShortestBars);
+}
+
+// The place of the code `op` about `card` inside `area`, taken from the free places; none
+// when it finds no room.
+std::optional<Placed> FreePlaces::place(const PageOp& op, const QRect& card, const QRect& area) {
+  const QSize full(op.right - op.left, op.bottom - op.top);
+  const QPointF wanted = QRectF(op.rect()).center();
+  // The shortest symbol first, as readers take it: where it finds no room no taller one
+  // does, and where it must turn no taller one stands upright.
+  int fits = shortestLength(op), fails = full.height();
+  std::optional<Placed> place = about(card, QSize(full.width(), fits), wanted, area, false);
+  if (place && fits < fails) {
+    // A taller symbol only where the shortest found its room, not in another margin that
+    // a neighbouring card's code may need.
+    const QPointF room = QRectF(place->rect).center();
+    const bool turned = place->turned;
+    const auto taller = [&](int height) -> std::optional<Placed> {
+      const auto found = about(card, QSize(full.width(), height), wanted, area, turned);
+      if (!found || QLineF(QRectF(found->rect).center(), room).length() > full.height() - fits) return {};
+      return found;
+    };
+    if (const auto whole = taller(full.height())) {
+      place = whole;
+    } else {
+      // The tallest that fits, found by halving.
+      while (fails - fits > kHeightStep) {
+        const int height = (fits + fails) / 2;
+        if (const auto found = taller(height)) {
+          place = found;
+          fits = height;
+        } else {
+          fails = height;
+        }
+      }
+    }
+  }
+  if (!place) return {};
+  const QRect taken = place->rect.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+  ink.insert(std::upper_bound(ink.begin(), ink.end(), taken, byLeft), taken);
+  return place;
 }
 
 // Joins the rectangles of `ink` that share their top and bottom (`across`: their left and
@@ -146,11 +209,6 @@ void joinAcrossNarrowGaps(std::vector<QRect>& ink, int gap, bool across) {
   ink.resize(joined);
 }
 
-// The shortest the code of `op` may be across its bars: its bars cut to the shortest readers take.
-int shortestLength(const PageOp& op) {
-  return op.bottom - op.top - std::max(0, int(std::lround(ean13::kBarHeight * op.a)) - kShortestBars);
-}
-
 } // namespace
 
 void PageDocument::placeCodes() {
@@ -159,9 +217,16 @@ void PageDocument::placeCodes() {
   std::vector<bool> pending(page.ops.size(), false);
   for (const PendingCode& code : pendingCodes_)
     pending[code.op] = true;
-  int thinnest = std::numeric_limits<int>::max();
-  for (const PendingCode& code : pendingCodes_)
+  int thinnest = std::numeric_limits<int>::max(), narrowest = thinnest;
+  for (const PendingCode& code : pendingCodes_) {
     thinnest = std::min(thinnest, shortestLength(page.ops[code.op]));
+    narrowest = std::min(narrowest, page.ops[code.op].right - page.ops[code.op].left);
+  }
+  // Whether a code, upright or turned, fits inside `r` clear of its outline.
+  const auto holdsACode = [&](const QRect& r) {
+    const int across = r.width() - 2 * kClearance, down = r.height() - 2 * kClearance;
+    return (across >= narrowest && down >= thinnest) || (down >= narrowest && across >= thinnest);
+  };
   PageInk pageInk(*this);
   FreePlaces free;
   std::vector<QRect> inked;
@@ -171,9 +236,10 @@ void PageDocument::placeCodes() {
     const PageOp& op = page.ops[i];
     // An outline too small to hold a code inside, clear of it, keeps codes off as a whole:
     // one rectangle in place of its four sides and of the ink drawn in it next (a cell's
-    // number), for a faster search.
+    // number), for a faster search; and the same whether the cell is shaded or numbered, so
+    // that the pages of a layout show the same ink.
     const QRect r = op.rect();
-    if (op.kind == PageOp::Rectangle && std::min(r.width(), r.height()) - 2 * kClearance < thinnest) {
+    if (op.kind == PageOp::Rectangle && !holdsACode(r)) {
       free.ink.push_back(r);
       enclosure = r;
       continue;
@@ -188,35 +254,26 @@ void PageDocument::placeCodes() {
   joinAcrossNarrowGaps(free.ink, thinnest, false); // a row of cells becomes one
   joinAcrossNarrowGaps(free.ink, thinnest, true);  // and the rows of a card one block, by left edges
 
-  std::vector<std::size_t> leftOut;
-  for (const PendingCode& code : pendingCodes_) {
-    PageOp& op = page.ops[code.op];
-    const QSize full(op.right - op.left, op.bottom - op.top);
-    const QPointF wanted = QRectF(op.rect()).center();
-    // The shortest symbol first, as readers take it: where it finds no room no taller one
-    // does, and where it must turn no taller one stands upright.
-    int fits = shortestLength(op), fails = full.height();
-    std::optional<Placed> place = free.about(code.card, QSize(full.width(), fits), wanted, page.frame, false);
-    const bool turnedOnly = place && place->turned;
-    if (place && fits < fails) {
-      if (const auto whole = free.about(code.card, full, wanted, page.frame, turnedOnly)) {
-        place = whole;
-      } else {
-        // The tallest that fits, found by halving.
-        while (fails - fits > kHeightStep) {
-          const int height = (fits + fails) / 2;
-          if (const auto taller =
-                  free.about(code.card, QSize(full.width(), height), wanted, page.frame, turnedOnly)) {
-            place = taller;
-            fits = height;
-          } else {
-            fails = height;
-          }
-        }
-      }
+  // A layout's next page has the same ink and the same codes: it takes the same places.
+  CodePlaces::Key key{free.ink, printedArea(page), {}};
+  for (const PendingCode& code : pendingCodes_)
+    key.codes.push_back({page.ops[code.op].rect(), code.card, page.ops[code.op].a});
+  if (!(key == placed_.key)) {
+    placed_.places.clear();
+    for (const PendingCode& code : pendingCodes_) {
+      const std::optional<Placed> place = free.place(page.ops[code.op], code.card, key.area);
+      placed_.places.push_back(place ? std::optional(CodePlaces::Place{place->rect, place->turned})
+                                     : std::nullopt);
     }
+    placed_.key = std::move(key);
+  }
+
+  std::vector<std::size_t> leftOut;
+  for (std::size_t i = 0; i < pendingCodes_.size(); ++i) {
+    const std::optional<CodePlaces::Place>& place = placed_.places[i];
+    PageOp& op = page.ops[pendingCodes_[i].op];
     if (!place) {
-      leftOut.push_back(code.op);
+      leftOut.push_back(pendingCodes_[i].op);
       continue;
     }
     op.left = place->rect.left();
@@ -224,11 +281,10 @@ void PageDocument::placeCodes() {
     op.right = op.left + place->rect.width();
     op.bottom = op.top + place->rect.height();
     op.b = place->turned ? 900 : 0;
-    const QRect taken = op.rect().adjusted(-kClearance, -kClearance, kClearance, kClearance);
-    free.ink.insert(std::upper_bound(free.ink.begin(), free.ink.end(), taken, byLeft), taken);
   }
   pendingCodes_.clear();
   // A code that finds no free place is left out rather than printed over another card.
+  codesLeftOut_ += int(leftOut.size());
   std::sort(leftOut.rbegin(), leftOut.rend());
   for (const std::size_t i : leftOut)
     page.ops.erase(page.ops.begin() + std::ptrdiff_t(i));

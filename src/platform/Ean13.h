@@ -15,16 +15,17 @@ QString complete(const QString& twelve);
 // The 95 modules of a 13-digit code as '1' (bar) and '0' (space); empty when invalid.
 QString modules(const QString& thirteen);
 
-// Geometry in modules from the anchor (left, top): the first digit stands in the quiet
-// zone before the bars, a ">" marks the quiet zone after them, and the whole symbol is
-// 13.1 mm high at 0.40 mm, so that it ends 0.4 mm short of a card frame 13.5 mm below
-// its anchor.
-inline constexpr double kBarsLeft = 9;       // modules from the anchor to the first bar
-inline constexpr double kBarHeight = 24;     // ordinary bars
-inline constexpr double kGuardHeight = 26.5; // guard bars reach into the digits
-inline constexpr double kDigitTop = 25;      // top of the digits' line
-inline constexpr double kDigitHeight = 7.75; // height of the digits' line
-inline constexpr double kSymbolWidth = 9 + 95 + 7;
+// Geometry in modules from the anchor (left, top): 11 modules of quiet zone each side of
+// the bars, as readers need; the first digit stands in the one before the bars, a ">"
+// marks the one after them, and the whole symbol is 13.1 mm high at 0.40 mm, so that it
+// ends 0.4 mm short of a card frame 13.5 mm below its anchor.
+inline constexpr double kQuietZone = 11;
+inline constexpr double kBarsLeft = kQuietZone; // modules from the anchor to the first bar
+inline constexpr double kBarHeight = 24;        // ordinary bars
+inline constexpr double kGuardHeight = 26.5;    // guard bars reach into the digits
+inline constexpr double kDigitTop = 25;         // top of the digits' line
+inline constexpr double kDigitHeight = 7.75;    // height of the digits' line
+inline constexpr double kSymbolWidth = kQuietZone + 95 + kQuietZone;
 inline constexpr double kSymbolHeight = kDigitTop + kDigitHeight;
 
 // How much shorter than its full height a symbol `length` long across its bars is, in the

@@ -20,6 +20,8 @@ namespace platform {
 
 // Point sizes become page units here, never on the device: 1 pt = 2540/72 units.
 int pointsToUnits(double points);
+// The smallest type a page prints: smaller no longer reads at arm's length.
+inline constexpr double kSmallestPoints = 6;
 // Millimetres to page units.
 constexpr int mm(double millimetres) { return int(millimetres * 100 + (millimetres < 0 ? -0.5 : 0.5)); }
 

@@ -70,6 +70,8 @@ void PageDocument::clear() {
   styles_.clear();
   images_.clear();
   pendingCodes_.clear();
+  placed_ = {};
+  codesLeftOut_ = 0;
 }
 
 void PageDocument::setOrientation(Orientation orientation) {
@@ -116,14 +118,13 @@ void PageCanvas::line(int x1, int y1, int x2, int y2) { add(PageOp::Line, x1, y1
 void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::DottedLine, x1, y1, x2, y2); }
 void PageCanvas::textOut(int x, int y, const QString& text) { add(PageOp::Text, x, y, x, y, text); }
 void PageCanvas::textRect(const QRect& r, const QString& text) {
-  constexpr double kSmallest = 6; // points: smaller type no longer reads at arm's length
   const double points = style_.font.points;
   QString shown = text;
   double width = advance(text);
   if (width > r.width()) {
     // Widths grow with the size, so the first guess is close; half points settle it.
-    style_.font.points = std::max(kSmallest, std::floor(points * r.width() / width * 2) / 2);
-    while (style_.font.points > kSmallest && advance(text) > r.width())
+    style_.font.points = std::max(kSmallestPoints, std::floor(points * r.width() / width * 2) / 2);
+    while (style_.font.points > kSmallestPoints && advance(text) > r.width())
       style_.font.points -= 0.5;
     width = advance(text);
     if (width > r.width()) {

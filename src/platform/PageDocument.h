@@ -3,6 +3,7 @@
 #include "platform/PageCanvas.h"
 #include "platform/PrinterSetup.h"
 
+#include <optional>
 #include <vector>
 
 // The document of the print preview: pages in hundredths of a millimetre with the
@@ -38,6 +39,8 @@ public:
   QSize pageSize() const;
 
   int pageCount() const { return int(pages_.size()); }
+  // The bar codes left out of the document so far: their cards had no free room for them.
+  int codesLeftOut() const { return codesLeftOut_; }
   const Page& page(int index) const { return pages_[index]; }
   const PageStyle& style(int index) const { return styles_[index]; }
   const QImage& image(int index) const { return images_[index]; }
@@ -49,6 +52,28 @@ private:
   struct PendingCode {
     std::size_t op;
     QRect card;
+  };
+  // The places found for the codes of the last page that had codes, and what they were
+  // found for: the page's ink less its codes, the printed area and each code's wanted
+  // rectangle, card and module.
+  struct CodePlaces {
+    struct Code {
+      QRect wanted, card;
+      int module;
+      bool operator==(const Code&) const = default;
+    };
+    struct Key {
+      std::vector<QRect> ink;
+      QRect area;
+      std::vector<Code> codes;
+      bool operator==(const Key&) const = default;
+    };
+    struct Place {
+      QRect rect;
+      bool turned;
+    };
+    Key key;
+    std::vector<std::optional<Place>> places; // none: no room
   };
   bool begin(QSize portraitPaper, QSize portraitFrame);
   QSize orientedFrame() const;
@@ -64,6 +89,8 @@ private:
   std::vector<PageStyle> styles_;
   std::vector<QImage> images_;
   std::vector<PendingCode> pendingCodes_;
+  CodePlaces placed_;
+  int codesLeftOut_ = 0;
   PageCanvas canvas_{*this};
 };
 

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 using platform::PageCanvas;
 
 namespace printing::affiche {
@@ -50,14 +52,15 @@ void zoneFont(PageCanvas& canvas, const QStringList& v, int colour, int font, do
 double sizeOf(const QString& stored) { return stored.trimmed().toDouble(); }
 
 // One line centred in its band; an empty line draws nothing. A line wider than its band
-// is drawn smaller until it fits rather than cut at the edges: the organiser types the
-// lines without seeing how wide they print, and a large poster's sizes leave room for a
-// few words only.
+// is drawn smaller until it fits, down to the smallest type, rather than cut at the edges: the organiser
+// types the lines without seeing how wide they print, and a large poster's sizes leave room for a few words
+// only.
 void band(PageCanvas& canvas, const QString& text, int left, int right, int top, int bottom) {
   if (text.isEmpty()) return;
   const double points = canvas.style().font.points;
   const double width = QFontMetricsF(platform::pageQFont(canvas.style().font)).horizontalAdvance(text);
-  if (width > right - left) canvas.setFontSize(points * 0.97 * (right - left) / width);
+  if (width > right - left)
+    canvas.setFontSize(std::max(platform::kSmallestPoints, points * 0.97 * (right - left) / width));
   canvas.textRect(QRect(left, top, right - left, bottom - top), text);
   canvas.setFontSize(points);
 }

@@ -6,7 +6,7 @@
 
 using platform::mm;
 
-void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m) {
+void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QString& number) {
   if (BC_POS.isEmpty()) return;
   BC_PREFIX = BC_PREFIX_PPAL;
   BC_NUMCART = BC_PREFIX == QLatin1String("8888888") ? QStringLiteral("00000") : number;
@@ -14,11 +14,10 @@ void CardBarCode::draw(platform::PageCanvas& canvas, const QRect& card, const QS
   BC_CRT_TOP = card.top();
   BC_CRT_RIGHT = card.left() + card.width();
   BC_CRT_BTM = card.top() + card.height();
-  BC_MLT_RECT = m;
   const bool left = BC_POS == QLatin1String("HG") || BC_POS == QLatin1String("BG");
   const bool top = BC_POS == QLatin1String("HG") || BC_POS == QLatin1String("HD");
   if (!left && BC_POS != QLatin1String("HD") && BC_POS != QLatin1String("BD")) return;
-  Bc_Left = left ? BC_CRT_LEFT + 5 * m : BC_CRT_RIGHT - 45 * m;
+  Bc_Left = left ? BC_CRT_LEFT + mm(5) : BC_CRT_RIGHT - mm(45);
   Bc_Top = top ? BC_CRT_TOP - mm(13.5) : BC_CRT_BTM + mm(0.4);
   // A game without a valid identifier prints no code rather than a wrong one.
   const QString digits = platform::ean13::complete(BC_PREFIX.trimmed() + BC_NUMCART.trimmed());

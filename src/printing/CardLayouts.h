@@ -23,13 +23,10 @@ struct CardBarCode {
   QString BC_PREFIX, BC_NUMCART;
   int Bc_Left = 0, Bc_Top = 0, Bc_Decal_Left = 0, Bc_Decal_Top = 0;
   int BC_CRT_LEFT = 0, BC_CRT_TOP = 0, BC_CRT_RIGHT = 0, BC_CRT_BTM = 0;
-  int BC_MLT_RECT = 100;
 
-  // Draws the code of card `number` at its corner of `card` (page units). `m` is the
-  // display correction in per cent that the card was drawn with: the code keeps its size
-  // and its distance above or below the card, and its 5-mm side offsets scale with the card.
-  // Where the corner would cover other ink, the page moves the code (PageCanvas::ean13).
-  void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number, int m = 100);
+  // Draws the code of card `number` at its corner of `card` (page units), 5 mm in from its
+  // side. Where the corner would cover other ink, the page moves the code (PageCanvas::ean13).
+  void draw(platform::PageCanvas& canvas, const QRect& card, const QString& number);
 };
 
 // What the layouts take from the program around them.

@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr double kSlots[6][2] = {{-2, -24}, {99, -24}, {-2, 67.5}, {99, 67.5}, {-2, 159}, {99, 159}};
-constexpr double kColumns[5][2] = {{15, 29.5}, {32, 46.5}, {49, 63.5}, {66, 80.5}, {83, 97.5}};
+// The cards, 81.5 mm wide, leave margins of 16.3 mm and 17.1 mm and 13.6 mm between
+// them: whichever side a card's code takes, turned upright where every printer inks, the
+// other card of its row keeps a side for its own.
+constexpr double kSlots[6][2] = {{3.3, -24}, {98.4, -24}, {3.3, 67.5}, {98.4, 67.5}, {3.3, 159}, {98.4, 159}};
+constexpr double kColumns[5][2] = {{15, 28.5}, {31, 44.5}, {47, 60.5}, {63, 76.5}, {79, 92.5}};
 constexpr double kRows[5][2] = {{51, 63.5}, {65.5, 78}, {80, 92.5}, {94.5, 107}, {109, 121.5}};
 
 // The maker's line across the page under the last slot reached.
@@ -45,7 +48,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
     const double x = kSlots[slot][0], y = kSlots[slot][1];
 
     printing::cardlayout::startCard(canvas, settings);
-    const QRect frame = printing::cardlayout::rectMm(x + 13, x + 99.5, y + 33.5, y + 123);
+    const QRect frame = printing::cardlayout::rectMm(x + 13, x + 94.5, y + 33.5, y + 123);
     canvas.rectangle(frame);
     canvas.setFont(QStringLiteral("Arial"), 22, true);
     for (int c = 0; c < 5; ++c) {
@@ -63,7 +66,7 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
         canvas.rectangle(cell);
         if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
           canvas.setFontSize(12);
-          canvas.textRect(printing::cardlayout::rectMm(x + 50, x + 63, y + 81, y + 86),
+          canvas.textRect(printing::cardlayout::rectMm(x + 47.5, x + 60.5, y + 81, y + 86),
                           QStringLiteral("FREE"));
         } else {
           canvas.setFontSize(settings.numberSize);
@@ -72,12 +75,12 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
       }
     // Once per card, after the cells so that the centre cell does not cover the number.
     canvas.setFontSize(10);
-    canvas.textRect(printing::cardlayout::rectMm(x + 51, x + 61, y + 86, y + 93.5), card.number());
+    canvas.textRect(printing::cardlayout::rectMm(x + 48.5, x + 58.5, y + 86, y + 93.5), card.number());
     // The line under a card runs into the frame of a card below it, which would hide half
     // of it: only a card with none below carries it.
     const bool cardBelow = slot < 4 && i + 2 < Lst.size();
     if (!cardBelow)
-      canvas.textRect(printing::cardlayout::rectMm(x + 18, x + 93, y + 122, y + 129), context.siteText);
+      canvas.textRect(printing::cardlayout::rectMm(x + 16, x + 91, y + 122, y + 129), context.siteText);
   }
   drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);
 }

@@ -11,8 +11,15 @@ struct SheetGeometry {
 };
 constexpr SheetGeometry kA4{137, 13, 146.9, 19, 31, 33, 143, 19};
 constexpr SheetGeometry kLetter{130, 8, 136, 14, 26, 25, 134, 11};
-constexpr double kRows[3][2] = {{19, 31}, {37, 49}, {55, 67}};
-constexpr double kSlotTops[3] = {0, 61.5, 122.5};
+// Relative to its slot, a card is 53.5 mm high: its frame, three rows of cells and the two
+// text lines between them.
+constexpr double kFrameTop = 14.5, kFrameBottom = 68;
+constexpr double kRows[3][2] = {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}};
+constexpr double kTextLines[2][2] = {{30.5, 34.5}, {47.5, 51.5}};
+// The slots leave room for a code above the top row, between the top and middle rows and
+// under the bottom row, all 4.2 mm or more inside the paper where every printer inks.
+constexpr double kA4SlotTops[3] = {1.6, 67.6, 125.9};
+constexpr double kLetterSlotTops[3] = {1.6, 67.6, 127.5};
 
 } // namespace
 
@@ -37,21 +44,22 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     if (i > 0 && slot == 0) doc.newPage();
     printing::cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
     const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 27);
-    const double x = slot % 2 ? g.secondColumn : 0, y = kSlotTops[slot / 2];
+    const double x = slot % 2 ? g.secondColumn : 0, y = (letter ? kLetterSlotTops : kA4SlotTops)[slot / 2];
 
     canvas.setPenColour(Qt::black);
     canvas.setPenWidth(mm(0.5));
     canvas.setFont(QStringLiteral("Arial"), 8, false);
     canvas.setBrush(Qt::white);
-    const QRect frame = printing::cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + 14.5, y + 72);
+    const QRect frame =
+        printing::cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + kFrameTop, y + kFrameBottom);
     canvas.rectangle(frame);
     if (context.barCodes) barCode.draw(canvas, frame, card.number());
-    canvas.textRect(printing::cardlayout::rectMm(x + g.numberLeft, x + g.numberRight, y + 32, y + 36),
-                    card.number());
-    canvas.textRect(printing::cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 32, y + 36),
-                    upper);
-    canvas.textRect(printing::cardlayout::rectMm(x + g.commentLeft, x + g.commentRight, y + 50, y + 54),
-                    lower);
+    const auto line = [&](double left, double right, int i) {
+      return printing::cardlayout::rectMm(x + left, x + right, y + kTextLines[i][0], y + kTextLines[i][1]);
+    };
+    canvas.textRect(line(g.numberLeft, g.numberRight, 0), card.number());
+    canvas.textRect(line(g.commentLeft, g.commentRight, 0), upper);
+    canvas.textRect(line(g.commentLeft, g.commentRight, 1), lower);
 
     canvas.setFontSize(22);
     for (int c = 0; c < 9; ++c) {

@@ -86,11 +86,10 @@ bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, co
   return savePreviewAsPdf(session, pdfPath) && session.waitUntilGone(edition);
 }
 
-bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
-                       const QString& pdfPath) {
+Reprint previewSixPerPage(const XSession& session, int first, int last, int barcodeCorner) {
   session.click(desk::kReprintLink);
   const qulonglong reprint = session.waitForWindow(QStringLiteral("Reprint and view cards"));
-  if (!reprint) return false;
+  if (!reprint) return {};
   session.click(kReprintCorner);
   for (int item = 0; item < barcodeCorner; ++item)
     session.key(QStringLiteral("Down"));
@@ -100,12 +99,21 @@ bool reprintSixPerPage(const XSession& session, int first, int last, int barcode
   session.click(kReprintTo);
   session.type(QString::number(last));
   session.click(kReprintSix);
-  if (!savePreviewAsPdf(session, pdfPath)) return false;
+  return {reprint, session.waitForWindow(QStringLiteral("Pellandra - Cards preview"))};
+}
+
+bool closeReprint(const XSession& session, qulonglong reprint) {
   if (session.exists(reprint)) {
     session.activate(reprint);
     session.key(QStringLiteral("Escape"));
   }
   return session.waitUntilGone(reprint);
+}
+
+bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
+                       const QString& pdfPath) {
+  const Reprint reprint = previewSixPerPage(session, first, last, barcodeCorner);
+  return reprint.preview && savePreviewAsPdf(session, pdfPath) && closeReprint(session, reprint.window);
 }
 
 bool closeShownResultList(const XSession& session, const QList<qulonglong>& before) {

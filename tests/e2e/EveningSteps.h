@@ -33,7 +33,14 @@ bool createBingoGame(const XSession& session, const QString& name);
 bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, const QString& pdfPath);
 
 // Reprints the cards `first` to `last` of the current game six to a page with bar codes in the
-// corner `barcodeCorner` and saves the print as the PDF `pdfPath`.
+// corner `barcodeCorner`: the reprint window and the print preview it opens (0 when none came).
+struct Reprint {
+  qulonglong window = 0, preview = 0;
+};
+Reprint previewSixPerPage(const XSession& session, int first, int last, int barcodeCorner);
+// Closes the reprint window, once its preview is gone.
+bool closeReprint(const XSession& session, qulonglong reprint);
+// The same, saving the print as the PDF `pdfPath`.
 bool reprintSixPerPage(const XSession& session, int first, int last, int barcodeCorner,
                        const QString& pdfPath);
 

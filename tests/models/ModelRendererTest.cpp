@@ -18,9 +18,9 @@ using platform::PageOp;
 
 namespace {
 
-// A rectangle given in millimetres, in page units at display correction m.
-QRect mmRect(int left, int top, int right, int bottom, int m = 100) {
-  return QRect(left * m, top * m, (right - left) * m, (bottom - top) * m);
+// A rectangle given in millimetres, in page units.
+QRect mmRect(int left, int top, int right, int bottom) {
+  return QRect(left * 100, top * 100, (right - left) * 100, (bottom - top) * 100);
 }
 
 bool hasRectangle(const PageDocument& doc, int page, const QRect& r) {
@@ -121,7 +121,7 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
         if (g.CmtBnCdr.bottom - g.Crt.bottom < 19) fitted.push_back(g.CmtBnCdr.bottom - g.Crt.bottom);
         EXPECT_LE(g.CmtBs.bottom, g.CmtBnCdr.bottom) << "the lines stay in their frame";
       }
-      extents.push_back(extent.units(100));
+      extents.push_back(extent.units());
     }
     QStringList lines;
     const QString a = QStringLiteral("Super loto du comité des fêtes");
@@ -130,8 +130,8 @@ TEST(ModelRendererTest, EveryBuiltInModelPrintsItsCardsOnThePageAndApart) {
       lines << (isBingo ? printLine75 : printLine90)(
           i, {.infA = a, .infB = bb, .infMA = "Salle des fêtes", .infMB = "Carton #"});
     Render r;
-    r.options = models::RenderOptions::from(env.services, env.services, env.services);
-    r.options.barCode = [](platform::PageCanvas&, const QRect&, const QString&, int) {};
+    r.options = models::RenderOptions::from(env.services, env.services);
+    r.options.barCode = [](platform::PageCanvas&, const QRect&, const QString&) {};
     PageDocument& doc = r.print(model, lines);
     ASSERT_EQ(doc.pageCount(), 2);
 
@@ -174,60 +174,55 @@ TEST(ModelRendererTest, TextFramesFitTheRoomUnderTheirCard) {
 
 // A portrait loto element with its coupon: the card moves 50 mm right of its stored left
 // edge, the coupon takes those 50 mm, and cells, text lines and number box follow the
-// intervals. At 150 % every millimetre is multiplied by 150 and fonts gain 2 points; an
-// "A3" model still prints on A4.
-TEST(ModelRendererTest, LotoElementPositionsFollowTheDisplayCorrection) {
-  for (const int m : {100, 150}) {
-    SCOPED_TRACE(m);
-    Model model;
-    setCard(model, 1, LotoCard, "LT", "1");
-    model[1].setText(FormatPageA4A3, "A3");
-    model[1].setText(TxtCpnYN, "Y");
-    model[1].setText(TxtSpeLgn1, "Super loto");
-    model[1].setText(TxtSpeLgn2, "Samedi");
-    model[1].setText(TxtCpnLgn1, "Coupon");
-    model[1].setText(TxtCpnLgn2, "n° #");
-    Render r;
-    r.options.DPI_INT = m;
-    PageDocument& doc = r.print(model, {printLine90(3)});
-    ASSERT_EQ(doc.pageCount(), 1);
-    EXPECT_EQ(doc.pageSize(), QSize(21000, 29700));
+// intervals, 1 mm to 100 page units; an "A3" model still prints on A4.
+TEST(ModelRendererTest, LotoElementPositions) {
+  Model model;
+  setCard(model, 1, LotoCard, "LT", "1");
+  model[1].setText(FormatPageA4A3, "A3");
+  model[1].setText(TxtCpnYN, "Y");
+  model[1].setText(TxtSpeLgn1, "Super loto");
+  model[1].setText(TxtSpeLgn2, "Samedi");
+  model[1].setText(TxtCpnLgn1, "Coupon");
+  model[1].setText(TxtCpnLgn2, "n° #");
+  Render r;
+  PageDocument& doc = r.print(model, {printLine90(3)});
+  ASSERT_EQ(doc.pageCount(), 1);
+  EXPECT_EQ(doc.pageSize(), QSize(21000, 29700));
 
-    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(70, 30, 190, 95, m)));  // the card, shifted
-    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(20, 30, 70, 95, m)));   // the coupon box
-    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(72, 34, 83, 49, m)));   // row 1, column 1
-    EXPECT_TRUE(hasRectangle(doc, 0, mmRect(176, 76, 187, 91, m))); // row 3, column 9
-    const struct {
-      QString text;
-      QRect rect;
-    } texts[] = {
-        {"01", mmRect(72, 34, 83, 49, m)},      {"Super loto", mmRect(72, 50, 188, 54, m)},
-        {"Samedi", mmRect(93, 71, 188, 75, m)}, {"00003", mmRect(72, 71, 92, 75, m)},
-        {"Coupon", mmRect(25, 32, 66, 40, m)},  {"n° 00003", mmRect(25, 42, 66, 48, m)},
-    };
-    for (const auto& t : texts) {
-      const PageOp* op = textOp(doc, 0, t.text);
-      ASSERT_NE(op, nullptr) << t.text.toStdString();
-      EXPECT_EQ(op->rect(), t.rect) << t.text.toStdString();
-    }
-    EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 20 + (m == 150 ? 2 : 0));
-    EXPECT_EQ(doc.style(textOp(doc, 0, "Super loto")->style).font.points, 10 + (m == 150 ? 2 : 0));
-    std::vector<int> couponLines;
-    for (const PageOp& op : ops(doc, 0, PageOp::Line)) {
-      EXPECT_EQ(op.left, 27 * m);
-      EXPECT_EQ(op.right, 63 * m);
-      couponLines.push_back(op.top);
-    }
-    EXPECT_EQ(couponLines, (std::vector<int>{62 * m, 54 * m, 70 * m}));
-    // An empty cell takes the empty-cell background; "03" keeps its leading zero.
-    const PageOp* empty = nullptr;
-    const std::vector<PageOp> rectangles = ops(doc, 0, PageOp::Rectangle);
-    for (const PageOp& op : rectangles)
-      if (op.rect() == mmRect(85, 55, 96, 70, m)) empty = &op;
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(doc.style(empty->style).brush, QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_NE(textOp(doc, 0, "03"), nullptr);
+  EXPECT_TRUE(hasRectangle(doc, 0, mmRect(70, 30, 190, 95)));  // the card, shifted
+  EXPECT_TRUE(hasRectangle(doc, 0, mmRect(20, 30, 70, 95)));   // the coupon box
+  EXPECT_TRUE(hasRectangle(doc, 0, mmRect(72, 34, 83, 49)));   // row 1, column 1
+  EXPECT_TRUE(hasRectangle(doc, 0, mmRect(176, 76, 187, 91))); // row 3, column 9
+  const struct {
+    QString text;
+    QRect rect;
+  } texts[] = {
+      {"01", mmRect(72, 34, 83, 49)},      {"Super loto", mmRect(72, 50, 188, 54)},
+      {"Samedi", mmRect(93, 71, 188, 75)}, {"00003", mmRect(72, 71, 92, 75)},
+      {"Coupon", mmRect(25, 32, 66, 40)},  {"n° 00003", mmRect(25, 42, 66, 48)},
+  };
+  for (const auto& t : texts) {
+    const PageOp* op = textOp(doc, 0, t.text);
+    ASSERT_NE(op, nullptr) << t.text.toStdString();
+    EXPECT_EQ(op->rect(), t.rect) << t.text.toStdString();
   }
+  EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 20);
+  EXPECT_EQ(doc.style(textOp(doc, 0, "Super loto")->style).font.points, 10);
+  std::vector<int> couponLines;
+  for (const PageOp& op : ops(doc, 0, PageOp::Line)) {
+    EXPECT_EQ(op.left, 2700);
+    EXPECT_EQ(op.right, 6300);
+    couponLines.push_back(op.top);
+  }
+  EXPECT_EQ(couponLines, (std::vector<int>{6200, 5400, 7000}));
+  // An empty cell takes the empty-cell background; "03" keeps its leading zero.
+  const PageOp* empty = nullptr;
+  const std::vector<PageOp> rectangles = ops(doc, 0, PageOp::Rectangle);
+  for (const PageOp& op : rectangles)
+    if (op.rect() == mmRect(85, 55, 96, 70)) empty = &op;
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(doc.style(empty->style).brush, QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_NE(textOp(doc, 0, "03"), nullptr);
 }
 
 // A "#" in a card line places the card number there: no number box, and the bottom line
@@ -300,7 +295,7 @@ TEST(ModelRendererTest, CardsFillTheElementsPageAfterPageWithThePicturesOnEach) 
   for (const int count : {7, 6}) {
     SCOPED_TRACE(count);
     Render r;
-    r.options = models::RenderOptions::from(env.services, env.services, env.services);
+    r.options = models::RenderOptions::from(env.services, env.services);
     std::vector<std::pair<QString, int>> progress;
     r.options.progress = [&](const QString& text, int position, int maximum) {
       progress.emplace_back(text, position);
@@ -343,7 +338,7 @@ TEST(ModelRendererTest, PicturesAreFittedIntoTheirRectangles) {
   setPicture(model, 3, "small.png", 120, 200, 80, 80);
   setPicture(model, 4, "missing.png", 20, 100, 80, 80);
   Render r;
-  r.options = models::RenderOptions::from(env.services, env.services, env.services);
+  r.options = models::RenderOptions::from(env.services, env.services);
   PageDocument& doc = r.print(model, {printLine90(1)});
   ASSERT_EQ(ops(doc, 0, PageOp::Picture).size(), 2u);
   const QImage page = platform::renderPageImage(doc, 0, 254); // 1 pixel = 0.1 mm
@@ -365,10 +360,9 @@ TEST(ModelRendererTest, SamplesBarCodesAndMarkers) {
   std::vector<QRect> coded;
   Render r;
   r.options.sample = true;
-  r.options.barCode = [&](platform::PageCanvas&, const QRect& card, const QString& number, int m) {
+  r.options.barCode = [&](platform::PageCanvas&, const QRect& card, const QString& number) {
     coded.push_back(card);
     EXPECT_EQ(number, "EX000");
-    EXPECT_EQ(m, 100);
   };
   PageDocument& doc = r.print(model, printLines(9, printLine90));
   EXPECT_EQ(doc.pageCount(), 1);

@@ -258,8 +258,8 @@ TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {
   EXPECT_EQ(saveAs.name(), example());
 }
 
-// A name that cannot name a file is refused by the dialog itself, which stays open with
-// what was typed, and the message says why.
+// A name that cannot name a file, or a base model's on saving as, is refused by the dialog
+// itself, which stays open with what was typed, and the message says why.
 TEST_F(ModelWindowsTest, BothNameDialogsStayOpenOnANameThatCannotNameAFile) {
   TFrmCreationMdl create(env.services);
   TFrmModeleEnrgSous saveAs(env.services, "Old");
@@ -281,6 +281,14 @@ TEST_F(ModelWindowsTest, BothNameDialogsStayOpenOnANameThatCannotNameAFile) {
       EXPECT_EQ(env.notices.texts(), QStringList{env.services.Lgn(text)});
     }
   }
+  // A base model's name is refused there too: no base model is ever replaced.
+  env.notices.clear();
+  saveAs.show();
+  saveAs.EdtNouveauNom->setText(" 3 Cartes par page ");
+  saveAs.BtnCreationModele->click();
+  EXPECT_TRUE(saveAs.isVisible());
+  EXPECT_EQ(saveAs.EdtNouveauNom->text(), " 3 Cartes par page ");
+  EXPECT_EQ(env.notices.seen().size(), 1);
   EXPECT_FALSE(create.answers());
   EXPECT_TRUE(saveAs.name().isEmpty());
 }

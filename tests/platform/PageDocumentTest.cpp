@@ -128,20 +128,28 @@ TEST(PageDocumentTest, CodesMoveOffOtherInk) {
        0,
        -1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    PrinterSetup printer;
-    PageDocument doc(printer);
-    doc.beginDoc();
+  // One case a page, and the first again last: a page takes the places found for the page
+  // before it only when its ink and codes are the same.
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  doc.beginDoc();
+  const int pages = int(std::size(cases)) + 1;
+  for (int p = 0; p < pages; ++p) {
+    if (p > 0) doc.newPage();
     PageCanvas& canvas = doc.canvas();
     canvas.setBrush(Qt::gray);
-    for (const QRect& other : c.others)
+    for (const QRect& other : cases[p % std::size(cases)].others)
       canvas.rectangle(other);
     canvas.rectangle(card); // a coloured card: no room inside it
     canvas.ean13(mm(100), mm(100) - mm(13.5), "1234567000428", 40, card);
-    doc.endDoc();
+  }
+  doc.endDoc();
+  EXPECT_EQ(doc.codesLeftOut(), 1);
+  for (int p = 0; p < pages; ++p) {
+    const auto& c = cases[p % std::size(cases)];
+    SCOPED_TRACE(c.name);
     std::vector<PageOp> codes;
-    for (const PageOp& op : doc.page(0).ops)
+    for (const PageOp& op : doc.page(p).ops)
       if (op.kind == PageOp::Ean13) codes.push_back(op);
     if (c.turn < 0) {
       EXPECT_TRUE(codes.empty());
@@ -152,16 +160,16 @@ TEST(PageDocumentTest, CodesMoveOffOtherInk) {
     if (c.turn == 0) {
       EXPECT_EQ(codes[0].left, c.left);
       EXPECT_EQ(codes[0].top, c.top);
-      EXPECT_EQ(codes[0].rect().size(), QSize(4440, 1310));
+      EXPECT_EQ(codes[0].rect().size(), QSize(4680, 1310));
     } else {
-      EXPECT_EQ(codes[0].rect().height(), 4440);
+      EXPECT_EQ(codes[0].rect().height(), 4680);
       // As long across its bars as the room allows, to the nearest 0.1 mm.
       EXPECT_LE(codes[0].rect().width(), c.length);
       EXPECT_GE(codes[0].rect().width(), c.length - mm(0.1));
       EXPECT_GE(codes[0].left, mm(150.4)) << "beside the card's right edge, clear of it";
     }
     PageInk ink(doc);
-    for (const PageOp& op : doc.page(0).ops) {
+    for (const PageOp& op : doc.page(p).ops) {
       if (op.kind == PageOp::Ean13) continue;
       for (const QRect& r : ink.of(op))
         EXPECT_FALSE(r.intersects(codes[0].rect()));

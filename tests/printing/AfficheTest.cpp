@@ -281,3 +281,18 @@ TEST_F(AfficheTest, ALineWiderThanItsBandIsDrawnSmallerToFit) {
   // The next line starts again from its zone's size.
   EXPECT_EQ(doc.style(textOp(doc, 0, "Comité")->style).font.points, 93);
 }
+
+// A line of 80 characters in a small poster's band of 8 pt text is set no smaller than
+// 6 pt: the smallest type that reads; what still overflows is cut short with "…".
+TEST_F(AfficheTest, ALongLineStopsShrinkingAtTheSmallestType) {
+  QStringList v = samplePoster();
+  v[LM1] = QString(80, u'M');
+  v[LMTT] = "8";
+  layoutSmallPosters(doc, v, 1, context);
+  const PageOp* op = nullptr;
+  for (const PageOp& text : ops(doc, 0, PageOp::TextInRect))
+    if (text.text.startsWith("MMMMMMMMMM")) op = &text;
+  ASSERT_TRUE(op);
+  EXPECT_EQ(doc.style(op->style).font.points, 6);
+  EXPECT_LE(op->a, op->rect().width());
+}

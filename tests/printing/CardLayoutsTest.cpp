@@ -45,7 +45,7 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   int frames = 0;
   for (const PageOp& op : rects)
     for (double y : offsets)
-      frames += op.rect() == r(11, 205, y + 6.5, y + 73);
+      frames += op.rect() == r(16.5, 205, y + 6.5, y + 73);
   EXPECT_EQ(frames, 4);
   EXPECT_EQ(rects.size(), 4u * 28);
 
@@ -55,17 +55,17 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   for (const PageOp& op : texts)
     if (op.text == "33" && op.top >= mm(140.4) && op.top < mm(210.6)) cell = &op;
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->rect(), r(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));
+  EXPECT_EQ(cell->rect(), r(80.5, 98, 140.4 + 56.1, 140.4 + 69.6));
   EXPECT_EQ(doc.style(cell->style).font.points, 26);
   EXPECT_EQ(doc.style(cell->style).font.family, "Arial");
 
   const PageOp* number = textOp(doc, 0, "00002");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(36, 50, 70.2 + 49, 70.2 + 54));
+  EXPECT_EQ(number->rect(), r(37.5, 51.5, 70.2 + 49, 70.2 + 54));
   EXPECT_EQ(doc.style(number->style).font.points, 11);
   const PageOp* upper = textOp(doc, 0, "Super loto");
   ASSERT_TRUE(upper) << "texts are trimmed";
-  EXPECT_EQ(upper->rect(), r(55, 202, 22, 34));
+  EXPECT_EQ(upper->rect(), r(56.5, 203.5, 22, 34));
   ASSERT_TRUE(textOp(doc, 0, "Salle des fêtes"));
 
   // Empty cells are shaded light grey; the fifth card is alone at the top of page 2.
@@ -90,13 +90,13 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   auto has = [&](const QRect& want) {
     return std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == want; });
   };
-  EXPECT_TRUE(has(r(11, 205, 6.5, 70)));
-  EXPECT_TRUE(has(r(12, 51.5, y + 7.5, y + 69))) << "stub frame";
-  EXPECT_TRUE(has(r(14, 50, y + 10, y + 16)));
-  EXPECT_TRUE(has(r(14, 50, y + 20, y + 26)));
-  EXPECT_TRUE(has(r(25, 40, y + 59, y + 65)));
+  EXPECT_TRUE(has(r(16.5, 205, 6.5, 70)));
+  EXPECT_TRUE(has(r(17.5, 51.5, y + 7.5, y + 69))) << "stub frame";
+  EXPECT_TRUE(has(r(19, 50, y + 10, y + 16)));
+  EXPECT_TRUE(has(r(19, 50, y + 20, y + 26)));
+  EXPECT_TRUE(has(r(27, 42, y + 59, y + 65)));
   EXPECT_TRUE(has(r(187, 201, y + 53.1, y + 66.6))) << "last cell with the stub's columns";
-  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(14, 50, y + 10, y + 16));
+  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(19, 50, y + 10, y + 16));
   EXPECT_EQ(textOp(doc, 0, "Lower")->rect(), r(73, 203, y + 46, y + 51));
   EXPECT_EQ(textOp(doc, 0, "Upper")->rect(), r(75, 200, y + 21, y + 34));
   EXPECT_EQ(ops(doc, 0, PageOp::Line).size(), 3u);
@@ -141,18 +141,19 @@ TEST_F(CardLayoutsTest, PrintSettingsGiveLineColourBoldAndSizeAndBadColoursPrint
 }
 
 // The corner anchors the code; a code above the top card would leave the page, so it goes
-// to the nearest free place, under the card at the same left.
+// to the nearest free place, under the card at the same left, or as near it as keeps the
+// code 4.2 mm inside the paper.
 TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
   context.barCodes = true;
   barCode.BC_PREFIX_PPAL = "1234567";
   const struct {
     const char* corner;
-    double left, anchorTop;
+    double left, anchorTop, placedLeft;
   } cases[] = {
-      {"HG", 11 + 5, 6.5 - 13.5},
-      {"HD", 205 - 45, 6.5 - 13.5},
-      {"BG", 11 + 5, 73 + 0.4},
-      {"BD", 205 - 45, 73 + 0.4},
+      {"HG", 16.5 + 5, 6.5 - 13.5, 16.5 + 5},
+      {"HD", 205 - 45, 6.5 - 13.5, 210 - 4.2 - 46.8},
+      {"BG", 16.5 + 5, 73 + 0.4, 16.5 + 5},
+      {"BD", 205 - 45, 73 + 0.4, 210 - 4.2 - 46.8},
   };
   for (const auto& c : cases) {
     barCode.BC_POS = c.corner;
@@ -163,7 +164,7 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     EXPECT_EQ(barCode.Bc_Top, mm(c.anchorTop)) << c.corner;
     const auto codes = ops(doc, 0, PageOp::Ean13);
     ASSERT_EQ(codes.size(), 1u) << c.corner;
-    EXPECT_EQ(codes[0].left, mm(c.left)) << c.corner;
+    EXPECT_EQ(codes[0].left, mm(c.placedLeft)) << c.corner;
     EXPECT_EQ(codes[0].top, mm(73 + 0.4)) << c.corner;
     EXPECT_EQ(codes[0].a, 40);
     EXPECT_EQ(codes[0].text, "1234567000428");
@@ -194,21 +195,20 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
     EXPECT_EQ(printer.orientation(), Orientation::Landscape);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_GT(doc.pageSize().width(), doc.pageSize().height());
-    const double x = letter ? 130 : 137;
+    const double x = letter ? 130 : 137, y = letter ? 127.5 : 125.9;
     const PageOp* sixth = textOp(doc, 0, "00006");
     ASSERT_TRUE(sixth);
     EXPECT_EQ(sixth->rect(),
-              letter ? r(x + 14, x + 26, 122.5 + 32, 122.5 + 36) : r(x + 19, x + 31, 122.5 + 32, 122.5 + 36));
+              letter ? r(x + 14, x + 26, y + 30.5, y + 34.5) : r(x + 19, x + 31, y + 30.5, y + 34.5));
     EXPECT_EQ(doc.style(sixth->style).font.points, 8);
     const auto rects = ops(doc, 0, PageOp::Rectangle);
-    const QRect frame =
-        letter ? r(x + 8, x + 136, 122.5 + 14.5, 122.5 + 72) : r(x + 13, x + 146.9, 122.5 + 14.5, 122.5 + 72);
+    const QRect frame = letter ? r(x + 8, x + 136, y + 14.5, y + 68) : r(x + 13, x + 146.9, y + 14.5, y + 68);
     EXPECT_TRUE(
         std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == frame; }));
     // The first cell of the second card: column 1, row 1.
     const double cellsLeft = letter ? 11 : 19;
     EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 19, 31);
+      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 1.6 + 18.5, 1.6 + 29.5);
     }));
     int comments = 0;
     for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
@@ -227,18 +227,18 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCa
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.pageSize(), kA4);
 
-  // Slot 4 at (99, 67.5).
+  // Slot 4 at (98.4, 67.5).
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-    return op.rect() == r(99 + 13, 99 + 99.5, 67.5 + 33.5, 67.5 + 123);
+    return op.rect() == r(98.4 + 13, 98.4 + 94.5, 67.5 + 33.5, 67.5 + 123);
   }));
   EXPECT_EQ(rects.size(), 6u * (1 + 5 + 25));
   const PageOp* number = textOp(doc, 0, "00004");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(99 + 51, 99 + 61, 67.5 + 86, 67.5 + 93.5));
+  EXPECT_EQ(number->rect(), r(98.4 + 48.5, 98.4 + 58.5, 67.5 + 86, 67.5 + 93.5));
   const PageOp* free = textOp(doc, 0, "FREE");
   ASSERT_TRUE(free);
-  EXPECT_EQ(free->rect(), r(-2 + 50, -2 + 63, -24 + 81, -24 + 86));
+  EXPECT_EQ(free->rect(), r(3.3 + 47.5, 3.3 + 60.5, -24 + 81, -24 + 86));
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 26);
   EXPECT_TRUE(doc.style(textOp(doc, 0, "01")->style).font.bold);
 

@@ -1,5 +1,6 @@
 #include "printing/windows/ImpMain.h"
 
+#include "models/BuiltInModels.h"
 #include "models/ModelInstaller.h"
 #include "platform/Ean13.h"
 
@@ -65,7 +66,7 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   form.PageNavigator->setCurrentIndex(2);
   EXPECT_EQ(form.PrintPreview->currentPage(), 3);
   EXPECT_EQ(form.ThumbnailPreview->currentIndex().row(), 2);
-  form.ThumbnailPreview->clicked(form.ThumbnailPreview->model()->index(1, 0));
+  form.ThumbnailPreview->setCurrentIndex(form.ThumbnailPreview->model()->index(1, 0));
   EXPECT_EQ(form.PageNavigator->currentIndex(), 1);
   form.show();
   EXPECT_GT(form.PageNavigator->height(), 0) << "the tabs added before showing are visible";
@@ -148,6 +149,23 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"cards.pdf", "menu.pdf"}));
 }
 
+// The file picker speaks the build's language: its title and filters come from the texts.
+TEST(ImpMainTest, ThePdfPickerSpeaksTheLanguageOfTheBuild) {
+  for (const char* language : {"Frc", "Eng"}) {
+    SCOPED_TRACE(language);
+    RecordingNotices notices;
+    ShellServices services(language, "ZWK", "/tmp");
+    TMainForm form(services);
+    form.FormCreate(nullptr, printLines(1, printLine90));
+    form.CrerPDF1->trigger();
+    ASSERT_EQ(notices.seen().size(), 1);
+    const bool french = language == std::string("Frc");
+    EXPECT_EQ(notices.seen()[0].title, french ? "Enregistrer en PDF" : "Save As PDF");
+    EXPECT_EQ(notices.seen()[0].text, french ? "Fichiers PDF (*.pdf)\nTous les fichiers (*.*)"
+                                             : "PDF Files (*.pdf)\nAll Files (*.*)");
+  }
+}
+
 // A model's cards through the print window: the model is read from its folder, the cards
 // carry their bar codes (a sample's code is the preview identifier and "00000"), and the
 // PDF of the preview reads back with its pages, paper and card lines.
@@ -192,6 +210,73 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
     sampleCodes += op.kind == platform::PageOp::Ean13 && op.text == platform::ean13::complete("888888800000");
   EXPECT_EQ(sampleCodes, 3);
   EXPECT_EQ(preview.Presentation[1].text(models::tprespers::SpeTxtComtYN), "1");
+}
+
+// The display correction of a 150 % desktop, set on the options page, changes nothing of a
+// model's printed pages: the PDF of the print window reads back the same, pixel for pixel.
+TEST(ImpMainTest, AModelPrintsTheSameAtAnyDisplayCorrection) {
+  TempFolder folder;
+  ShellServices services("Eng", "ZWK", folder.path());
+  makeModelFolders(services);
+  models::installBuiltInModels(services, services);
+  services.Utils_Code_Barre_YN = QStringLiteral("Y");
+  std::vector<QImage> pages;
+  for (const int scale : {100, 150}) {
+    services.DPI_INT = scale;
+    TMainForm form(services);
+    form.BarCode.BC_POS = QStringLiteral("BD");
+    form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+    form.EnvoiInfosImpressionIM("2 Cards per page", printLines(2, printLine90), "", "", "", "", "", "N");
+    const QString path = folder.file(QStringLiteral("at%1.pdf").arg(scale));
+    ASSERT_TRUE(form.SavePdf(path));
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(path), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    pages.push_back(pdf.render(0, QSize(1240, 1754)));
+  }
+  EXPECT_FALSE(pages[0].isNull());
+  EXPECT_TRUE(pages[0] == pages[1]) << "the page at 150 % differs from the page at 100 %";
+}
+
+// A model that leaves some cards no room for their codes is told before anything is
+// printed, with the number of cards and a model of the same game that has room for every
+// code; that model then prints every code. A layout with room says nothing.
+TEST(ImpMainTest, CardsThatWillHaveNoCodeAreToldWithAModelThatHasRoom) {
+  RecordingNotices notices;
+  TempFolder folder;
+  ShellServices services("Frc", "ZWK", folder.path());
+  makeModelFolders(services);
+  models::installBuiltInModels(services, services);
+  services.Utils_Code_Barre_YN = QStringLiteral("Y");
+  const auto print = [&](TMainForm& form, const QString& model) {
+    form.BarCode.BC_POS = QStringLiteral("BD");
+    form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+    form.EnvoiInfosImpressionIM(model, printLines(12, printLine75), "", "", "", "", "", "N");
+  };
+  TMainForm crowded(services);
+  print(crowded, "6 Grilles par page");
+  const int missing = crowded.document().codesLeftOut();
+  ASSERT_GT(missing, 0);
+  ASSERT_EQ(notices.seen().size(), 1u);
+  const QString told = notices.seen()[0].text;
+  const QString before = services.Lgn(1351).arg(missing).section(QStringLiteral("%2"), 0, 0);
+  ASSERT_TRUE(told.startsWith(before)) << told.toStdString();
+  const QString roomy = told.mid(before.size()).section(QStringLiteral(" » "), 0, 0);
+  EXPECT_TRUE(models::FichierBaseYN(roomy + ".dat") == "Y") << roomy.toStdString();
+
+  notices.clear();
+  TMainForm suggested(services);
+  print(suggested, roomy);
+  EXPECT_EQ(suggested.document().codesLeftOut(), 0);
+  int codes = 0;
+  for (int p = 0; p < suggested.document().pageCount(); ++p)
+    for (const platform::PageOp& op : suggested.document().page(p).ops)
+      codes += op.kind == platform::PageOp::Ean13;
+  EXPECT_EQ(codes, 12);
+  TMainForm fixed(services);
+  fixed.BarCode = suggested.BarCode;
+  fixed.FormCreateAA(nullptr, printLines(12, printLine90), "", "");
+  EXPECT_TRUE(notices.seen().isEmpty());
 }
 
 // The main window's bar-code option decides for every layout whether a card that has a

@@ -4,6 +4,7 @@
 #include "models/ModelInstaller.h"
 #include "models/ModelRenderer.h"
 #include "models/PresModelStore.h"
+#include "platform/Ean13.h"
 #include "printing/AfficheDrawing.h"
 #include "printing/AfficheValues.h"
 #include "printing/CardLayouts.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 
 using namespace platform;
@@ -37,7 +37,8 @@ using Print = std::function<void(PageDocument&, CardBarCode&, const CardLayoutCo
 struct Layout {
   std::string name;
   Print print;
-  int codes; // the cards that keep a code: those with free room about them
+  int cards;
+  bool fixed = true; // a fixed layout keeps the code of every card; a model may leave some out
 };
 
 // The texts a card carries at their longest: 65 characters, as the windows allow.
@@ -72,11 +73,11 @@ Print throughModel(const Environment& env, const models::BuiltInModel& b, bool c
     const models::PresModelStore store(env.services, env.services);
     models::tprespers::Model model;
     ASSERT_EQ(store.LectFichPresentation(b.french + ".dat", model), models::ReadResult::Read);
-    models::RenderOptions options = models::RenderOptions::from(env.services, env.services, env.services);
+    models::RenderOptions options = models::RenderOptions::from(env.services, env.services);
     if (callerTexts) options.TxtCartHt = kLongUpper, options.TxtCartBas = kLongLower;
     if (context.barCodes)
-      options.barCode = [&barCode](PageCanvas& canvas, const QRect& card, const QString& number, int m) {
-        barCode.draw(canvas, card, number, m);
+      options.barCode = [&barCode](PageCanvas& canvas, const QRect& card, const QString& number) {
+        barCode.draw(canvas, card, number);
       };
     const bool bingo = QLatin1String(b.kind) == QLatin1String("BNG");
     models::LancementImpressionLMI(doc, model, cards(bingo, 13), options);
@@ -86,15 +87,13 @@ Print throughModel(const Environment& env, const models::BuiltInModel& b, bool c
 // Every card layout, each style font and every built-in model.
 std::vector<Layout> cardLayouts(const Environment& env) {
   std::vector<Layout> out{
-      // The cards fill the page: only a card with no card under it or a margin beside it
-      // has room for a code, shortened in the margin.
       {"four per page",
        [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
          QStringList lines = cards(false, 9);
          lines[1] = printLine90(2, {.infA = kLongUpper, .infB = kLongLower}); // a card without its stub
          printing::layoutFourPerPage(doc, lines, c, code);
        },
-       3},
+       9},
       // The middle row of a sheet has no room above or below: its codes stand upright,
       // shortened, in the side margins.
       {"sheets of six",
@@ -126,16 +125,12 @@ std::vector<Layout> cardLayouts(const Environment& env) {
                    },
                    9});
   }
-  // Models whose cards touch keep fewer codes: 8 mm side margins hold no readable code, nor
-  // does the side of a card shorter than a code is wide.
-  const std::map<QString, int> crowded{{QStringLiteral("6 Grilles par page"), 1},
-                                       {QStringLiteral("Personnalisation Loto - Modèle 5"), 2}};
+  // Models whose cards touch may leave codes out: the print window says so before printing.
   for (const models::BuiltInModel& b : models::builtInModels()) {
-    const int codes = crowded.count(b.french) ? crowded.at(b.french) : 13;
-    out.push_back({"model " + b.french.toStdString(), throughModel(env, b, false), codes});
+    out.push_back({"model " + b.french.toStdString(), throughModel(env, b, false), 13, false});
     if (QLatin1String(b.kind) == QLatin1String("LT"))
       out.push_back({"model " + b.french.toStdString() + " with the edition's texts",
-                     throughModel(env, b, true), codes});
+                     throughModel(env, b, true), 13, false});
   }
   return out;
 }
@@ -259,6 +254,38 @@ QStringList offPaperOrBox(const PageDocument& doc) {
   return faults;
 }
 
+// Every operation of the document with its style, for comparing two layouts of it.
+QStringList described(const PageDocument& doc) {
+  QStringList out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const PageOp& op : doc.page(p).ops) {
+      const PageStyle& style = doc.style(op.style);
+      out << QStringLiteral("page %1: %2 %3,%4 %5,%6 %7 %8 \"%9\"")
+                     .arg(p + 1)
+                     .arg(op.kind)
+                     .arg(op.left)
+                     .arg(op.top)
+                     .arg(op.right)
+                     .arg(op.bottom)
+                     .arg(op.a)
+                     .arg(op.b)
+                     .arg(op.text) +
+                 QStringLiteral(" %1 %2 pt, pen %3")
+                     .arg(style.font.family)
+                     .arg(style.font.points)
+                     .arg(style.penWidth);
+    }
+  return out;
+}
+
+// A code's bars with 11 modules of quiet zone on each side, on the paper: a turned code
+// reads from the bottom of its rectangle up.
+QRectF barsAndQuietZones(const Page& page, const PageOp& op) {
+  const double m = op.a, from = (ean13::kBarsLeft - 11) * m, length = (11 + 95 + 11) * m;
+  const QRectF r = op.b == 900 ? QRectF(op.left, op.bottom - from - length, op.right - op.left, length)
+                               : QRectF(op.left + from, op.top, length, op.bottom - op.top);
+  return page.toPaper().mapRect(r);
+}
 } // namespace
 
 // On each corner a code goes where it covers nothing: not the card above's numbers, not the
@@ -276,8 +303,52 @@ TEST_F(PageInkTest, BarCodesCoverNoOtherInkOfTheirPage) {
       int codes = 0;
       const QStringList faults = codesOverInk(doc, codes);
       EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-      EXPECT_EQ(codes, layout.codes);
+      EXPECT_EQ(codes + doc.codesLeftOut(), layout.cards) << "a code left out is counted";
     }
+}
+
+// One table over every card layout and model, on A4 and Letter and on each corner: every
+// code's bars and quiet zones lie 4.2 mm or more inside the paper, where every printer inks;
+// every card of the fixed layouts keeps its code; and the display correction of a 150 %
+// desktop, set on the options page, changes no page.
+TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
+  for (const QSize paper : {kA4, kLetter})
+    for (const Layout& layout : cardLayouts(env))
+      for (const char* corner : {"HD", "HG", "BD", "BG"}) {
+        SCOPED_TRACE(layout.name + (paper == kA4 ? " on A4" : " on Letter") + ", corner " + corner);
+        QStringList atFullSize;
+        for (const int scale : {100, 150}) {
+          env.services.DPI_INT = scale;
+          CardBarCode barCode;
+          barCode.BC_POS = QLatin1String(corner);
+          barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+          PrinterSetup printer(paper);
+          PageDocument doc(printer);
+          layout.print(doc, barCode, layoutContext(true));
+          if (scale == 150) {
+            EXPECT_EQ(described(doc), atFullSize) << "at 150 %";
+            continue;
+          }
+          atFullSize = described(doc);
+          int codes = 0;
+          for (int p = 0; p < doc.pageCount(); ++p) {
+            const Page& page = doc.page(p);
+            const QRectF inked = QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(420, 420, -420, -420);
+            for (const PageOp& op : page.ops) {
+              if (op.kind != PageOp::Ean13) continue;
+              ++codes;
+              const QRectF code = barsAndQuietZones(page, op);
+              EXPECT_TRUE(inked.contains(code))
+                  << "page " << p + 1 << ": code " << op.text.toStdString() << " at " << code.left() / 100
+                  << "," << code.top() / 100 << " mm";
+            }
+          }
+          if (layout.fixed) {
+            EXPECT_EQ(codes, layout.cards) << "cards without their code";
+          }
+        }
+      }
+  env.services.DPI_INT = 100;
 }
 
 // On A4 every page stays exactly as drawn; on Letter a page drawn for A4 is fitted whole onto

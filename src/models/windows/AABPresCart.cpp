@@ -278,7 +278,7 @@ void TFrmPresntCart::sync() {
 }
 
 void TFrmPresntCart::EnvoiInfosImpression() {
-  editor.drawPreview(document_, models::RenderOptions::from(services_, services_, services_));
+  editor.drawPreview(document_, models::RenderOptions::from(services_, services_));
   PrintPreview->documentChanged();
 }
 

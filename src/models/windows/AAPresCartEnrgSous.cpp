@@ -1,6 +1,7 @@
 #include "models/windows/AAPresCartEnrgSous.h"
 
 #include "models/ModelNames.h"
+#include "models/PresModelStore.h"
 #include "platform/Notices.h"
 #include "shell/Services.h"
 
@@ -30,6 +31,8 @@ TFrmModeleEnrgSous::TFrmModeleEnrgSous(ShellServices& services, const QString& c
   layout->addLayout(form);
   layout->addWidget(BtnCreationModele, 0, Qt::AlignRight);
   connect(BtnCreationModele, &QPushButton::clicked, this, &TFrmModeleEnrgSous::BtnCreationModeleClick);
+  // The name is what the dialog asks for: typing goes there at once.
+  EdtNouveauNom->setFocus();
 }
 
 void TFrmModeleEnrgSous::BtnCreationModeleClick() {
@@ -38,6 +41,8 @@ void TFrmModeleEnrgSous::BtnCreationModeleClick() {
     platform::notices().showMessage(models::nameRefusalMessage(check, services_));
     return;
   }
+  // A base model is never replaced: refused here, the typed name stays for a new try.
+  if (models::PresModelStore(services_, services_).refuseBase(check.name)) return;
   name_ = check.name;
   accept();
 }

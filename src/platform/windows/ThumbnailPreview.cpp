@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QCache>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -67,8 +68,10 @@ ThumbnailPreview::ThumbnailPreview(PrintPreview& preview, QWidget* parent)
   setSpacing(6);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setBackgroundRole(QPalette::Dark);
-  connect(this, &QListView::clicked, this,
-          [this](const QModelIndex& index) { preview_.setCurrentPage(index.row() + 1); });
+  // A click or a key (arrows, Page Up and Down, Home, End) shows the page it selects.
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (index.isValid()) preview_.setCurrentPage(index.row() + 1);
+  });
   connect(&preview_, &PrintPreview::changed, this, [this] {
     const QModelIndex index = model()->index(preview_.currentPage() - 1, 0);
     if (index.isValid() && currentIndex() != index) {

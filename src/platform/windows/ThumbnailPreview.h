@@ -3,7 +3,8 @@
 #include <QListView>
 
 // The pages of a preview as small pictures in a column, drawn only when they come into
-// view, so that a document of thousands of pages opens at once. A click shows the page.
+// view, so that a document of thousands of pages opens at once. The page a click or a key
+// selects is shown.
 namespace platform {
 
 class PrintPreview;

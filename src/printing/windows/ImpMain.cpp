@@ -11,6 +11,7 @@
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/ThumbnailPreview.h"
 #include "printing/CardStyles.h"
+#include "printing/CodeRoom.h"
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -155,6 +156,7 @@ void TMainForm::layOutCards(printing::LayoutKind kind, const printing::CardPrint
   }
   const printing::PrintedLayout& layout = printing::printedLayout(kind);
   runCardLayout([&](const CardLayoutContext& c) { layout.layOut(document_, job, c, BarCode); });
+  tellCodesLeftOut({});
 }
 
 void TMainForm::layOutCards(const printing::LayoutChoice& choice, printing::CardPrintJob job) {
@@ -195,7 +197,7 @@ void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStr
   models::PresModelStore(services_, services_)
       .LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"), Presentation);
   runCardLayout([&](const CardLayoutContext& c) {
-    models::RenderOptions options = models::RenderOptions::from(services_, services_, services_);
+    models::RenderOptions options = models::RenderOptions::from(services_, services_);
     options.CpnYN = CpnYN;
     options.TxtCartHt = TxtCartHt;
     options.TxtCartBas = TxtCartBas;
@@ -204,10 +206,23 @@ void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStr
     options.sample = ApercDemoYN == QLatin1String("Y");
     options.progress = c.progress;
     if (c.barCodes)
-      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number,
-                               int m) { BarCode.draw(canvas, card, number, m); };
+      options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number) {
+        BarCode.draw(canvas, card, number);
+      };
     models::LancementImpressionLMI(document_, Presentation, Quoi, options);
   });
+  const QString& kind = Presentation[1].text(models::tprespers::TypeLtBng);
+  tellCodesLeftOut(!kind.isEmpty() && kind != QLatin1String("LT"));
+}
+
+void TMainForm::tellCodesLeftOut(std::optional<bool> bingoModel) {
+  const int missing = document_.codesLeftOut();
+  if (missing == 0) return;
+  const QString roomy = bingoModel ? printing::modelWithRoomForCodes(services_, services_, *bingoModel,
+                                                                     BarCode, document_.printer().paper())
+                                   : QString();
+  platform::notices().showMessage(roomy.isEmpty() ? services_.Lgn(1352).arg(missing)
+                                                  : services_.Lgn(1351).arg(missing).arg(roomy));
 }
 
 void TMainForm::layoutDone() {
@@ -282,8 +297,7 @@ void TMainForm::FilePrintClick() {
 
 void TMainForm::CrerPDF1Click() {
   const QString path =
-      platform::notices().saveFileName(QStringLiteral("Save As PDF"), {QStringLiteral("PDF Files (*.pdf)"),
-                                                                       QStringLiteral("All Files (*.*)")});
+      platform::notices().saveFileName(services_.Lgn(1348), {services_.Lgn(1349), services_.Lgn(1350)});
   if (!path.isEmpty()) SavePdf(path);
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -88,6 +89,9 @@ protected:
 private:
   void runCardLayout(const std::function<void(const CardLayoutContext&)>& layout);
   void layoutDone();
+  // Says how many cards will print without their code, before anything is printed; for a
+  // model of either game (`bingoModel`), names one that has room for every code.
+  void tellCodesLeftOut(std::optional<bool> bingoModel);
   void CrerPDF1Click();
   ShellServices& services_;
   platform::PageDocument document_;

@@ -19,14 +19,21 @@ namespace platform::journal {
 namespace {
 
 // "<magic> <size before: 8> <size after: 8> <count: 4>
-//  (<offset: 8> <length: 4> <SHA-256 of the bytes after: 32> <bytes before>)* <SHA-256: 32>",
-// little-endian. The last checksum tells a whole journal from one torn by a kill or a
-// power cut. (The earlier format, "…01" in "<file>-journal", had neither the size after nor
-// the hash of each span: it cannot tell its file, and is left alone as any user file.)
+//  (<offset: 8> <length: 4> (<hash of the piece's bytes after: 16> <piece's bytes before>)*)*
+//  <SHA-256: 32>", little-endian. A span is cut into pieces at every multiple of 512 of the
+// file: a write torn by a power cut or a kill stops at such a boundary (a sector, a page), so
+// a span cut short holds the bytes after in some pieces and the bytes before in the others.
+// The hash of a piece is the first 16 bytes of its SHA-256: it only tells the change's bytes
+// from another file's met by chance, for which 128 bits are ample (whoever can write the folder
+// can write a whole journal anyway), at 3% of a sector. The last checksum tells a whole journal
+// from one torn by a kill or a power cut. (The earlier format, "…01" in "<file>-journal", had neither the
+// size after nor the hashes: it cannot tell its file, and is left alone as any user file.)
 constexpr char kMagic[8] = {'P', 'L', 'J', 'R', 'N', 'L', '0', '2'};
 constexpr qint64 kHash = 32;
+constexpr qint64 kPieceHash = 16;
+constexpr qint64 kSector = 512;
 constexpr qint64 kHeader = 8 + 8 + 8 + 4;
-constexpr qint64 kEntryHeader = 8 + 4 + kHash;
+constexpr qint64 kEntryHeader = 8 + 4;
 // No record of the program comes near this: a longer span is not one of ours.
 constexpr qint64 kLongestSpan = 1 << 20;
 constexpr qint64 kBlock = 1 << 16;
@@ -53,6 +60,27 @@ QByteArray sha256(QByteArrayView bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+QByteArray pieceHash(QByteArrayView bytes) { return sha256(bytes).left(kPieceHash); }
+
+// Calls `piece(from, length)` for each piece of the span, in order, while it returns true.
+template <typename F> bool eachPiece(qint64 offset, qint64 length, F&& piece) {
+  for (qint64 from = offset, end = offset + length; from < end;) {
+    const qint64 to = std::min(end, (from / kSector + 1) * kSector);
+    if (!piece(from, to - from)) return false;
+    from = to;
+  }
+  return true;
+}
+
+qint64 entrySize(qint64 offset, qint64 length) {
+  qint64 size = kEntryHeader + length;
+  eachPiece(offset, length, [&](qint64, qint64) {
+    size += kPieceHash;
+    return true;
+  });
+  return size;
+}
+
 bool fail(FileFailure* failure, FileFailure what) {
   if (failure) *failure = std::move(what);
   return false;
@@ -74,8 +102,7 @@ bool checksumHolds(QFile& journal, qint64 length) {
 struct Entry {
   qint64 offset = 0;
   quint32 length = 0;
-  QByteArray afterHash;
-  qint64 at = 0; // where its old bytes lie in the journal
+  qint64 at = 0; // where its pieces lie in the journal
 };
 
 struct Parsed {
@@ -99,14 +126,13 @@ std::optional<Parsed> parse(QFile& journal, qint64 end) {
   for (quint32 i = 0; i < count; ++i) {
     Entry entry;
     if (at + kEntryHeader > end || !take(journal, &entry.offset) || !take(journal, &entry.length) ||
-        (entry.afterHash = journal.read(kHash)).size() != kHash)
+        entry.offset < 0 || entry.length == 0 || entry.length > kLongestSpan ||
+        entry.offset > parsed.oldSize - entry.length)
       return std::nullopt;
     entry.at = at + kEntryHeader;
-    at = entry.at + entry.length;
-    if (entry.offset < 0 || entry.length == 0 || entry.length > kLongestSpan ||
-        entry.offset + entry.length > parsed.oldSize || at > end || !journal.seek(at))
-      return std::nullopt;
-    parsed.entries.push_back(std::move(entry));
+    at += entrySize(entry.offset, entry.length);
+    if (at > end || !journal.seek(at)) return std::nullopt;
+    parsed.entries.push_back(entry);
   }
   if (at != end) return std::nullopt;
   return parsed;
@@ -114,21 +140,30 @@ std::optional<Parsed> parse(QFile& journal, qint64 end) {
 
 enum class SpanHolds { Before, After, Neither };
 
-// What the file holds over the span: its old bytes, those the change wrote, or neither.
+// What the file holds over the span: its old bytes, some of those the change wrote (each
+// piece holding either), or neither in some piece.
 SpanHolds holds(QFile& target, QFile& journal, const Entry& entry) {
   if (!target.seek(entry.offset) || !journal.seek(entry.at)) return SpanHolds::Neither;
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  bool before = true;
-  for (qint64 done = 0; done < entry.length;) {
-    const qint64 length = std::min<qint64>(kBlock, entry.length - done);
+  SpanHolds span = SpanHolds::Before;
+  const bool whole = eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
+    const QByteArray afterHash = journal.read(kPieceHash);
+    const QByteArray before = journal.read(length);
     const QByteArray now = target.read(length);
-    if (now.size() != length) return SpanHolds::Neither;
-    before = before && journal.read(length) == now;
-    hash.addData(now);
-    done += length;
-  }
-  if (before) return SpanHolds::Before;
-  return hash.result() == entry.afterHash ? SpanHolds::After : SpanHolds::Neither;
+    if (now.size() != length) return false;
+    if (now == before) return true;
+    if (afterHash != pieceHash(now)) return false;
+    span = SpanHolds::After;
+    return true;
+  });
+  return whole ? span : SpanHolds::Neither;
+}
+
+// Puts the span's old bytes back.
+bool putBack(QFile& target, QFile& journal, const Entry& entry) {
+  if (!journal.seek(entry.at) || !target.seek(entry.offset)) return false;
+  return eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
+    return journal.skip(kPieceHash) == kPieceHash && target.write(journal.read(length)) == length;
+  });
 }
 
 // Removes the journal, and makes its removal durable.
@@ -178,8 +213,7 @@ PlayBack playBack(const QString& file, FileFailure* failure, Owner owner) {
   }
   for (const Entry& entry : parsed->entries) {
     errno = 0;
-    if (!journal.seek(entry.at) || !target.seek(entry.offset) ||
-        target.write(journal.read(entry.length)) != entry.length) {
+    if (!putBack(target, journal, entry)) {
       fail(failure, failureOf(target, errno));
       return PlayBack::Failed;
     }
@@ -209,7 +243,7 @@ bool isJournalName(const QString& fileName) {
 qint64 sizeFor(const std::vector<Span>& spans) {
   qint64 size = kHeader + kHash;
   for (const Span& span : spans)
-    size += kEntryHeader + span.before.size();
+    size += entrySize(span.offset, span.before.size());
   return size;
 }
 
@@ -225,8 +259,11 @@ bool write(const QString& file, qint64 oldSize, qint64 newSize, const std::vecto
     Q_ASSERT(span.before.size() == span.after.size());
     put<qint64>(content, span.offset);
     put<quint32>(content, static_cast<quint32>(span.before.size()));
-    content.append(sha256(span.after));
-    content.append(span.before);
+    eachPiece(span.offset, span.before.size(), [&](qint64 from, qint64 length) {
+      content.append(pieceHash(QByteArrayView(span.after).sliced(from - span.offset, length)));
+      content.append(QByteArrayView(span.before).sliced(from - span.offset, length));
+      return true;
+    });
   }
   content.append(sha256(content));
 

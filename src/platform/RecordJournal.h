@@ -11,8 +11,9 @@
 // records are overwritten in place, their old bytes go to "<file>.pellandra~journal" and
 // reach the disk; the journal is removed once the new records are on the disk. A journal
 // found later means the change was cut short: playing it back puts the old bytes back.
-// A journal belongs to its change: it also holds a hash of the bytes the change writes
-// over each span, and is played back only where every span holds its old bytes or those.
+// A journal belongs to its change: it also holds a hash of the bytes the change writes over
+// each piece of a span (cut at the file's 512-byte boundaries, where a torn write stops), and
+// is played back only where every piece holds its old bytes or those.
 namespace platform::journal {
 
 QString pathOf(const QString& file);

@@ -105,7 +105,7 @@ TEST_F(RecordJournalTest, AWholeReplacementSettlesTheJournalFirst) {
 TEST_F(RecordJournalTest, TornDamagedOrForeignJournalIsDroppedAndTheFileLeftAlone) {
   cutShortChange();
   const QByteArray whole = TempFolder::read(journal::pathOf(path));
-  const qsizetype firstOldBytes = 8 + 8 + 8 + 4 + 8 + 4 + 32;
+  const qsizetype firstOldBytes = 8 + 8 + 8 + 4 + 8 + 4 + 16;
   ASSERT_EQ(whole.mid(firstOldBytes, 6), old.mid(6, 6));
   const QByteArray damaged = QByteArray(whole).replace(firstOldBytes + 2, 1, "#"); // same length
   const QByteArray otherGame = words({"uno", "dos", "tres", "cuat"});
@@ -135,6 +135,49 @@ TEST_F(RecordJournalTest, TornDamagedOrForeignJournalIsDroppedAndTheFileLeftAlon
     EXPECT_EQ(names(), QStringList{"game.dat"});
   }
   EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+// A write torn by a power cut or a kill stops at a 512-byte boundary of the file: a record
+// across one holds its new bytes on one side and its old on the other, and is put back whole.
+// A piece holding neither means another file stands there: it is left alone.
+TEST_F(RecordJournalTest, ARecordTornAtA512ByteBoundaryIsPutBackAndAnyOtherMixLeftAlone) {
+  const auto pattern = [](qsizetype size, char first, int letters) {
+    QByteArray bytes(size, 0);
+    for (qsizetype i = 0; i < size; ++i)
+      bytes[i] = char(first + i % letters);
+    return bytes;
+  };
+  // The record crosses the boundaries at 512 and 1024.
+  const qint64 at = 300;
+  const QByteArray before = pattern(1500, 'A', 23), after = pattern(900, 'a', 26);
+  // The file with the record's new bytes over [from, to).
+  const auto with = [&](qint64 from, qint64 to) {
+    return QByteArray(before).replace(from, to - from, after.mid(from - at, to - from));
+  };
+  using journal::PlayBack;
+  const struct {
+    const char* name;
+    QByteArray file;
+    PlayBack outcome;
+  } cases[] = {
+      {"torn at 512", with(at, 512), PlayBack::Restored},
+      {"torn at 1024", with(at, 1024), PlayBack::Restored},
+      {"only the last sector reached the disk", with(1024, at + 900), PlayBack::Restored},
+      {"all of it", with(at, at + 900), PlayBack::Restored},
+      {"torn inside a sector", with(at, 700), PlayBack::Dropped},
+      {"one byte of another file in the middle sector", with(at, at + 900).replace(800, 1, "#"),
+       PlayBack::Dropped},
+  };
+  const QString big = folder.file("big.dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(
+        journal::write(big, before.size(), before.size(), {{at, before.mid(at, 900), after}}, nullptr));
+    folder.write("big.dat", c.file);
+    EXPECT_EQ(journal::playBack(big), c.outcome);
+    EXPECT_EQ(TempFolder::read(big), c.outcome == PlayBack::Restored ? before : c.file);
+    EXPECT_FALSE(QFile::exists(journal::pathOf(big)));
+  }
 }
 
 // A change whose records were all put back already (or that never began) has nothing to

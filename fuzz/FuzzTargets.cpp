@@ -201,10 +201,11 @@ bool backupArchive(QByteArrayView input) {
   return restored;
 }
 
-// A journal found beside a fixed data file: played back only when it is the file's own;
-// anything else leaves the file as it was, and no journal stays either way.
+// A journal found beside a fixed data file, which crosses two 512-byte boundaries: played
+// back only when it is the file's own; anything else leaves the file as it was, and no
+// journal stays either way.
 bool journalPlayback(QByteArrayView input) {
-  static const QByteArray data = QByteArray("0123456789abcdef").repeated(4);
+  static const QByteArray data = QByteArray("0123456789abcdef").repeated(72);
   const QString file = written("journalled.dat", data);
   written("journalled.dat.pellandra~journal", input);
   const platform::journal::PlayBack outcome = platform::journal::playBack(file);

@@ -8,6 +8,7 @@
 #include "models/PresModelStore.h"
 #include "platform/Cp1252.h"
 #include "platform/Pictures.h"
+#include "platform/RecordJournal.h"
 #include "platform/ZipArchive.h"
 #include "printing/AfficheStore.h"
 #include "printing/CardSelection.h"
@@ -200,6 +201,22 @@ bool backupArchive(QByteArrayView input) {
   return restored;
 }
 
+// A journal found beside a fixed data file, which crosses two 512-byte boundaries: played
+// back only when it is the file's own; anything else leaves the file as it was, and no
+// journal stays either way.
+bool journalPlayback(QByteArrayView input) {
+  static const QByteArray data = QByteArray("0123456789abcdef").repeated(72);
+  const QString file = written("journalled.dat", data);
+  written("journalled.dat.pellandra~journal", input);
+  const platform::journal::PlayBack outcome = platform::journal::playBack(file);
+  if (QFile::exists(platform::journal::pathOf(file))) qFatal("a journal stayed after its playback");
+  QFile after(file);
+  if (!after.open(QIODevice::ReadOnly) || after.size() > data.size()) qFatal("a playback grew the file");
+  if (outcome != platform::journal::PlayBack::Restored && after.readAll() != data)
+    qFatal("a journal not played back changed the file");
+  return outcome == platform::journal::PlayBack::Restored;
+}
+
 } // namespace
 
 const std::vector<Target>& targets() {
@@ -217,6 +234,7 @@ const std::vector<Target>& targets() {
       {"poster", posterFile, true},
       {"raffle", raffleFiles, true},
       {"backup", backupArchive, true},
+      {"journal", journalPlayback, true},
       {"playersbase", playersBase, true},
       {"takeovercards", takeoverCards, false},
       {"takeoveraddresses", takeoverAddresses, false},

@@ -1,6 +1,7 @@
 #include "app/AppWindowOpeners.h"
 #include "app/QtTranslations.h"
 #include "app/StartupInstances.h"
+#include "platform/DataRootLock.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
@@ -12,6 +13,7 @@
 #include "shell/windows/Principal.h"
 #include "shell/windows/usplash.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -28,6 +30,14 @@ int main(int argc, char** argv) {
                          platform::localAppDataFolder());
   const bool english = services.english();
   const std::unique_ptr<QTranslator> qtTexts = installQtTranslations(services.Langue);
+  // Nothing before this point writes: a second copy on the same data leaves them untouched.
+  const QString dataRoot = shell::backup::dataRoot(services);
+  platform::DataRootLock lock(dataRoot);
+  if (!lock.acquire()) {
+    platform::notices().messageBox(services.Lgn(1183).arg(QDir::toNativeSeparators(dataRoot)),
+                                   services.Lgn(1184), platform::NoticeIcon::Warning);
+    return 1;
+  }
   settleInterruptedWrites(services, services);
   shell::backup::removeUnfinishedBackups();
 

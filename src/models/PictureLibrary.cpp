@@ -1,12 +1,12 @@
 #include "models/PictureLibrary.h"
 
 #include "models/PresModelStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace models {
 
@@ -67,8 +67,8 @@ PictureLibrary::Opened PictureLibrary::open(const QString& path) const {
 
 bool PictureLibrary::add(const QString& name, const QImage& image) const {
   if (!isPlainName(name) || image.isNull() || !platform::folderExists(folder_)) return false;
-  QSaveFile file(folder_ + name);
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "JPG", 90) && file.commit();
+  return platform::replaceFile(folder_ + name,
+                               [&image](QIODevice& device) { return image.save(&device, "JPG", 90); });
 }
 
 bool PictureLibrary::remove(const QString& name) const {

@@ -1,14 +1,13 @@
 #include "platform/AtomicFile.h"
 
-#include "platform/DiskSync.h"
 #include "platform/InterruptedWrites.h"
 #include "platform/RecordJournal.h"
+#include "platform/TemporaryFiles.h"
 #include "platform/WriteFaults.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -33,37 +32,22 @@ bool fail(FileFailure* failure, FileFailure what) {
 
 bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failure) {
   // What the system can refuse before anything is written has a clearer cause than what
-  // QSaveFile reports (it loses errno for a folder in the way, for one).
+  // the temporary's creation would report (a folder in the way, a name too long).
   if (auto foreseen = foreseenWriteFailure(path)) return fail(failure, std::move(*foreseen));
   removeLeftovers(path);
   // A change cut short is undone first, so that no journal outlives the new content.
   if (!journal::recover(path, failure)) return false;
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  // Unbuffered: a write that fails must fail here, where errno tells why; a buffered
-  // QSaveFile flushes in commit() and reports success over a truncated file.
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));
-  if (auto injected = injectedWriteFailure(content.size())) {
-    file.cancelWriting();
-    return fail(failure, std::move(*injected));
-  }
+  NewContent file(path);
+  if (!file.open(failure)) return false;
+  if (auto injected = injectedWriteFailure(content.size())) return fail(failure, std::move(*injected));
   for (qsizetype written = 0; written < content.size();) {
     errno = 0;
-    const qint64 n = file.write(content.data() + written, content.size() - written);
-    if (n <= 0) {
-      const FileFailure what = failureOf(file, errno);
-      file.cancelWriting();
-      return fail(failure, what);
-    }
+    const qint64 n = file.file().write(content.data() + written, content.size() - written);
+    if (n <= 0) return fail(failure, failureOf(file.file(), errno));
     written += n;
   }
-  // commit() syncs to disk and renames over the old file.
-  errno = 0;
-  if (!file.commit()) return fail(failure, failureOf(file, errno));
-  // The new name, too, must survive a power cut.
-  flushFolder(QFileInfo(path).absolutePath());
-  return true;
+  // Flushed to the disk, renamed over the old file, and the new name flushed too.
+  return file.commit(failure);
 }
 
 bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent,

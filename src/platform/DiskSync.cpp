@@ -14,7 +14,21 @@
 
 namespace platform {
 
+namespace {
+
+std::function<void(const QString&)>& flushObserver() {
+  static std::function<void(const QString&)> observer;
+  return observer;
+}
+
+} // namespace
+
+void observeFlushes(std::function<void(const QString& path)> observer) {
+  flushObserver() = std::move(observer);
+}
+
 bool flushToDisk(QFileDevice& file, FileFailure* failure) {
+  if (flushObserver()) flushObserver()(file.fileName());
   errno = 0;
 #ifdef Q_OS_WIN
   const bool flushed = file.flush() && _commit(file.handle()) == 0;
@@ -26,6 +40,7 @@ bool flushToDisk(QFileDevice& file, FileFailure* failure) {
 }
 
 void flushFolder(const QString& folder) {
+  if (flushObserver()) flushObserver()(folder);
 #ifdef Q_OS_WIN
   Q_UNUSED(folder); // NTFS makes a rename durable with the file's own flush
 #else

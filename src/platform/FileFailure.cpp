@@ -1,5 +1,7 @@
 #include "platform/FileFailure.h"
 
+#include "platform/InterruptedWrites.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -13,8 +15,8 @@ namespace platform {
 
 namespace {
 
-// The suffix a replacement adds to the name of its temporary file (".XXXXXX").
-constexpr int kTemporarySuffix = 7;
+// What a replacement adds to the name of its temporary file (the marker and six letters).
+qsizetype temporarySuffix() { return workMarker().size() + 6; }
 
 FileFailure systemFailure(int systemError) {
   return {systemError, QFileDevice::WriteError, QString::fromLocal8Bit(std::strerror(systemError))};
@@ -42,8 +44,15 @@ int folderRefusal(const QString& folder) {
 
 } // namespace
 
+FileFailure failureAt(const QString& path, int systemError, QFileDevice::FileError fileError,
+                      QString detail) {
+  const bool refusal = systemError == EACCES || systemError == EPERM;
+  return {systemError, fileError, std::move(detail),
+          refusal && !path.isEmpty() && folderRefusal(QFileInfo(path).absolutePath()) == 0};
+}
+
 FileFailure failureOf(const QFileDevice& device, int systemError) {
-  return {systemError, device.error(), device.errorString()};
+  return failureAt(device.fileName(), systemError, device.error(), device.errorString());
 }
 
 QString causeLine(const FileFailure& failure, bool english) {
@@ -57,6 +66,8 @@ QString causeLine(const FileFailure& failure, bool english) {
   case EFBIG: return line("the disk is full.", "le disque est plein.");
   case EACCES:
   case EPERM:
+    if (failure.fileRefused)
+      return line("writing this file is not allowed.", "l'écriture de ce fichier est refusée.");
     return line("writing in this folder is not allowed.", "l'écriture dans ce dossier est refusée.");
   case EROFS: return line("the disk is read-only.", "le disque est en lecture seule.");
   case ENAMETOOLONG:
@@ -81,7 +92,7 @@ std::optional<FileFailure> foreseenWriteFailure(const QString& path) {
   if (target.isDir()) return systemFailure(EISDIR);
   const QString folder = target.absolutePath();
   if (!QFileInfo(folder).isDir()) return systemFailure(ENOENT);
-  if (QFile::encodeName(target.fileName()).size() + kTemporarySuffix > longestName(folder))
+  if (QFile::encodeName(target.fileName()).size() + temporarySuffix() > longestName(folder))
     return systemFailure(ENAMETOOLONG);
   if (const int refusal = folderRefusal(folder)) return systemFailure(refusal);
   return std::nullopt;

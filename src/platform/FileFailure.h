@@ -13,10 +13,15 @@ struct FileFailure {
   int systemError = 0; // errno of the call that failed; 0 when the system gave none
   QFileDevice::FileError fileError = QFileDevice::NoError;
   QString detail; // the system's or Qt's own words, untranslated
+  // A refusal (EACCES, EPERM) by the file itself, its folder taking new files: a file
+  // made immutable, say.
+  bool fileRefused = false;
 };
 
 // What a device or file that failed tells, with errno read right after the failing call.
 FileFailure failureOf(const QFileDevice& device, int systemError);
+// What the system answered about the file at `path`.
+FileFailure failureAt(const QString& path, int systemError, QFileDevice::FileError fileError, QString detail);
 
 // The cause as the last line of a message, in the interface language ("Cause: the disk
 // is full.").

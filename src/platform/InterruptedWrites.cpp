@@ -1,35 +1,43 @@
 #include "platform/InterruptedWrites.h"
 
 #include "platform/RecordJournal.h"
+#include "platform/RenamePass.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace platform {
 
-namespace {
+QString workMarker() { return QStringLiteral(".pellandra~"); }
 
-// The suffix QSaveFile (and libzip) give a temporary beside its target.
-const QString kSuffix = QStringLiteral("\\.[A-Za-z0-9]{6}");
-
-} // namespace
+QString temporaryNameOf(const QString& path) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString name = path + workMarker();
+  for (int i = 0; i < 6; ++i)
+    name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+  return name;
+}
 
 bool isWriteTemporary(const QString& fileName) {
-  // The target's name has an extension of its own: "Loto.dat", "Sauvegarde.zip".
-  static const QRegularExpression temporary(QStringLiteral("^.+\\.[A-Za-z0-9]{1,4}(") + kSuffix +
-                                            QStringLiteral(")+$"));
+  // Six letters or digits follow the marker; an archive writer's library adds a suffix of
+  // its own to the temporary it is given.
+  static const QRegularExpression temporary(QStringLiteral("^.+") + QRegularExpression::escape(workMarker()) +
+                                            QStringLiteral("[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6})?$"));
   return temporary.match(fileName).hasMatch();
 }
 
 bool isWriteTemporaryOf(const QString& fileName, const QString& targetName) {
-  return fileName.size() == targetName.size() + 7 && fileName.startsWith(targetName) &&
-         QRegularExpression(QStringLiteral("^") + kSuffix + u'$')
-             .match(QStringView(fileName).sliced(targetName.size()))
-             .hasMatch();
+  return fileName.size() == targetName.size() + workMarker().size() + 6 && fileName.startsWith(targetName) &&
+         isWriteTemporary(fileName) && !isWriteTemporary(targetName);
 }
 
+bool carriesWorkMarker(const QString& fileName) { return fileName.contains(workMarker()); }
+
 void finishInterruptedWrites(const QString& root) {
+  // The renamed temporaries of a restore cut short are whole: they go in place first.
+  renamepass::finish(root);
   QStringList temporaries, journals;
   QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
   while (files.hasNext()) {
@@ -43,7 +51,7 @@ void finishInterruptedWrites(const QString& root) {
   for (const QString& path : temporaries)
     QFile::remove(path);
   for (const QString& path : journals)
-    journal::recover(path.chopped(QStringLiteral("-journal").size()));
+    journal::recover(journal::fileOf(path));
 }
 
 } // namespace platform

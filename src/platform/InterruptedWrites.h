@@ -2,20 +2,32 @@
 
 #include <QString>
 
-// What a write killed half-way leaves behind, and its clearing at start-up.
+// The program's own work files beside the data, what a write killed half-way leaves of
+// them, and their clearing at start-up. Every temporary, journal, rename list and lock
+// carries one marker in its name, ".pellandra~", that no user file has: the start-up
+// removes exactly the temporaries so named, backups leave every such file out and
+// restores never put one in place.
 namespace platform {
 
-// Whether `fileName` is the temporary of a whole-file write ("Loto.dat.rrncvd": the
-// file's name, a dot and six letters or digits), or of an archive writer, whose library
-// adds a temporary of its own ("Loto_Sauvegarde_….zip.Ab12cd.x9Yz0Q"). No listing of the
-// program shows one, and no backup takes one.
-bool isWriteTemporary(const QString& fileName);
-// Whether `fileName` is the temporary of the whole-file write of `target`'s name.
-bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);
+// The marker itself.
+QString workMarker();
 
-// Below `root`, subfolders included: removes the temporaries of whole-file writes that
-// were killed, and plays back the journals of record changes cut short (saying so once
-// for each file put back). Called at start, before anything reads the data.
+// The temporary name of a new content of `path`: its name, the marker and six letters
+// or digits ("Loto.dat.pellandra~rrncvd").
+QString temporaryNameOf(const QString& path);
+// Whether `fileName` is the temporary of a whole-file write, or of an archive writer, whose
+// library adds a suffix of its own ("Loto_Sauvegarde_….zip.pellandra~Ab12cd.x9Yz0Q").
+bool isWriteTemporary(const QString& fileName);
+// Whether `fileName` is the temporary of a whole-file write of `target`'s name.
+bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);
+// Whether `fileName` carries the marker anywhere: such a file is never archived, nor
+// restored.
+bool carriesWorkMarker(const QString& fileName);
+
+// Below `root`, subfolders included: finishes the rename pass of a restore that was cut
+// short, removes the temporaries of whole-file writes that were killed, and plays back the
+// journals of record changes cut short (saying so once for each file put back). Called at
+// start, once the data root's lock is held, before anything reads the data.
 void finishInterruptedWrites(const QString& root);
 
 } // namespace platform

@@ -33,6 +33,20 @@ FileFailure gap(qint64 index, qint64 records) {
           QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
 }
 
+// Writes each record at its place; a tear a test injects stops one part-way.
+bool writeAll(QFile& file, const std::vector<std::pair<qint64, const QByteArray*>>& writes,
+              FileFailure* failure) {
+  for (const auto& [at, bytes] : writes) {
+    const qint64 length = untornLength(bytes->size());
+    errno = 0;
+    if (!file.seek(at) || file.write(bytes->constData(), length) != length)
+      return fail(failure, failureOf(file, errno));
+    if (length != bytes->size())
+      return fail(failure, {EIO, QFileDevice::WriteError, QStringLiteral("injected tear")});
+  }
+  return true;
+}
+
 } // namespace
 
 RecordFile::RecordFile(QString path, const RecordLayout& layout) : path_(std::move(path)), layout_(&layout) {}
@@ -98,7 +112,7 @@ bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) con
   const qint64 size = layout_->size();
   const qint64 oldSize = file.size();
   qint64 records = oldSize / size;
-  std::vector<journal::OldBytes> old;
+  std::vector<journal::Span> spans;
   std::vector<std::pair<qint64, const QByteArray*>> writes;
   for (const auto& [index, record] : changes) {
     Q_ASSERT(&record.layout() == layout_);
@@ -112,32 +126,25 @@ bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) con
         return fail(failure, failureOf(file, errno));
     }
     if (before == record.bytes()) continue;
-    if (!before.isEmpty()) old.push_back({at, std::move(before)});
+    if (!before.isEmpty()) spans.push_back({at, before, record.bytes().left(before.size())});
     writes.emplace_back(at, &record.bytes());
     if (index == records) ++records;
   }
   if (writes.empty()) return true;
 
-  const qint64 growth = std::max<qint64>(0, records * size - oldSize);
-  if (auto injected = injectedWriteFailure(journal::sizeFor(old) + growth))
+  const qint64 newSize = std::max(oldSize, records * size);
+  if (auto injected = injectedWriteFailure(journal::sizeFor(spans) + newSize - oldSize))
     return fail(failure, std::move(*injected));
-  if (!journal::write(path_, oldSize, old, failure)) return false;
-  bool written = true;
-  errno = 0;
-  for (const auto& [at, bytes] : writes)
-    if (!file.seek(at) || file.write(*bytes) != bytes->size()) {
-      written = false;
-      break;
-    }
-  if (written && flushToDisk(file)) {
+  if (!journal::write(path_, oldSize, newSize, spans, failure)) return false;
+  FileFailure what;
+  if (writeAll(file, writes, &what) && flushToDisk(file, &what)) {
     file.close();
-    journal::finish(path_);
-    return true;
+    // The change is done only once its journal has gone.
+    if (journal::finish(path_, &what)) return true;
   }
   // Nothing half-written stays: the old records go back at once.
-  const FileFailure what = failureOf(file, errno);
   file.close();
-  journal::playBack(path_);
+  journal::playBack(path_, nullptr, journal::Owner::Writer);
   return fail(failure, what);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/RecordJournal.h"
 
 #include "platform/DiskSync.h"
+#include "platform/InterruptedWrites.h"
 #include "platform/Notices.h"
+#include "platform/WriteFaults.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,15 +18,27 @@ namespace platform::journal {
 
 namespace {
 
-// "<magic> <size before: 8> <count: 4> (<offset: 8> <length: 4> <bytes>)* <SHA-256: 32>",
-// little-endian. The checksum tells a whole journal from one torn by a kill or a power cut.
-constexpr char kMagic[8] = {'P', 'L', 'J', 'R', 'N', 'L', '0', '1'};
-constexpr qint64 kHeader = 8 + 8 + 4;
+// "<magic> <size before: 8> <size after: 8> <count: 4>
+//  (<offset: 8> <length: 4> (<hash of the piece's bytes after: 16> <piece's bytes before>)*)*
+//  <SHA-256: 32>", little-endian. A span is cut into pieces at every multiple of 512 of the
+// file: a write torn by a power cut or a kill stops at such a boundary (a sector, a page), so
+// a span cut short holds the bytes after in some pieces and the bytes before in the others.
+// The hash of a piece is the first 16 bytes of its SHA-256: it only tells the change's bytes
+// from another file's met by chance, for which 128 bits are ample (whoever can write the folder
+// can write a whole journal anyway), at 3% of a sector. The last checksum tells a whole journal
+// from one torn by a kill or a power cut. (The earlier format, "…01" in "<file>-journal", had neither the
+// size after nor the hashes: it cannot tell its file, and is left alone as any user file.)
+constexpr char kMagic[8] = {'P', 'L', 'J', 'R', 'N', 'L', '0', '2'};
+constexpr qint64 kHash = 32;
+constexpr qint64 kPieceHash = 16;
+constexpr qint64 kSector = 512;
+constexpr qint64 kHeader = 8 + 8 + 8 + 4;
 constexpr qint64 kEntryHeader = 8 + 4;
-constexpr qint64 kChecksum = 32;
 // No record of the program comes near this: a longer span is not one of ours.
 constexpr qint64 kLongestSpan = 1 << 20;
 constexpr qint64 kBlock = 1 << 16;
+
+QString kSuffix() { return QStringLiteral("journal"); }
 
 QString restoredNotice =
     QStringLiteral("%1 was being changed when the program stopped: the change has been undone.");
@@ -42,8 +56,33 @@ template <typename T> bool take(QFile& in, T* value) {
   return true;
 }
 
-bool fail(FileFailure* failure, const QFileDevice& device, int systemError) {
-  if (failure) *failure = failureOf(device, systemError);
+QByteArray sha256(QByteArrayView bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray pieceHash(QByteArrayView bytes) { return sha256(bytes).left(kPieceHash); }
+
+// Calls `piece(from, length)` for each piece of the span, in order, while it returns true.
+template <typename F> bool eachPiece(qint64 offset, qint64 length, F&& piece) {
+  for (qint64 from = offset, end = offset + length; from < end;) {
+    const qint64 to = std::min(end, (from / kSector + 1) * kSector);
+    if (!piece(from, to - from)) return false;
+    from = to;
+  }
+  return true;
+}
+
+qint64 entrySize(qint64 offset, qint64 length) {
+  qint64 size = kEntryHeader + length;
+  eachPiece(offset, length, [&](qint64, qint64) {
+    size += kPieceHash;
+    return true;
+  });
+  return size;
+}
+
+bool fail(FileFailure* failure, FileFailure what) {
+  if (failure) *failure = std::move(what);
   return false;
 }
 
@@ -51,81 +90,190 @@ bool fail(FileFailure* failure, const QFileDevice& device, int systemError) {
 bool checksumHolds(QFile& journal, qint64 length) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   QByteArray block;
+  if (!journal.seek(0)) return false;
   for (qint64 done = 0; done < length; done += block.size()) {
     block = journal.read(std::min(kBlock, length - done));
     if (block.isEmpty()) return false;
     hash.addData(block);
   }
-  return journal.read(kChecksum) == hash.result();
+  return journal.read(kHash) == hash.result();
 }
 
-struct Span {
+struct Entry {
   qint64 offset = 0;
   quint32 length = 0;
-  qint64 at = 0; // where its bytes lie in the journal
+  qint64 at = 0; // where its pieces lie in the journal
 };
 
-// The spans of a whole journal, each inside the file's old size; nothing when the
-// journal does not describe a change to a file of `fileSize` bytes.
-std::optional<std::vector<Span>> spansOf(QFile& journal, qint64 end, qint64 fileSize, qint64* oldSize) {
+struct Parsed {
+  qint64 oldSize = 0;
+  qint64 newSize = 0;
+  std::vector<Entry> entries;
+};
+
+// The entries of a whole journal, each inside the file's old size; nothing when the
+// journal does not describe a change of this form.
+std::optional<Parsed> parse(QFile& journal, qint64 end) {
   char magic[sizeof kMagic];
   quint32 count = 0;
+  Parsed parsed;
   if (!journal.seek(0) || journal.read(magic, sizeof magic) != sizeof magic ||
-      QByteArrayView(magic, sizeof magic) != QByteArrayView(kMagic, sizeof kMagic) ||
-      !take(journal, oldSize) || !take(journal, &count) || *oldSize < 0 || *oldSize > fileSize)
+      QByteArrayView(magic, sizeof magic) != QByteArrayView(kMagic, sizeof magic) ||
+      !take(journal, &parsed.oldSize) || !take(journal, &parsed.newSize) || !take(journal, &count) ||
+      parsed.oldSize < 0 || parsed.newSize < parsed.oldSize)
     return std::nullopt;
-  std::vector<Span> spans;
   qint64 at = kHeader;
   for (quint32 i = 0; i < count; ++i) {
-    Span span;
-    if (at + kEntryHeader > end || !take(journal, &span.offset) || !take(journal, &span.length))
+    Entry entry;
+    if (at + kEntryHeader > end || !take(journal, &entry.offset) || !take(journal, &entry.length) ||
+        entry.offset < 0 || entry.length == 0 || entry.length > kLongestSpan ||
+        entry.offset > parsed.oldSize - entry.length)
       return std::nullopt;
-    span.at = at + kEntryHeader;
-    at = span.at + span.length;
-    if (span.offset < 0 || span.length == 0 || span.length > kLongestSpan ||
-        span.offset + span.length > *oldSize || at > end || !journal.seek(at))
-      return std::nullopt;
-    spans.push_back(span);
+    entry.at = at + kEntryHeader;
+    at += entrySize(entry.offset, entry.length);
+    if (at > end || !journal.seek(at)) return std::nullopt;
+    parsed.entries.push_back(entry);
   }
   if (at != end) return std::nullopt;
-  return spans;
+  return parsed;
+}
+
+enum class SpanHolds { Before, After, Neither };
+
+// What the file holds over the span: its old bytes, some of those the change wrote (each
+// piece holding either), or neither in some piece.
+SpanHolds holds(QFile& target, QFile& journal, const Entry& entry) {
+  if (!target.seek(entry.offset) || !journal.seek(entry.at)) return SpanHolds::Neither;
+  SpanHolds span = SpanHolds::Before;
+  const bool whole = eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
+    const QByteArray afterHash = journal.read(kPieceHash);
+    const QByteArray before = journal.read(length);
+    const QByteArray now = target.read(length);
+    if (now.size() != length) return false;
+    if (now == before) return true;
+    if (afterHash != pieceHash(now)) return false;
+    span = SpanHolds::After;
+    return true;
+  });
+  return whole ? span : SpanHolds::Neither;
+}
+
+// Puts the span's old bytes back.
+bool putBack(QFile& target, QFile& journal, const Entry& entry) {
+  if (!journal.seek(entry.at) || !target.seek(entry.offset)) return false;
+  return eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
+    return journal.skip(kPieceHash) == kPieceHash && target.write(journal.read(length)) == length;
+  });
+}
+
+// Removes the journal, and makes its removal durable.
+bool removeJournal(QFile& journal) {
+  journal.close();
+  if (injectedJournalEndFailure(JournalEnd::Remove) || !journal.remove()) return false;
+  flushFolder(QFileInfo(journal.fileName()).absolutePath());
+  return true;
 }
 
 } // namespace
 
-QString pathOf(const QString& file) { return file + QStringLiteral("-journal"); }
+PlayBack playBack(const QString& file, FileFailure* failure, Owner owner) {
+  QFile journal(pathOf(file));
+  if (!journal.exists()) return PlayBack::Nothing;
+  const auto drop = [&] {
+    removeJournal(journal);
+    return PlayBack::Dropped;
+  };
+  QFile target(file);
+  if (!QFileInfo(file).isFile()) return drop();
+  errno = 0;
+  if (!journal.open(QIODevice::ReadOnly)) {
+    fail(failure, failureOf(journal, errno));
+    return PlayBack::Failed;
+  }
+  const qint64 end = journal.size() - kHash;
+  std::optional<Parsed> parsed;
+  const qint64 fileSize = target.size();
+  if (end < kHeader || !checksumHolds(journal, end) || !(parsed = parse(journal, end)) ||
+      fileSize < parsed->oldSize || fileSize > parsed->newSize)
+    return drop();
 
-bool isJournalName(const QString& fileName) {
-  return fileName.size() > 8 && fileName.endsWith(QLatin1String("-journal"));
+  errno = 0;
+  if (!target.open(QIODevice::ReadWrite)) {
+    fail(failure, failureOf(target, errno));
+    return PlayBack::Failed;
+  }
+  if (owner == Owner::Found) {
+    bool changed = fileSize != parsed->oldSize;
+    for (const Entry& entry : parsed->entries) {
+      const SpanHolds now = holds(target, journal, entry);
+      if (now == SpanHolds::Neither) return drop(); // another file now stands there
+      changed = changed || now == SpanHolds::After;
+    }
+    if (!changed) return drop(); // the change never began, or was undone already
+  }
+  for (const Entry& entry : parsed->entries) {
+    errno = 0;
+    if (!putBack(target, journal, entry)) {
+      fail(failure, failureOf(target, errno));
+      return PlayBack::Failed;
+    }
+  }
+  errno = 0;
+  if (!target.resize(parsed->oldSize) || !flushToDisk(target)) {
+    fail(failure, failureOf(target, errno));
+    return PlayBack::Failed;
+  }
+  target.close();
+  // A journal that cannot go is found again, over the old bytes it holds: dropped then.
+  removeJournal(journal);
+  return PlayBack::Restored;
 }
 
-qint64 sizeFor(const std::vector<OldBytes>& old) {
-  qint64 size = kHeader + kChecksum;
-  for (const OldBytes& span : old)
-    size += kEntryHeader + span.bytes.size();
+QString pathOf(const QString& file) { return file + workMarker() + kSuffix(); }
+
+QString fileOf(const QString& journalPath) {
+  return journalPath.chopped(workMarker().size() + kSuffix().size());
+}
+
+bool isJournalName(const QString& fileName) {
+  return fileName.size() > workMarker().size() + kSuffix().size() &&
+         fileName.endsWith(workMarker() + kSuffix());
+}
+
+qint64 sizeFor(const std::vector<Span>& spans) {
+  qint64 size = kHeader + kHash;
+  for (const Span& span : spans)
+    size += entrySize(span.offset, span.before.size());
   return size;
 }
 
-bool write(const QString& file, qint64 oldSize, const std::vector<OldBytes>& old, FileFailure* failure) {
+bool write(const QString& file, qint64 oldSize, qint64 newSize, const std::vector<Span>& spans,
+           FileFailure* failure) {
   QByteArray content;
-  content.reserve(sizeFor(old));
+  content.reserve(sizeFor(spans));
   content.append(kMagic, sizeof kMagic);
   put<qint64>(content, oldSize);
-  put<quint32>(content, static_cast<quint32>(old.size()));
-  for (const OldBytes& span : old) {
+  put<qint64>(content, newSize);
+  put<quint32>(content, static_cast<quint32>(spans.size()));
+  for (const Span& span : spans) {
+    Q_ASSERT(span.before.size() == span.after.size());
     put<qint64>(content, span.offset);
-    put<quint32>(content, static_cast<quint32>(span.bytes.size()));
-    content.append(span.bytes);
+    put<quint32>(content, static_cast<quint32>(span.before.size()));
+    eachPiece(span.offset, span.before.size(), [&](qint64 from, qint64 length) {
+      content.append(pieceHash(QByteArrayView(span.after).sliced(from - span.offset, length)));
+      content.append(QByteArrayView(span.before).sliced(from - span.offset, length));
+      return true;
+    });
   }
-  content.append(QCryptographicHash::hash(content, QCryptographicHash::Sha256));
+  content.append(sha256(content));
 
   QFile journal(pathOf(file));
   errno = 0;
-  if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(failure, journal, errno);
+  if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return fail(failure, failureOf(journal, errno));
   errno = 0;
   if (journal.write(content) != content.size() || !flushToDisk(journal)) {
-    const int error = errno;
-    fail(failure, journal, error);
+    fail(failure, failureOf(journal, errno));
     journal.close();
     journal.remove();
     return false;
@@ -135,65 +283,21 @@ bool write(const QString& file, qint64 oldSize, const std::vector<OldBytes>& old
   return true;
 }
 
-void finish(const QString& file) {
-  // A journal that cannot go is emptied instead: a torn journal is dropped, never played.
+bool finish(const QString& file, FileFailure* failure) {
   QFile journal(pathOf(file));
-  if (!journal.remove()) journal.resize(0);
-}
-
-PlayBack playBack(const QString& file, FileFailure* failure) {
-  QFile journal(pathOf(file));
-  if (!journal.exists()) return PlayBack::Nothing;
-  const auto drop = [&] {
-    journal.close();
-    journal.remove();
-    return PlayBack::Dropped;
-  };
-  QFile target(file);
-  if (!QFileInfo(file).isFile()) return drop();
+  if (removeJournal(journal)) return true;
+  // A journal that cannot go is emptied instead: an empty journal is dropped, never played.
   errno = 0;
-  if (!journal.open(QIODevice::ReadOnly)) {
-    fail(failure, journal, errno);
-    return PlayBack::Failed;
-  }
-  const qint64 end = journal.size() - kChecksum;
-  qint64 oldSize = 0;
-  if (end < kHeader || !checksumHolds(journal, end)) return drop();
-  const auto spans = spansOf(journal, end, target.size(), &oldSize);
-  if (!spans) return drop();
-
-  errno = 0;
-  if (!target.open(QIODevice::ReadWrite)) {
-    fail(failure, target, errno);
-    return PlayBack::Failed;
-  }
-  for (const Span& span : *spans) {
-    errno = 0;
-    if (!journal.seek(span.at) || !target.seek(span.offset) ||
-        target.write(journal.read(span.length)) != span.length) {
-      fail(failure, target, errno);
-      return PlayBack::Failed;
-    }
-  }
-  errno = 0;
-  if (!target.resize(oldSize) || !flushToDisk(target)) {
-    fail(failure, target, errno);
-    return PlayBack::Failed;
-  }
-  target.close();
-  journal.close();
-  journal.remove();
-  return PlayBack::Restored;
+  if (const int refused = injectedJournalEndFailure(JournalEnd::Empty))
+    return fail(failure, {refused, QFileDevice::ResizeError, QStringLiteral("injected failure")});
+  if (journal.open(QIODevice::ReadWrite) && journal.resize(0) && flushToDisk(journal)) return true;
+  return fail(failure, failureOf(journal, errno));
 }
 
 bool recover(const QString& file, FileFailure* failure) {
-  switch (playBack(file, failure)) {
-  case PlayBack::Restored: notices().showMessage(restoredNotice.arg(QFileInfo(file).fileName())); return true;
-  case PlayBack::Failed: return false;
-  case PlayBack::Nothing:
-  case PlayBack::Dropped: return true;
-  }
-  return true;
+  const PlayBack outcome = playBack(file, failure);
+  if (outcome == PlayBack::Restored) notices().showMessage(restoredNotice.arg(QFileInfo(file).fileName()));
+  return outcome != PlayBack::Failed;
 }
 
 void setRestoredNotice(const QString& text) { restoredNotice = text; }

@@ -1,8 +1,8 @@
 #include "platform/TemporaryFiles.h"
 
-#include <QFile>
+#include "platform/InterruptedWrites.h"
+
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <filesystem>
@@ -11,14 +11,6 @@
 namespace platform {
 
 namespace {
-
-QString randomSuffix() {
-  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString suffix(QStringLiteral("."));
-  for (int i = 0; i < 6; ++i)
-    suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-  return suffix;
-}
 
 bool fail(FileFailure* failure, FileFailure what) {
   if (failure) *failure = std::move(what);
@@ -29,9 +21,9 @@ bool fail(FileFailure* failure, FileFailure what) {
 
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure) {
   for (;;) {
-    file.setFileName(path + randomSuffix());
+    file.setFileName(temporaryNameOf(path));
     errno = 0;
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
     if (!file.exists()) return fail(failure, failureOf(file, errno));
   }
 }
@@ -40,9 +32,26 @@ bool renameOver(const QString& from, const QString& to, FileFailure* failure) {
   std::error_code error;
   std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
   if (error)
-    return fail(failure, {error.value(), QFileDevice::RenameError, QString::fromStdString(error.message())});
+    return fail(failure, failureAt(to, error.value(), QFileDevice::RenameError,
+                                   QString::fromStdString(error.message())));
   flushFolder(QFileInfo(to).absolutePath());
   return true;
+}
+
+bool NewContent::open(FileFailure* failure) { return createTemporaryBeside(target_, file_, failure); }
+
+bool NewContent::commit(FileFailure* failure) {
+  if (!flushToDisk(file_, failure)) return false;
+  file_.close();
+  if (!renameOver(file_.fileName(), target_, failure)) return false;
+  file_.setFileName(QString());
+  return true;
+}
+
+void NewContent::cancel() {
+  file_.close();
+  if (!file_.fileName().isEmpty()) file_.remove();
+  file_.setFileName(QString());
 }
 
 } // namespace platform

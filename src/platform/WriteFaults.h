@@ -16,9 +16,19 @@ void failWritesWith(int systemError);
 // While set, the disk has only `bytes` free: a write that needs more room than that fails
 // with ENOSPC before it changes anything; a negative value lifts the limit.
 void limitFreeSpace(qint64 bytes);
+// While set, the records written in place fail with EIO once `bytes` more of them are
+// written, part-way through a record; a negative value lifts it.
+void tearWritesAfter(qint64 bytes);
+// The two ways a change's journal can end; while set, that one fails with `systemError`.
+enum class JournalEnd { Remove, Empty };
+void failJournalEnd(JournalEnd step, int systemError);
 
 // The failure injected into a write that needs `room` more bytes on the disk while it
 // runs, if any.
 std::optional<FileFailure> injectedWriteFailure(qint64 room);
+// How many of `length` bytes written in place reach the file before the injected tear.
+qint64 untornLength(qint64 length);
+// The error injected into that end of a journal; 0 when none.
+int injectedJournalEndFailure(JournalEnd step);
 
 } // namespace platform

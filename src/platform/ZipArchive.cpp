@@ -1,7 +1,10 @@
 #include "platform/ZipArchive.h"
 
 #include "platform/InterruptedWrites.h"
+#include "platform/RecordJournal.h"
+#include "platform/RenamePass.h"
 #include "platform/TemporaryFiles.h"
+#include "platform/WriteFaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,7 +71,7 @@ QStringList filesToArchive(const QString& root, const QString& archivePath) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QFileInfo info(path);
-    if (info.absoluteFilePath() != self && !isWriteTemporary(info.fileName())) files.append(path);
+    if (info.absoluteFilePath() != self && !carriesWorkMarker(info.fileName())) files.append(path);
   }
   files.sort();
   return files;
@@ -235,6 +238,10 @@ public:
       total += read;
       // More than its header says: a bomb that hides its size, or damage. Stop here.
       if (total > entry.size) return Written::Damaged;
+      if (auto injected = injectedWriteFailure(total)) {
+        fail(failure, std::move(*injected));
+        return Written::Failed;
+      }
       errno = 0;
       if (temporary.write(block.data(), read) != read) {
         fail(failure, failureOf(temporary, errno));
@@ -333,7 +340,10 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
       unsafe.append(entry.name);
     else if (entry.size > MaxEntryBytes)
       tooLarge.append(entry.name);
-    else if (!entry.steps.isEmpty())
+    else if (!entry.steps.isEmpty() &&
+             !std::any_of(entry.steps.begin(), entry.steps.end(), carriesWorkMarker))
+      // A journal, a temporary or a lock is never restored (an archive made elsewhere may
+      // hold one): it belongs to no file of this folder.
       entries.push_back(std::move(entry));
   }
   if (!damaged.isEmpty()) return outcome(ExtractOutcome::Damaged, damaged);
@@ -355,6 +365,13 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
 
   Restore restore(archive.get(), root);
   ExtractOutcome result = outcome(ExtractOutcome::Done);
+  // A change cut short is settled first: its journal must not outlive the file it was for,
+  // nor the comparison with the archive see its half.
+  for (const Entry& entry : entries)
+    if (!entry.folder && !journal::recover(restore.pathOf(entry), &result.failure)) {
+      result.status = ExtractOutcome::Failed;
+      return result;
+    }
   std::vector<const Entry*> differing;
   for (Entry& entry : entries) {
     if (entry.folder) {
@@ -370,14 +387,24 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
     }
   }
   result.toPlace = static_cast<int>(differing.size());
+  // Whatever cuts the pass short, the next start finishes it from its list.
+  const QDir base(root);
+  renamepass::Renames renames;
+  for (const Entry* entry : differing)
+    renames.emplace_back(base.relativeFilePath(entry->temporary), entry->steps.join(u'/'));
+  if (!renamepass::begin(root, renames, &result.failure)) {
+    result.status = ExtractOutcome::Failed;
+    return result;
+  }
   for (const Entry* entry : differing) {
     if (!restore.place(*entry, &result.failure)) {
       result.status = result.placed == 0 ? ExtractOutcome::Failed : ExtractOutcome::Stopped;
-      return result;
+      break;
     }
     ++result.placed;
   }
-  restore.keep();
+  renamepass::end(root);
+  if (result.status == ExtractOutcome::Done) restore.keep();
   return result;
 }
 

@@ -13,7 +13,7 @@ namespace platform::zip {
 constexpr qint64 MaxEntryBytes = 256ll << 20;
 
 // Writes an archive of every regular file below `root` (hidden ones included, links and
-// temporaries left out, see isWriteTemporary), named by their paths relative to `root`
+// the program's work files left out, see carriesWorkMarker), named by their paths relative to `root`
 // with "/" separators and deflated at the fastest level. ASCII names are stored plain, any
 // other name in UTF-8 with the flag that says so. The archive is written under a
 // temporary name beside `archivePath`, flushed to disk, then renamed over it; on any
@@ -47,7 +47,10 @@ struct ExtractOutcome {
 // Restores every entry into `root`. Every entry is checked first (names, sizes, content
 // and its checksum) and written to a temporary file beside its place, so that a damaged,
 // unsafe or oversized archive, or a failure to write, changes nothing; then the files
-// that differ are renamed into place in one quick pass. Files of `root` the archive does
+// that differ are renamed into place in one quick pass, whose list reaches the disk first
+// (RenamePass.h). A journal of a file the archive holds is settled before anything is
+// written, and entries that are work files of the program (journals, temporaries) are
+// left out. Files of `root` the archive does
 // not hold, and files whose bytes the archive holds unchanged, are not touched. Memory
 // stays bounded whatever the archive holds.
 ExtractOutcome extractArchive(const QString& archivePath, const QString& root);

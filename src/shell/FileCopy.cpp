@@ -12,15 +12,10 @@ namespace shell {
 
 FileCopyJob::FileCopyJob(QString source, QString destination)
     : sourcePath_(std::move(source)), destinationPath_(std::move(destination)), source_(sourcePath_),
-      destination_(destinationPath_) {
-  destination_.setDirectWriteFallback(false);
-}
+      destination_(destinationPath_) {}
 
 bool FileCopyJob::fail(CopyResult::Outcome outcome, const platform::FileFailure& failure) {
-  if (destination_.isOpen()) {
-    destination_.cancelWriting();
-    destination_.commit(); // removes the temporary file at once
-  }
+  destination_.cancel();
   source_.close();
   result_ = {outcome, failure};
   finished_ = true;
@@ -35,9 +30,7 @@ bool FileCopyJob::start() {
   platform::FileFailure failure;
   if (!platform::openForReading(source_, &failure)) return fail(CopyResult::Failed, failure);
   size_ = source_.size();
-  errno = 0;
-  if (!destination_.open(QIODevice::WriteOnly))
-    return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+  if (!destination_.open(&failure)) return fail(CopyResult::Failed, failure);
   return true;
 }
 
@@ -49,15 +42,15 @@ bool FileCopyJob::step() {
   if (read < 0) return fail(CopyResult::Failed, platform::failureOf(source_, errno));
   if (read == 0) {
     source_.close();
-    errno = 0;
-    if (!destination_.commit()) return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+    platform::FileFailure failure;
+    if (!destination_.commit(&failure)) return fail(CopyResult::Failed, failure);
     result_ = {CopyResult::Copied, {}};
     finished_ = true;
     return false;
   }
   errno = 0;
-  if (destination_.write(block, read) != read)
-    return fail(CopyResult::Failed, platform::failureOf(destination_, errno));
+  if (destination_.file().write(block, read) != read)
+    return fail(CopyResult::Failed, platform::failureOf(destination_.file(), errno));
   copied_ += read;
   return true;
 }

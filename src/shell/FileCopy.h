@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/FileFailure.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 class InterfaceTexts;
@@ -45,7 +45,7 @@ private:
   QString sourcePath_;
   QString destinationPath_;
   QFile source_;
-  QSaveFile destination_;
+  platform::NewContent destination_;
   qint64 size_ = 0;
   qint64 copied_ = 0;
   bool finished_ = false;

@@ -31,8 +31,8 @@ TEST(HallFilesTest, AGameUnderChangeIsReadOnceItsJournalIsGoneAndNeverPlayedBack
   // The program has journalled card 1 as it was ("D") and is writing its new state.
   platform::Record before = card;
   before.setText(games::tcarte::EtatCarte, QStringLiteral("D"));
-  ASSERT_TRUE(
-      platform::journal::write(path, changed.size(), {{card.bytes().size(), before.bytes()}}, nullptr));
+  ASSERT_TRUE(platform::journal::write(path, changed.size(), changed.size(),
+                                       {{card.bytes().size(), before.bytes(), card.bytes()}}, nullptr));
   const QByteArray journal = TempFolder::read(platform::journal::pathOf(path));
 
   EXPECT_EQ(e2e::cardState(home.path(), game, 1), QString());

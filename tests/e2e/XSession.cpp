@@ -64,11 +64,19 @@ XSession::XSession() {
   QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
   QFile::setPermissions(profile_.path() + QStringLiteral("/runtime"),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  program_ = startAnotherCopy();
+}
+
+std::unique_ptr<QProcess> XSession::startAnotherCopy() const {
+  return startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, programEnvironment());
+}
+
+QProcessEnvironment XSession::programEnvironment() const {
   QProcessEnvironment environment = clientEnvironment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile_.path() + QStringLiteral("/config"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), profile_.path() + QStringLiteral("/runtime"));
-  program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
+  return environment;
 }
 
 XSession::~XSession() {

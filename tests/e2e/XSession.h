@@ -28,6 +28,9 @@ public:
   QString dataHome() const { return profile_.path() + QStringLiteral("/data"); }
   QString scratch(const QString& name) const { return profile_.path() + QLatin1Char('/') + name; }
 
+  // Another copy of the program on the same profile, as a second click on its icon starts.
+  std::unique_ptr<QProcess> startAnotherCopy() const;
+
   // Runs an X client to its end and answers its standard output ("" when it failed).
   QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
 
@@ -63,4 +66,5 @@ private:
   QString display_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   QProcessEnvironment clientEnvironment() const;
+  QProcessEnvironment programEnvironment() const;
 };

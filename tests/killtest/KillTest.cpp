@@ -1,10 +1,14 @@
 // Every writing operation, killed (SIGKILL) at random moments in a helper process: once
 // the start-up has cleared what the kill left, every file is its old or its new content,
-// whole, and nothing trips the next start or the next write. KILLTEST_KILLS sets the
-// kills per operation.
+// whole, and nothing trips the next start or the next write. A second copy started while
+// the helper writes touches nothing; the next start takes over the lock the killed copy
+// left. Half the kills of a restore fall in its rename pass. KILLTEST_KILLS sets the kills
+// per operation.
 #include "WriteOperations.h"
 
+#include "platform/DataRootLock.h"
 #include "platform/InterruptedWrites.h"
+#include "platform/RenamePass.h"
 #include "shell/DataFolders.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -13,6 +17,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -98,19 +103,38 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
 
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> delayUs(0, 40000);
-  int restored = 0;
+  int restored = 0, inRenamePass = 0;
   for (int kill = 0; kill < killsPerOperation(); ++kill) {
     QProcess helper;
     helper.start(QStringLiteral(WRITE_LOOP), {operation, folder.path()});
     ASSERT_TRUE(helper.waitForReadyRead(30000)) << helper.errorString().toStdString();
-    QThread::usleep(static_cast<unsigned long>(delayUs(random)));
+    // A second copy on the same data, mid-change: it says so and ends, touching nothing.
+    QProcess second;
+    second.start(QStringLiteral(WRITE_LOOP), {QStringLiteral("start"), folder.path()});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 3) << "kill " << kill;
+    if (operation == u"restore" && kill % 2) {
+      const QString list = platform::renamepass::listPath(dataRoot);
+      QElapsedTimer clock;
+      clock.start();
+      while (!QFileInfo::exists(list) && !clock.hasExpired(2000)) {
+      }
+      inRenamePass += QFileInfo::exists(list);
+    } else {
+      QThread::usleep(static_cast<unsigned long>(delayUs(random)));
+    }
     ::kill(static_cast<pid_t>(helper.processId()), SIGKILL);
     ASSERT_TRUE(helper.waitForFinished(30000));
     ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the loop ended by itself";
 
-    // What the start-up does first: temporaries go, changes cut short are undone.
+    // What the start-up does first: the lock of the killed copy is taken over, temporaries
+    // go, changes cut short are undone; the lock goes when the start-up's copy ends.
     notices.clear();
-    platform::finishInterruptedWrites(dataRoot);
+    {
+      platform::DataRootLock lock(dataRoot);
+      ASSERT_TRUE(lock.acquire()) << "kill " << kill;
+      platform::finishInterruptedWrites(dataRoot);
+    }
     restored += static_cast<int>(notices.seen().size());
     Files now = filesBelow(folder.path());
     // A backup's archive lies outside the data root: a temporary the kill left there is
@@ -123,6 +147,10 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
     QStringList wrong = torn(now, version0, version1);
     if (firstRun && contentIn(now, relativeTarget) == kMissing) wrong.removeAll(relativeTarget);
     EXPECT_EQ(wrong, QStringList()) << "kill " << kill;
+    // A restore puts back a whole data root: never some files of one and some of the other.
+    if (operation == u"restore") {
+      EXPECT_TRUE(now == version0 || now == version1) << "kill " << kill;
+    }
     if (firstRun) {
       const QString setting = LireValeurReg(QStringLiteral("KillTest"));
       EXPECT_TRUE(setting == killtest::settingValue(0) || setting == killtest::settingValue(1))
@@ -130,6 +158,7 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
     }
   }
   RecordProperty("changes_undone", restored);
+  RecordProperty("kills_in_rename_pass", inRenamePass);
   // The next start and the next write find nothing in their way.
   notices.clear();
   const ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), folder.path());

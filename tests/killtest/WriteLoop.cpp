@@ -1,6 +1,12 @@
-// The crash test's helper: runs one writing operation over and over, alternating its two
-// versions, until the test kills it. "ready" on its output says the loop has begun.
+// The crash test's helper, a copy of the program in two ways. "<operation> <folder>": holds
+// the data root's lock as the program does, then runs one writing operation over and over,
+// alternating its two versions, until the test kills it; "ready" on its output says the
+// loop has begun. "start <folder>": a second copy starting up, which clears what killed
+// writes left unless another copy holds the lock (it then ends with 3, touching nothing).
 #include "WriteOperations.h"
+
+#include "platform/DataRootLock.h"
+#include "platform/InterruptedWrites.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +17,12 @@ int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const QString operation = QString::fromLocal8Bit(argv[1]);
   const QString folder = QString::fromLocal8Bit(argv[2]);
+  platform::DataRootLock lock(killtest::dataRoot(folder));
+  if (!lock.acquire()) return 3;
+  if (operation == u"start") {
+    platform::finishInterruptedWrites(killtest::dataRoot(folder));
+    return 0;
+  }
   std::puts("ready");
   std::fflush(stdout);
   for (int version = 1;; version ^= 1)

@@ -1,6 +1,7 @@
 #include "platform/FileFailure.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/TemporaryFiles.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -109,8 +111,8 @@ TEST(FileFailureTest, FullDeviceNamesTheFullDisk) {
 
 TEST(FileFailureTest, ForeseenFailuresNeedNoWrite) {
   TempFolder folder;
-  EXPECT_FALSE(platform::foreseenWriteFailure(folder.file(QString(248, u'n'))));
-  EXPECT_EQ(platform::foreseenWriteFailure(folder.file(QString(249, u'n')))->systemError, ENAMETOOLONG);
+  EXPECT_FALSE(platform::foreseenWriteFailure(folder.file(QString(238, u'n'))));
+  EXPECT_EQ(platform::foreseenWriteFailure(folder.file(QString(239, u'n')))->systemError, ENAMETOOLONG);
   // Two bytes a letter on the disk.
   EXPECT_EQ(platform::foreseenWriteFailure(folder.file(QString(130, u'é')))->systemError, ENAMETOOLONG);
   EXPECT_EQ(platform::foreseenWriteFailure(folder.file("none/game.dat"))->systemError, ENOENT);
@@ -123,11 +125,41 @@ TEST(FileFailureTest, ForeseenFailuresNeedNoWrite) {
 TEST(FileFailureTest, NextReplacementRemovesATemporaryLeftBehind) {
   TempFolder folder;
   folder.write("game.dat", "old");
-  folder.write("game.dat.Ab12Cd", "killed write");
-  folder.write("game.dat.notes", "the organiser's");
-  folder.write("other.dat.Xy34Zw", "another file's");
+  folder.write("game.dat.pellandra~Ab12Cd", "killed write");
+  folder.write("game.dat.Ab12Cd", "the organiser's");
+  folder.write("other.dat.pellandra~Xy34Zw", "another file's");
   EXPECT_EQ(platform::listFiles(folder.path(), ".dat"), QStringList{"game.dat"});
   ASSERT_TRUE(platform::replaceFile(folder.file("game.dat"), QByteArrayView("new")));
-  EXPECT_EQ(entries(folder), (QStringList{"game.dat", "game.dat.notes", "other.dat.Xy34Zw"}));
+  EXPECT_EQ(entries(folder), (QStringList{"game.dat", "game.dat.Ab12Cd", "other.dat.pellandra~Xy34Zw"}));
   EXPECT_EQ(TempFolder::read(folder.file("game.dat")), QByteArray("new"));
+}
+
+// A rename that fails is reported, with the cause, and leaves both files as they were.
+TEST(FileFailureTest, AFailedRenameIsReported) {
+  TempFolder folder;
+  const QString from = folder.write("new.dat", "new");
+  ASSERT_TRUE(QDir(folder.path()).mkpath("in the way/inside"));
+  platform::FileFailure failure;
+  EXPECT_FALSE(platform::renameOver(from, folder.file("in the way"), &failure));
+  EXPECT_NE(failure.systemError, 0);
+  EXPECT_EQ(TempFolder::read(from), QByteArray("new"));
+  EXPECT_TRUE(QFileInfo(folder.file("in the way/inside")).isDir());
+}
+
+// A refusal names what refused: the file itself when its folder takes new files (a file
+// made immutable), the folder otherwise.
+TEST(FileFailureTest, ARefusalNamesTheFileOrItsFolder) {
+  TempFolder folder;
+  const QString game = folder.write("game.dat", "old");
+  const Cause kFile{"Cause: writing this file is not allowed.",
+                    "Cause : l'écriture de ce fichier est refusée."};
+  const Cause kFolder{"Cause: writing in this folder is not allowed.",
+                      "Cause : l'écriture dans ce dossier est refusée."};
+  for (int error : {EPERM, EACCES}) {
+    expectCause(platform::failureAt(game, error, QFileDevice::RenameError, {}), kFile);
+    expectCause(platform::failureAt(folder.file("gone/game.dat"), error, QFileDevice::OpenError, {}),
+                kFolder);
+  }
+  QFile file(game);
+  expectCause(platform::failureOf(file, EPERM), kFile);
 }

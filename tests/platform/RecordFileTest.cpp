@@ -1,6 +1,8 @@
 #include "platform/RecordFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/DiskSync.h"
 #include "support/InjectedWriteFailure.h"
+#include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -94,6 +96,64 @@ TEST_F(RecordFileTest, RefusedWriteChangesNothing) {
   }
   EXPECT_EQ(TempFolder::read(file.path()), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lines.dat"});
+}
+
+// A write that fails part-way through a record is undone at once: the file is the old one,
+// with no journal left, and the cause is told.
+TEST_F(RecordFileTest, AWriteFailingMidRecordIsUndoneAtOnce) {
+  const QByteArray before = TempFolder::read(file.path());
+  for (const qint64 tearAt : {qint64(0), qint64(3), qint64(line().size() + 2)}) {
+    TornWrites tear(tearAt);
+    platform::FileFailure failure;
+    EXPECT_FALSE(
+        file.commit({{0, lineRecord("ZERO")}, {1, lineRecord("ONE")}, {2, lineRecord("two")}}, &failure));
+    EXPECT_EQ(failure.systemError, EIO);
+    EXPECT_EQ(TempFolder::read(file.path()), before) << tearAt;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lines.dat"});
+  }
+}
+
+// A change is done once its journal is gone; a journal that cannot be removed is emptied
+// (and never played back); one that can be neither undoes the change, which fails.
+TEST_F(RecordFileTest, AChangeIsDoneOnlyOnceItsJournalIsGoneOrEmptied) {
+  RecordingNotices notices;
+  const QString journal = file.path() + ".pellandra~journal";
+  {
+    RefusedJournalEnd cannotRemove(platform::JournalEnd::Remove, EACCES);
+    ASSERT_TRUE(file.write(1, lineRecord("ONE")));
+    EXPECT_EQ(QFileInfo(journal).size(), 0);
+  }
+  EXPECT_EQ(file.read(1)->text(0), QStringLiteral("ONE"));
+  EXPECT_FALSE(QFile::exists(journal));
+
+  const QByteArray before = TempFolder::read(file.path());
+  RefusedJournalEnd cannotRemove(platform::JournalEnd::Remove, EACCES);
+  RefusedJournalEnd cannotEmpty(platform::JournalEnd::Empty, EROFS);
+  platform::FileFailure failure;
+  EXPECT_FALSE(file.write(0, lineRecord("ZERO"), &failure));
+  EXPECT_EQ(failure.systemError, EROFS);
+  EXPECT_EQ(TempFolder::read(file.path()), before);
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+// The order that makes a change survive a power cut at any point: the journal reaches the
+// disk before any record is written, the records before the journal goes, and the folder
+// once the journal is gone.
+TEST_F(RecordFileTest, FlushesComeInTheOrderThatKeepsAChange) {
+  const QByteArray before = TempFolder::read(file.path());
+  const QString journal = file.path() + ".pellandra~journal";
+  QStringList seen;
+  platform::observeFlushes([&](const QString& path) {
+    const bool changed = TempFolder::read(file.path()) != before;
+    const bool journalled = QFile::exists(journal);
+    seen << QFileInfo(path).fileName() + (changed ? " changed" : " old") + (journalled ? " journalled" : "");
+  });
+  const bool written = file.commit({{0, lineRecord("ZERO")}, {2, lineRecord("two")}});
+  platform::observeFlushes({});
+  ASSERT_TRUE(written);
+  const QString folderName = QFileInfo(folder.path()).fileName();
+  EXPECT_EQ(seen, (QStringList{"lines.dat.pellandra~journal old journalled", folderName + " old journalled",
+                               "lines.dat changed journalled", folderName + " changed"}));
 }
 
 TEST_F(RecordFileTest, CommitWritesSeveralRecordsOrNone) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,15 @@ protected:
 
   // What a commit leaves when it is killed after its journal: record 1 changed, a third
   // appended over the stray bytes, one more after it.
+  const QByteArray changed = words({"one", "TWO", "three", "four"});
+  void writeJournal(qint64 oldSize, qint64 newSize) {
+    ASSERT_TRUE(journal::write(path, oldSize, newSize,
+                               {{6, old.mid(6, 6), changed.mid(6, 6)}, {12, old.mid(12), changed.mid(12, 2)}},
+                               nullptr));
+  }
   void cutShortChange() {
-    ASSERT_TRUE(journal::write(path, old.size(), {{6, old.mid(6, 6)}, {12, old.mid(12)}}, nullptr));
-    folder.write("game.dat", words({"one", "TWO", "three", "four"}));
+    writeJournal(old.size(), changed.size());
+    folder.write("game.dat", changed);
   }
   QStringList names() const { return QDir(folder.path()).entryList(QDir::Files); }
 };
@@ -92,53 +99,147 @@ TEST_F(RecordJournalTest, AWholeReplacementSettlesTheJournalFirst) {
   EXPECT_EQ(RecordFile(path, word()).readAll()->front().text(0), QStringLiteral("new"));
 }
 
-// A journal torn by the kill (the change never began), or one that does not fit the file,
-// is dropped and the file left as it is, without a word.
-TEST_F(RecordJournalTest, TornOrForeignJournalIsDroppedAndTheFileLeftAlone) {
-  ASSERT_TRUE(journal::write(path, old.size(), {{6, old.mid(6, 6)}}, nullptr));
+// A journal torn by the kill (the change never began), damaged, or one that does not fit
+// the file now there (another game of the same size put in its place, a size the file never
+// had) is dropped and the file left as it is, without a word.
+TEST_F(RecordJournalTest, TornDamagedOrForeignJournalIsDroppedAndTheFileLeftAlone) {
+  cutShortChange();
   const QByteArray whole = TempFolder::read(journal::pathOf(path));
-  const QByteArray longer = QByteArray(whole).replace(8, 1, "\x7f"); // says the file was larger
-  for (const QByteArray& journalBytes :
-       {whole.left(whole.size() - 1), whole.left(10), QByteArray("junk"), longer}) {
-    folder.write("game.dat-journal", journalBytes);
-    EXPECT_EQ(RecordFile(path, word()).count(), 2);
-    EXPECT_EQ(TempFolder::read(path), old);
+  const qsizetype firstOldBytes = 8 + 8 + 8 + 4 + 8 + 4 + 16;
+  ASSERT_EQ(whole.mid(firstOldBytes, 6), old.mid(6, 6));
+  const QByteArray damaged = QByteArray(whole).replace(firstOldBytes + 2, 1, "#"); // same length
+  const QByteArray otherGame = words({"uno", "dos", "tres", "cuat"});
+  const struct {
+    const char* name;
+    QByteArray journal;
+    QByteArray file;
+    std::function<void()> write = {};
+  } cases[] = {
+      {"torn", whole.left(whole.size() - 1), changed},
+      {"cut in its header", whole.left(10), changed},
+      {"junk", "junk", changed},
+      {"one damaged byte", damaged, changed},
+      {"another file of the same size", whole, otherGame},
+      {"old size beyond the file", {}, old, [&] { writeJournal(old.size() + 12, old.size() + 12); }},
+      {"new size below the file", {}, changed, [&] { writeJournal(old.size(), changed.size() - 6); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write("game.dat", c.file);
+    if (c.write)
+      c.write();
+    else
+      folder.write("game.dat.pellandra~journal", c.journal);
+    EXPECT_EQ(RecordFile(path, word()).readAll()->size(), size_t(c.file.size() / 6));
+    EXPECT_EQ(TempFolder::read(path), c.file);
     EXPECT_EQ(names(), QStringList{"game.dat"});
   }
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
-TEST(InterruptedWritesTest, TemporariesOfWholeFileWritesAreKnownByName) {
+// A write torn by a power cut or a kill stops at a 512-byte boundary of the file: a record
+// across one holds its new bytes on one side and its old on the other, and is put back whole.
+// A piece holding neither means another file stands there: it is left alone.
+TEST_F(RecordJournalTest, ARecordTornAtA512ByteBoundaryIsPutBackAndAnyOtherMixLeftAlone) {
+  const auto pattern = [](qsizetype size, char first, int letters) {
+    QByteArray bytes(size, 0);
+    for (qsizetype i = 0; i < size; ++i)
+      bytes[i] = char(first + i % letters);
+    return bytes;
+  };
+  // The record crosses the boundaries at 512 and 1024.
+  const qint64 at = 300;
+  const QByteArray before = pattern(1500, 'A', 23), after = pattern(900, 'a', 26);
+  // The file with the record's new bytes over [from, to).
+  const auto with = [&](qint64 from, qint64 to) {
+    return QByteArray(before).replace(from, to - from, after.mid(from - at, to - from));
+  };
+  using journal::PlayBack;
+  const struct {
+    const char* name;
+    QByteArray file;
+    PlayBack outcome;
+  } cases[] = {
+      {"torn at 512", with(at, 512), PlayBack::Restored},
+      {"torn at 1024", with(at, 1024), PlayBack::Restored},
+      {"only the last sector reached the disk", with(1024, at + 900), PlayBack::Restored},
+      {"all of it", with(at, at + 900), PlayBack::Restored},
+      {"torn inside a sector", with(at, 700), PlayBack::Dropped},
+      {"one byte of another file in the middle sector", with(at, at + 900).replace(800, 1, "#"),
+       PlayBack::Dropped},
+  };
+  const QString big = folder.file("big.dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(
+        journal::write(big, before.size(), before.size(), {{at, before.mid(at, 900), after}}, nullptr));
+    folder.write("big.dat", c.file);
+    EXPECT_EQ(journal::playBack(big), c.outcome);
+    EXPECT_EQ(TempFolder::read(big), c.outcome == PlayBack::Restored ? before : c.file);
+    EXPECT_FALSE(QFile::exists(journal::pathOf(big)));
+  }
+}
+
+// A change whose records were all put back already (or that never began) has nothing to
+// undo: its journal goes without a word, however often it is met.
+TEST_F(RecordJournalTest, AJournalOverItsOldBytesGoesWithoutAWord) {
+  writeJournal(old.size(), changed.size());
+  EXPECT_EQ(RecordFile(path, word()).count(), 2);
+  EXPECT_EQ(TempFolder::read(path), old);
+  EXPECT_EQ(names(), QStringList{"game.dat"});
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAlone) {
   const struct {
     const char* name;
     bool temporary;
   } cases[] = {
-      {"Loto.dat.rrncvd", true},  {"Loto_Sauvegarde.zip.A1b2C3", true},
-      {"Loto.dat", false},        {"Loto.dat-journal", false},
-      {"Loto.dat.rrncv", false},  {"Notes.abcdef", false},
-      {"Loto.dat.rr-cvd", false}, {"Loto_Sauvegarde.zip.A1b2C3.x9Yz0Q", true},
+      {"Loto.dat.pellandra~rrncvd", true},
+      {"Loto_Sauvegarde.zip.pellandra~A1b2C3", true},
+      {"Loto_Sauvegarde.zip.pellandra~A1b2C3.x9Yz0Q", true},
+      {"Loto.dat", false},
+      {"Loto.dat.pellandra~journal", false},
+      {".pellandra~lock", false},
+      {".pellandra~renames", false},
+      {"Loto.dat.rrncvd", false},
+      {"notes.ZKUqMz", false},
+      {"Loto.dat.pellandra~rrncv", false},
+      {"Loto.dat.pellandra~rr-cvd", false},
+      {"photo.jpg.backup", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::isWriteTemporary(QString::fromLatin1(c.name)), c.temporary) << c.name;
-  EXPECT_TRUE(platform::isWriteTemporaryOf(QStringLiteral("Loto.dat.rrncvd"), QStringLiteral("Loto.dat")));
-  EXPECT_FALSE(platform::isWriteTemporaryOf(QStringLiteral("Loto.dat.rrncvd"), QStringLiteral("Bingo.dat")));
+  EXPECT_TRUE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Loto.dat"));
+  EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Bingo.dat"));
+  EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.rrncvd", "Loto.dat"));
 }
 
-// The start-up clears the whole data root: temporaries go, journals are played back, the
-// other files stay.
-TEST(InterruptedWritesTest, StartUpRemovesTemporariesAndPlaysBackJournals) {
+// The start-up clears the whole data root: our temporaries go, journals are played back,
+// every other file stays, whatever its name looks like.
+TEST(InterruptedWritesTest, StartUpRemovesOurTemporariesAndPlaysBackJournalsAndNothingElse) {
   RecordingNotices notices;
   TempFolder folder;
   ASSERT_TRUE(QDir(folder.path()).mkpath("Cartes/Old"));
-  const QByteArray old = words({"one"});
+  ASSERT_TRUE(QDir(folder.path()).mkpath("Images"));
+  const QByteArray old = words({"one"}), changed = words({"ONE", "two"});
   const QString game = folder.write("Cartes/Old/Loto.dat", old);
-  ASSERT_TRUE(journal::write(game, old.size(), {{0, old}}, nullptr));
-  folder.write("Cartes/Old/Loto.dat", words({"ONE", "two"}));
-  folder.write("Cartes/Loto.dat.rrncvd", "a whole copy");
-  folder.write("Cartes/Notes.txt", "kept");
+  ASSERT_TRUE(journal::write(game, old.size(), changed.size(), {{0, old, changed.left(6)}}, nullptr));
+  folder.write("Cartes/Old/Loto.dat", changed);
+  folder.write("Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
+  folder.write("Images/clip.theme.pellandra~lzr3k6", "a restore's temporary");
+  const QStringList users = {"Cartes/Notes.txt",        "Cartes/Soiree-journal",  "Cartes/Loto.dat-journal",
+                             "Images/photo.jpg.backup", "Images/logo.png.orig01", "Images/notes.ZKUqMz",
+                             "Cartes/Loto.dat.rrncvd"};
+  for (const QString& name : users)
+    folder.write(name, "the user's");
 
   platform::finishInterruptedWrites(folder.path());
-  EXPECT_EQ(QDir(folder.file("Cartes")).entryList(QDir::Files), QStringList{"Notes.txt"});
+  QStringList left;
+  for (const char* sub : {"Cartes", "Images"})
+    for (const QString& name : QDir(folder.file(sub)).entryList(QDir::Files))
+      left << QString::fromLatin1(sub) + u'/' + name;
+  EXPECT_EQ(QSet<QString>(left.begin(), left.end()), QSet<QString>(users.begin(), users.end()));
   EXPECT_EQ(QDir(folder.file("Cartes/Old")).entryList(QDir::Files), QStringList{"Loto.dat"});
   EXPECT_EQ(TempFolder::read(game), old);
   EXPECT_EQ(notices.seen().size(), 1);

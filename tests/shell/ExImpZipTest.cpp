@@ -1,8 +1,13 @@
 #include "shell/ExImpZip.h"
+#include "platform/DiskSync.h"
+#include "platform/InterruptedWrites.h"
+#include "platform/RecordJournal.h"
+#include "platform/RenamePass.h"
 #include "platform/ZipArchive.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -95,6 +100,30 @@ QByteArray withDeclaredSize(QByteArray zip, quint32 size) {
   for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
     put32(at + 24);
   return zip;
+}
+
+// The same archive with every entry's CRC, in its local and central headers, changed:
+// content that inflates whole but is not what was stored.
+QByteArray withWrongCrc(QByteArray zip) {
+  for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+    zip[at + 14] = char(zip[at + 14] ^ 0x5a);
+  for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 4))
+    zip[at + 16] = char(zip[at + 16] ^ 0x5a);
+  return zip;
+}
+
+// The names of an archive's entries, in their order.
+QStringList entryNames(const QByteArray& zip) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(zip.constData(), zip_uint64_t(zip.size()), 0, &error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  QStringList names;
+  for (zip_int64_t i = 0; archive && i < zip_get_num_entries(archive, 0); ++i)
+    names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(i), 0));
+  if (archive) zip_discard(archive);
+  zip_error_fini(&error);
+  return names;
 }
 
 // Text that deflate cannot shrink to nothing, so damage in the middle hits compressed data.
@@ -365,6 +394,8 @@ TEST_F(ExImpZipTest, HostileArchivesChangeNothingOrRestoreAsTheyStand) {
       {"bomb hiding its size", withDeclaredSize(zipOf({{"Cartes/zeros.dat", zeros}}), 1000),
        texts.Lgn(940) + "\rCartes/zeros.dat"},
       {"damaged in the middle", damaged, texts.Lgn(940) + "\rCartes/B second.dat"},
+      {"damage only the checksum finds", withWrongCrc(zipOf({{"Cartes/A first.dat", first}})),
+       texts.Lgn(940) + "\rCartes/A first.dat"},
       {"one name twice", twice, texts.Lgn(942) + "\rCartes/Loto.dat"},
       {"a file where a folder goes", zipOf({{"Cartes", "file"}, {"Cartes/x.dat", "x"}}),
        texts.Lgn(942) + "\rCartes"},
@@ -416,10 +447,10 @@ TEST_F(ExImpZipTest, RestoreLeavesUnchangedFilesAlone) {
 // the program, remove it, and no backup takes in a temporary of any write.
 TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   fillRoot();
-  put("Cartes/Loto.dat.rrncvd", "a game write killed before its rename");
+  put("Cartes/Loto.dat.pellandra~rrncvd", "a game write killed before its rename");
   const QString folder = root + "/Backups";
   QDir().mkpath(folder);
-  const QString killed = "Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip.Ab12cd";
+  const QString killed = "Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip.pellandra~Ab12cd";
   put(killed, "partial");
   put(killed + ".x9Yz0Q", "partial of the partial");
   put("Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip", "an older backup");
@@ -430,7 +461,7 @@ TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   TempFolder copy;
   ASSERT_EQ(platform::zip::extractArchive(folder + '/' + archiveName, copy.path()).status,
             platform::zip::ExtractOutcome::Done);
-  EXPECT_FALSE(QFile::exists(copy.file("Cartes/Loto.dat.rrncvd")));
+  EXPECT_FALSE(QFile::exists(copy.file("Cartes/Loto.dat.pellandra~rrncvd")));
   EXPECT_TRUE(QFile::exists(copy.file("Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip")));
 
   // At start: only the backups' temporaries, in the folder the settings name.
@@ -444,4 +475,84 @@ TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   EXPECT_FALSE(QFile::exists(root + '/' + killed));
   EXPECT_TRUE(QFile::exists(outside.file("report.zip.Ab12cd")));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+// A bomb that hides its size is stopped as soon as it inflates past what it declared, not
+// once the disk is full.
+TEST_F(ExImpZipTest, ABombHidingItsSizeStopsAtItsDeclaredSize) {
+  const QByteArray bomb = withDeclaredSize(zipOf({{"Cartes/zeros.dat", QByteArray(1 << 20, '\0')}}), 1000);
+  LimitedFreeSpace disk(200000);
+  notices.answer(platform::mrYes);
+  EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_bomb.zip", bomb)));
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_EQ(notices.seen()[1].text, texts.Lgn(940) + "\rCartes/zeros.dat");
+  EXPECT_TRUE(filesBelow(root).empty());
+}
+
+// A backup never takes a journal, a temporary or the lock; a restore settles the journal of
+// every file it replaces first, and never puts a work file of an archive in place.
+TEST_F(ExImpZipTest, JournalsAreSettledByARestoreAndNeverArchivedNorRestored) {
+  const QByteArray before = "game one ....", after = "game TWO ....";
+  put("Cartes/Loto.dat", after);
+  ASSERT_TRUE(platform::journal::write(root + "/Cartes/Loto.dat", before.size(), after.size(),
+                                       {{5, before.mid(5, 3), after.mid(5, 3)}}, nullptr));
+  put("Cartes/Soiree-journal", "the user's");
+  put(".pellandra~lock", "");
+  ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
+  EXPECT_EQ(entryNames(TempFolder::read(outside.file(archiveName))),
+            (QStringList{"Cartes/Loto.dat", "Cartes/Soiree-journal"}));
+
+  // The restore over the change cut short: the archive's game stays, with no journal to undo it.
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file(archiveName)));
+  platform::finishInterruptedWrites(root);
+  EXPECT_EQ(TempFolder::read(root + "/Cartes/Loto.dat"), after);
+  EXPECT_FALSE(QFile::exists(root + "/Cartes/Loto.dat.pellandra~journal"));
+
+  outside.write("Loto_carrying.zip", zipOf({{"Cartes/Loto.dat", before},
+                                            {"Cartes/Loto.dat.pellandra~journal", "a journal"},
+                                            {"Cartes/Loto.dat.pellandra~Ab12cd", "a temporary"},
+                                            {".pellandra~renames", "a list"}}));
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_carrying.zip")));
+  EXPECT_EQ(filesBelow(root), (FileMap{{"Cartes/Loto.dat", before},
+                                       {"Cartes/Soiree-journal", "the user's"},
+                                       {".pellandra~lock", ""}}));
+}
+
+// The rename pass of a restore: its list is on the disk before the first rename; a pass cut
+// short is finished by the next start from that list, which only ever renames a temporary
+// of its target's name below the root.
+TEST_F(ExImpZipTest, ARenamePassCutShortIsFinishedAtTheNextStart) {
+  put("Cartes/A.dat", "old a");
+  put("Cartes/B.dat", "old b");
+  outside.write("Loto_new.zip", zipOf({{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}}));
+  QStringList listAtRenames;
+  platform::observeFlushes([&](const QString& path) {
+    if (path == root + "/Cartes")
+      listAtRenames << QString::fromUtf8(TempFolder::read(platform::renamepass::listPath(root)));
+  });
+  notices.answer(platform::mrYes);
+  const bool restored = LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip"));
+  platform::observeFlushes({});
+  ASSERT_TRUE(restored);
+  ASSERT_EQ(listAtRenames.size(), 2);
+  for (const QString& list : listAtRenames) {
+    EXPECT_TRUE(list.contains("\tCartes/A.dat\n")) << list.toStdString();
+    EXPECT_TRUE(list.contains("\tCartes/B.dat\n")) << list.toStdString();
+  }
+  EXPECT_EQ(filesBelow(root), (FileMap{{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}}));
+
+  // Killed after the first rename: B's temporary and the list remain.
+  put("Cartes/B.dat.pellandra~Zz9876", "newer b");
+  put("Cartes/Notes.txt", "the user's");
+  outside.write("elsewhere.dat", "outside");
+  ASSERT_TRUE(platform::renamepass::begin(root, {{"Cartes/A.dat.pellandra~Qq1234", "Cartes/A.dat"},
+                                                 {"Cartes/B.dat.pellandra~Zz9876", "Cartes/B.dat"},
+                                                 {"Cartes/Notes.txt", "Cartes/A.dat"},
+                                                 {"../elsewhere.dat.pellandra~Ab12cd", "../elsewhere.dat"}}));
+  platform::finishInterruptedWrites(root);
+  EXPECT_EQ(
+      filesBelow(root),
+      (FileMap{{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "newer b"}, {"Cartes/Notes.txt", "the user's"}}));
+  EXPECT_EQ(TempFolder::read(outside.file("elsewhere.dat")), "outside");
 }

@@ -84,9 +84,10 @@ TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
   start();
   const QString game = root() + "/Cartes/Lotto Game Demonstration.dat";
   const QByteArray old = TempFolder::read(game);
-  ASSERT_TRUE(platform::journal::write(game, old.size(), {{0, old.left(10)}}, nullptr));
+  ASSERT_TRUE(platform::journal::write(game, old.size(), 12,
+                                       {{0, old, QByteArray("half-changed").left(old.size())}}, nullptr));
   appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "half-changed" + old.mid(12));
-  appData.write("CorvantaPlus2B/Cartes/Loto.dat.rrncvd", "a whole copy");
+  appData.write("CorvantaPlus2B/Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
   notices.clear();
   settleInterruptedWrites(services, services);
   EXPECT_EQ(TempFolder::read(game), old);

@@ -20,3 +20,26 @@ public:
   LimitedFreeSpace(const LimitedFreeSpace&) = delete;
   LimitedFreeSpace& operator=(const LimitedFreeSpace&) = delete;
 };
+
+// Records written in place stop with EIO once `bytes` more are written, while the guard lives.
+class TornWrites {
+public:
+  explicit TornWrites(qint64 bytes) { platform::tearWritesAfter(bytes); }
+  ~TornWrites() { platform::tearWritesAfter(-1); }
+  TornWrites(const TornWrites&) = delete;
+  TornWrites& operator=(const TornWrites&) = delete;
+};
+
+// That end of a change's journal fails with `systemError` while the guard lives.
+class RefusedJournalEnd {
+public:
+  RefusedJournalEnd(platform::JournalEnd step, int systemError) : step_(step) {
+    platform::failJournalEnd(step, systemError);
+  }
+  ~RefusedJournalEnd() { platform::failJournalEnd(step_, 0); }
+  RefusedJournalEnd(const RefusedJournalEnd&) = delete;
+  RefusedJournalEnd& operator=(const RefusedJournalEnd&) = delete;
+
+private:
+  platform::JournalEnd step_;
+};

@@ -199,8 +199,14 @@ void TfrmVDir::buildOptions() {
   Edit1 = new QLineEdit("0,00");
   Edit1->setMaxLength(10);
   Edit1->installEventFilter(this);
-  RadioButton3 = settingRadio("ActivPrix", "O", [this] { Edit1->setEnabled(true); });
-  RadioButton4 = settingRadio("ActivPrix", "N", [this] { Edit1->setEnabled(false); });
+  RadioButton3 = settingRadio("ActivPrix", "O", [this] {
+    Edit1->setEnabled(true);
+    showTotal();
+  });
+  RadioButton4 = settingRadio("ActivPrix", "N", [this] {
+    Edit1->setEnabled(false);
+    showTotal();
+  });
   auto* price = new QGridLayout(GroupBox5);
   price->addWidget(RadioButton3, 0, 0);
   price->addWidget(RadioButton4, 0, 1);

@@ -10,7 +10,7 @@
 #include "platform/Ean13.h"
 #include "platform/Notices.h"
 #include "platform/RecordFile.h"
-#include "platform/windows/BarcodeWedge.h"
+#include "platform/ScanDetector.h"
 #include "sales/Distribution.h"
 #include "sales/windows/GestDist.h"
 #include "shell/Services.h"
@@ -51,16 +51,16 @@ struct FullGame {
 
 void BM_ScannedCardAssignedAndCommitted(benchmark::State& state) {
   FullGame game;
-  platform::BarcodeWedge wedge;
-  wedge.setGameCode("1234567");
+  platform::ScanDetector reader;
+  reader.setGameCode("1234567");
   QString scanned;
-  wedge.onBarcode = [&scanned](const QString& code) { scanned = code.right(5); };
   const sales::Holder holder{"Martin", "Léa", "", "", "", "Lyon", ""};
   int card = 1;
   for (auto _ : state) {
     const QString code = QStringLiteral("1234567%1").arg(card, 5, 10, QLatin1Char('0'));
     for (QChar c : code)
-      wedge.addCharacter(c);
+      if (const platform::ScanStep step = reader.digit(c); step.ofTheGame) scanned = step.code.right(5);
+    reader.endOfRun(true);
     QHash<QString, sales::CardInfo> info;
     sales::readCards(game.path(), {scanned}, info);
     const sales::DistributionPlan plan = sales::planDistribution(

@@ -67,6 +67,21 @@ protected:
     }
   }
 
+  // `cancel`: the numbers drawn but `number` are replayed in the order they were drawn, so the
+  // last number stays the last one called (`clear` empties the draw, `accept` takes one number).
+  template <typename IsDrawn, typename Clear, typename Accept>
+  CancelStatus replayWithout(int number, IsDrawn isDrawn, Clear clear, Accept accept) const {
+    if (drawOrder().isEmpty()) return CancelStatus::NoNumber;
+    if (drawOrder().size() == 1) return CancelStatus::OnlyOne;
+    if (!isDrawn(number)) return CancelStatus::NotDrawn;
+    QList<int> replay = drawOrder();
+    replay.removeOne(number);
+    clear();
+    for (int n : replay)
+      accept(n);
+    return CancelStatus::Done;
+  }
+
   template <typename IsDrawn, typename Accept>
   DrawOutcome drawNumber(int number, IsDrawn isDrawn, Accept accept) const {
     DrawOutcome outcome;

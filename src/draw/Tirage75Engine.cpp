@@ -133,15 +133,8 @@ void Tirage75Engine::clearDraw() {
 }
 
 CancelStatus Tirage75Engine::cancel(int number) {
-  if (order_.isEmpty()) return CancelStatus::NoNumber;
-  if (order_.size() == 1) return CancelStatus::OnlyOne;
-  if (!isDrawn(number)) return CancelStatus::NotDrawn;
-  QList<int> replay = drawnAscending();
-  replay.removeOne(number);
-  clearDraw();
-  for (int n : replay)
-    accept(n);
-  return CancelStatus::Done;
+  return replayWithout(
+      number, [this](int n) { return isDrawn(n); }, [this] { clearDraw(); }, [this](int n) { accept(n); });
 }
 
 void Tirage75Engine::reset() { clearDraw(); }

@@ -38,7 +38,7 @@ public:
   // more further cards at once is put back and another one drawn, at most three times.
   DrawOutcome drawRandom() override;
   DrawOutcome drawChosen(int number) override;
-  // The others are replayed in ascending order, which becomes the draw order.
+  // The others are replayed in their draw order.
   CancelStatus cancel(int number) override;
   void reset() override;
   const QList<int>& drawOrder() const override { return order_; }

@@ -124,16 +124,10 @@ void TirageEngine::clearDraw() {
 }
 
 TirageEngine::CancelStatus TirageEngine::cancel(int number) {
-  if (order_.isEmpty()) return CancelStatus::NoNumber;
-  if (order_.size() == 1) return CancelStatus::OnlyOne;
-  if (!isDrawn(number)) return CancelStatus::NotDrawn;
-  QList<int> replay = order_;
-  replay.removeOne(number);
-  clearDraw();
-  for (int n : replay)
-    accept(n);
-  if (counts()[Category::TLG] == 0) fullCardAnnounced_ = false;
-  return CancelStatus::Done;
+  const CancelStatus status = replayWithout(
+      number, [this](int n) { return isDrawn(n); }, [this] { clearDraw(); }, [this](int n) { accept(n); });
+  if (status == CancelStatus::Done && counts()[Category::TLG] == 0) fullCardAnnounced_ = false;
+  return status;
 }
 
 void TirageEngine::reset() {

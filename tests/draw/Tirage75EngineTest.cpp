@@ -183,7 +183,9 @@ TEST(Tirage75EngineTest, ARandomNumberFillingTwoCardsIsPutBackThreeTimesWhileFew
   EXPECT_EQ(s.engine.count(List75::TLG), 2);
 }
 
-TEST(Tirage75EngineTest, CancelReplaysTheOthersInAscendingOrder) {
+// As on the 90-ball screen, the numbers left keep the order they were called in, so the
+// last number called stays the last one shown.
+TEST(Tirage75EngineTest, CancelReplaysTheOthersInTheirDrawOrder) {
   Scripted s({card(1, 1), card(2, 6)});
   EXPECT_EQ(s.engine.cancel(5), CancelStatus::NoNumber);
   s.drawChosen({9});
@@ -193,11 +195,10 @@ TEST(Tirage75EngineTest, CancelReplaysTheOthersInAscendingOrder) {
   ASSERT_EQ(s.engine.list(List75::TLG), QStringList{"00001"});
   EXPECT_EQ(s.engine.cancel(70), CancelStatus::NotDrawn);
 
+  QList<int> expected = s.engine.drawOrder();
+  ASSERT_EQ(expected.first(), 9);
   EXPECT_EQ(s.engine.cancel(64), CancelStatus::Done);
-  QList<int> expected = numbersOf(1);
   expected.removeOne(64);
-  expected.append(9);
-  std::sort(expected.begin(), expected.end());
   EXPECT_EQ(s.engine.drawOrder(), expected);
   EXPECT_TRUE(s.engine.list(List75::TLG).isEmpty());
   EXPECT_EQ(s.engine.list(List75::TLGU), QStringList{"00001"});

@@ -13,7 +13,8 @@ namespace {
 
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kDistributionName{707, 127}, kDistributionValidate{716, 641};
-constexpr QPoint kSaleName{627, 117}, kSaleValidate{258, 179};
+constexpr QPoint kSaleName{627, 117}, kSaleValidate{258, 179}, kSaleQuantity{258, 120};
+constexpr QPoint kSalePriceOn{821, 177}, kSalePrice{1030, 205};
 
 bool allCards(const std::function<bool(int)>& holds, int first, int last) {
   for (int card = first; card <= last; ++card)
@@ -62,14 +63,65 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(sale);
   QList<qulonglong> before = session.windows();
   session.scan(codes[2]);
-  session.scan(codes[3]);
+  session.scanInBursts(codes[3]);
   ASSERT_FALSE(session.waitForNewWindow(before, 3000)) << "a scan into the direct sale opened a window";
   EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "a scan sold cards";
   EXPECT_TRUE(
       allCards([&](int card) { return cardState(home, kGame, card) == QLatin1String("E"); }, 503, 504));
 
-  // The operator's own sale of two cards, printed later.
+  // Codes of other games, whole or in bursts, into the quantity and then into the unit price:
+  // each says so and leaves the field as it was.
+  const auto scanAnotherGame = [&](bool inBursts) {
+    for (const QString& code : {QStringLiteral("0123456007000"), QStringLiteral("7654321000428")}) {
+      const QList<qulonglong> open = session.windows();
+      inBursts ? session.scanInBursts(code) : session.scan(code);
+      const qulonglong notice = session.waitForNewWindow(open);
+      ASSERT_TRUE(notice) << "another game's code went unsaid";
+      EXPECT_EQ(session.name(notice), QLatin1String("Information"));
+      session.activate(notice);
+      session.key(QStringLiteral("Return"));
+      ASSERT_TRUE(session.waitUntilGone(notice));
+    }
+  };
+  session.click(kSaleQuantity);
+  scanAnotherGame(true);
+  session.click(kSalePriceOn);
+  session.click(kSalePrice);
+  session.key(QStringLiteral("ctrl+a"));
   session.type(QStringLiteral("2"));
+  scanAnotherGame(false);
+  scanAnotherGame(true);
+  session.click(kSaleQuantity); // the unit price is kept as it is left
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.setting(QStringLiteral("InfoPrix")) == u"2,00"; }))
+      << session.setting(QStringLiteral("InfoPrix")).toStdString();
+
+  // A large sale waits for Yes: Enter, or a scan with its Enter, answers nothing but No.
+  session.key(QStringLiteral("ctrl+a"));
+  session.type(QStringLiteral("150"));
+  for (const bool scanned : {false, true}) {
+    before = session.windows();
+    session.click(kSaleValidate);
+    const qulonglong question = session.waitForNewWindow(before);
+    ASSERT_TRUE(question) << "a sale of 150 cards was not asked";
+    session.activate(question);
+    if (scanned) {
+      session.scanInBursts(codes[2]);
+      session.scan(codes[3]);
+      EXPECT_FALSE(session.waitUntilGone(question, 2000)) << "a scan answered the question";
+      session.activate(question);
+      session.key(QStringLiteral("Escape"));
+    } else {
+      session.key(QStringLiteral("Return"));
+    }
+    ASSERT_TRUE(session.waitUntilGone(question));
+    EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "the question's Enter sold cards";
+  }
+
+  // The operator's own sale of two cards, printed later.
+  session.click(kSaleQuantity);
+  session.key(QStringLiteral("ctrl+a"));
+  session.type(QStringLiteral("2"));
+  session.keepScreenshot(QStringLiteral("direct-sale-after-scans.png")); // quantity 2, total 4,00
   session.click(kSaleName);
   session.type(QStringLiteral("Martin"));
   before = session.windows();

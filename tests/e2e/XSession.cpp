@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QThread>
 
 namespace {
@@ -124,6 +125,28 @@ void XSession::key(const QString& keys) const {
 void XSession::scan(const QString& code) const {
   type(code);
   key(QStringLiteral("Return"));
+}
+
+void XSession::scanInBursts(const QString& code) const {
+  constexpr int kBursts[] = {3, 1, 6}, kPausesMs[] = {400, 60, 700};
+  qsizetype at = 0;
+  for (int i = 0; i < 3; ++i) {
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), code.mid(at, kBursts[i])});
+    at += kBursts[i];
+    QThread::msleep(kPausesMs[i]);
+  }
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), code.mid(at)});
+  QThread::msleep(300);
+  key(QStringLiteral("Return"));
+}
+
+QString XSession::setting(const QString& key) const {
+  return QSettings(profile_.path() + QStringLiteral("/config/Dravik/instancecartD.conf"),
+                   QSettings::IniFormat)
+      .value(key)
+      .toString();
 }
 
 QList<qulonglong> XSession::windows() const {

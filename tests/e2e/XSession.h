@@ -27,6 +27,8 @@ public:
   bool started() const { return program_ && program_->state() == QProcess::Running; }
   QString dataHome() const { return profile_.path() + QStringLiteral("/data"); }
   QString scratch(const QString& name) const { return profile_.path() + QLatin1Char('/') + name; }
+  // A value of the program's settings, as last written.
+  QString setting(const QString& key) const;
 
   // Another copy of the program on the same profile, as a second click on its icon starts.
   std::unique_ptr<QProcess> startAnotherCopy() const;
@@ -39,6 +41,9 @@ public:
   void key(const QString& keys) const;
   // What a keyboard-wedge reader sends for one code: its digits, then Enter.
   void scan(const QString& code) const;
+  // The same as a loaded laptop delivers it: the keys in bursts, with pauses between them
+  // longer than any gap a program could wait for.
+  void scanInBursts(const QString& code) const;
 
   // Mapped top-level windows and their frames' inner geometry.
   QList<qulonglong> windows() const;

@@ -1,7 +1,9 @@
 #include "platform/windows/BarcodeWedge.h"
 #include "support/ReaderKeys.h"
+#include "support/RecordingNotices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -16,16 +18,21 @@ struct Window {
   Window() {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(field = new QLineEdit);
+    layout->addWidget(list = new QComboBox);
     layout->addWidget(spare = new QLineEdit);
+    list->setEditable(true);
     window.show();
     window.activateWindow();
     field->setFocus();
     wedge.setGameCode(" 1234567 ");
     wedge.setSpareField(spare);
+    wedge.setOtherGameNotice("Information", "This card belongs to another game.");
     wedge.onBarcode = [this](const QString& code) { codes.append(code); };
   }
+  RecordingNotices notices;
   QWidget window;
   QLineEdit* field;
+  QComboBox* list;
   QLineEdit* spare;
   platform::BarcodeWedge wedge;
   QStringList codes;
@@ -33,62 +40,53 @@ struct Window {
 
 } // namespace
 
-TEST(BarcodeWedgeTest, ScanOfTheGameIsRecognisedAtItsTwelfthDigitAndTheRestGoesToTheSpareField) {
+// A code is taken back out of the field its first digits reached, the rest of the scan
+// reaches no field, and the focus moves to the spare field; a second scan right after is
+// read too.
+TEST(BarcodeWedgeTest, AScanOfTheGameIsTakenOutOfTheFieldAndReported) {
   Window w;
   ASSERT_TRUE(w.window.windowHandle());
   QTest::keyClicks(w.field, "7-");
-  typeAsReader(w.window, "123456700042");
+  typeAsReader(w.window, "1234567000428\r");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
   EXPECT_EQ(w.field->text(), "7-") << "the scan's first digits are taken back out";
   EXPECT_EQ(w.window.focusWidget(), w.spare);
-  typeAsReader(w.window, "8\r");
-  EXPECT_TRUE(w.spare->text().endsWith("8"));
-  EXPECT_FALSE(w.field->text().contains("8"));
+  EXPECT_EQ(w.spare->text(), "");
 
-  // A second scan right after: the leftover check digit and Enter do not spoil it.
-  typeAsReader(w.window, "1234567000155\r");
+  typeAsReader(w.window, "1234567000152\r");
   EXPECT_EQ(w.codes, (QStringList{"123456700042", "123456700015"}));
+  EXPECT_EQ(w.spare->text(), "");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.notices.texts().isEmpty());
 }
 
-TEST(BarcodeWedgeTest, OtherTypingIsLeftToTheFocusedField) {
+// Another game's code leaves the field as it was, in a line edit as in an editable list,
+// and says so once the scan is over.
+TEST(BarcodeWedgeTest, AnotherGamesCodeIsTakenOutAndSaidSo) {
   Window w;
-  typeAsReader(w.window, "765432100042");
-  typeAsReader(w.window, "12345x6700042");
-  EXPECT_TRUE(w.codes.isEmpty());
-  EXPECT_EQ(w.field->text(), "76543210004212345x6700042");
+  for (QWidget* focus : {static_cast<QWidget*>(w.field), static_cast<QWidget*>(w.list)}) {
+    w.notices.clear();
+    focus->setFocus();
+    QTest::keyClicks(focus, "12");
+    typeAsReader(w.window, "x0123456007000\r");
+    EXPECT_TRUE(w.codes.isEmpty());
+    EXPECT_TRUE(w.notices.texts().isEmpty()) << "said during the scan's delivery";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
+  }
+  EXPECT_EQ(w.field->text(), "12x");
+  EXPECT_EQ(w.list->currentText(), "12x");
+}
 
+TEST(BarcodeWedgeTest, TypingAndASuspendedReaderLeaveEveryKeyToTheField) {
+  Window w;
+  typeAsReader(w.window, "12345x6700042\r");
+  EXPECT_EQ(w.field->text(), "12345x6700042");
   w.wedge.setSuspended(true); // a draw is running
   w.field->clear();
-  typeAsReader(w.window, "123456700042");
+  typeAsReader(w.window, "1234567000428");
   EXPECT_TRUE(w.codes.isEmpty());
-  EXPECT_EQ(w.field->text(), "123456700042");
-}
-
-// The buffer alone: only the last twelve characters, trimmed of blanks and controls, count.
-TEST(BarcodeWedgeTest, RecognitionLooksAtTheLastTwelveCharacters) {
-  const struct {
-    const char* code;
-    const char* typed;
-    bool recognised;
-  } cases[] = {
-      {"1234567", "123456700042", true},   // digits typed by hand count as a scan
-      {"1234567", "99123456700042", true}, // earlier characters do not matter
-      {"1234567", "\r123456700042", true},
-      {"1234567", "12345670004", false},  // eleven digits
-      {"1234567", "765432100042", false}, // another game
-      {"1234567", "1234567 0042", false},
-      {"", "123456700042", false}, // a game without identifier recognises nothing
-      {"0000042", "000004212345", true},
-  };
-  for (const auto& c : cases) {
-    platform::BarcodeWedge wedge;
-    wedge.setGameCode(QString::fromLatin1(c.code));
-    bool last = false;
-    for (QChar ch : QString::fromLatin1(c.typed))
-      last = wedge.addCharacter(ch);
-    EXPECT_EQ(last, c.recognised) << c.code << " " << c.typed;
-    EXPECT_LE(wedge.typed().size(), 12);
-  }
+  EXPECT_EQ(w.field->text(), "1234567000428");
 }
 
 TEST(BarcodeWedgeTest, AltF4IsSwallowedOnlyWhileTheReaderListens) {

@@ -48,6 +48,22 @@ TEST(MessageDialogTest, EnterEscapeAndButtons) {
   yesNo.escapeButton = mbNo;
   EXPECT_EQ(press(yesNo, [](auto& w) { QTest::keyClick(&w, Qt::Key_Escape); }), mrNo);
   EXPECT_EQ(press(yesNo, [](auto& w) { w.close(); }), mrNo);
+
+  // A default other than the first button holds the focus and takes Enter, from whichever
+  // button has the focus.
+  yesNo.defaultButton = mbNo;
+  EXPECT_EQ(press(yesNo,
+                  [](auto& w) {
+                    EXPECT_EQ(w.focusWidget(), w.template findChild<QPushButton*>("No"));
+                    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+                  }),
+            mrNo);
+  EXPECT_EQ(press(yesNo,
+                  [](auto& w) {
+                    w.template findChild<QPushButton*>("Yes")->setFocus();
+                    QTest::keyClick(w.focusWidget(), Qt::Key_Enter);
+                  }),
+            mrNo);
 }
 
 TEST(MessageDialogTest, ShowsTheSetInButtonOrderWithItsCaptions) {

@@ -36,6 +36,7 @@ struct Distribution {
   explicit Distribution(const QString& states) : game(states, "A", {}, services.gamesFolder()) {
     clearSettings();
     EcrireValeurReg("LocaAppCart", services.gamesFolder());
+    services.Utils_Code_Barre_YN = "N"; // a test that scans opens a window of its own
     form.show();
     form.activateWindow();
   }
@@ -164,6 +165,13 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   typeAsReader(form, "1234567000031\r");
   EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
   EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+  // Another game's card selects nothing, leaves no digit behind and says so.
+  form.Edit3->setFocus();
+  typeAsReader(form, "7654321000428\r");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Edit3->text(), "Martin");
+  EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
+  EXPECT_EQ(notices.texts(), QStringList{"This card belongs to another game: it is not taken into account."});
   form.Button3->click();
   EXPECT_EQ(d.game.state(12), "J");
   EXPECT_EQ(d.game.text(3, Nom), "Martin");

@@ -37,6 +37,7 @@ struct Sale {
     clearSettings();
     EcrireValeurReg("LocaAppCart", services.gamesFolder());
     EcrireValeurReg("InfImp", infImp);
+    services.Utils_Code_Barre_YN = "N"; // a test that scans opens a window of its own
     form.presentPrint = [this](TMainForm& window, sales::PrintMode mode) {
       modes.append(mode);
       pages.append(window.document().pageCount());
@@ -161,8 +162,11 @@ TEST(VteDirTest, ThePriceIsTheUnitPriceTimesTheQuantity) {
   s.form.Edit9->clear();
   QTest::keyClicks(s.form.Edit9, "3a");
   EXPECT_EQ(s.form.Edit9->text(), "3");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return s.form.Label10->text() == "7,50 £ or $"; }))
-      << s.form.Label10->text().toStdString();
+  EXPECT_EQ(s.form.Label10->text(), "7,50 £ or $");
+  // The total follows the unit price as well as the quantity.
+  s.form.Edit1->clear();
+  QTest::keyClicks(s.form.Edit1, "2");
+  EXPECT_EQ(s.form.Label10->text(), "6,00 £ or $");
 }
 
 // A sale in a predefined style prints through the styled layout of its game's kind: three
@@ -212,8 +216,9 @@ TEST(VteDirTest, TheCouponAndItsTextsDoNotPassToTheNextBuyer) {
 }
 
 // Keys that change nothing (a selection, a caret move, the release of the Escape that
-// closed the print preview) raise no message; a typed value is still checked.
-TEST(VteDirTest, OnlyAChangedQuantityIsChecked) {
+// closed the print preview) raise no message, nor do digits as they are typed: the quantity
+// is checked by Enter, which then moves on.
+TEST(VteDirTest, TheQuantityIsCheckedByEnter) {
   RecordingNotices notices;
   Sale s("DD");
   s.form.activateWindow();
@@ -221,44 +226,63 @@ TEST(VteDirTest, OnlyAChangedQuantityIsChecked) {
   QTest::keyClick(s.form.Edit9, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(s.form.Edit9, Qt::Key_End);
   QTest::keyRelease(s.form.Edit9, Qt::Key_Escape);
+  s.form.Edit9->clear();
+  QTest::keyClicks(s.form.Edit9, "0");
   EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
   EXPECT_EQ(s.form.Edit9->text(), "0");
 
-  s.form.Edit9->clear();
-  QTest::keyClicks(s.form.Edit9, "0");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.texts().isEmpty(); }));
+  QTest::keyClick(s.form.Edit9, Qt::Key_Return);
   EXPECT_EQ(notices.texts(), QStringList{"Please, Zero or negative unit are not allowed."});
+  EXPECT_EQ(s.form.Edit9->palette().color(QPalette::Base), QColor(Qt::red));
+  notices.clear();
+  s.form.Edit9->setText("12,0");
+  QTest::keyClick(s.form.Edit9, Qt::Key_Return);
+  EXPECT_TRUE(notices.texts().isEmpty());
+  EXPECT_EQ(s.form.Edit9->text(), "12");
+  EXPECT_NE(s.form.focusWidget(), s.form.Edit9);
 }
 
-// A reader's codes typed while the quantity has the focus: the game's code is taken out of
-// the field, another game's code stays typed text, and no Enter of either presses
-// "<< Validate >>".
-TEST(VteDirTest, ScannedCodesAreNeverSoldAsAQuantity) {
+// A reader's codes, of this game or another, typed into the quantity or the unit price, in
+// one burst or with a pause inside: each is taken back out of the field, another game's
+// says so, and no Enter of either presses "<< Validate >>".
+TEST(VteDirTest, ScannedCodesAreNeverAQuantityNorAPrice) {
+  const QString another = "This card belongs to another game: it is not taken into account.";
   const struct {
     const char* gameCode;
-    const char* codes;
-    const char* quantity; // left in the field
-  } cases[] = {{"1234567", "1234567000123\r1234567000124\r", "0"},
-               {"0234567", "0234567000123\r0234567000124\r", "0"}, // its "0" is no quantity either
-               {"1234567", "7654321000123\r7654321000124\r", "7654"}};
+    QStringList chunks; // typed one after the other, a pause between them
+    int notices;
+  } cases[] = {{"1234567", {"1234567000428\r1234567000152\r"}, 0},
+               {"0234567", {"0234567000124\r"}, 0}, // its "0" is no quantity either
+               {"1234567", {"7654321000428\r7654321000435\r"}, 2},
+               {"1234567", {"0123", "456007000\r"}, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.codes);
-    RecordingNotices notices;
-    Sale s("DDDD");
-    std::vector<platform::Record> records = *s.game.file().readAll();
-    records[0].setText(games::tcarte::InfMB, QString::fromLatin1(c.gameCode));
-    s.game.file().create(records);
-    s.services.Utils_Code_Barre_YN = "Y";
-    TfrmVDir form(s.services);
-    form.show();
-    form.activateWindow();
-    form.Edit9->setFocus();
-    const QByteArray before = s.game.bytes();
-    typeAsReader(form, c.codes);
-    QTest::qWait(300); // past the pause after which a typed quantity is checked
-    EXPECT_EQ(form.Edit9->text(), c.quantity);
-    EXPECT_EQ(s.game.bytes(), before);
-    EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
+    for (const bool intoPrice : {false, true}) {
+      SCOPED_TRACE(c.chunks.join("|").toStdString() + (intoPrice ? " into the price" : " into the quantity"));
+      RecordingNotices notices;
+      Sale s("DDDD");
+      std::vector<platform::Record> records = *s.game.file().readAll();
+      records[0].setText(games::tcarte::InfMB, QString::fromLatin1(c.gameCode));
+      s.game.file().create(records);
+      s.services.Utils_Code_Barre_YN = "Y";
+      EcrireValeurReg("ActivPrix", "O");
+      EcrireValeurReg("InfoPrix", "2,00");
+      TfrmVDir form(s.services);
+      form.show();
+      form.activateWindow();
+      QLineEdit* field = intoPrice ? form.Edit1 : form.Edit9;
+      form.Edit9->setText("2");
+      field->setFocus();
+      const QByteArray before = s.game.bytes();
+      for (const QString& chunk : c.chunks) {
+        typeAsReader(form, chunk);
+        QTest::qWait(300); // a loaded laptop's pause inside a scan
+      }
+      EXPECT_EQ(form.Edit9->text(), "2");
+      EXPECT_EQ(form.Edit1->text(), "2,00");
+      EXPECT_EQ(form.Label10->text(), "4,00 £ or $");
+      EXPECT_EQ(s.game.bytes(), before);
+      EXPECT_EQ(notices.texts(), QStringList(c.notices, another));
+    }
   }
 }
 

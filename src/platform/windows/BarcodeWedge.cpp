@@ -1,9 +1,12 @@
 #include "platform/windows/BarcodeWedge.h"
 
+#include "platform/Notices.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -14,59 +17,57 @@ BarcodeWedge::~BarcodeWedge() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void BarcodeWedge::setOtherGameNotice(const QString& title, const QString& text) {
+  noticeTitle_ = title;
+  noticeText_ = text;
+}
+
 namespace {
 
-bool allDigits(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
-
-// Blanks and control characters off both ends.
-QString trimmedOfControls(const QString& text) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && text[begin].unicode() <= 0x20)
-    ++begin;
-  while (end > begin && text[end - 1].unicode() <= 0x20)
-    --end;
-  return text.mid(begin, end - begin);
-}
-
-// Removes from the end of `field` the first digits of the code that the scan typed there
-// before it was recognised, as many as the field's length let in; what was typed before
-// them stays.
-void removeScanDigits(QLineEdit* field, const QString& twelveDigits) {
-  if (!field) return;
-  const QString text = field->text();
-  for (qsizetype n = std::min<qsizetype>(11, text.size()); n > 0; --n)
-    if (text.endsWith(QStringView(twelveDigits).left(n))) {
-      field->setText(text.chopped(n));
-      return;
-    }
-}
-
-// The field that has the focus in the window the keys are typed in.
-QLineEdit* focusedField(const QWindow* window) {
-  if (!window) return nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->windowHandle() == window) return qobject_cast<QLineEdit*>(widget->focusWidget());
+// The text field that has the focus in `window`: a line edit, or the one inside an
+// editable list or a number box.
+QLineEdit* focusedField(const QObject* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() != window || !widget->focusWidget()) continue;
+    QWidget* focus = widget->focusWidget();
+    if (auto* field = qobject_cast<QLineEdit*>(focus)) return field;
+    return focus->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  }
   return nullptr;
 }
 
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
 } // namespace
 
-bool BarcodeWedge::addCharacter(QChar c) {
-  typed_.append(c);
-  if (typed_.size() > 12) typed_.remove(0, typed_.size() - 12);
-  const QString code = trimmedOfControls(typed_);
-  if (gameCode_.isEmpty() || code.size() != 12 || !allDigits(code) || code.left(7).trimmed() != gameCode_)
-    return false;
-  typed_.clear();
-  removeScanDigits(focusedField(keyWindow_), code);
+// Before a digit reaches a field, what the field holds is kept, to be put back should the
+// digit turn out to be part of a code.
+void BarcodeWedge::keepFieldOf(QObject* window) {
+  constexpr qsizetype kKept = 13; // the digits of a code that may reach fields
+  QLineEdit* field = focusedField(window);
+  typed_.append(field ? BeforeDigit{field, field->text(), field->cursorPosition()} : BeforeDigit{});
+  if (typed_.size() > kKept) typed_.removeFirst();
+}
+
+bool BarcodeWedge::act(const ScanStep& step) {
+  // Each field goes back to what it held before the first of the code's digits it took.
+  for (qsizetype i = typed_.size() - 1; i >= std::max<qsizetype>(0, typed_.size() - step.takeBack); --i) {
+    const BeforeDigit& before = typed_[i];
+    if (!before.field) continue;
+    before.field->setText(before.text);
+    before.field->setCursorPosition(before.cursor);
+  }
+  if (step.takeBack > 0) typed_.clear();
+  if (step.code.isEmpty()) return step.swallow;
   if (spareField_) spareField_->setFocus(Qt::OtherFocusReason);
-  if (onBarcode) onBarcode(code);
-  return true;
+  if (step.ofTheGame) {
+    if (onBarcode) onBarcode(step.code);
+  } else if (!noticeText_.isEmpty()) {
+    // Said once the scan's keys are handled, never from inside their delivery.
+    QTimer::singleShot(0, this,
+                       [this] { notices().messageBox(noticeText_, noticeTitle_, NoticeIcon::Information); });
+  }
+  return step.swallow;
 }
 
 bool BarcodeWedge::altF4() const {
@@ -76,21 +77,35 @@ bool BarcodeWedge::altF4() const {
 }
 
 bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
-  // A key reaches the filter once as the window receives it, then again for each widget
-  // it is passed on to; only the window's delivery counts, so each character counts once.
+  // An event reaches the filter once as the window receives it, then again for each widget
+  // it is passed on to; only the window's delivery counts, so each key counts once.
   if (suspended_ || !qobject_cast<QWindow*>(watched)) return false;
-  if (event->type() == QEvent::Close && event->spontaneous() && altF4()) {
-    event->ignore();
-    return true;
+  switch (event->type()) {
+  case QEvent::Close:
+    if (event->spontaneous() && altF4()) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  case QEvent::MouseButtonPress: act(detector_.endOfRun(false)); return false;
+  case QEvent::KeyRelease:
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) sinceAltKey_.start();
+    return false;
+  case QEvent::KeyPress: break;
+  default: return false;
   }
-  const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (keyEvent && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) sinceAltKey_.start();
-  if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
-  keyWindow_ = static_cast<QWindow*>(watched);
-  for (QChar c : key->text())
-    addCharacter(c);
+  if (isEnter(key)) return act(detector_.endOfRun(true));
+  const QString text = key->text();
+  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+    const ScanStep step = detector_.digit(text[0]);
+    if (!step.swallow) keepFieldOf(watched); // before the digit reaches the field
+    return act(step);
+  }
+  // A key that types nothing (Shift, an arrow) does not break a run; any other ends it.
+  if (!text.isEmpty()) act(detector_.endOfRun(false));
   return false;
 }
 

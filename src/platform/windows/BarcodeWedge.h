@@ -1,20 +1,26 @@
 #pragma once
 
+#include "platform/ScanDetector.h"
+
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <QWindow>
 
 #include <functional>
 
-// A keyboard-wedge bar-code scanner types the twelve digits of a card's code (the game's
-// seven-digit identifier, then the five-digit card number), a check digit and Enter, as
-// ordinary keystrokes. While this filter is installed it watches every character typed in
-// the application; at the twelfth digit of a code of the current game it takes the code's
-// first digits back out of the field that had the focus, moves the focus to a spare field,
-// so that the rest of the scan lands there, and reports the code.
+class QLineEdit;
+
+// A keyboard-wedge scanner types the twelve digits of a card's code (the game's seven-digit
+// identifier, then the five-digit card number), a check digit and Enter, as ordinary
+// keystrokes. While this filter is installed it watches every key typed in the application
+// and tells a scan from typing by the run of digits alone (ScanDetector), never by time: a
+// code, of the game or of another, is taken back out of the fields its first digits reached,
+// its other keys and its Enter reach no window, and the focus moves to a spare field when
+// there is one. A code of the game is reported; a code of another game is said so, once
+// the scan is over.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -22,32 +28,39 @@ public:
   BarcodeWedge(); // installs itself as an application event filter
   ~BarcodeWedge() override;
 
-  // The current game's identifier; empty recognises nothing.
-  void setGameCode(const QString& code) { gameCode_ = code.trimmed(); }
+  // The current game's identifier; empty recognises no code as the game's.
+  void setGameCode(const QString& code) { detector_.setGameCode(code); }
   void setSpareField(QWidget* field) { spareField_ = field; }
+  // The message that a code of another game brings.
+  void setOtherGameNotice(const QString& title, const QString& text);
   // While a draw runs the reader ignores every key, Alt+F4 included.
   void setSuspended(bool suspended) { suspended_ = suspended; }
-  void clear() { typed_.clear(); } // `FBarcode`: every move empties it
-  const QString& typed() const { return typed_; }
+  void clear() { detector_.clearDigits(); } // `FBarcode`: every move empties it
 
   std::function<void(const QString& twelveDigits)> onBarcode;
 
-  // One character typed; true when it completed a code of the game.
-  bool addCharacter(QChar c);
-
-  // Sees every event of the application; refuses only Alt+F4 while listening.
+  // Sees every event of the application; holds back the keys of a scan and Alt+F4.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // A field as it was before a digit was typed into it (none when no field had the focus).
+  struct BeforeDigit {
+    QPointer<QLineEdit> field;
+    QString text;
+    int cursor = 0;
+  };
+  void keepFieldOf(QObject* window);
+  bool act(const ScanStep& step);
+
   // The window manager turns Alt+F4 into a close request, which the application tells
   // from a click on a close box by the Alt key: held down, or pressed or let go a moment
   // ago (the request may come after the release, which the window manager may keep).
   bool altF4() const;
   QElapsedTimer sinceAltKey_;
-  QString gameCode_;
-  QString typed_; // the last twelve characters are all that is ever looked at
+  ScanDetector detector_;
+  QList<BeforeDigit> typed_; // one for each of the last digits typed, the last one last
   QPointer<QWidget> spareField_;
-  QPointer<QWindow> keyWindow_; // the window the last key was typed in
+  QString noticeTitle_, noticeText_;
   bool suspended_ = false;
 };
 

@@ -50,6 +50,10 @@ public:
   }
   int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    // The desktop's default, the first button, holds the focus and takes Enter.
+    box.setDefaultButton(buttons == NoticeButtons::YesNo || buttons == NoticeButtons::YesNoCancel
+                             ? QMessageBox::Yes
+                             : QMessageBox::Ok);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
       grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
     return toModalResult(box.exec());

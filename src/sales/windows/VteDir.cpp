@@ -38,9 +38,6 @@ namespace {
 // quantity, so the sale is confirmed first.
 constexpr int kLargeSale = 100;
 
-// Longer than the gap between two keys of a reader, short enough to feel immediate.
-constexpr int kQuantityCheckPauseMs = 150;
-
 // Numbers as the organiser types them, with "," as the decimal separator.
 std::optional<double> readNumber(const QString& text) {
   bool ok = false;
@@ -50,6 +47,13 @@ std::optional<double> readNumber(const QString& text) {
 
 QString withComma(double value, int decimals) {
   return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+// The quantity as it is sold: the number typed, without decimals; none below one card.
+std::optional<double> wholeQuantity(const QString& text) {
+  const auto value = readNumber(text);
+  if (!value || *value < 0.5) return std::nullopt;
+  return readNumber(withComma(*value, 0));
 }
 
 QRadioButton* settingRadio(const char* setting, const char* value, std::function<void()> also = {}) {
@@ -102,10 +106,7 @@ QVBoxLayout* TfrmVDir::buildSalePanel() {
   big.setBold(true);
   Edit9->setFont(big);
   Edit9->installEventFilter(this);
-  connect(Edit9, &QLineEdit::textEdited, this, [this] { quantityEdited_ = true; });
-  quantityCheck_.setSingleShot(true);
-  quantityCheck_.setInterval(kQuantityCheckPauseMs);
-  connect(&quantityCheck_, &QTimer::timeout, this, [this] { EditKeyUp(); });
+  connect(Edit9, &QLineEdit::textChanged, this, [this] { showTotal(); });
   (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
   Button1 = new QPushButton;
   Button1->setAutoDefault(false); // the Enter that ends a scan or a quantity presses nothing
@@ -198,14 +199,21 @@ void TfrmVDir::buildOptions() {
   Edit1 = new QLineEdit("0,00");
   Edit1->setMaxLength(10);
   Edit1->installEventFilter(this);
-  RadioButton3 = settingRadio("ActivPrix", "O", [this] { Edit1->setEnabled(true); });
-  RadioButton4 = settingRadio("ActivPrix", "N", [this] { Edit1->setEnabled(false); });
+  RadioButton3 = settingRadio("ActivPrix", "O", [this] {
+    Edit1->setEnabled(true);
+    showTotal();
+  });
+  RadioButton4 = settingRadio("ActivPrix", "N", [this] {
+    Edit1->setEnabled(false);
+    showTotal();
+  });
   auto* price = new QGridLayout(GroupBox5);
   price->addWidget(RadioButton3, 0, 0);
   price->addWidget(RadioButton4, 0, 1);
   price->addWidget(Label1, 1, 0);
   price->addWidget(Edit1, 1, 1);
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1OnExit(); });
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { showTotal(); });
   GroupBox6 = new QGroupBox;
   RadioButton5 = settingRadio("InfImp", "D", [] { EcrireValeurReg("DdeImp", "O"); });
   RadioButton6 = settingRadio("InfImp", "A", [] { EcrireValeurReg("DdeImp", "O"); });
@@ -281,11 +289,6 @@ void TfrmVDir::buildDesign() {
   layout->addLayout(columns, 1);
   resize(1100, 640);
 
-  EdtEvacBarcode = new QLineEdit(this);
-  EdtEvacBarcode->move(-500, 0);
-  EdtEvacBarcode->setFocusPolicy(Qt::NoFocus); // out of the Tab order: only a scan puts the focus there
-  EdtEvacBarcode->installEventFilter(this);
-
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
@@ -348,17 +351,10 @@ void TfrmVDir::initialFrm() {
   CheckBox2->setChecked(false);
   applyTexts();
   if (services_.Utils_Code_Barre_YN == u"Y" && !wedge_) {
-    // A code read here is taken out of the field it was typed into: it is never a quantity.
+    // A code read here, of any game, is taken back out of the field it was typed into and
+    // its Enter presses nothing: it is never a quantity, a price or a sale.
     wedge_ = std::make_unique<platform::BarcodeWedge>();
-    wedge_->setSpareField(EdtEvacBarcode);
-    wedge_->onBarcode = [this](const QString&) {
-      // The code's digits are out of the field again: what they typed is not checked.
-      quantityCheck_.stop();
-      quantityEdited_ = false;
-      if (!Edit9->text().isEmpty()) return; // a quantity emptied by the scan shows 0 again
-      Edit9->setText("0");
-      setQuantityColour(Qt::white);
-    };
+    wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();
@@ -423,10 +419,8 @@ void TfrmVDir::Nettoyage() {
   Label10->setText("0,00");
   Edit9->setText("0");
   setQuantityColour(Qt::white);
-  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, EdtEvacBarcode})
+  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
     edit->clear();
-  quantityEdited_ = false;
-  quantityCheck_.stop();
   Edit9->setFocus();
 }
 
@@ -482,21 +476,13 @@ void TfrmVDir::CreationListeCbxPresentationVte() {
   CbxStylePerso->setCurrentIndex(0);
 }
 
-// Keys: the quantity takes digits, "," and "."; the unit price digits and one ",".
+// Keys: the quantity takes digits, "," and "."; the unit price digits and one ",". Enter
+// checks the quantity (a reader's Enter never comes here: the reader's filter holds it back).
 bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
-  // The scan's check digit and Enter land in the spare field; its Enter puts the focus back
-  // on the quantity.
-  if (watched == EdtEvacBarcode && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    EdtEvacBarcode->clear();
-    Edit9->setFocus();
-    return true;
-  }
   if (event->type() == QEvent::KeyPress && (watched == Edit9 || watched == Edit1)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      focusNextChild();
+      if (watched == Edit1 || CtrlEtFormat(true)) focusNextChild();
       return true;
     }
     const QString text = key->text();
@@ -510,17 +496,23 @@ bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
     }
     return !c.isDigit();
   }
-  // Only a change of the value is checked: not a selection, a caret move, or the release
-  // of a key pressed in another window (the Escape closing a print preview).
-  if (event->type() == QEvent::KeyRelease && watched == Edit9 && std::exchange(quantityEdited_, false)) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Backspace && key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Enter &&
-        key != Qt::Key_Shift && key != Qt::Key_CapsLock && key != Qt::Key_Left && key != Qt::Key_Right &&
-        key != Qt::Key_NumLock)
-      quantityCheck_.start();
-  }
   return QDialog::eventFilter(watched, event);
 }
+
+// The quantity's colour and the total follow both fields as they change, without a word:
+// the checks that speak come with Enter and the validation, never from digits that a
+// reader may still be typing.
+void TfrmVDir::showTotal() {
+  const auto quantity = wholeQuantity(Edit9->text());
+  setQuantityColour(quantity ? QColor(0, 255, 0) : QColor(Qt::white));
+  const auto price = readNumber(Edit1->text());
+  if (!quantity || !price || *price == 0 || LireValeurReg("ActivPrix") != u"O")
+    Label10->setText("0,00");
+  else
+    Label10->setText(totalText(*price * *quantity));
+}
+
+QString TfrmVDir::totalText(double total) const { return withComma(total, 2) + services_.Lgn(479); }
 
 // `CtrlEtFormat`: the quantity must be a number other than 0; it is shown without decimals.
 bool TfrmVDir::CtrlEtFormat(bool showTotal) {
@@ -548,8 +540,6 @@ bool TfrmVDir::CtrlEtFormat(bool showTotal) {
   return true;
 }
 
-void TfrmVDir::EditKeyUp() { CtrlEtFormat(true); }
-
 bool TfrmVDir::MakeCalc() {
   const QString unit = Edit1->text().trimmed();
   if (unit.isEmpty()) {
@@ -563,8 +553,7 @@ bool TfrmVDir::MakeCalc() {
     Edit1->setFocus();
     return false;
   }
-  const auto quantity = readNumber(Edit9->text());
-  Label10->setText(withComma(*price * quantity.value_or(0), 2) + services_.Lgn(479));
+  Label10->setText(totalText(*price * readNumber(Edit9->text()).value_or(0)));
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -35,7 +34,7 @@ public:
   void initialFrm();
   void ComboBox1Change();
   void Button1Click(); // validation, then the sale
-  void EditKeyUp();    // the quantity checked and the total shown
+  void showTotal();    // the quantity's colour and the total, as both fields change
   void Edit1OnExit();  // the unit price formatted and kept
   void CheckBox2Click();
   void CreationListeCbxPresentationVte();
@@ -54,7 +53,6 @@ public:
       *Label7, *Label8, *Label1;
   QLineEdit *Edit9, *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Memo1, *Memo2, *Memo3,
       *Memo4;
-  QLineEdit* EdtEvacBarcode; // outside the visible area: the rest of a scan lands here
   QPushButton* Button1;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
       *RadioButton7, *RadioButton8, *RadioButton9, *RadioButton10, *RbtStylePreDef, *RbtStylePerso;
@@ -80,6 +78,7 @@ private:
   bool confirmLargeSale(int quantity);
   bool CtrlEtFormat(bool showTotal);
   bool MakeCalc();
+  QString totalText(double total) const;
   void setQuantityColour(const QColor& colour);
   void storeMemos();
   void showTextsChoice(bool on);
@@ -87,8 +86,4 @@ private:
   ShellServices& services_;
   std::unique_ptr<platform::BarcodeWedge> wedge_; // while the reader option is on
   bool opened_ = false;
-  bool quantityEdited_ = false; // typed since the quantity was last checked
-  // The quantity is checked once typing pauses: a reader's code typed into it is taken
-  // back out before its leading digit ("0...") could be refused as a quantity.
-  QTimer quantityCheck_;
 };

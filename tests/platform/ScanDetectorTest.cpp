@@ -1,0 +1,72 @@
+#include "platform/ScanDetector.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Keys typed into one field: digits, "\r" (Enter), "x" (any other key) or "|" (a click).
+// Answers what the field ends with ("E" for an Enter that reached it) and the codes read,
+// each as "game:" or "other:" and its twelve digits.
+struct Typed {
+  QString field;
+  QStringList codes;
+};
+
+Typed typeInto(platform::ScanDetector& detector, const QString& keys) {
+  Typed typed;
+  QStringList beforeDigit; // the field before each digit it took
+  for (QChar key : keys) {
+    const platform::ScanStep step = key.isDigit() ? detector.digit(key) : detector.endOfRun(key == u'\r');
+    if (step.takeBack > 0) typed.field = beforeDigit[beforeDigit.size() - step.takeBack];
+    if (!step.code.isEmpty()) typed.codes << (step.ofTheGame ? "game:" : "other:") + step.code;
+    if (step.swallow || key == u'|') continue;
+    if (key.isDigit()) beforeDigit << typed.field;
+    typed.field += key == u'\r' ? QChar(u'E') : key;
+  }
+  return typed;
+}
+
+} // namespace
+
+// Whatever the time between the keys, the digits of a code never stay in a field and its
+// Enter reaches nothing; a person's typing passes untouched.
+TEST(ScanDetectorTest, ACodeOfAnyGameIsTakenBackOutAndItsEnterHeldBack) {
+  const struct {
+    const char* keys;
+    const char* field;
+    QStringList codes;
+  } cases[] = {
+      {"12\r", "12E", {}}, // a person's quantity and Enter
+      {"12345670004\r", "12345670004E", {}},
+      {"1234567x00042\r", "1234567x00042E", {}},
+      {"1234567000428\r", "", {"game:123456700042"}},  // at its twelfth digit
+      {"7654321000428\r", "", {"other:765432100042"}}, // at its check digit
+      {"0123456007000\r", "", {"other:012345600700"}},
+      {"765432100042\r", "", {"other:765432100042"}},  // a reader that sends no check digit
+      {"765432100042|5", "5", {"other:765432100042"}}, // ... nor Enter: a click ends the code
+      {"3x7654321000428\r", "3x", {"other:765432100042"}},
+      {"27654321000428\r", "2", {"other:765432100042"}}, // a digit typed just before stays
+      {"21234567000428\r", "2", {"game:123456700042"}},
+      {"1234567000428\r1234567000152\r", "", {"game:123456700042", "game:123456700015"}},
+      {"12345670004287654321000428\r", "", {"game:123456700042", "other:765432100042"}},
+      {"1234567000428x5\r", "x5E", {"game:123456700042"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    platform::ScanDetector detector;
+    detector.setGameCode(" 1234567 ");
+    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys));
+    EXPECT_EQ(typed.field, QString::fromLatin1(c.field));
+    EXPECT_EQ(typed.codes, c.codes);
+  }
+}
+
+// A game without identifier has no code of its own; codes are still taken out.
+TEST(ScanDetectorTest, WithoutAGameCodeEveryCodeIsAnotherGames) {
+  platform::ScanDetector detector;
+  const Typed typed = typeInto(detector, "1234567000428\r");
+  EXPECT_EQ(typed.field, "");
+  EXPECT_EQ(typed.codes, QStringList{"other:123456700042"});
+}

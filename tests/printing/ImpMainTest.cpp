@@ -25,6 +25,19 @@
 
 using platform::ZoomMode;
 
+namespace {
+
+// The codes drawn on every page of the form's document, page by page.
+std::vector<QString> codesIn(TMainForm& form) {
+  std::vector<QString> codes;
+  for (int p = 0; p < form.document().pageCount(); ++p)
+    for (const platform::PageOp& op : form.document().page(p).ops)
+      if (op.kind == platform::PageOp::Ean13) codes.push_back(op.text);
+  return codes;
+}
+
+} // namespace
+
 TEST(ImpMainTest, ZoomIsHeldBetween30And159AndTheMenuMarksTheCurrentMode) {
   ShellServices services("Eng", "ZWK", "/tmp");
   TMainForm form(services);
@@ -181,14 +194,10 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMPrintsThroughAModelWithBarCodes) {
   list[0].replace(88, 10, QStringLiteral("Grand loto"));
   form.EnvoiInfosImpressionIM(" 3 Cards per page ", list, "", "", "", "", "", "N");
   ASSERT_EQ(form.document().pageCount(), 2);
-  std::vector<QString> codes;
-  for (int p = 0; p < 2; ++p)
-    for (const platform::PageOp& op : form.document().page(p).ops)
-      if (op.kind == platform::PageOp::Ean13) codes.push_back(op.text);
-  EXPECT_EQ(codes, (std::vector<QString>{platform::ean13::complete("123456700001"),
-                                         platform::ean13::complete("123456700002"),
-                                         platform::ean13::complete("123456700003"),
-                                         platform::ean13::complete("123456700004")}));
+  EXPECT_EQ(codesIn(form), (std::vector<QString>{platform::ean13::complete("123456700001"),
+                                                 platform::ean13::complete("123456700002"),
+                                                 platform::ean13::complete("123456700003"),
+                                                 platform::ean13::complete("123456700004")}));
 
   ASSERT_TRUE(form.SavePdf(folder.file("model.pdf")));
   QPdfDocument pdf;
@@ -268,11 +277,7 @@ TEST(ImpMainTest, CardsThatWillHaveNoCodeAreToldWithAModelThatHasRoom) {
   TMainForm suggested(services);
   print(suggested, roomy);
   EXPECT_EQ(suggested.document().codesLeftOut(), 0);
-  int codes = 0;
-  for (int p = 0; p < suggested.document().pageCount(); ++p)
-    for (const platform::PageOp& op : suggested.document().page(p).ops)
-      codes += op.kind == platform::PageOp::Ean13;
-  EXPECT_EQ(codes, 12);
+  EXPECT_EQ(codesIn(suggested).size(), 12u);
   TMainForm fixed(services);
   fixed.BarCode = suggested.BarCode;
   fixed.FormCreateAA(nullptr, printLines(12, printLine90), "", "");
@@ -303,10 +308,7 @@ TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
       form.BarCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
       layout(form);
       ASSERT_EQ(form.document().pageCount(), 1);
-      int codes = 0;
-      for (const platform::PageOp& op : form.document().page(0).ops)
-        codes += op.kind == platform::PageOp::Ean13;
-      EXPECT_EQ(codes, option == std::string("Y") ? 1 : 0);
+      EXPECT_EQ(codesIn(form).size(), option == std::string("Y") ? 1u : 0u);
     }
   }
 }

@@ -207,6 +207,30 @@ TEST(EchangeTest, AScanIntoAFocusedRangeFieldLeavesWhatWasTypedThere) {
   }
 }
 
+// Another game's code read into a range field selects as its digits arrive ("37", "376"...
+// select none of the thirty cards); taken back out, it leaves the selection as it was before
+// the code, clicks included, and the caption counts it.
+TEST(EchangeTest, AnotherGamesCodeInARangeFieldLeavesTheSelectionAsItWas) {
+  RecordingNotices notices;
+  Game game;
+  game.services.Utils_Code_Barre_YN = "Y";
+  Window w(game);
+  ASSERT_TRUE(w.form.wedge());
+  w.form.Edit4->setFocus();
+  typeAsReader(w.form, "3");
+  const QRect five = w.form.ListBox2->visualItemRect(w.form.ListBox2->item(4));
+  QTest::mouseClick(w.form.ListBox2->viewport(), Qt::LeftButton, {}, five.center());
+  const QString twoSelected = game.services.Lgn(351) + "2" + game.services.Lgn(350);
+  ASSERT_EQ(w.form.gblh->title(), twoSelected);
+  w.form.Edit4->setFocus();
+  typeAsReader(w.form, "7654321000428\r");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.form.Edit4->text(), "3");
+  EXPECT_EQ(selectedCount(w.form.ListBox2), 2);
+  EXPECT_TRUE(w.form.ListBox2->item(4)->isSelected());
+  EXPECT_EQ(w.form.gblh->title(), twoSelected);
+}
+
 TEST(EchangeTest, AnInvalidEntryKeepsTheSelectionAndNothingInPlayStartsNoDraw) {
   RecordingNotices notices;
   Game game({2});

@@ -12,7 +12,9 @@ using namespace e2e;
 namespace {
 
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
-constexpr QPoint kDistributionName{707, 127}, kDistributionValidate{716, 641};
+constexpr QPoint kDistributionName{707, 127}, kDistributionValidate{716, 641},
+    kDistributionInterval{420, 612}, kDistributionHelp{420, 640};
+constexpr QRect kDistributionCount{140, 88, 340, 20}; // "List > 2 Selected card(s)."
 constexpr QPoint kSaleName{627, 117}, kSaleValidate{258, 179}, kSaleQuantity{258, 120};
 constexpr QPoint kSalePriceOn{821, 177}, kSalePrice{1030, 205};
 
@@ -33,6 +35,15 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(editAndPrintCards(session, 4, 2, pdf));
   const QStringList codes = readPdf(session, pdf).codes;
   ASSERT_EQ(codes.size(), 4);
+  // Answers with Enter the window that comes after `open`: its title, empty when none came or it stayed.
+  const auto answerNewWindow = [&](const QList<qulonglong>& open) {
+    const qulonglong window = session.waitForNewWindow(open);
+    if (!window) return QString();
+    const QString title = session.name(window);
+    session.activate(window);
+    session.key(QStringLiteral("Return"));
+    return session.waitUntilGone(window) ? title : QString();
+  };
 
   // Distribution: two scanned cards go to the participant typed in.
   session.click(desk::kDistributionLink);
@@ -40,6 +51,22 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(distribution);
   session.scan(codes[0]);
   session.scan(codes[1]);
+  // Another game's code read at the end of the interval makes its last card another as its
+  // digits come (00502 becomes 005027, a card not there): taken back out, it leaves the selection,
+  // and the count shown, as they were. Help's message comes once the scans before it are handled:
+  // the count shown then is theirs.
+  QList<qulonglong> before = session.windows();
+  session.click(kDistributionHelp);
+  ASSERT_FALSE(answerNewWindow(before).isEmpty()) << "no help came";
+  const QImage countShown = session.screenshot().copy(kDistributionCount);
+  session.click(kDistributionInterval); // after its text
+  before = session.windows();
+  session.scanInBursts(QStringLiteral("7654321000428"));
+  ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "another game's code went unsaid";
+  EXPECT_TRUE(
+      XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) == countShown; }, 5000))
+      << "the count of cards selected changed";
+  session.keepScreenshot(QStringLiteral("distribution-after-another-game.png"));
   session.click(kDistributionName);
   session.type(QStringLiteral("Durand"));
   ASSERT_TRUE(clickAndConfirm(session, kDistributionValidate));
@@ -51,6 +78,8 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
         },
         501, 502);
   })) << "the scanned cards were not given to the participant";
+  EXPECT_EQ(cardsHeldBy(home, kGame, QStringLiteral("Durand")), 2)
+      << "another game's code changed the cards given out";
   session.activate(distribution);
   session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitUntilGone(distribution));
@@ -61,7 +90,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   const qulonglong sale =
       session.waitForWindow(QStringLiteral("Print - sales & Distribution 'at the door' during event."));
   ASSERT_TRUE(sale);
-  QList<qulonglong> before = session.windows();
+  before = session.windows();
   session.scan(codes[2]);
   session.scanInBursts(codes[3]);
   ASSERT_FALSE(session.waitForNewWindow(before, 3000)) << "a scan into the direct sale opened a window";
@@ -75,12 +104,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
     for (const QString& code : {QStringLiteral("0123456007000"), QStringLiteral("7654321000428")}) {
       const QList<qulonglong> open = session.windows();
       inBursts ? session.scanInBursts(code) : session.scan(code);
-      const qulonglong notice = session.waitForNewWindow(open);
-      ASSERT_TRUE(notice) << "another game's code went unsaid";
-      EXPECT_EQ(session.name(notice), QLatin1String("Information"));
-      session.activate(notice);
-      session.key(QStringLiteral("Return"));
-      ASSERT_TRUE(session.waitUntilGone(notice));
+      ASSERT_EQ(answerNewWindow(open), QLatin1String("Information")) << "another game's code went unsaid";
     }
   };
   session.click(kSaleQuantity);

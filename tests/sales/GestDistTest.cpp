@@ -178,6 +178,48 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   EXPECT_EQ(d.game.state(4), "E");
 }
 
+// Another game's code read into the first-number field selects cards as its digits arrive
+// ("0123456007000" typed whole selects card 1234, after "1" card 1012); taken back out, it
+// leaves the selection and its count as they were, with what the person typed there before,
+// even when that key comes up only after the code's first went down.
+TEST(GestDistTest, AnotherGamesCodeInTheFirstNumberLeavesTheSelectionAsItWas) {
+  const QString code = "0123456007000\r";
+  const struct {
+    const char* typed;
+    bool releasedLate;
+    QStringList selected;
+  } cases[] = {{"", false, {"00003", "00005"}},
+               {"1", false, {"00001", "00003", "00005"}},
+               {"1", true, {"00001", "00003", "00005"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.releasedLate ? " released late" : ""));
+    RecordingNotices notices;
+    Distribution d(QString(1300, u'E'));
+    d.services.Utils_Code_Barre_YN = "Y";
+    TfrmGestDist form(d.services);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(form.wedge());
+    form.Edit11->setFocus();
+    typeAsReader(form, "3,5");
+    form.Edit1->setFocus();
+    if (c.releasedLate) {
+      sendKey(form, QEvent::KeyPress, u'1');
+      sendKey(form, QEvent::KeyPress, code[0]);
+      sendKey(form, QEvent::KeyRelease, u'1');
+      sendKey(form, QEvent::KeyRelease, code[0]);
+      typeAsReader(form, code.mid(1));
+    } else {
+      typeAsReader(form, c.typed);
+      ASSERT_EQ(form.GBL->title(), QString("List > %1 Selected card(s).").arg(c.selected.size()));
+      typeAsReader(form, code);
+    }
+    EXPECT_EQ(form.Edit1->text(), c.typed);
+    EXPECT_EQ(form.selectedCards(), c.selected);
+    EXPECT_EQ(form.GBL->title(), QString("List > %1 Selected card(s).").arg(c.selected.size()));
+  }
+}
+
 TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheNewHolderIsAdded) {
   RecordingNotices notices;
   Distribution d("EEE");

@@ -321,6 +321,12 @@ void TfrmEchange::initialFrm() {
     wedge_ = std::make_unique<platform::BarcodeWedge>();
     wedge_->setSpareField(EdtEvacBarcode);
     wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
+    wedge_->keepWindowState = [this] {
+      return [inPlay = inPlayInputs_->keepSelection(), outOfPlay = outOfPlayInputs_->keepSelection()] {
+        inPlay();
+        outOfPlay();
+      };
+    };
     wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
   }
   BtnBarcode->setVisible(barcodes);

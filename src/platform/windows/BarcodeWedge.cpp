@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 BarcodeWedge::BarcodeWedge() { QCoreApplication::instance()->installEventFilter(this); }
@@ -45,19 +47,28 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 void BarcodeWedge::keepFieldOf(QObject* window) {
   constexpr qsizetype kKept = 13; // the digits of a code that may reach fields
   QLineEdit* field = focusedField(window);
-  typed_.append(field ? BeforeDigit{field, field->text(), field->cursorPosition()} : BeforeDigit{});
+  BeforeDigit before;
+  if (field) before = {field, field->text(), field->cursorPosition(), {}};
+  if (keepWindowState) before.putWindowBack = keepWindowState();
+  typed_.append(std::move(before));
   if (typed_.size() > kKept) typed_.removeFirst();
 }
 
 bool BarcodeWedge::act(const ScanStep& step) {
-  // Each field goes back to what it held before the first of the code's digits it took.
-  for (qsizetype i = typed_.size() - 1; i >= std::max<qsizetype>(0, typed_.size() - step.takeBack); --i) {
+  // Each field goes back to what it held before the first of the code's digits it took,
+  // then the window to its state before the code's first digit.
+  const qsizetype first = std::max<qsizetype>(0, typed_.size() - step.takeBack);
+  for (qsizetype i = typed_.size() - 1; i >= first; --i) {
     const BeforeDigit& before = typed_[i];
     if (!before.field) continue;
     before.field->setText(before.text);
     before.field->setCursorPosition(before.cursor);
   }
-  if (step.takeBack > 0) typed_.clear();
+  if (step.takeBack > 0) {
+    const std::function<void()> putWindowBack = first < typed_.size() ? typed_[first].putWindowBack : nullptr;
+    typed_.clear();
+    if (putWindowBack) putWindowBack();
+  }
   if (step.code.isEmpty()) return step.swallow;
   if (spareField_) spareField_->setFocus(Qt::OtherFocusReason);
   if (step.ofTheGame) {

@@ -19,8 +19,9 @@ class QLineEdit;
 // and tells a scan from typing by the run of digits alone (ScanDetector), never by time: a
 // code, of the game or of another, is taken back out of the fields its first digits reached,
 // its other keys and its Enter reach no window, and the focus moves to a spare field when
-// there is one. A code of the game is reported; a code of another game is said so, once
-// the scan is over.
+// there is one; what the window changed as the digits were typed (a list's selection) is put
+// back with the fields. A code of the game is reported; a code of another game is said so,
+// once the scan is over.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -38,6 +39,10 @@ public:
   void clear() { detector_.clearDigits(); } // `FBarcode`: every move empties it
 
   std::function<void(const QString& twelveDigits)> onBarcode;
+  // Asked before each digit that may reach a field: the window's state that its fields' keys
+  // change, kept as a function that puts it back. The one kept before a code's first digit is
+  // called once the fields hold again what they held then, before `onBarcode`.
+  std::function<std::function<void()>()> keepWindowState;
 
   // Sees every event of the application; holds back the keys of a scan and Alt+F4.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +53,7 @@ private:
     QPointer<QLineEdit> field;
     QString text;
     int cursor = 0;
+    std::function<void()> putWindowBack;
   };
   void keepFieldOf(QObject* window);
   bool act(const ScanStep& step);

@@ -46,7 +46,16 @@ bool CardSelectionInputs::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+std::function<void()> CardSelectionInputs::keepSelection() {
+  return [this, kept = list_->selectionModel()->selection(), applied = applied_] {
+    list_->selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    if (QStringList{first_->text(), last_->text(), series_->text()} != applied) VerActSL();
+    if (afterEach_) afterEach_();
+  };
+}
+
 void CardSelectionInputs::VerActSL() {
+  applied_ = {first_->text(), last_->text(), series_->text()};
   QStringList entries;
   entries.reserve(list_->count());
   for (int i = 0; i < list_->count(); ++i)

@@ -277,6 +277,7 @@ void TfrmGestDist::initialFrm() {
     wedge_ = std::make_unique<platform::BarcodeWedge>();
     wedge_->setSpareField(EdtEvacuerCodeBarre);
     wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
+    wedge_->keepWindowState = [this] { return inputs_->keepSelection(); };
     wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
   }
   BtnBarcode->setVisible(barcodes);

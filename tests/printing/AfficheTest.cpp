@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace printing::affiche;
 using platform::PageDocument;
 using platform::PageOp;
@@ -289,9 +291,9 @@ TEST_F(AfficheTest, ALongLineStopsShrinkingAtTheSmallestType) {
   v[LM1] = QString(80, u'M');
   v[LMTT] = "8";
   layoutSmallPosters(doc, v, 1, context);
-  const PageOp* op = nullptr;
+  std::optional<PageOp> op;
   for (const PageOp& text : ops(doc, 0, PageOp::TextInRect))
-    if (text.text.startsWith("MMMMMMMMMM")) op = &text;
+    if (text.text.startsWith("MMMMMMMMMM")) op = text;
   ASSERT_TRUE(op);
   EXPECT_EQ(doc.style(op->style).font.points, 6);
   EXPECT_LE(op->a, op->rect().width());

@@ -79,7 +79,12 @@ TfrmVDir::TfrmVDir(ShellServices& services, QWidget* parent) : QDialog(parent), 
   buildDesign();
 }
 
-TfrmVDir::~TfrmVDir() = default;
+// A window torn down while shown moves the focus out of its field as it goes: the handlers of
+// leaving a field need the whole window, so they are let go first.
+TfrmVDir::~TfrmVDir() {
+  for (QWidget* child : findChildren<QWidget*>())
+    child->disconnect(this);
+}
 
 // The game choice over the window.
 QHBoxLayout* TfrmVDir::buildGameChoice() {

@@ -156,10 +156,17 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.click(hall.topLeft() + kAudienceDrawMenu);
   EXPECT_TRUE(waitForDrawnCount(session, audienceBoard, 1))
       << "\"Draw a number\" of the audience screen drew nothing";
-  session.click(audienceBoard[26].center());
-  EXPECT_TRUE(XSession::waitUntil([&] {
-    return isDrawnColour(cellColour(session.screenshot(), audienceBoard[26]));
-  })) << "a click on cell 27 of the audience board drew nothing";
+  // A click on a number the hall's board shows not drawn draws it, on both boards: 27, unless the
+  // draw above took it (a click on a drawn number only says so, in a message to answer first).
+  const int picked = drawnNumbers(session.screenshot(), audienceBoard).contains(27) ? 28 : 27;
+  session.click(audienceBoard[picked - 1].center());
+  const auto bothBoardsShowIt = [&] {
+    const QImage screen = session.screenshot();
+    const QSet<int> drawn = drawnNumbers(screen, audienceBoard);
+    return drawn.size() == 2 && drawn.contains(picked) && drawnNumbers(screen, board) == drawn;
+  };
+  EXPECT_TRUE(XSession::waitUntil(bothBoardsShowIt))
+      << "a click on " << picked << " on the audience board drew nothing";
   session.keepScreenshot(QStringLiteral("loto-evening-two-monitors.png"));
 
   // A number drawn at the desk; then Escape, which never ends a draw: the next number still comes.
@@ -180,6 +187,6 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   const QStringList lists = resultLists(home, kGame);
   ASSERT_EQ(lists.size(), 1) << "no result list after the draw was closed";
   EXPECT_EQ(readResultList(home, lists.first()).drawn, shown);
-  EXPECT_TRUE(shown.contains(27));
+  EXPECT_TRUE(shown.contains(picked));
   EXPECT_TRUE(session.exists(preparation)) << "closing the draw closed the draw preparation";
 }

@@ -1,6 +1,9 @@
 #include "games/ManualCard.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/Bmc.h"
+#include "texts/Common.h"
+#include "texts/CreaMan.h"
 
 #include <set>
 
@@ -21,7 +24,7 @@ std::optional<int> cellNumber(const QString& text) {
 }
 
 Refusal information(const InterfaceTexts& texts, int first, int second, int cell = -1) {
-  return {texts.Lgn(302), texts.Lgn(first) + u'\n' + texts.Lgn(second), cell};
+  return {texts.text(texts::NoteTitle), texts.Lgn(first) + u'\n' + texts.Lgn(second), cell};
 }
 
 // A bingo refusal: "check your entries" above what is wrong.
@@ -53,12 +56,14 @@ Refusal columnRefusal(const InterfaceTexts& texts, Kind kind, int column) {
   if (kind == Kind::Loto) {
     // Texts 528 and 529 for the first column, then two per column from 531 (530 is the title).
     const int first = column == 1 ? 528 : 531 + 2 * (column - 2);
-    return {texts.Lgn(530), texts.Lgn(first) + u'\n' + texts.Lgn(column == 1 ? 529 : first + 1)};
+    return {texts.text(texts::ColumnEntryErrorTitle),
+            texts.Lgn(first) + u'\n' + texts.Lgn(column == 1 ? 529 : first + 1)};
   }
   // The column's ordinal word: 1143 for the first column to 1147 for the fifth.
   const ColumnRange range = columnRange(kind, column);
-  return {texts.Lgn(1140), texts.Lgn(1141).arg(texts.Lgn(1142 + column)) + u'\n' +
-                               texts.Lgn(1142).arg(range.low).arg(range.high)};
+  return {texts.text(texts::BingoEntryColumnErrorTitle),
+          texts.text(texts::BingoEntryCheckColumn).arg(texts.Lgn(1142 + column)) + u'\n' +
+              texts.text(texts::BingoEntryColumnValueRange).arg(range.low).arg(range.high)};
 }
 
 std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, const QStringList& cells) {

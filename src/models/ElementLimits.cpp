@@ -1,6 +1,7 @@
 #include "models/ElementLimits.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
 
 namespace models {
 
@@ -101,12 +102,14 @@ FieldCheck checkField(const QString& text, Bounds bounds) {
 MeasureTexts measureTexts(Measure measure, Bounds bounds, bool english) {
   const MeasureWords& m = MeasureTextIds[std::size_t(measure)];
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
-  const QString suffix = m.lines ? QStringLiteral(" .") : texts.Lgn(1034);
-  return {texts.Lgn(m.title), texts.Lgn(m.prefix) + QString::number(bounds.min) + texts.Lgn(1035) +
-                                  QString::number(bounds.max) + suffix};
+  const QString suffix = m.lines ? QStringLiteral(" .") : texts.text(texts::MillimetresSuffix);
+  return {texts.Lgn(m.title), texts.Lgn(m.prefix) + QString::number(bounds.min) +
+                                  texts.text(texts::AndJoiner) + QString::number(bounds.max) + suffix};
 }
 
-QString notNumberMessage(bool english) { return InterfaceTexts::inLanguage(english).Lgn(1036); }
+QString notNumberMessage(bool english) {
+  return InterfaceTexts::inLanguage(english).text(texts::EnterValueInMillimetres);
+}
 
 int ControleCalculTailleTraitPolice(const Element& element, const ElementLimits& limits) {
   int valid = 0;

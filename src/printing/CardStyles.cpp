@@ -1,6 +1,7 @@
 #include "printing/CardStyles.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/CardStyles.h"
 
 namespace {
 
@@ -51,10 +52,11 @@ const std::array<CardStyle, kStyleCount + 1>& StylesPreDef() {
 }
 
 QStringList styleCaptions(const InterfaceTexts& texts) {
-  QStringList captions{texts.Lgn(928)};
+  QStringList captions{texts.text(texts::NoStyleApplied)};
   for (int i = 1; i <= kStyleCount; ++i) {
     const auto [c, n, f] = decompose(i);
-    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + texts.Lgn(n == 0 ? 929 : 934) +
+    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") +
+                    texts.text(n == 0 ? texts::StyleTwoNumbers : texts::StyleOneNumber) +
                     QStringLiteral(" - ") + texts.Lgn(kSchemes[c].name);
   }
   return captions;

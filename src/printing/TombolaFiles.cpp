@@ -4,6 +4,7 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Tbl.h"
 
 using platform::FieldKind;
 using platform::Record;
@@ -78,9 +79,9 @@ const RecordLayout& TTombolaModeleLayout() {
 
 TombolaTemplate defaultTemplate(const InterfaceTexts& texts) {
   TombolaTemplate t;
-  t.Organisateur = texts.Lgn(1311);
-  t.Titre = texts.Lgn(1312);
-  const QString line = texts.Lgn(1313);
+  t.Organisateur = texts.text(texts::DefaultOrganiserLine);
+  t.Titre = texts.text(texts::DefaultRaffleEventLine);
+  const QString line = texts.text(texts::DefaultTicketLine);
   for (int i = 0; i < 5; ++i)
     t.Ligne[i] = line.arg(i + 1);
   for (int i = 0; i < 2; ++i)

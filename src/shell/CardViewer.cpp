@@ -3,6 +3,7 @@
 #include "platform/RecordFile.h"
 #include "platform/TextFormats.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/ZFrmVisual.h"
 
 #include <QFileInfo>
 
@@ -13,9 +14,9 @@ namespace shell::viewer {
 
 QString stateLabel(const QString& etatCarte, bool english) {
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
-  if (etatCarte == QLatin1String("D")) return texts.Lgn(1028);
-  if (etatCarte == QLatin1String("E")) return texts.Lgn(1029);
-  if (etatCarte == QLatin1String("J")) return texts.Lgn(1030);
+  if (etatCarte == QLatin1String("D")) return texts.text(texts::CardStateAvailable);
+  if (etatCarte == QLatin1String("E")) return texts.text(texts::CardStatePrinted);
+  if (etatCarte == QLatin1String("J")) return texts.text(texts::CardStateInPlay);
   return {};
 }
 
@@ -28,7 +29,7 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
       platform::RecordFile(path, layout).readAll(&error);
   const QString name = QFileInfo(path).fileName();
   if (!records) {
-    cards.problem = texts.Lgn(975).arg(name) + u'\n' + error;
+    cards.problem = texts.text(texts::DamagedGameFilePartHidden).arg(name) + u'\n' + error;
     return cards;
   }
   const auto field = [&layout](const char* fieldName) {
@@ -40,9 +41,11 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
   const bool english = texts.english();
   QStringList problems;
   if (records->empty() || !records->front().text(lgn).startsWith(QLatin1String("00000")))
-    problems << texts.Lgn(976);
-  if (const qint64 rest = QFileInfo(path).size() % layout.size()) problems << texts.Lgn(977).arg(rest);
-  if (!problems.isEmpty()) cards.problem = texts.Lgn(975).arg(name) + u'\n' + problems.join(u'\n');
+    problems << texts.text(texts::FirstRecordNotGameHeader);
+  if (const qint64 rest = QFileInfo(path).size() % layout.size())
+    problems << texts.text(texts::TrailingBytesNotWholeCard).arg(rest);
+  if (!problems.isEmpty())
+    cards.problem = texts.text(texts::DamagedGameFilePartHidden).arg(name) + u'\n' + problems.join(u'\n');
   cards.rows.reserve(records->size());
   for (std::size_t n = 1; n < records->size(); ++n) {
     const platform::Record& r = (*records)[n];

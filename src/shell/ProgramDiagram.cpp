@@ -1,6 +1,7 @@
 #include "shell/ProgramDiagram.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/Plan.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -71,14 +72,16 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor(0x1F, 0x2A, 0x44));
-  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter, texts.Lgn(1044));
+  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter, texts.text(texts::FromNewGameToDraw));
 
   font.setPixelSize(13);
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x44, 0x4C, 0x5C));
-  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter, texts.Lgn(1045));
-  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter, texts.Lgn(1046));
+  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   texts.text(texts::DiagramBeforeEvent));
+  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter,
+                   texts.text(texts::DiagramDuringEvent));
 
   const auto& s = kSteps;
   painter.setPen(QPen(QColor(0x55, 0x5E, 0x70), 2));
@@ -112,7 +115,8 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x4A, 0x3B, 0x00));
-  painter.drawText(note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap, texts.Lgn(1047));
+  painter.drawText(note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                   texts.text(texts::BothRoadsShareCardsNote));
   return image;
 }
 

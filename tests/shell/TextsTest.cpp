@@ -2,6 +2,8 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
+#include "texts/Common.h"
+#include "texts/Principal.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Code given only the language (the renderer's options, the splash) reads that language's texts.
 TEST(TextsTest, TextsOfALanguageAloneSpeakThatLanguage) {
   RecordingNotices notices;
-  EXPECT_EQ(InterfaceTexts::inLanguage(true).Lgn(1024),
+  EXPECT_EQ(InterfaceTexts::inLanguage(true).text(texts::QuitApplicationQuestion),
             QStringLiteral("Do you want to quit the application?"));
-  EXPECT_EQ(InterfaceTexts::inLanguage(false).Lgn(1024),
+  EXPECT_EQ(InterfaceTexts::inLanguage(false).text(texts::QuitApplicationQuestion),
             QStringLiteral("Voulez-vous quitter l'application ?"));
   EXPECT_TRUE(notices.seen().isEmpty());
 }
@@ -106,7 +108,8 @@ TEST(TextsTest, BarcodeHelpKeepsItsLinesAndLineEnds) {
 TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
   ShellServices services("Eng", "ZWK", "/d");
   services.Mp5 = QStringLiteral("Tickets");
-  EXPECT_EQ(services.Lgn(4), QStringLiteral("Export - import Tickets (backup- recovery)"));
+  EXPECT_EQ(services.text(texts::ExportImportCardsBackup),
+            QStringLiteral("Export - import Tickets (backup- recovery)"));
 }
 
 TEST(TextsTest, ParseUnescapesAndReportsBadRows) {

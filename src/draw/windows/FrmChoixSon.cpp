@@ -7,6 +7,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,7 +96,7 @@ void TFrmSon::FormShow() {
   applyCaptions(services_, captions);
   CbxChoixEffSon->clear();
   if (LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty())
-    platform::notices().showMessage(services_.Lgn(329));
+    platform::notices().showMessage(services_.text(texts::RestartApplication));
   else
     CbxChoixEffSon->addItems(
         draw::counterSoundNames(draw::counterSoundFolder(platform::programFolder(), false)));

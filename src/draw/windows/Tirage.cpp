@@ -13,6 +13,9 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAETirage.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -513,7 +516,7 @@ void TfrmTirage::buildMenus() {
 }
 
 void TfrmTirage::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(200));
+  setWindowTitle(services_.text(texts::DrawScreenTitle));
   using P = CaptionPart;
   using T = Texts::Table;
   const Caption captions[] = {
@@ -525,12 +528,12 @@ void TfrmTirage::MajCaptionNv() {
       {Button5, 950, P::Text, T::Lgn},
       {Image2, 951, P::Hint, T::Lgn},
       {BntMultiEcran, 952, P::Hint, T::Lgn},
-      {Panel18, 862},
-      {Button1, 867},
+      {Panel18, texts::DrawHiddenListsArrow},
+      {Button1, texts::DrawANumberButton},
       {Label11, 223, P::Text, T::Lgn},
-      {Label10, 874},
+      {Label10, texts::DrawLastNumberPlaceholder},
       {Label15, 224, P::Text, T::Lgn},
-      {Label6, 875},
+      {Label6, texts::DrawCountPlaceholder},
       {Button2, 225, P::Text, T::Lgn},
       {GroupBox1, 219, P::Text, T::Lgn},
       {GroupBox2, 220, P::Text, T::Lgn},
@@ -546,57 +549,57 @@ void TfrmTirage::MajCaptionNv() {
       {RadioButton8, 218, P::Text, T::Lgn},
       {RadioButton5, 214, P::Text, T::Lgn},
       {RadioButton6, 215, P::Text, T::Lgn},
-      {Permanent, 895},
-      {sButton, 896},
-      {sSpeedButton1, 880},
-      {sSpeedButton3, 882},
+      {Permanent, texts::DrawPermanentMenu},
+      {sButton, texts::DrawNumberDisplayMenu},
+      {sSpeedButton1, texts::DrawSoundSettingsButton},
+      {sSpeedButton3, texts::DrawChangeSoundButton},
       {SpeedButton1, 221, P::Text, T::Lgn},
-      {Button3, 926},
-      {Button4, 927},
+      {Button3, texts::DrawSmallerBoardText},
+      {Button4, texts::DrawLargerBoardText},
       {Button3, 208, P::Hint, T::Lgn},
       {Button4, 208, P::Hint, T::Lgn},
       {Button7, 207, P::Text, T::Lgn},
-      {Button13, 929},
-      {Button14, 930},
-      {BntMultiEcran, 931},
+      {Button13, texts::DrawDeleteCardButton},
+      {Button14, texts::DrawHideCardButton},
+      {BntMultiEcran, texts::DrawMultiScreen},
       {JvLabel1, 201, P::Text, T::Lgn},
-      {BtnLBMenu, 934},
-      {BtnButton8, 935},
-      {Button9, 937},
-      {sGroupBox2, 938},
-      {Button11, 939},
-      {Button10, 940},
-      {sGroupBox1, 941},
-      {sLabel1, 942},
-      {Intervalle, 943},
-      {Button12, 944},
+      {BtnLBMenu, texts::DrawDrawnListStyleMenu},
+      {BtnButton8, texts::DrawCancelADraw},
+      {Button9, texts::DrawBackButton},
+      {sGroupBox2, texts::DrawManualDrawGroup},
+      {Button11, texts::DrawTypedNumber},
+      {Button10, texts::DrawRandomDrawAutomatic},
+      {sGroupBox1, texts::DrawRandomDrawsGroup},
+      {sLabel1, texts::DrawSecondsLabel},
+      {Intervalle, texts::DrawRandomDrawEvery},
+      {Button12, texts::DrawStopRandomDraw},
       {sSpeedButton2, 227, P::Text, T::Lgn},
-      {ChkAffGrlNum, 946},
-      {Btn1, 947},
-      {PnlTextePE, 1040},
-      {TxtNumTirNormal, 1041},
-      {D1->menuAction(), 1042},
-      {TxtNumTirDigits, 1043},
-      {TxtAffBalls, 1044},
-      {PmLBNormal, 1045},
-      {PmLBAnim, 1046},
-      {PmPermAvecGrille, 1047},
-      {PmPermSansGrille, 1048},
-      {PopMenReset, 1049},
-      {PopMenFermer, 1050},
-      {PopMenRienFaire, 1051},
+      {ChkAffGrlNum, texts::DrawShowNumberAndCard},
+      {Btn1, texts::DrawBoardPageDraw},
+      {PnlTextePE, texts::DrawBannerDefaultText},
+      {TxtNumTirNormal, texts::DrawNumberStyleRegular},
+      {D1->menuAction(), texts::DrawNumberStyleDecorated},
+      {TxtNumTirDigits, texts::DrawNumberStyleUndecorated},
+      {TxtAffBalls, texts::DrawNumberStyleBalls},
+      {PmLBNormal, texts::DrawDrawnListRegular},
+      {PmLBAnim, texts::DrawDrawnListColored},
+      {PmPermAvecGrille, texts::DrawPermanentWithGrid},
+      {PmPermSansGrille, texts::DrawPermanentWithoutGrid},
+      {PopMenReset, texts::DrawNewSession},
+      {PopMenFermer, texts::DrawCloseExitSession},
+      {PopMenRienFaire, texts::DrawCancelStayInSession},
   };
   applyCaptions(services_, captions);
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelNear"))))
-    static_cast<QLabel*>(label)->setText(services_.Lgn(203));
+    static_cast<QLabel*>(label)->setText(services_.text(texts::DrawNearLabel));
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
-    static_cast<QLabel*>(label)->setText(services_.Lgn(204));
-  Panel16->setText(services_.LgnC(857));
-  Panel17->setText(services_.LgnC(860));
-  imgECR->setToolTip(services_.Lgn(1421));
-  Image1->setToolTip(services_.Lgn(1422));
-  AGR->setToolTip(services_.Lgn(1423));
-  Button14->setToolTip(services_.Lgn(1424));
+    static_cast<QLabel*>(label)->setText(services_.text(texts::DrawFullLabel));
+  Panel16->setText(services_.text(texts::DrawHiddenListsToShow));
+  Panel17->setText(services_.text(texts::DrawHiddenListsResults));
+  imgECR->setToolTip(services_.text(texts::DrawFullScreenViewHint));
+  Image1->setToolTip(services_.text(texts::DrawStopAutoDrawsHint));
+  AGR->setToolTip(services_.text(texts::DrawCardFullScreenHint));
+  Button14->setToolTip(services_.text(texts::DrawHideCardHint));
   Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));
   sSpeedButton1->setToolTip(QStringLiteral("Modifier sons voix et/ou compteur"));
   sSpeedButton3->setToolTip(QStringLiteral("Modifier compteur seulement"));
@@ -670,7 +673,7 @@ void TfrmTirage::Onshowfrm() {
     PnlNouveau->setBanner(LireValeurReg(QStringLiteral("TxtHtPE")));
     EdtTitreCdr->setText(PnlTextePE->text());
   } else {
-    EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
+    EdtTitreCdr->setPlaceholderText(services_.text(texts::BannerPlaceholder));
   }
   showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));

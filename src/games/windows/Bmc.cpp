@@ -3,6 +3,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Bmc.h"
+#include "texts/CreaMan.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -84,14 +86,14 @@ void TFrmBmc::MajCaptionNv() {
                               {BtnReprisePrenom, 564},
                               {ChkAjoutJeu, 565}};
   applyCaptions(services_, captions);
-  LblNumBox->setText(services_.Lgn(1108));
-  LblNom->setText(services_.Lgn(1109));
-  LblPrenom->setText(services_.Lgn(1110));
-  setWindowTitle(services_.Lgn(1134));
-  const QString recall = services_.Lgn(1135);
+  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
+  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
+  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
+  setWindowTitle(services_.text(texts::BingoEntryTitle));
+  const QString recall = services_.text(texts::BingoEntryRecallLastEntryHint);
   BtnRepriseNom->setToolTip(recall);
   BtnReprisePrenom->setToolTip(recall);
-  GroupBoxNoms->setTitle(services_.Lgn(1136));
+  GroupBoxNoms->setTitle(services_.text(texts::BingoEntryUserInfoOptional));
 }
 
 void TFrmBmc::prepareTexts() {
@@ -166,4 +168,6 @@ void TFrmBmc::storeTexts() {
   EcrireValeurReg(QStringLiteral("USMInfCompB"), Memo2->text().trimmed());
 }
 
-QString TFrmBmc::duplicateQuestion() const { return services_.Lgn(984).arg(services_.Mp4); }
+QString TFrmBmc::duplicateQuestion() const {
+  return services_.text(texts::BingoEntryDuplicateCardQuestion).arg(services_.Mp4);
+}

@@ -5,6 +5,8 @@
 #include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
+#include "texts/AuthoringMessages.h"
+#include "texts/Common.h"
 
 namespace authoring {
 
@@ -23,9 +25,13 @@ bool ask(const InterfaceTexts& texts, int title, int text) {
 
 } // namespace
 
-QStringList unavailableEntries(const InterfaceTexts& texts) { return {texts.Lgn(1320), texts.Lgn(1321)}; }
+QStringList unavailableEntries(const InterfaceTexts& texts) {
+  return {texts.text(texts::UnavailablePicturesEntry), texts.text(texts::AuthoringCreateFolderEntry)};
+}
 
-void nameInUse(const InterfaceTexts& texts) { platform::notices().showMessage(texts.Lgn(1322)); }
+void nameInUse(const InterfaceTexts& texts) {
+  platform::notices().showMessage(texts.text(texts::FileNameAlreadyInUse));
+}
 
 void nameMissing(const InterfaceTexts& texts) { box(texts, 1323, 1324); }
 
@@ -38,15 +44,18 @@ bool refuseUnfitName(const InterfaceTexts& texts, const QString& name) {
 
 void folderMissing(const InterfaceTexts& texts) { box(texts, 1325, kRemark); }
 
-void chooseFirst(const InterfaceTexts& texts) { platform::notices().showMessage(texts.Lgn(1326)); }
+void chooseFirst(const InterfaceTexts& texts) {
+  platform::notices().showMessage(texts.text(texts::SelectOrCreateSeriesFirst));
+}
 
 void fileMissing(const InterfaceTexts& texts) { box(texts, 1327, kRemarkLower); }
 
 void savedFileMissing(const InterfaceTexts& texts) { box(texts, 1328, kRemarkLower); }
 
 void printedFileMissing(const InterfaceTexts& texts) {
-  platform::notices().messageBox(texts.Lgn(313) + u'\n' + texts.Lgn(312), texts.Lgn(302),
-                                 platform::NoticeIcon::Warning);
+  platform::notices().messageBox(texts.text(texts::CardsFileMissing) + u'\n' +
+                                     texts.text(texts::RestartOrReinstallProgram),
+                                 texts.text(texts::NoteTitle), platform::NoticeIcon::Warning);
 }
 
 void nothingToDelete(const InterfaceTexts& texts, bool noName) {

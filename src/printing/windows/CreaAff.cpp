@@ -16,6 +16,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/CreaAff.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -270,7 +271,7 @@ void TFrmCraff::showEvent(QShowEvent* event) {
 
 void TFrmCraff::FormShow() {
   MajCaptionNv();
-  setWindowTitle(services_.Lgn(1344));
+  setWindowTitle(services_.text(texts::PosterEditorTitle));
   PassageAff = false;
   ZEdtNomFich->clear();
   ValSl = emptyValues();

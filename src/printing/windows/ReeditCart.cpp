@@ -15,6 +15,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/ReeditCart.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -206,8 +208,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    platform::notices().messageBox(services_.Lgn(1347), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::ReprintHelpSeriesExamples),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   });
   MajCaptionNv();
 }
@@ -257,7 +259,8 @@ void TfrmReedit::initialFrm() {
   if (position >= ComboBox1->count()) {
     // A current game past the end of the list: nothing is chosen, and the organiser is told.
     ComboBox1->setCurrentIndex(-1);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(440), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintCreateGameFirst),
+              platform::mtInformation, {platform::mbOK});
   } else {
     ComboBox1->setCurrentIndex(std::max(0, position));
     ComboBox1Change();
@@ -277,7 +280,8 @@ void TfrmReedit::ComboBox1Change() {
   Label3->clear();
   if (ComboBox1->currentIndex() < 0 || !platform::fileExists(gamePath())) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(440), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintCreateGameFirst),
+              platform::mtInformation, {platform::mbOK});
     return;
   }
   data_.load(gamePath());
@@ -306,7 +310,7 @@ void TfrmReedit::rebuildModels() {
 void TfrmReedit::fillGroups() {
   ListBox2->clear();
   const QStringList lines = RadioButton2->isChecked() ? data_.names() : data_.dates();
-  ListBox2->addItems(lines.isEmpty() ? QStringList{services_.Lgn(441)} : lines);
+  ListBox2->addItems(lines.isEmpty() ? QStringList{services_.text(texts::ReprintNothingToShow)} : lines);
 }
 
 void TfrmReedit::showCards(const QStringList& cards) {
@@ -323,7 +327,7 @@ void TfrmReedit::RadioButtonClick(bool byName) {
 
 void TfrmReedit::ListBox2Click() {
   const QListWidgetItem* item = ListBox2->currentItem();
-  if (!item || item->text().isEmpty() || item->text() == services_.Lgn(441)) return;
+  if (!item || item->text().isEmpty() || item->text() == services_.text(texts::ReprintNothingToShow)) return;
   showCards(data_.group(item->text(), RadioButton2->isChecked()));
 }
 
@@ -332,7 +336,7 @@ void TfrmReedit::ListBox1Click() {
   if (!item) return;
   const QStringList view = data_.viewItems(item->text());
   if (view.isEmpty()) return;
-  Label3->setText(services_.Lgn(449) + view[0]);
+  Label3->setText(services_.text(texts::ReprintCardNumberPrefix) + view[0]);
   if (bingo()) {
     printing::layoutCardView75(view75_, view);
     PrintPreview1->documentChanged();
@@ -384,7 +388,8 @@ void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& l
   }
   form->layOutCards(layout, {.lines = *lines, .model = CbxStylePerso->currentText().trimmed()});
   if (cards.isEmpty()) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(448), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintListEmpty), platform::mtError,
+              {platform::mbOK});
     return;
   }
   showPrintWindow(*form);
@@ -394,8 +399,9 @@ namespace {
 
 bool refuseEmpty(const ShellServices& services, const QStringList& cards) {
   if (!cards.isEmpty()) return false;
-  platform::notices().messageBox(services.Lgn(442) + u'\r' + services.Lgn(443), services.Lgn(302),
-                                 platform::NoticeIcon::Information);
+  platform::notices().messageBox(services.text(texts::SelectionEmpty) + u'\r' +
+                                     services.text(texts::SelectBeforePrinting),
+                                 services.text(texts::NoteTitle), platform::NoticeIcon::Information);
   return true;
 }
 

@@ -14,6 +14,9 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AuthoringMessages.h"
+#include "texts/Common.h"
+#include "texts/Tbl.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -255,7 +258,8 @@ void TFrmTbl::Button2Click() {
   if (!store.templateFolderExists()) return authoring::folderMissing(services_);
   // A template left without its series is not replaced unasked.
   if (platform::fileExists(store.templatePath(name)) &&
-      MsgDlgLng(services_.Lgn(1318), services_.Lgn(1338), platform::mtConfirmation,
+      MsgDlgLng(services_.text(texts::AuthoringRemarkTitle),
+                services_.text(texts::ReplaceTicketTemplateQuestion), platform::mtConfirmation,
                 {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   platform::FileFailure failure;
@@ -379,7 +383,8 @@ void TFrmTbl::ChargtLBT(const QString& state) {
 }
 
 void TFrmTbl::updateCount() {
-  gbl->setTitle(services_.Lgn(399) + QString::number(sListBox1->selectedItems().size()) + services_.Lgn(400));
+  gbl->setTitle(services_.text(texts::ListCountPrefix) + QString::number(sListBox1->selectedItems().size()) +
+                services_.text(texts::SelectedCountSuffix));
 }
 
 bool TFrmTbl::seriesMissing() {
@@ -394,8 +399,9 @@ void TFrmTbl::sButton5Click() {
   for (int i = 0; i < sListBox1->count(); ++i)
     if (sListBox1->item(i)->isSelected()) chosen << sListBox1->item(i)->text();
   if (chosen.isEmpty()) {
-    platform::notices().messageBox(services_.Lgn(314) + u'\n' + services_.Lgn(316), services_.Lgn(302),
-                                   platform::NoticeIcon::Warning);
+    platform::notices().messageBox(services_.text(texts::NoCardSelected) + u'\n' +
+                                       services_.text(texts::SelectOneOrMoreCards),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     return;
   }
   platform::FileFailure failure;
@@ -407,7 +413,7 @@ void TFrmTbl::sButton5Click() {
 
 void TFrmTbl::VerifQte() {
   if (Edit14->text().isEmpty() || QuantityInput::value(Edit14->text())) return;
-  platform::notices().showMessage(services_.Lgn(1342));
+  platform::notices().showMessage(services_.text(texts::RaffleInvalidNumber));
   Edit14->clear();
 }
 
@@ -419,10 +425,11 @@ void TFrmTbl::Button3Click() {
   const TombolaStore::NewTickets taken = TombolaStore(services_).takeNewTickets(raffle(), count);
   if (taken.outcome == Outcome::Failed) return authoring::writeFailed(services_, 1341, taken.failure);
   if (taken.numbers.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1343).arg(taken.records - 1));
+    platform::notices().showMessage(services_.text(texts::CardCreationLimitReached).arg(taken.records - 1));
     return;
   }
-  platform::notices().messageBox(services_.Lgn(471), services_.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(texts::SavedSuccessfully), services_.text(texts::NoteTitle),
+                                 platform::NoticeIcon::Information);
   ImpressionTB(taken.numbers);
   ChargtLBT(kFree);
   Edit14->clear();

@@ -8,6 +8,8 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/GesBas.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -51,11 +53,11 @@ TfrmGesBAs::TfrmGesBAs(ShellServices& services, QWidget* parent) : QDialog(paren
 void TfrmGesBAs::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const Caption captions[] = {
-      {this, 118, CaptionPart::Text, Texts::Table::Lgn},
-      {Button1, 679},
-      {Button3, 680},
-      {Button2, 681},
-      {GroupBox1, 682},
+      {this, texts::PlayersDatabaseTitle},
+      {Button1, texts::BasesNewButton},
+      {Button3, texts::BasesSelectButton},
+      {Button2, texts::BasesDelete},
+      {GroupBox1, texts::BaseNameLabel},
   };
   applyCaptions(services_, captions);
   FormInitial();
@@ -103,8 +105,8 @@ void TfrmGesBAs::Button2Click() {
   if (!item || !item->isSelected()) return infoBox(services_, {383, 384});
   const QString path = folder() + item->text();
   if (!QFileInfo::exists(path)) return infoBox(services_, {385, 312});
-  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(386), platform::mtCustom,
-                {platform::mbYes, platform::mbNo}) == platform::mrYes)
+  if (MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::DeleteBaseQuestion),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes)
     platform::DeleteFileToRecycleBin(path);
   CreationListeAdress();
 }

@@ -16,12 +16,15 @@ constexpr StyleFont kFonts[5] = {{"College", "Collegeb.ttf"},
                                  {"Bodoni", "Bodoni.ttf"}};
 
 struct Scheme {
-  int name; // its text id
+  TextId name;
   QRgb Ccl, Mcl, Fcl;
 };
-constexpr Scheme kSchemes[6] = {{1305, 0x808080, 0x969696, 0x000000}, {1306, 0xFFFF99, 0xFFFF00, 0xFFCC00},
-                                {1307, 0xCCFFFF, 0x00CCFF, 0x0000FF}, {1308, 0xFFCC99, 0xFFCC00, 0xFF6600},
-                                {1309, 0xCCFFCC, 0x99CC00, 0x008000}, {1310, 0xFFFFFF, 0x969696, 0x000000}};
+constexpr Scheme kSchemes[6] = {{texts::StyleColourBlack, 0x808080, 0x969696, 0x000000},
+                                {texts::StyleColourYellow, 0xFFFF99, 0xFFFF00, 0xFFCC00},
+                                {texts::StyleColourBlue, 0xCCFFFF, 0x00CCFF, 0x0000FF},
+                                {texts::StyleColourOrange, 0xFFCC99, 0xFFCC00, 0xFF6600},
+                                {texts::StyleColourGreen, 0xCCFFCC, 0x99CC00, 0x008000},
+                                {texts::StyleColourWhite, 0xFFFFFF, 0x969696, 0x000000}};
 
 // Entry i = 1 + 10 c + 5 n + f: colour scheme c, number variant n (0 two numbers), font f.
 struct Entry {
@@ -57,15 +60,16 @@ QStringList styleCaptions(const InterfaceTexts& texts) {
     const auto [c, n, f] = decompose(i);
     captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") +
                     texts.text(n == 0 ? texts::StyleTwoNumbers : texts::StyleOneNumber) +
-                    QStringLiteral(" - ") + texts.Lgn(kSchemes[c].name);
+                    QStringLiteral(" - ") + texts.text(kSchemes[c].name);
   }
   return captions;
 }
 
 QStringList barCodeCornerCaptions(const InterfaceTexts& texts) {
   QStringList captions;
-  for (int id = 1300; id <= 1304; ++id)
-    captions << texts.Lgn(id);
+  for (TextId corner : {texts::NoBarcodes, texts::BarcodesTopRight, texts::BarcodesTopLeft,
+                        texts::BarcodesBottomRight, texts::BarcodesBottomLeft})
+    captions << texts.text(corner);
   return captions;
 }
 

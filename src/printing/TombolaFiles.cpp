@@ -86,8 +86,10 @@ TombolaTemplate defaultTemplate(const InterfaceTexts& texts) {
     t.Ligne[i] = line.arg(i + 1);
   for (int i = 0; i < 2; ++i)
     t.PetiteLigne[i] = line.arg(i + 6);
+  const TextId stubLines[] = {texts::DefaultStubOrganiser, texts::DefaultStubLocation, texts::DefaultStubDate,
+                              texts::DefaultStubLine};
   for (int i = 0; i < 4; ++i)
-    t.Souche[i] = texts.Lgn(1314 + i);
+    t.Souche[i] = texts.text(stubLines[i]);
   return t;
 }
 

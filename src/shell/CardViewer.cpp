@@ -102,8 +102,13 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
 QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
     return {};
-  // The column titles are Lgn 1065 to 1075, in column order.
-  return InterfaceTexts::inLanguage(english_).Lgn(1065 + section);
+  static constexpr TextId titles[] = {
+      texts::ViewerCardNumberColumn, texts::ViewerGameTypeColumn,  texts::ViewerStateColumn,
+      texts::ViewerPlayerNameColumn, texts::ViewerFirstNameColumn, texts::ViewerAddress1Column,
+      texts::ViewerAddress2Column,   texts::ViewerPostcodeColumn,  texts::ViewerCityColumn,
+      texts::ViewerPhoneColumn,      texts::ViewerFileNameColumn};
+  static_assert(std::size(titles) == ColumnCount);
+  return InterfaceTexts::inLanguage(english_).text(titles[section]);
 }
 
 void CardTableModel::sort(int column, Qt::SortOrder order) {

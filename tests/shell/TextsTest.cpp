@@ -27,7 +27,7 @@ TEST_P(TextsLookup, AnswersAndReportsAsTheTableSays) {
   const LookupCase& c = GetParam();
   RecordingNotices notices;
   const ShellServices services(c.langue, c.edition, "/d");
-  const QString text = c.table == Texts::Table::Lgn ? services.Lgn(c.id) : services.LgnC(c.id);
+  const QString text = services.text({c.table, c.id});
   EXPECT_EQ(text, QString::fromUtf8(c.expected));
   if (c.notice) {
     ASSERT_EQ(notices.seen().size(), 1);

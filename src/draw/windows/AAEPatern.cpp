@@ -125,9 +125,9 @@ bool TFrmPat::FormShow() {
   return true;
 }
 
-bool TFrmPat::fileMissing(int text) {
+bool TFrmPat::fileMissing(TextId text) {
   if (QFileInfo::exists(patternFile())) return false;
-  platform::notices().messageBox(services_.Lgn(text) + u'\n' +
+  platform::notices().messageBox(services_.text(text) + u'\n' +
                                      services_.text(texts::RestartOrReinstallProgram),
                                  services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   return true;
@@ -136,7 +136,7 @@ bool TFrmPat::fileMissing(int text) {
 void TFrmPat::MajLWBP() {
   const QSignalBlocker quiet(ListView1);
   ListView1->clear();
-  if (fileMissing(411)) return;
+  if (fileMissing(texts::CannotReadGameInfoInFolder)) return;
   const auto entries = pt::visible(patternFile());
   if (!entries) return;
   for (const pt::Entry& entry : *entries)
@@ -157,7 +157,7 @@ void TFrmPat::clearEditor() {
 void TFrmPat::ListView1Click() {
   const int id = selectedId();
   if (id < 0) return;
-  if (fileMissing(411)) {
+  if (fileMissing(texts::CannotReadGameInfoInFolder)) {
     pt::createEmpty(patternFile());
     return;
   }
@@ -202,7 +202,7 @@ void TFrmPat::Button2Click() {
       pt::createEmpty(patternFile());
     return;
   }
-  if (fileMissing(407)) return;
+  if (fileMissing(texts::CannotReadFileInFolder)) return;
   platform::FileFailure failure;
   if (!pt::add(patternFile(), Edit2->text().trimmed(), Squares->squares(), &failure)) {
     saveFailed(platform::causeLine(failure, services_.english()));
@@ -223,7 +223,7 @@ bool TFrmPat::confirm(const QString& name, const QString& ending) {
 void TFrmPat::Button1Click() {
   if (refusedSquares(services_.text(texts::ClickWhiteSquaresForMask))) return;
   const int id = selectedId();
-  if (id < 0 || fileMissing(411)) return;
+  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
   if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" '?"))) {
     platform::FileFailure failure;
     if (!pt::replace(patternFile(), id, Edit2->text().trimmed(), Squares->squares(), &failure))
@@ -236,7 +236,7 @@ void TFrmPat::Button1Click() {
 
 void TFrmPat::Button3Click() {
   const int id = selectedId();
-  if (id < 0 || fileMissing(411)) return;
+  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
   if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" ' ?"))) {
     platform::FileFailure failure;
     if (!pt::remove(patternFile(), id, &failure))

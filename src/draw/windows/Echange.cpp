@@ -251,30 +251,18 @@ void TfrmEchange::buildDesign() {
 
 void TfrmEchange::applyTexts() {
   const Caption captions[] = {
-      {this, texts::PreparationGameOptionsTitle},
-      {gbl, texts::IncludedCardsGroup},
-      {gblh, texts::ExcludedCardsGroup},
-      {GroupBox3, texts::IncludedCardsCount},
-      {GroupBox4, texts::ExcludedCardsCount},
-      {Label1, texts::PreparationRange},
-      {Label2, texts::PreparationRange},
-      {Label4, texts::PreparationRangeList},
-      {Label3, texts::PreparationRangeList},
-      {Button2, texts::ExcludeSelectedCards},
-      {Button3, texts::IncludeSelectedCards},
-      {GroupBox2, texts::PreparationModificationOptions},
-      {RadioButton1, texts::ApplyToNextGameOnly},
-      {RadioButton2, texts::ApplyToAllNextGames},
-      {Button5, texts::PreparationHelp},
-      {Button7, texts::StartPlaying},
-      {Button1, texts::PreparationStart},
-      {GroupBox5, texts::WinningModelsBingoGroup},
-      {Button6, texts::WinningModelsButton},
-      {GroupBox6, texts::OptionalFeaturesGroup},
-      {Label7, texts::ShowGameTypeLabel},
-      {CheckBox1, texts::BlockDrawsByDoubleClick},
-      {Lbl1, texts::PreparationDrawNameLabel},
-      {LblInfosA, texts::NoCardsCreatedHint},
+      {this, texts::PreparationGameOptionsTitle}, {gbl, texts::IncludedCardsGroup},
+      {gblh, texts::ExcludedCardsGroup},          {GroupBox3, texts::IncludedCardsCount},
+      {GroupBox4, texts::ExcludedCardsCount},     {Label1, texts::PreparationRange},
+      {Label2, texts::PreparationRange},          {Label4, texts::PreparationRangeList},
+      {Label3, texts::PreparationRangeList},      {Button2, texts::ExcludeSelectedCards},
+      {Button3, texts::IncludeSelectedCards},     {GroupBox2, texts::PreparationModificationOptions},
+      {RadioButton1, texts::ApplyToNextGameOnly}, {RadioButton2, texts::ApplyToAllNextGames},
+      {Button5, texts::PreparationHelp},          {Button7, texts::StartPlaying},
+      {Button1, texts::PreparationStart},         {GroupBox5, texts::WinningModelsBingoGroup},
+      {Button6, texts::WinningModelsButton},      {GroupBox6, texts::OptionalFeaturesGroup},
+      {Label7, texts::ShowGameTypeLabel},         {CheckBox1, texts::BlockDrawsByDoubleClick},
+      {Lbl1, texts::PreparationDrawNameLabel},    {LblInfosA, texts::NoCardsCreatedHint},
   };
   applyCaptions(services_, captions);
   if (services_.english()) {
@@ -445,21 +433,24 @@ void TfrmEchange::Button2Click() { move(true); }
 void TfrmEchange::Button3Click() { move(false); }
 
 void TfrmEchange::move(bool out) {
-  const auto box = [this](int first, int second) {
-    platform::notices().messageBox(services_.Lgn(first) + u'\n' + services_.Lgn(second),
+  const auto box = [this](TextId first, TextId second) {
+    platform::notices().messageBox(services_.text(first) + u'\n' + services_.text(second),
                                    services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   };
-  if (!QFileInfo::exists(data_.gamePath())) return box(313, 312);
+  if (!QFileInfo::exists(data_.gamePath()))
+    return box(texts::CardsFileMissing, texts::RestartOrReinstallProgram);
   const QStringList cards = selectedTexts(out ? ListBox1 : ListBox2);
-  if (cards.isEmpty()) return box(314, 315);
+  if (cards.isEmpty()) return box(texts::NoCardSelected, texts::PreparationSelectOneOrMoreCards);
   const draw::MoveMode mode = draw::moveModeFromSetting(LireValeurReg("InfEchange"));
   bool confirmed = true;
   // A scanned card moves through OnBarcode, without this question.
   if (mode != draw::MoveMode::NoMove) {
     const bool permanent = mode == draw::MoveMode::Permanent;
-    const int question = out ? (permanent ? 344 : 343) : (permanent ? 353 : 352);
+    const TextId question =
+        out ? (permanent ? texts::ExcludePermanentlyQuestionStart : texts::ExcludeForSessionQuestionStart)
+            : (permanent ? texts::IncludePermanentlyQuestionStart : texts::IncludeForSessionQuestionStart);
     confirmed = MsgDlgLng(services_.text(texts::ProgramTitle),
-                          services_.Lgn(question) + QString::number(cards.size()) +
+                          services_.text(question) + QString::number(cards.size()) +
                               services_.text(out ? texts::ExcludeCardsQuestionSuffix
                                                  : texts::IncludeCardsQuestionSuffix),
                           platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes;

@@ -115,10 +115,10 @@ void TfrmEditRes::CreationListeCarte() {
   ListBox1->addItems(names.isEmpty() ? QStringList{services_.text(texts::NoResultListToShow)} : names);
 }
 
-QString TfrmEditRes::chosenList(int noSelection) {
+QString TfrmEditRes::chosenList(TextId noSelection) {
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item || !item->isSelected()) {
-    platform::notices().messageBox(services_.Lgn(noSelection) + u'\r' +
+    platform::notices().messageBox(services_.text(noSelection) + u'\r' +
                                        services_.text(texts::SelectListItemFirst),
                                    services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return {};
@@ -127,7 +127,7 @@ QString TfrmEditRes::chosenList(int noSelection) {
 }
 
 void TfrmEditRes::Button1Click() {
-  const QString name = chosenList(309);
+  const QString name = chosenList(texts::NoFileSelected);
   if (name.isEmpty()) return;
   if (!platform::fileExists(services_.fullPath(services_.STR_CHEM_RESULT_SL) + name)) {
     MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ResultsFileMissing),
@@ -149,7 +149,7 @@ void TfrmEditRes::Button1Click() {
 }
 
 void TfrmEditRes::Button2Click() {
-  const QString name = chosenList(377);
+  const QString name = chosenList(texts::ResultsNoSelection);
   if (name.isEmpty()) return;
   const auto tell = [this](const QString& text) {
     platform::notices().messageBox(text, services_.text(texts::NoteTitle), platform::NoticeIcon::Information);

@@ -108,9 +108,10 @@ void TfrmCreaTir::showEvent(QShowEvent* event) {
 }
 
 void TfrmCreaTir::FormShow() {
-  const Caption captions[] = {{BtnLancement, 569}, {GbxGauge, 570},
-                              {GbxCreation, 572},  {RbtChoixBingo, 573},
-                              {RbtChoixLoto, 574}, {this, 77, CaptionPart::Text, Texts::Table::Lgn}};
+  const Caption captions[] = {
+      {BtnLancement, texts::NewGameStartCreation}, {GbxGauge, texts::NewGameCreationInProgress},
+      {GbxCreation, texts::NewGameNameGroup},      {RbtChoixBingo, texts::BingoGame75Balls},
+      {RbtChoixLoto, texts::LottoGame90Balls},     {this, texts::NewAutomaticGameTitle}};
   applyCaptions(services_, captions);
   Label1->setText(services_.text(texts::CreatingGamePleaseWait));
   BtnLancement->show();

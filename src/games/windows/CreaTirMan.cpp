@@ -98,15 +98,12 @@ void TFrmCreaTirMan::showEvent(QShowEvent* event) {
 }
 
 void TFrmCreaTirMan::MajCaptionNv() {
-  const Caption captions[] = {{this, 81, CaptionPart::Text, Texts::Table::Lgn},
-                              {GroupBox1, 575},
-                              {GroupBox3, 576},
-                              {Button3, 577},
-                              {Button1, 578},
-                              {GroupBox2, 579},
-                              {LblTp, 580},
-                              {Button2, 581},
-                              {Button4, 582}};
+  const Caption captions[] = {
+      {this, texts::ManualGamesTitle},         {GroupBox1, texts::CreateManualGameGroup},
+      {GroupBox3, texts::ManualGameNameLabel}, {Button3, texts::CreateManualBingo},
+      {Button1, texts::CreateManualLoto},      {GroupBox2, texts::AddCardsToManualGame},
+      {LblTp, texts::ManualGamesType},         {Button2, texts::CompleteLotoGame},
+      {Button4, texts::CompleteBingoGame}};
   applyCaptions(services_, captions);
   Button2->show();
   Button4->hide();

@@ -99,8 +99,11 @@ void TFrmChxImage::showEvent(QShowEvent* event) {
 
 void TFrmChxImage::FormShow() {
   fillList();
-  const Caption captions[] = {
-      {Gbx1, 394}, {BtnAjoutImage, 395}, {Gbx2, 396}, {LblZoom, 397}, {BtnAjoutListe, 398}};
+  const Caption captions[] = {{Gbx1, texts::PictureList},
+                              {BtnAjoutImage, texts::OpenPictureButton},
+                              {Gbx2, texts::PictureZoomGroup},
+                              {LblZoom, texts::PictureZoomLabel},
+                              {BtnAjoutListe, texts::AddPictureToList}};
   applyCaptions(services_, captions);
   setWindowTitle(services_.text(texts::AddPictureTitle));
   BtnAjoutListe->setEnabled(true);

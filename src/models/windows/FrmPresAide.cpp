@@ -144,11 +144,13 @@ TFrmAidePerson::TFrmAidePerson(const InterfaceTexts& texts, QWidget* parent) : Q
   setObjectName(QStringLiteral("FrmAidePerson"));
   setWindowTitle(texts.text(texts::CustomisationHelpTitle));
   PageControl1 = new QTabWidget(this);
-  for (int i = 0; i < 4; ++i) { // the page titles are Lgn 1281 to 1284, in page order
+  const TextId titles[] = {texts::CreationAdviceTab, texts::CardsToBoxesTab, texts::BoxesToCardsTab,
+                           texts::ModelHelpPicturesTab};
+  for (int i = 0; i < 4; ++i) {
     auto* picture = new QLabel;
     picture->setPixmap(QPixmap::fromImage(helpPicture(i, texts)));
     picture->setAlignment(Qt::AlignCenter);
-    PageControl1->addTab(picture, texts.Lgn(1281 + i));
+    PageControl1->addTab(picture, texts.text(titles[i]));
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);

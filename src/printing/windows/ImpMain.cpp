@@ -241,22 +241,25 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
   MajCaptionNv();
   // The older texts of the same controls come last and hold.
-  constexpr Texts::Table lgn = Texts::Table::Lgn;
   const Caption captions[] = {
-      {FilePopup, 156, CaptionPart::Text, lgn},      {FileOpen, 157, CaptionPart::Text, lgn},
-      {FilePrint, 158, CaptionPart::Text, lgn},      {FileExit, 159, CaptionPart::Text, lgn},
-      {ZoomPopup, 160, CaptionPart::Text, lgn},      {ZoomPageWidth, 161, CaptionPart::Text, lgn},
-      {ZoomPageHeight, 162, CaptionPart::Text, lgn}, {ZoomWholePage, 163, CaptionPart::Text, lgn},
-      {CrerPDF1, 164, CaptionPart::Text, lgn},       {this, 155, CaptionPart::Text, lgn}};
+      {FilePopup, texts::PreviewFileMenu},        {FileOpen, texts::PreviewOpen},
+      {FilePrint, texts::PreviewPrint},           {FileExit, texts::PreviewExit},
+      {ZoomPopup, texts::PreviewZoomMenu},        {ZoomPageWidth, texts::PreviewPageWidth},
+      {ZoomPageHeight, texts::PreviewPageHeight}, {ZoomWholePage, texts::PreviewWholePage},
+      {CrerPDF1, texts::PreviewCreatePdf},        {this, texts::PrintPreviewTitle}};
   applyCaptions(services_, captions);
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TMainForm::MajCaptionNv() {
   const Caption captions[] = {
-      {FilePopup, 715},     {FileOpen, 716},       {FilePrint, 717},     {FileExit, 719}, {ZoomPopup, 720},
-      {Zoom25, 721},        {Zoom50, 722},         {Zoom100, 723},       {Zoom150, 724},  {Zoom200, 725},
-      {ZoomPageWidth, 727}, {ZoomPageHeight, 728}, {ZoomWholePage, 729}, {CrerPDF1, 730}};
+      {FilePopup, texts::PreviewFileMenuCaption},      {FileOpen, texts::PreviewOpenCaption},
+      {FilePrint, texts::PreviewPrintCaption},         {FileExit, texts::PreviewExitCaption},
+      {ZoomPopup, texts::PreviewZoomMenuCaption},      {Zoom25, texts::PreviewZoom25Percent},
+      {Zoom50, texts::PreviewZoom50Percent},           {Zoom100, texts::PreviewZoom100Percent},
+      {Zoom150, texts::PreviewZoom150Percent},         {Zoom200, texts::PreviewZoom200Percent},
+      {ZoomPageWidth, texts::PreviewPageWidthCaption}, {ZoomPageHeight, texts::PreviewPageHeightCaption},
+      {ZoomWholePage, texts::PreviewWholePageCaption}, {CrerPDF1, texts::PreviewCreatePdfCaption}};
   applyCaptions(services_, captions);
 }
 

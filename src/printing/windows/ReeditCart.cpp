@@ -222,17 +222,24 @@ void TfrmReedit::showEvent(QShowEvent* event) {
 }
 
 void TfrmReedit::MajCaptionNv() {
-  constexpr Texts::Table lgn = Texts::Table::Lgn;
   const Caption captions[] = {
-      {this, 173, CaptionPart::Text, lgn},           {LblJeu, 174, CaptionPart::Text, lgn},
-      {LblSelection, 175, CaptionPart::Text, lgn},   {LblDe, 176, CaptionPart::Text, lgn},
-      {LblA, 177, CaptionPart::Text, lgn},           {LblSerie, 178, CaptionPart::Text, lgn},
-      {Button2, 179, CaptionPart::Text, lgn},        {Button1, 180, CaptionPart::Text, lgn},
-      {RadioButton1, 181, CaptionPart::Text, lgn},   {RadioButton2, 182, CaptionPart::Text, lgn},
-      {RbtStylePerso, 183, CaptionPart::Text, lgn},  {RbtStylePreDef, 184, CaptionPart::Text, lgn},
-      {BtnCreaNvStyle, 185, CaptionPart::Text, lgn}, {Button6, 186, CaptionPart::Text, lgn},
-      {Button5, 188, CaptionPart::Text, lgn},        {Button3, 187, CaptionPart::Text, lgn},
-      {Button4, 187, CaptionPart::Text, lgn},
+      {this, texts::ReprintTitle},
+      {LblJeu, texts::ReprintGameNameLabel},
+      {LblSelection, texts::ReprintChooseCards},
+      {LblDe, texts::ReprintFrom},
+      {LblA, texts::ReprintTo},
+      {LblSerie, texts::ReprintSeries},
+      {Button2, texts::ReprintHelp},
+      {Button1, texts::ReprintShowAllCards},
+      {RadioButton1, texts::ReprintEditionsChoice},
+      {RadioButton2, texts::ReprintSalesChoice},
+      {RbtStylePerso, texts::ReprintCustomStyle},
+      {RbtStylePreDef, texts::ReprintPredefinedStyles},
+      {BtnCreaNvStyle, texts::ReprintCreateCustomStyles},
+      {Button6, texts::ReprintPrintList},
+      {Button5, texts::ReprintPrintSelection},
+      {Button3, texts::ReprintPrintSixPerPage},
+      {Button4, texts::ReprintPrintSixPerPage},
   };
   applyCaptions(services_, captions);
   CbxCodeBarre->clear();
@@ -373,10 +380,10 @@ printing::LayoutChoice TfrmReedit::presentationLayout() const {
   return printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
 }
 
-void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& layout, int missingText,
+void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& layout, TextId missingText,
                        bool alwaysBarCodes) {
   if (!platform::fileExists(gamePath())) {
-    platform::notices().showMessage(services_.Lgn(missingText));
+    platform::notices().showMessage(services_.text(missingText));
     return;
   }
   const auto lines = printing::printLinesOf(gamePath(), cards);
@@ -409,19 +416,22 @@ bool refuseEmpty(const ShellServices& services, const QStringList& cards) {
 
 void TfrmReedit::Button5Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, presentationLayout(), 447, true);
+  if (!refuseEmpty(services_, cards))
+    print(cards, presentationLayout(), texts::CannotOpenFileForWriting, true);
 }
 
-void TfrmReedit::Button6Click() { print(ITG, presentationLayout(), 445, true); }
+void TfrmReedit::Button6Click() { print(ITG, presentationLayout(), texts::ReprintGameFileMissing, true); }
 
 void TfrmReedit::Button3Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::SheetsOfSix}, 447, false);
+  if (!refuseEmpty(services_, cards))
+    print(cards, {printing::LayoutKind::SheetsOfSix}, texts::CannotOpenFileForWriting, false);
 }
 
 void TfrmReedit::Button4Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::BingoSixPerPage}, 447, true);
+  if (!refuseEmpty(services_, cards))
+    print(cards, {printing::LayoutKind::BingoSixPerPage}, texts::CannotOpenFileForWriting, true);
 }
 
 void TfrmReedit::BtnCreaNvStyleClick() {

@@ -20,6 +20,7 @@
 #include "texts/Echange.h"
 #include "texts/GesBas.h"
 #include "texts/GestDist.h"
+#include "texts/Principal.h"
 #include "texts/ZFrmVisual.h"
 
 #include <QComboBox>
@@ -344,10 +345,11 @@ void TfrmGestDist::ListBox1Click() {
 }
 
 void TfrmGestDist::Button3Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (Edit3->text().isEmpty()) return infoBox(services_, {391});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (Edit3->text().isEmpty()) return infoBox(services_, {texts::EnterHolderFirstName});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const bool addToBase = RadioButton1->isChecked();
   if (addToBase && Label10->text().isEmpty()) {
     platform::notices().messageBox(
@@ -355,7 +357,8 @@ void TfrmGestDist::Button3Click() {
         services_.text(texts::ChooseCreateBaseOrDisable), platform::NoticeIcon::Information);
     return;
   }
-  if (addToBase && !QFileInfo::exists(basePath())) return infoBox(services_, {394, 312});
+  if (addToBase && !QFileInfo::exists(basePath()))
+    return infoBox(services_, {texts::PlayersBaseFileNotFound, texts::RestartOrReinstallProgram});
 
   QHash<QString, sales::CardInfo> info;
   sales::readCards(nomf(), cards, info);
@@ -387,9 +390,10 @@ void TfrmGestDist::Button3Click() {
 }
 
 void TfrmGestDist::Button1Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::GameDatabaseFileMissing, texts::RestartOrReinstallProgram});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const sales::CardWrite result = sales::releaseCards(nomf(), cards);
   if (!result.ok()) infoBoxText(services_, cardWriteFailure(services_, result));
   finish(result.ok() && !result.written.isEmpty(), true);
@@ -444,8 +448,10 @@ void TfrmGestDist::MajLWB() {
   const sales::playersbase::Result read =
       Label10->text().isEmpty() ? sales::playersbase::Result{sales::playersbase::Status::Missing, {}}
                                 : sales::playersbase::readPlayers(basePath(), players);
-  if (read.status == sales::playersbase::Status::NotABase) return infoBox(services_, {991, 312});
-  if (!read.ok()) return infoBox(services_, {411, 312});
+  if (read.status == sales::playersbase::Status::NotABase)
+    return infoBox(services_, {texts::NotAPlayersBaseFile, texts::RestartOrReinstallProgram});
+  if (!read.ok())
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
   ListView1->setSortingEnabled(false);
   for (const sales::playersbase::Player& player : players)
     new QTreeWidgetItem(ListView1, {player.holder.Nom, player.holder.Prenom, QString::number(player.ID)});
@@ -456,7 +462,8 @@ void TfrmGestDist::clicLW() {
   const QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   std::vector<platform::Record> records;
-  if (!sales::playersbase::readRecords(basePath(), records).ok()) return infoBox(services_, {411, 312});
+  if (!sales::playersbase::readRecords(basePath(), records).ok())
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
   const auto id = static_cast<std::size_t>(row->text(2).toULongLong());
   if (id < records.size()) setHolderFields(sales::tjoueur::holder(records[id]));
 }
@@ -478,11 +485,14 @@ void TfrmGestDist::Button10Click() {
   const QTreeWidgetItem* row = ListView1->currentItem();
   if (!row || !row->isSelected()) return;
   const qint32 id = row->text(2).toInt();
-  if (!QFileInfo::exists(basePath())) return infoBox(services_, {411, 312});
+  if (!QFileInfo::exists(basePath()))
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
   if (MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::UpdatePlayerInfoQuestion),
                 platform::mtConfirmation, {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::playersbase::Result deleted = sales::playersbase::UpdateTable(basePath(), true, id);
-    if (!deleted.ok()) infoBox(services_, {411}, platform::causeLine(deleted.failure, services_.english()));
+    if (!deleted.ok())
+      infoBox(services_, {texts::CannotReadGameInfoInFolder},
+              platform::causeLine(deleted.failure, services_.english()));
   }
   MajLWB();
 }

@@ -11,6 +11,7 @@
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/Echange.h"
+#include "texts/Principal.h"
 #include "texts/RetirCart.h"
 
 #include <QComboBox>
@@ -149,9 +150,10 @@ QStringList TfrmRetir::selectedCards() const { return sales::windows::selectedEn
 void TfrmRetir::showCount() { sales::windows::showSelectionCount(services_, gbl, ListBox1); }
 
 void TfrmRetir::Button1Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::GameDatabaseFileMissing, texts::RestartOrReinstallProgram});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   if (MsgDlgLng(services_.text(texts::ProgramTitle),
                 services_.text(texts::WithdrawalQuestionStart) + QString::number(cards.size()) +
                     services_.text(texts::WithdrawalQuestionEnd),

@@ -27,10 +27,10 @@ void infoBoxText(const ShellServices& services, const QString& text) {
   platform::notices().messageBox(text, services.text(texts::NoteTitle), platform::NoticeIcon::Information);
 }
 
-void infoBox(const ShellServices& services, std::initializer_list<int> lines, const QString& tail) {
+void infoBox(const ShellServices& services, std::initializer_list<TextId> lines, const QString& tail) {
   QStringList texts;
-  for (int id : lines)
-    texts << services.Lgn(id);
+  for (TextId line : lines)
+    texts << services.text(line);
   if (!tail.isEmpty()) texts << tail;
   infoBoxText(services, texts.join(u'\n'));
 }
@@ -53,7 +53,7 @@ QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& 
 bool fillGames(const ShellServices& services, QComboBox* games) {
   games->clear();
   if (!QFileInfo(services.gamesFolder()).isDir()) {
-    infoBox(services, {313, 312});
+    infoBox(services, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
     return false;
   }
   if (LireValeurReg("LocaAppCart").isEmpty()) {

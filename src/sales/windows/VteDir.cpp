@@ -527,20 +527,21 @@ QString TfrmVDir::totalText(double total) const {
 // `CtrlEtFormat`: the quantity must be a number other than 0; it is shown without decimals.
 bool TfrmVDir::CtrlEtFormat(bool showTotal) {
   const QString text = Edit9->text().trimmed();
-  const auto refuse = [this](int id, bool dialog) {
+  const auto refuse = [this](TextId text, bool dialog) {
     if (dialog)
-      MsgDlgLng(services_.text(texts::ProgramTitle), services_.Lgn(id), platform::mtError, {platform::mbOK});
+      MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(text), platform::mtError,
+                {platform::mbOK});
     else
-      infoBox(services_, {id});
+      infoBox(services_, {text});
     setQuantityColour(Qt::red);
     Edit9->setFocus();
     return false;
   };
-  if (text.isEmpty()) return refuse(473, false);
-  if (text == u"0") return refuse(474, false);
+  if (text.isEmpty()) return refuse(texts::SpecifyQuantityToCreate, false);
+  if (text == u"0") return refuse(texts::QuantityMustNotBeZero, false);
   const auto value = readNumber(text);
-  if (!value) return refuse(476, true);
-  if (*value < 0.5) return refuse(474, false);
+  if (!value) return refuse(texts::EnteredNumberInvalid, true);
+  if (*value < 0.5) return refuse(texts::QuantityMustNotBeZero, false);
   Edit9->setText(withComma(*value, 0));
   setQuantityColour(QColor(0, 255, 0));
   if (showTotal) {
@@ -553,13 +554,13 @@ bool TfrmVDir::CtrlEtFormat(bool showTotal) {
 bool TfrmVDir::MakeCalc() {
   const QString unit = Edit1->text().trimmed();
   if (unit.isEmpty()) {
-    infoBox(services_, {477});
+    infoBox(services_, {texts::SaleEnterValidPrice});
     Edit1->setFocus();
     return false;
   }
   const auto price = readNumber(unit);
   if (!price || *price == 0) {
-    infoBox(services_, {478});
+    infoBox(services_, {texts::SalePriceNotZero});
     Edit1->setFocus();
     return false;
   }
@@ -591,7 +592,7 @@ void TfrmVDir::Button1Click() {
     return;
   }
   if (LireValeurReg("ActivTit") == u"O" && Edit2->text().trimmed().isEmpty()) {
-    infoBox(services_, {475});
+    infoBox(services_, {texts::SaleAssignPlayerOrDisable});
     Edit2->setFocus();
     return;
   }
@@ -612,7 +613,9 @@ void TfrmVDir::Button1Click() {
   request.when = QDateTime::currentDateTime();
   const sales::SaleResult result = sales::ValidCrDir(nomf(), request);
   switch (result.status) {
-  case sales::SaleResult::Missing: infoBox(services_, {313, 312}); break;
+  case sales::SaleResult::Missing:
+    infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+    break;
   case sales::SaleResult::NotAGame:
     platform::notices().showMessage(services_.text(texts::SaleFailedInvalidFile));
     break;
@@ -624,10 +627,11 @@ void TfrmVDir::Button1Click() {
               platform::mtInformation, {platform::mbOK});
     break;
   case sales::SaleResult::Failed:
-    infoBox(services_, {995}, platform::causeLine(result.failure, services_.english()));
+    infoBox(services_, {texts::GameFileNotWrittenNoCardChanged},
+            platform::causeLine(result.failure, services_.english()));
     break;
   case sales::SaleResult::Sold:
-    infoBox(services_, {471});
+    infoBox(services_, {texts::SavedSuccessfully});
     if (LireValeurReg("DdeImp") == u"O") Impression(result.sold);
     break;
   }
@@ -635,7 +639,8 @@ void TfrmVDir::Button1Click() {
 }
 
 void TfrmVDir::Impression(const QStringList& RensSL) {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
   const QStringList lines = sales::printLines(nomf(), RensSL);
   const sales::PrintMode mode = sales::printMode(LireValeurReg("InfImp"));
   if (mode == sales::PrintMode::Never) RadioButton7->setChecked(true);

@@ -226,8 +226,9 @@ QStringList TfrmGstPlc::selectedSheets(const QListWidget* list) const {
 
 void TfrmGstPlc::Button1Click() {
   const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox1));
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const int answer =
       MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::AlsoPrintCardsQuestion),
                 platform::mtCustom, {platform::mbYes, platform::mbNo, platform::mbCancel});
@@ -254,8 +255,9 @@ void TfrmGstPlc::Button1Click() {
 
 void TfrmGstPlc::Button3Click() {
   const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox2));
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   if (MsgDlgLng({}, services_.text(texts::ExcludeCardsQuestion), platform::mtCustom,
                 {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::CardWrite result = sales::excludeSheets(nomf(), cards);
@@ -270,12 +272,14 @@ void TfrmGstPlc::Button3Click() {
 }
 
 void TfrmGstPlc::Button2Click() {
-  if (ListBox1->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  if (ListBox1->selectedItems().isEmpty())
+    return infoBox(services_, {texts::SelectionEmpty, texts::SelectBeforePrinting});
   Impression(sales::sheetCards(sheets_, selectedSheets(ListBox1)));
 }
 
 void TfrmGstPlc::Button4Click() {
-  if (ListBox2->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  if (ListBox2->selectedItems().isEmpty())
+    return infoBox(services_, {texts::SelectionEmpty, texts::SelectBeforePrinting});
   Impression(sales::sheetCards(sheets_, selectedSheets(ListBox2)));
 }
 

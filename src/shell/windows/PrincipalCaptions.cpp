@@ -187,9 +187,9 @@ void TfrmMain::MajCaption() {
   setWindowTitle(services_.STR_NOM_PROG);
   findChild<QLabel*>(QStringLiteral("sTitleBarCaption"))->setText(services_.STR_NOM_PROG);
   const Caption captions[] = {
-      {findChild<QAction*>(QStringLiteral("irageAutomatique1")), 282, CaptionPart::Text, Texts::Table::Lgn},
-      {findChild<QAction*>(QStringLiteral("irageManuel1")), 283, CaptionPart::Text, Texts::Table::Lgn},
-      {findChild<QLabel*>(QStringLiteral("LblNoteAccueil")), 600, CaptionPart::Text, Texts::Table::Lgn}};
+      {findChild<QAction*>(QStringLiteral("irageAutomatique1")), texts::NewGameMenuAutomatic},
+      {findChild<QAction*>(QStringLiteral("irageManuel1")), texts::NewGameMenuManual},
+      {findChild<QLabel*>(QStringLiteral("LblNoteAccueil")), texts::WelcomeNote}};
   applyCaptions(services_, captions);
   // The screen font has no caption of its own in the tables.
   control<QGroupBox>("GrpPoliceEcran")->setTitle(services_.text(texts::ScreenFontGroup));

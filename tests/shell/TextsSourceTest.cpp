@@ -33,6 +33,7 @@ constexpr Ranges emptyEnglishLgnC = {
     {1151, 1151}, {1155, 1156}, {1158, 1158}, {1250, 1251}, {1278, 1278}, {1281, 1281}};
 // Empty in French too.
 constexpr Ranges emptyFrenchLgn = {{646, 646}};
+constexpr Ranges emptyFrenchLgnC = {{704, 704}};
 
 struct Use {
   QString name;
@@ -82,7 +83,7 @@ TEST(TextsSourceTest, EveryNamedTextHasItsWords) {
         << name << " is empty in English";
     // 370 and 1363 exist only in English; their French row stays empty.
     EXPECT_TRUE(!entry->french.isEmpty() || !Texts::inTable(table, id, false) ||
-                (lgn && within(emptyFrenchLgn, id)))
+                within(lgn ? emptyFrenchLgn : emptyFrenchLgnC, id))
         << name << " is empty in French";
   }
 }

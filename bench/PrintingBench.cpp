@@ -7,6 +7,7 @@
 #include "printing/CardSelection.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
+#include "texts/ImpMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,7 +121,7 @@ private:
 void BM_PreviewAfterLayingOut3000Pages(benchmark::State& state) {
   ShellServices services(QStringLiteral("Eng"), QStringLiteral("ZWK"), QStringLiteral("/tmp"));
   const QStringList lines = gameLines(12000);
-  PageClock clock(services.Lgn(417));
+  PageClock clock(services.text(texts::CreatingPagePrefix));
   for (auto _ : state) {
     TMainForm form(services);
     form.FormCreate(nullptr, lines);

@@ -43,6 +43,7 @@
 #include "shell/windows/Plan.h"
 #include "shell/windows/ZFrmVisual.h"
 #include "shell/windows/gauge.h"
+#include "texts/Principal.h"
 
 namespace {
 
@@ -130,9 +131,9 @@ const std::vector<StartupInstance>& startupInstances() {
 QString stageOccupation(int stage, bool english) {
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   switch (stage) {
-  case 1: return texts.Lgn(1000);
-  case 2: return texts.Lgn(1001);
-  case 3: return texts.Lgn(1002);
+  case 1: return texts.text(texts::SplashCardCreationStage);
+  case 2: return texts.text(texts::SplashCustomisingStage);
+  case 3: return texts.text(texts::SplashDrawControlStage);
   }
   return {};
 }
@@ -140,9 +141,9 @@ QString stageOccupation(int stage, bool english) {
 QString stageInfos(int stage, bool english) {
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
   switch (stage) {
-  case 1: return texts.Lgn(1003);
-  case 2: return texts.Lgn(1004);
-  case 3: return texts.Lgn(1005);
+  case 1: return texts.text(texts::SplashOpeningFirstStep);
+  case 2: return texts.text(texts::SplashOpeningSecondStep);
+  case 3: return texts.text(texts::SplashFinishingOpening);
   }
   return {};
 }

@@ -12,6 +12,8 @@
 #include "shell/Services.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/usplash.h"
+#include "texts/Common.h"
+#include "texts/Principal.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,8 +36,9 @@ int main(int argc, char** argv) {
   const QString dataRoot = shell::backup::dataRoot(services);
   platform::DataRootLock lock(dataRoot);
   if (!lock.acquire()) {
-    platform::notices().messageBox(services.Lgn(1183).arg(QDir::toNativeSeparators(dataRoot)),
-                                   services.Lgn(1184), platform::NoticeIcon::Warning);
+    platform::notices().messageBox(
+        services.text(texts::ProgramAlreadyOpenOnData).arg(QDir::toNativeSeparators(dataRoot)),
+        services.text(texts::ProgramAlreadyOpenTitle), platform::NoticeIcon::Warning);
     return 1;
   }
   settleInterruptedWrites(services, services);
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
   SystemDesktopLinks desktop;
   TfrmMain frmMain(services, openers, desktop, programInstallers(services));
   openers.setOwner(&frmMain);
-  splash->LblNomAppli->setText(services.Lgn(0));
+  splash->LblNomAppli->setText(services.text(texts::ProgramTitle));
   splash->etape(15, stageOccupation(1, english), stageInfos(1, english));
 
   // One instance of every other window, created in the program's order; a failure shows

@@ -8,6 +8,9 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
+#include "texts/Echange.h"
+#include "texts/ExImp.h"
 
 #include <algorithm>
 
@@ -52,7 +55,9 @@ int EchangeData::gamePosition(const QString& clicLB, int gameCount) {
   return ok && position >= 0 && position < gameCount ? position : 0;
 }
 
-QString EchangeData::unreadable() const { return joinLines(texts_.Lgn(313), texts_.Lgn(312)); }
+QString EchangeData::unreadable() const {
+  return joinLines(texts_.text(texts::CardsFileMissing), texts_.text(texts::RestartOrReinstallProgram));
+}
 
 bool EchangeData::load(const QString& gameFileName, QString* error) {
   inPlay_.clear();
@@ -61,12 +66,14 @@ bool EchangeData::load(const QString& gameFileName, QString* error) {
   barcodeId_.clear();
   gamePath_ = paths_.gamesFolder() + gameFileName;
   if (!platform::fileExists(gamePath_)) {
-    if (error) *error = texts_.Lgn(348);
+    if (error) *error = texts_.text(texts::PreparationCreateGameFirst);
     return false;
   }
   const auto records = platform::RecordFile(gamePath_, games::tcarte::layout()).readAll();
   if (!records || records->empty() || !isHeader(records->front())) {
-    if (error) *error = joinLines(texts_.Lgn(358), texts_.Lgn(312));
+    if (error)
+      *error = joinLines(texts_.text(texts::ExportInvalidFileTitle),
+                         texts_.text(texts::RestartOrReinstallProgram));
     return false;
   }
   const platform::Record& header = records->front();
@@ -108,7 +115,9 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
   for (const QString& card : from)
     if (cards.contains(card)) work.append(card);
   if (work.isEmpty()) {
-    if (error) *error = joinLines(texts_.Lgn(314), texts_.Lgn(315));
+    if (error)
+      *error =
+          joinLines(texts_.text(texts::NoCardSelected), texts_.text(texts::PreparationSelectOneOrMoreCards));
     return MoveStatus::NoSelection;
   }
   MoveStatus status = MoveStatus::NoMove;
@@ -151,7 +160,9 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
 
 std::optional<QStringList> EchangeData::handOver(QString* error) const {
   if (inPlay_.isEmpty()) {
-    if (error) *error = joinLines(texts_.Lgn(340), texts_.Lgn(341));
+    if (error)
+      *error = joinLines(texts_.text(texts::CardsMustBeIncluded),
+                         texts_.text(texts::DistributeOrIncludeCardsFirst));
     return std::nullopt;
   }
   const auto records = platform::RecordFile(gamePath_, games::tcarte::layout()).readAll();

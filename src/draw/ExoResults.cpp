@@ -9,6 +9,8 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
+#include "texts/Exo.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,9 +67,9 @@ QString cardDisplay(const QString& lgnCarte, const QString& holder) {
 // The label that a section heading gives its cards; nullopt for any other line. A
 // 75-ball list's own sections label their cards with their heading.
 std::optional<QString> sectionLabel(const InterfaceTexts& texts, const QString& line) {
-  if (line == texts.Lgn(491)) return texts.Lgn(374);
-  if (line == texts.Lgn(492)) return texts.Lgn(376); // "2R": two rows
-  if (line == texts.Lgn(493)) return texts.Lgn(375); // "1R": one row
+  if (line == texts.text(texts::FullCardHeading)) return texts.text(texts::FullCardAbbrev);
+  if (line == texts.text(texts::TwoRowsHeading)) return texts.text(texts::TwoRowsAbbrev); // "2R": two rows
+  if (line == texts.text(texts::OneRowHeading)) return texts.text(texts::OneRowAbbrev);   // "1R": one row
   for (const char* heading : {"mdl A", "mdl B", "En jeu"})
     if (line == QLatin1String(heading)) return line;
   return std::nullopt;
@@ -81,18 +83,18 @@ QStringList resultLines90(const InterfaceTexts& texts, const TirageEngine& engin
   const QStringList two = sorted(engine.list(Category::DL) + engine.list(Category::TLGU));
   const QStringList one = sorted(engine.list(Category::SLL) + engine.list(Category::DLU));
   QStringList lines;
-  appendSection(lines, texts.Lgn(490), drawn, fillTo8(drawn.size()));
-  appendSection(lines, texts.Lgn(491), full, fillTo8(full.size()));
-  appendSection(lines, texts.Lgn(492), two, fillTo8(two.size()));
-  appendSection(lines, texts.Lgn(493), one, fillTo8(one.size()) + 3);
+  appendSection(lines, texts.text(texts::CalledNumbersHeading), drawn, fillTo8(drawn.size()));
+  appendSection(lines, texts.text(texts::FullCardHeading), full, fillTo8(full.size()));
+  appendSection(lines, texts.text(texts::TwoRowsHeading), two, fillTo8(two.size()));
+  appendSection(lines, texts.text(texts::OneRowHeading), one, fillTo8(one.size()) + 3);
   return lines;
 }
 
 QStringList resultLines75(const InterfaceTexts& texts, const Results75& results) {
   const QStringList drawn = twoDigitList(results.drawn);
   QStringList lines;
-  appendSection(lines, texts.Lgn(490), drawn, fillTo8(drawn.size()));
-  appendSection(lines, texts.Lgn(491), results.full, fillTo8(results.full.size()));
+  appendSection(lines, texts.text(texts::CalledNumbersHeading), drawn, fillTo8(drawn.size()));
+  appendSection(lines, texts.text(texts::FullCardHeading), results.full, fillTo8(results.full.size()));
   // The pattern sections count their heading: 1 to 8 filler lines.
   const auto pattern = [&](const QString& name, const char* heading, const QStringList& cards) {
     if (!name.isEmpty()) appendSection(lines, QLatin1String(heading), cards, 8 - (1 + cards.size()) % 8);
@@ -129,7 +131,9 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
                                               ? platform::FileFailure{EEXIST, QFileDevice::WriteError, place}
                                               : platform::foreseenWriteFailure(place).value_or(
                                                     platform::FileFailure{0, QFileDevice::WriteError, place});
-    if (error) *error = texts.Lgn(462) + u'\n' + platform::causeLine(failure, texts.english());
+    if (error)
+      *error = texts.text(texts::ResultsFolderMissingRestart) + u'\n' +
+               platform::causeLine(failure, texts.english());
     return std::nullopt;
   }
   QByteArray content;
@@ -138,7 +142,8 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
   const QString path = folder + resultFileName(texts, gamePath, when);
   platform::FileFailure failure;
   if (!platform::replaceFile(path, content, &failure)) {
-    if (error) *error = texts.Lgn(949) + u'\n' + platform::causeLine(failure, texts.english());
+    if (error)
+      *error = texts.text(texts::ResultListNotSaved) + u'\n' + platform::causeLine(failure, texts.english());
     return std::nullopt;
   }
   return path;
@@ -188,7 +193,9 @@ bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const
   const QString path = resultsFolder(paths) + name;
   const bool inFolder = !name.contains(u'/') && !name.contains(u'\\') && name != u".." && name != u".";
   if (!inFolder || !platform::fileExists(path) || !platform::DeleteFileToRecycleBin(path)) {
-    if (error) *error = texts.Lgn(378) + u'\n' + texts.Lgn(312);
+    if (error)
+      *error = texts.text(texts::CardInfoUnreadableInDataFolder) + u'\n' +
+               texts.text(texts::RestartOrReinstallProgram);
     return false;
   }
   return true;

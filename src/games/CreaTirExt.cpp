@@ -11,6 +11,8 @@
 #include "shell/FileNameFault.h"
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
+#include "texts/CreaTirExt.h"
 
 #include <QDate>
 #include <QFile>
@@ -53,22 +55,28 @@ bool refuseNewGame(const InterfaceTexts& texts, const NewGameName& target) {
   QString refusal;
   switch (target.check) {
   case NameCheck::Ok: return false;
-  case NameCheck::EmptyName: refusal = texts.Lgn(330); break;
+  case NameCheck::EmptyName: refusal = texts.text(texts::EnterGameName); break;
   case NameCheck::UnfitName:
     refusal = shell::unfitNameText(texts, platform::TraiteNomFic(target.name));
     break;
-  case NameCheck::NoGamesFolder: refusal = texts.Lgn(313) + u'\n' + texts.Lgn(312); break;
-  case NameCheck::NameUsed: refusal = texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333); break;
+  case NameCheck::NoGamesFolder:
+    refusal = texts.text(texts::CardsFileMissing) + u'\n' + texts.text(texts::RestartOrReinstallProgram);
+    break;
+  case NameCheck::NameUsed:
+    refusal = texts.text(texts::GameNameAlreadyUsed) + u'\n' + texts.text(texts::NoTwoGamesWithSameName) +
+              u'\n' + texts.text(texts::ChangeEnteredName);
+    break;
   case NameCheck::CannotWrite: showCreationFailure(texts, target.failure); return true;
   }
-  platform::notices().messageBox(refusal, texts.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(refusal, texts.text(texts::NoteTitle), platform::NoticeIcon::Information);
   return true;
 }
 
 void showCreationFailure(const InterfaceTexts& texts, const platform::FileFailure& failure) {
-  platform::notices().messageBox(texts.Lgn(338) + u'\n' + texts.Lgn(327) + u'\n' +
+  platform::notices().messageBox(texts.text(texts::FileCreationFailed) + u'\n' +
+                                     texts.text(texts::FileReadWriteProblem) + u'\n' +
                                      platform::causeLine(failure, texts.english()),
-                                 texts.Lgn(319), platform::NoticeIcon::Error);
+                                 texts.text(texts::ErrorTitle), platform::NoticeIcon::Error);
 }
 
 QString headerCapacity(GameType type, bool english) {
@@ -272,7 +280,8 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   }
   // The cards are typed next, from the hub's "Complete" command: both kinds say so, in the
   // interface language (a 75-ball game whatever the hub asked).
-  if (type == GameType::Bingo || closingMessage) information(texts.Lgn(968), texts.Lgn(969));
+  if (type == GameType::Bingo || closingMessage)
+    information(texts.text(texts::GameFileCreatedEnterCards), texts.text(texts::ManualGameCreationDoneTitle));
   events.CreationListeCarte();
   if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);
   return true;
@@ -366,13 +375,13 @@ NumberCheck EtatNumCarteMan(const InterfaceTexts& texts, const games::manual::Ga
     check.answer = NumberCheck::NoFile;
   } else if (check.number >= image.count()) {
     check.answer = NumberCheck::BeyondFile;
-    check.phrase = texts.Lgn(930);
+    check.phrase = texts.text(texts::NumberBeyondFileEndSuffix);
   } else if (image.isSlotOf(check.number, check.number) && !image.isFree(check.number)) {
     check.answer = NumberCheck::Used;
-    check.phrase = texts.Lgn(970);
+    check.phrase = texts.text(texts::NumberUsedCardEditableSuffix);
   } else {
     check.answer = NumberCheck::Free;
-    check.phrase = texts.Lgn(971);
+    check.phrase = texts.text(texts::NumberAvailableSuffix);
   }
   return check;
 }

@@ -1,6 +1,9 @@
 #include "games/ManualCard.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/Bmc.h"
+#include "texts/Common.h"
+#include "texts/CreaMan.h"
 
 #include <set>
 
@@ -20,13 +23,13 @@ std::optional<int> cellNumber(const QString& text) {
   return value;
 }
 
-Refusal information(const InterfaceTexts& texts, int first, int second, int cell = -1) {
-  return {texts.Lgn(302), texts.Lgn(first) + u'\n' + texts.Lgn(second), cell};
+Refusal information(const InterfaceTexts& texts, TextId first, TextId second, int cell = -1) {
+  return {texts.text(texts::NoteTitle), texts.text(first) + u'\n' + texts.text(second), cell};
 }
 
 // A bingo refusal: "check your entries" above what is wrong.
-Refusal bingoRefusal(const InterfaceTexts& texts, int what, int cell = -1) {
-  return information(texts, 1137, what, cell);
+Refusal bingoRefusal(const InterfaceTexts& texts, TextId what, int cell = -1) {
+  return information(texts, texts::BingoEntryCheckYourEntries, what, cell);
 }
 
 } // namespace
@@ -51,14 +54,27 @@ CellCheck checkCell(Kind kind, int column, const QString& typed) {
 
 Refusal columnRefusal(const InterfaceTexts& texts, Kind kind, int column) {
   if (kind == Kind::Loto) {
-    // Texts 528 and 529 for the first column, then two per column from 531 (530 is the title).
-    const int first = column == 1 ? 528 : 531 + 2 * (column - 2);
-    return {texts.Lgn(530), texts.Lgn(first) + u'\n' + texts.Lgn(column == 1 ? 529 : first + 1)};
+    // What to check in the column, then the column's range.
+    static constexpr std::pair<TextId, TextId> lotoColumns[] = {
+        {texts::CheckLotoColumn1, texts::LotoColumn1Range},
+        {texts::CheckLotoColumn2, texts::LotoColumn2Range},
+        {texts::CheckLotoColumn3, texts::LotoColumn3Range},
+        {texts::CheckLotoColumn4, texts::LotoColumn4Range},
+        {texts::CheckLotoColumn5, texts::LotoColumn5Range},
+        {texts::CheckLotoColumn6, texts::LotoColumn6Range},
+        {texts::CheckLotoColumn7, texts::LotoColumn7Range},
+        {texts::CheckLotoColumn8, texts::LotoColumn8Range},
+        {texts::CheckLotoColumn9, texts::LotoColumn9Range}};
+    const auto& [check, range] = lotoColumns[column - 1];
+    return {texts.text(texts::ColumnEntryErrorTitle), texts.text(check) + u'\n' + texts.text(range)};
   }
-  // The column's ordinal word: 1143 for the first column to 1147 for the fifth.
+  static constexpr TextId ordinals[] = {texts::BingoEntryOrdinalFirst, texts::BingoEntryOrdinalSecond,
+                                        texts::BingoEntryOrdinalThird, texts::BingoEntryOrdinalFourth,
+                                        texts::BingoEntryOrdinalFifth};
   const ColumnRange range = columnRange(kind, column);
-  return {texts.Lgn(1140), texts.Lgn(1141).arg(texts.Lgn(1142 + column)) + u'\n' +
-                               texts.Lgn(1142).arg(range.low).arg(range.high)};
+  return {texts.text(texts::BingoEntryColumnErrorTitle),
+          texts.text(texts::BingoEntryCheckColumn).arg(texts.text(ordinals[column - 1])) + u'\n' +
+              texts.text(texts::BingoEntryColumnValueRange).arg(range.low).arg(range.high)};
 }
 
 std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, const QStringList& cells) {
@@ -73,8 +89,9 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
     // A bingo card says the same of an empty cell and of a cell that holds no number.
     if (check.answer == CellCheck::Empty || check.answer == CellCheck::NotANumber) {
       const bool empty = check.answer == CellCheck::Empty;
-      return loto ? information(texts, empty ? 502 : 504, empty ? 503 : 505, cell)
-                  : bingoRefusal(texts, 1138, cell);
+      return loto ? information(texts, empty ? texts::CheckEntriesEmptyCell : texts::CheckEntriesNotNumber,
+                                empty ? texts::AllCellsFilledBeforeAdding : texts::EachCellNeedsNumber, cell)
+                  : bingoRefusal(texts, texts::BingoEntryAllBoxesRequired, cell);
     }
     // A number typed and never left must still be in its column.
     if (check.answer == CellCheck::OutOfRange) {
@@ -93,10 +110,11 @@ std::optional<Refusal> validateGrid(const InterfaceTexts& texts, Kind kind, cons
   if (loto) {
     const bool rowsRight =
         std::all_of(blanksInRow.begin(), blanksInRow.end(), [](int blanks) { return blanks == 4; });
-    if (filled != 15 || !rowsRight) return information(texts, 508, 509);
-    if (twice) return information(texts, 510, 511);
+    if (filled != 15 || !rowsRight)
+      return information(texts, texts::CheckEntriesNumberCount, texts::FourBlanksPerRowRule);
+    if (twice) return information(texts, texts::CheckEntriesDuplicate, texts::DuplicateNumbersNotAllowed);
   } else if (twice) {
-    return bingoRefusal(texts, 1139);
+    return bingoRefusal(texts, texts::BingoEntryDuplicateNumbers);
   }
   return std::nullopt;
 }
@@ -106,7 +124,8 @@ std::optional<Refusal> checkEmptyColumns(const InterfaceTexts& texts, const QStr
     int blanks = 0;
     for (int row = 1; row <= rows(Kind::Loto); ++row)
       blanks += cells[(row - 1) * columns(Kind::Loto) + column - 1].trimmed().toInt() == 0;
-    if (blanks == rows(Kind::Loto)) return information(texts, 500, 501);
+    if (blanks == rows(Kind::Loto))
+      return information(texts, texts::CheckBlankSquarePositions, texts::OneOrTwoBlanksPerColumn);
   }
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "models/ElementLimits.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
+#include "texts/AAFrameCartePresB.h"
 
 namespace models {
 
@@ -29,28 +31,28 @@ constexpr Row BingoCard[] = {{Measure::CarteLong, {80, 190}, {90, 277}},
 
 // Texts of the frame's measures: title and start of the range message.
 struct MeasureWords {
-  int title, prefix; // Lgn ids
-  bool lines;        // line sizes end with " ." rather than the millimetres
+  TextId title, prefix;
+  bool lines; // line sizes end with " ." rather than the millimetres
 };
 const MeasureWords MeasureTextIds[] = {
-    {1077, 1095, false}, // CarteLeftDmr
-    {1078, 1096, false}, // CarteTopDmr
-    {1079, 1096, false}, // CarteLong
-    {1080, 1096, false}, // CarteLarg
-    {1081, 1096, false}, // CasesCsCtLong
-    {1082, 1096, false}, // CasesCsCtLarg
-    {1083, 1095, false}, // ImageLeftDmr
-    {1084, 1096, false}, // ImageTopDmr
-    {1085, 1095, false}, // ImageLong
-    {1086, 1095, false}, // ImageLarg
-    {1087, 1095, false}, // CartHrzIntervDmrFin
-    {1088, 1095, false}, // CartHrzInterv
-    {1089, 1095, false}, // CartVrtIntervDmrFin
-    {1090, 1095, false}, // CartVrtInterv
-    {1091, 1097, false}, // TxtComtTxTaille
-    {1092, 1097, false}, // TxtCasesNmTaille
-    {1093, 1098, true},  // TraitsCasesTaille
-    {1094, 1098, true},  // TraitsCarteTaille
+    {texts::CardLeftMarginMeasure, texts::TheValueMustBeBetween, false},       // CarteLeftDmr
+    {texts::CardTopMarginMeasure, texts::ValueMustBeBetween, false},           // CarteTopDmr
+    {texts::CardLengthMeasure, texts::ValueMustBeBetween, false},              // CarteLong
+    {texts::CardWidthMeasure, texts::ValueMustBeBetween, false},               // CarteLarg
+    {texts::BoxLengthMeasure, texts::ValueMustBeBetween, false},               // CasesCsCtLong
+    {texts::BoxWidthMeasure, texts::ValueMustBeBetween, false},                // CasesCsCtLarg
+    {texts::PictureLeftMarginMeasure, texts::TheValueMustBeBetween, false},    // ImageLeftDmr
+    {texts::PictureTopMarginMeasure, texts::ValueMustBeBetween, false},        // ImageTopDmr
+    {texts::PictureLengthMeasure, texts::TheValueMustBeBetween, false},        // ImageLong
+    {texts::PictureWidthMeasure, texts::TheValueMustBeBetween, false},         // ImageLarg
+    {texts::BoxCardHorizontalGapMeasure, texts::TheValueMustBeBetween, false}, // CartHrzIntervDmrFin
+    {texts::BoxHorizontalGapMeasure, texts::TheValueMustBeBetween, false},     // CartHrzInterv
+    {texts::BoxCardVerticalGapMeasure, texts::TheValueMustBeBetween, false},   // CartVrtIntervDmrFin
+    {texts::BoxVerticalGapMeasure, texts::TheValueMustBeBetween, false},       // CartVrtInterv
+    {texts::CommentFontSizeMeasure, texts::FontMustBeBetween, false},          // TxtComtTxTaille
+    {texts::NumberFontSizeMeasure, texts::FontMustBeBetween, false},           // TxtCasesNmTaille
+    {texts::BoxLineSizeMeasure, texts::SizeMustBeBetween, true},               // TraitsCasesTaille
+    {texts::CardLineSizeMeasure, texts::SizeMustBeBetween, true},              // TraitsCarteTaille
 };
 static_assert(std::size(MeasureTextIds) == std::size_t(Measure::Count));
 
@@ -101,12 +103,14 @@ FieldCheck checkField(const QString& text, Bounds bounds) {
 MeasureTexts measureTexts(Measure measure, Bounds bounds, bool english) {
   const MeasureWords& m = MeasureTextIds[std::size_t(measure)];
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
-  const QString suffix = m.lines ? QStringLiteral(" .") : texts.Lgn(1034);
-  return {texts.Lgn(m.title), texts.Lgn(m.prefix) + QString::number(bounds.min) + texts.Lgn(1035) +
-                                  QString::number(bounds.max) + suffix};
+  const QString suffix = m.lines ? QStringLiteral(" .") : texts.text(texts::MillimetresSuffix);
+  return {texts.text(m.title), texts.text(m.prefix) + QString::number(bounds.min) +
+                                   texts.text(texts::AndJoiner) + QString::number(bounds.max) + suffix};
 }
 
-QString notNumberMessage(bool english) { return InterfaceTexts::inLanguage(english).Lgn(1036); }
+QString notNumberMessage(bool english) {
+  return InterfaceTexts::inLanguage(english).text(texts::EnterValueInMillimetres);
+}
 
 int ControleCalculTailleTraitPolice(const Element& element, const ElementLimits& limits) {
   int valid = 0;

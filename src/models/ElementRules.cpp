@@ -2,6 +2,7 @@
 
 #include "models/CardSizes.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
 
 namespace models {
 
@@ -139,7 +140,9 @@ StyleSource styleSource(const Model& model, int n) {
 }
 
 QString styleRefusalMessage(StyleSourceRefusal refusal, bool english) {
-  return InterfaceTexts::inLanguage(english).Lgn(refusal == StyleSourceRefusal::FirstElement ? 1037 : 1038);
+  return InterfaceTexts::inLanguage(english).text(refusal == StyleSourceRefusal::FirstElement
+                                                      ? texts::CopyImpossibleChooseOtherCard
+                                                      : texts::CopyImpossibleLastCardMissing);
 }
 
 void copyStyle(const Element& from, Element& to) {

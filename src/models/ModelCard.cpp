@@ -2,6 +2,7 @@
 
 #include "models/PresColour.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
 
 #include <QFontDatabase>
 
@@ -56,8 +57,8 @@ void drawOverlapWarning(platform::PageCanvas& canvas, const ElementGeometry& g, 
   canvas.setFontColour(Qt::red);
   const QRect warning(MmRect{g.Crt.left, g.Crt.bottom, 150, g.Crt.bottom + 8}.units());
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(job.options.english);
-  canvas.textRect(warning, texts.Lgn(1039));
-  canvas.textRect(warning.translated(0, 800), texts.Lgn(1040));
+  canvas.textRect(warning, texts.text(texts::CardOverlapsPreviousWarning));
+  canvas.textRect(warning.translated(0, 800), texts.text(texts::MoveOrHideOverlappingCard));
   canvas.setPenColour(look.cardLines);
   canvas.setFont(look.numberFont, look.numberPoints, canvas.style().font.bold);
 }

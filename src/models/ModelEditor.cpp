@@ -3,6 +3,7 @@
 #include "platform/Notices.h"
 #include "platform/PageDocument.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
 
 namespace models {
 
@@ -39,7 +40,7 @@ bool ModelEditor::changed() const {
 
 QString ModelEditor::caption(int n) const {
   const bool picture = model_[n].text(CarteOuImageCI) == QLatin1String("I");
-  return texts_.Lgn(picture ? 1214 : 1213).arg(n);
+  return texts_.text(picture ? texts::PictureElementName : texts::CardElementName).arg(n);
 }
 
 void ModelEditor::fillList() { list_ = store_.CreationListeCbxPresentation(lotos_); }
@@ -100,8 +101,9 @@ void ModelEditor::open(int index) {
 }
 
 int ModelEditor::askSave() const {
-  return platform::notices().messageBox(texts_.Lgn(1200), texts_.Lgn(1201), platform::NoticeIcon::Question,
-                                        platform::NoticeButtons::YesNoCancel);
+  return platform::notices().messageBox(texts_.text(texts::SaveModelChangesQuestion),
+                                        texts_.text(texts::DocumentModifiedTitle),
+                                        platform::NoticeIcon::Question, platform::NoticeButtons::YesNoCancel);
 }
 
 // A model whose file has gone since it was opened is written again under its name.
@@ -185,7 +187,7 @@ void ModelEditor::create(bool keep) {
     if (created[1].text(TypeLtBng).isEmpty()) setModelWide(created, answers->wide);
   } else {
     setModelWide(created, answers->wide);
-    newCardElement(created[1], answers->wide, texts_.Lgn(1213).arg(1));
+    newCardElement(created[1], answers->wide, texts_.text(texts::CardElementName).arg(1));
   }
   const bool lotos = !isBingo(created[1].text(TypeLtBng));
   created.STR_GLB_CHEM_LT_BNG = lotos ? QStringLiteral("LT") : QStringLiteral("BNG");
@@ -203,7 +205,8 @@ void ModelEditor::saveAsNew() {
   const QString folder = store_.modelFolder(model_.STR_GLB_CHEM_LT_BNG);
   if (name.compare(NomAncienFichier_, Qt::CaseInsensitive) != 0 &&
       !findFileNoCase(folder, name + Dat).isEmpty() &&
-      platform::notices().messageBox(texts_.Lgn(1202), texts_.Lgn(1203), platform::NoticeIcon::Question,
+      platform::notices().messageBox(texts_.text(texts::ReplaceExistingModelQuestion),
+                                     texts_.text(texts::ModelSaveAsTitle), platform::NoticeIcon::Question,
                                      platform::NoticeButtons::YesNo) != platform::mrYes)
     return;
   if (!store_.CreaFichPresentation(name, model_)) return;
@@ -216,7 +219,7 @@ void ModelEditor::saveAsNew() {
 
 void ModelEditor::BtnSupprModeleClick() {
   if (NomAncienFichier_.isEmpty()) return;
-  if (!confirmed(texts_.Lgn(1204))) return;
+  if (!confirmed(texts_.text(texts::DeleteModelQuestion))) return;
   if (!store_.deleteModel(NomAncienFichier_, model_.STR_GLB_CHEM_LT_BNG)) return;
   fillList();
   open(list_.isEmpty() ? -1 : 0);
@@ -224,9 +227,11 @@ void ModelEditor::BtnSupprModeleClick() {
 
 bool ModelEditor::FormCloseQuery() { return leaveModel(); }
 
-bool ModelEditor::BtnAjoutCarteClick() { return addElement(false, texts_.Lgn(1205)); }
+bool ModelEditor::BtnAjoutCarteClick() { return addElement(false, texts_.text(texts::MaximumCardsPerModel)); }
 
-bool ModelEditor::BtnAjoutImageClick() { return addElement(true, texts_.Lgn(1206)); }
+bool ModelEditor::BtnAjoutImageClick() {
+  return addElement(true, texts_.text(texts::MaximumPicturesPerModel));
+}
 
 bool ModelEditor::addElement(bool picture, const QString& limitMessage) {
   int& count = picture ? counts_.pictures : counts_.cards;
@@ -258,9 +263,9 @@ void ModelEditor::clearElement(int n, const ModelWide& wide) {
 
 bool ModelEditor::BtnSupprimerCarteClick() {
   const int n = counts_.elements;
-  if (n == 1) platform::notices().showMessage(texts_.Lgn(1207));
+  if (n == 1) platform::notices().showMessage(texts_.text(texts::CardCannotBeDeleted));
   if (n <= 1) return false;
-  if (!confirmed(texts_.Lgn(1208))) return false;
+  if (!confirmed(texts_.text(texts::DeleteLastItemQuestion))) return false;
   if (model_[n].text(CarteOuImageCI) == QLatin1String("I"))
     --counts_.pictures;
   else
@@ -272,7 +277,7 @@ bool ModelEditor::BtnSupprimerCarteClick() {
 
 bool ModelEditor::RepCartesChkClick(bool on) {
   if (changed()) {
-    platform::notices().showMessage(texts_.Lgn(1209));
+    platform::notices().showMessage(texts_.text(texts::SaveBeforeToggleMarkers));
     return false;
   }
   markers_ = on;
@@ -285,7 +290,7 @@ bool ModelEditor::recompute(int n) { return recomputeByMode(model_[n], limits(),
 bool ModelEditor::checkPicture(int n) { return ControleCalculMajArrImageCarte(model_[n], limits()); }
 
 bool ModelEditor::centre(int n) {
-  if (!confirmed(texts_.Lgn(1210))) return false;
+  if (!confirmed(texts_.text(texts::CenterCardHorizontallyQuestion))) return false;
   return CentrageCarte(model_[n], limits(), wide());
 }
 
@@ -295,7 +300,8 @@ bool ModelEditor::RepriseCartePreced(int n) {
     platform::notices().showMessage(styleRefusalMessage(source.refusal, texts_.english()));
     return false;
   }
-  if (platform::notices().messageBox(texts_.Lgn(1211), texts_.Lgn(1212), platform::NoticeIcon::Question,
+  if (platform::notices().messageBox(texts_.text(texts::CopyPreviousCardStyleQuestion),
+                                     texts_.text(texts::CardStyleTitle), platform::NoticeIcon::Question,
                                      platform::NoticeButtons::YesNoCancel) != platform::mrYes)
     return false;
   copyStyle(model_[source.element], model_[n]);

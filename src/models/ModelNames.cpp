@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
 
 namespace models {
 
@@ -32,11 +33,11 @@ NameCheck checkNewModelName(const QString& typed, const PresModelStore& store) {
 QString nameRefusalMessage(const NameCheck& check, const InterfaceTexts& texts) {
   switch (check.refusal) {
   case NameRefusal::None: return QString();
-  case NameRefusal::Empty: return texts.Lgn(1041);
+  case NameRefusal::Empty: return texts.text(texts::EnterModelName);
   case NameRefusal::Unfit: return shell::unfitNameText(texts, check.name);
   case NameRefusal::Taken: break;
   }
-  return texts.Lgn(1042);
+  return texts.text(texts::ModelNameAlreadyUsed);
 }
 
 } // namespace models

@@ -3,6 +3,8 @@
 #include "models/ModelCard.h"
 #include "models/PresModelStore.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
+#include "texts/ImpMain.h"
 
 namespace models {
 
@@ -48,7 +50,7 @@ void noVisibleCard(platform::PageCanvas& canvas, const CardJob& job) {
   // Placed without display correction: the message is the same on every screen.
   const QRect box(2200, 2200, 17690 - 2200, 2700 - 2200);
   canvas.rectangle(box);
-  canvas.textRect(box, InterfaceTexts::inLanguage(job.options.english).Lgn(1043));
+  canvas.textRect(box, InterfaceTexts::inLanguage(job.options.english).text(texts::NoVisibleCardsInModel));
 }
 
 void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, const RenderOptions& o,
@@ -147,7 +149,7 @@ void render(platform::PageDocument& doc, Model& model, const QStringList& Quoi, 
 RenderOptions RenderOptions::from(const InterfaceTexts& texts, const DataPaths& paths) {
   RenderOptions o;
   o.english = texts.english();
-  o.pageText = texts.Lgn(417);
+  o.pageText = texts.text(texts::CreatingPagePrefix);
   o.picture = [store = PresModelStore(texts, paths)](const QString& name) { return store.loadPicture(name); };
   return o;
 }

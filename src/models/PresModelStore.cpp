@@ -8,6 +8,8 @@
 #include "shell/DataPaths.h"
 #include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/AABPresCart.h"
+#include "texts/Common.h"
 
 #include <algorithm>
 
@@ -17,14 +19,14 @@ using namespace models::tprespers;
 
 namespace {
 // Interface texts of the model store (resources/texts/AABPresCart.tsv).
-constexpr int TxtInformation = 302;
-constexpr int TxtRestart = 329;
-constexpr int TxtDamaged = 961;
-constexpr int TxtBadName = 962;
-constexpr int TxtBaseModel = 963;
-constexpr int TxtNotSaved = 964;
-constexpr int TxtPictureTooLarge = 965;
-constexpr int TxtNotDeleted = 966;
+constexpr TextId TxtInformation = texts::NoteTitle;
+constexpr TextId TxtRestart = texts::RestartApplication;
+constexpr TextId TxtDamaged = texts::DamagedModelFile;
+constexpr TextId TxtBadName = texts::InvalidModelOrPictureName;
+constexpr TextId TxtBaseModel = texts::BaseModelNotReplaceable;
+constexpr TextId TxtNotSaved = texts::ModelNotSavedOldFileKept;
+constexpr TextId TxtPictureTooLarge = texts::PictureTooManyPixels;
+constexpr TextId TxtNotDeleted = texts::ModelNotDeleted;
 
 const QString Dat = QStringLiteral(".dat");
 
@@ -66,14 +68,14 @@ QString PresModelStore::pictureFolder() const { return paths_.fullPath(paths_.ST
 bool PresModelStore::refuseName(const QString& name) const {
   if (isPlainName(name)) return false;
   QString why = shell::unfitNameText(texts_, name);
-  if (why.isEmpty()) why = texts_.Lgn(TxtBadName).arg(name);
-  platform::notices().messageBox(why, texts_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
+  if (why.isEmpty()) why = texts_.text(TxtBadName).arg(name);
+  platform::notices().messageBox(why, texts_.text(TxtInformation), platform::NoticeIcon::Warning);
   return true;
 }
 
 bool PresModelStore::refuseBase(const QString& name) const {
   if (FichierBaseYN(name + Dat) == QLatin1String("N")) return false;
-  platform::notices().messageBox(texts_.Lgn(TxtBaseModel).arg(name), texts_.Lgn(TxtInformation),
+  platform::notices().messageBox(texts_.text(TxtBaseModel).arg(name), texts_.text(TxtInformation),
                                  platform::NoticeIcon::Warning);
   return true;
 }
@@ -101,8 +103,9 @@ ReadResult PresModelStore::LectFichPresentation(const QString& NomFich, Model& m
   }
   if (!whole) {
     platform::notices().messageBox(
-        texts_.Lgn(TxtDamaged).arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
-        texts_.Lgn(TxtInformation), platform::NoticeIcon::Warning);
+        texts_.text(TxtDamaged)
+            .arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
+        texts_.text(TxtInformation), platform::NoticeIcon::Warning);
     return ReadResult::Damaged;
   }
   for (int n = 1; n <= ElementCount; ++n)
@@ -125,9 +128,9 @@ bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& m
     records.push_back(GenerePresentationRetourModele(model, place));
   platform::FileFailure failure;
   if (platform::RecordFile(path, layout()).create(records, &failure)) return true;
-  platform::notices().messageBox(texts_.Lgn(TxtNotSaved).arg(NomFich) + u'\n' +
+  platform::notices().messageBox(texts_.text(TxtNotSaved).arg(NomFich) + u'\n' +
                                      platform::causeLine(failure, texts_.english()),
-                                 texts_.Lgn(TxtInformation), platform::NoticeIcon::Error);
+                                 texts_.text(TxtInformation), platform::NoticeIcon::Error);
   return false;
 }
 
@@ -135,13 +138,13 @@ bool PresModelStore::deleteModel(const QString& NomFich, const QString& kind) co
   if (refuseName(NomFich) || refuseBase(NomFich)) return false;
   const QString path = findFileNoCase(modelFolder(kind), NomFich + Dat);
   if (!path.isEmpty() && platform::DeleteFileToRecycleBin(path)) return true;
-  platform::notices().messageBox(texts_.Lgn(TxtNotDeleted).arg(NomFich), texts_.Lgn(TxtInformation),
+  platform::notices().messageBox(texts_.text(TxtNotDeleted).arg(NomFich), texts_.text(TxtInformation),
                                  platform::NoticeIcon::Error);
   return false;
 }
 
 QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
-  if (!platform::folderExists(paths_.fullPath(paths_.STR_CHEM_PRES))) return {texts_.Lgn(TxtRestart)};
+  if (!platform::folderExists(paths_.fullPath(paths_.STR_CHEM_PRES))) return {texts_.text(TxtRestart)};
   QStringList names;
   for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), Dat))
     if (!isFrenchBaseModel(file)) names.append(file.chopped(4));
@@ -157,7 +160,7 @@ QImage PresModelStore::loadPicture(const QString& name) const {
   if (path.isEmpty()) return QImage();
   platform::Picture picture = platform::loadPicture(path);
   if (picture.status == platform::PictureStatus::TooLarge)
-    platform::notices().messageBox(texts_.Lgn(TxtPictureTooLarge).arg(name), texts_.Lgn(TxtInformation),
+    platform::notices().messageBox(texts_.text(TxtPictureTooLarge).arg(name), texts_.text(TxtInformation),
                                    platform::NoticeIcon::Warning);
   return std::move(picture.image);
 }

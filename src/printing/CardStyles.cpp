@@ -1,6 +1,7 @@
 #include "printing/CardStyles.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/CardStyles.h"
 
 namespace {
 
@@ -15,12 +16,15 @@ constexpr StyleFont kFonts[5] = {{"College", "Collegeb.ttf"},
                                  {"Bodoni", "Bodoni.ttf"}};
 
 struct Scheme {
-  int name; // its text id
+  TextId name;
   QRgb Ccl, Mcl, Fcl;
 };
-constexpr Scheme kSchemes[6] = {{1305, 0x808080, 0x969696, 0x000000}, {1306, 0xFFFF99, 0xFFFF00, 0xFFCC00},
-                                {1307, 0xCCFFFF, 0x00CCFF, 0x0000FF}, {1308, 0xFFCC99, 0xFFCC00, 0xFF6600},
-                                {1309, 0xCCFFCC, 0x99CC00, 0x008000}, {1310, 0xFFFFFF, 0x969696, 0x000000}};
+constexpr Scheme kSchemes[6] = {{texts::StyleColourBlack, 0x808080, 0x969696, 0x000000},
+                                {texts::StyleColourYellow, 0xFFFF99, 0xFFFF00, 0xFFCC00},
+                                {texts::StyleColourBlue, 0xCCFFFF, 0x00CCFF, 0x0000FF},
+                                {texts::StyleColourOrange, 0xFFCC99, 0xFFCC00, 0xFF6600},
+                                {texts::StyleColourGreen, 0xCCFFCC, 0x99CC00, 0x008000},
+                                {texts::StyleColourWhite, 0xFFFFFF, 0x969696, 0x000000}};
 
 // Entry i = 1 + 10 c + 5 n + f: colour scheme c, number variant n (0 two numbers), font f.
 struct Entry {
@@ -51,19 +55,21 @@ const std::array<CardStyle, kStyleCount + 1>& StylesPreDef() {
 }
 
 QStringList styleCaptions(const InterfaceTexts& texts) {
-  QStringList captions{texts.Lgn(928)};
+  QStringList captions{texts.text(texts::NoStyleApplied)};
   for (int i = 1; i <= kStyleCount; ++i) {
     const auto [c, n, f] = decompose(i);
-    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") + texts.Lgn(n == 0 ? 929 : 934) +
-                    QStringLiteral(" - ") + texts.Lgn(kSchemes[c].name);
+    captions << QString::fromLatin1(kFonts[f].name) + QStringLiteral(" - ") +
+                    texts.text(n == 0 ? texts::StyleTwoNumbers : texts::StyleOneNumber) +
+                    QStringLiteral(" - ") + texts.text(kSchemes[c].name);
   }
   return captions;
 }
 
 QStringList barCodeCornerCaptions(const InterfaceTexts& texts) {
   QStringList captions;
-  for (int id = 1300; id <= 1304; ++id)
-    captions << texts.Lgn(id);
+  for (TextId corner : {texts::NoBarcodes, texts::BarcodesTopRight, texts::BarcodesTopLeft,
+                        texts::BarcodesBottomRight, texts::BarcodesBottomLeft})
+    captions << texts.text(corner);
   return captions;
 }
 

@@ -4,12 +4,13 @@
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/SharedOptions.h"
+#include "texts/Common.h"
 
 namespace printing {
 
 QStringList presentationModels(const InterfaceTexts& texts, const DataPaths& paths, bool bingo) {
   const QString folder = paths.fullPath(bingo ? paths.STR_CHEM_PRES_BNG : paths.STR_CHEM_PRES);
-  if (!platform::folderExists(folder)) return {texts.Lgn(329)};
+  if (!platform::folderExists(folder)) return {texts.text(texts::RestartApplication)};
   QStringList names;
   for (const QString& file : platform::listFiles(folder, QStringLiteral(".dat")))
     names << file.chopped(4);

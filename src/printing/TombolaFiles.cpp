@@ -4,6 +4,7 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Tbl.h"
 
 using platform::FieldKind;
 using platform::Record;
@@ -78,15 +79,17 @@ const RecordLayout& TTombolaModeleLayout() {
 
 TombolaTemplate defaultTemplate(const InterfaceTexts& texts) {
   TombolaTemplate t;
-  t.Organisateur = texts.Lgn(1311);
-  t.Titre = texts.Lgn(1312);
-  const QString line = texts.Lgn(1313);
+  t.Organisateur = texts.text(texts::DefaultOrganiserLine);
+  t.Titre = texts.text(texts::DefaultRaffleEventLine);
+  const QString line = texts.text(texts::DefaultTicketLine);
   for (int i = 0; i < 5; ++i)
     t.Ligne[i] = line.arg(i + 1);
   for (int i = 0; i < 2; ++i)
     t.PetiteLigne[i] = line.arg(i + 6);
+  const TextId stubLines[] = {texts::DefaultStubOrganiser, texts::DefaultStubLocation, texts::DefaultStubDate,
+                              texts::DefaultStubLine};
   for (int i = 0; i < 4; ++i)
-    t.Souche[i] = texts.Lgn(1314 + i);
+    t.Souche[i] = texts.text(stubLines[i]);
   return t;
 }
 

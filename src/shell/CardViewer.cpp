@@ -3,6 +3,7 @@
 #include "platform/RecordFile.h"
 #include "platform/TextFormats.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/ZFrmVisual.h"
 
 #include <QFileInfo>
 
@@ -13,9 +14,9 @@ namespace shell::viewer {
 
 QString stateLabel(const QString& etatCarte, bool english) {
   const InterfaceTexts& texts = InterfaceTexts::inLanguage(english);
-  if (etatCarte == QLatin1String("D")) return texts.Lgn(1028);
-  if (etatCarte == QLatin1String("E")) return texts.Lgn(1029);
-  if (etatCarte == QLatin1String("J")) return texts.Lgn(1030);
+  if (etatCarte == QLatin1String("D")) return texts.text(texts::CardStateAvailable);
+  if (etatCarte == QLatin1String("E")) return texts.text(texts::CardStatePrinted);
+  if (etatCarte == QLatin1String("J")) return texts.text(texts::CardStateInPlay);
   return {};
 }
 
@@ -28,7 +29,7 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
       platform::RecordFile(path, layout).readAll(&error);
   const QString name = QFileInfo(path).fileName();
   if (!records) {
-    cards.problem = texts.Lgn(975).arg(name) + u'\n' + error;
+    cards.problem = texts.text(texts::DamagedGameFilePartHidden).arg(name) + u'\n' + error;
     return cards;
   }
   const auto field = [&layout](const char* fieldName) {
@@ -40,9 +41,11 @@ GameCards RechercheLwCarte(const QString& path, const platform::RecordLayout& la
   const bool english = texts.english();
   QStringList problems;
   if (records->empty() || !records->front().text(lgn).startsWith(QLatin1String("00000")))
-    problems << texts.Lgn(976);
-  if (const qint64 rest = QFileInfo(path).size() % layout.size()) problems << texts.Lgn(977).arg(rest);
-  if (!problems.isEmpty()) cards.problem = texts.Lgn(975).arg(name) + u'\n' + problems.join(u'\n');
+    problems << texts.text(texts::FirstRecordNotGameHeader);
+  if (const qint64 rest = QFileInfo(path).size() % layout.size())
+    problems << texts.text(texts::TrailingBytesNotWholeCard).arg(rest);
+  if (!problems.isEmpty())
+    cards.problem = texts.text(texts::DamagedGameFilePartHidden).arg(name) + u'\n' + problems.join(u'\n');
   cards.rows.reserve(records->size());
   for (std::size_t n = 1; n < records->size(); ++n) {
     const platform::Record& r = (*records)[n];
@@ -99,8 +102,13 @@ QVariant CardTableModel::data(const QModelIndex& index, int role) const {
 QVariant CardTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
     return {};
-  // The column titles are Lgn 1065 to 1075, in column order.
-  return InterfaceTexts::inLanguage(english_).Lgn(1065 + section);
+  static constexpr TextId titles[] = {
+      texts::ViewerCardNumberColumn, texts::ViewerGameTypeColumn,  texts::ViewerStateColumn,
+      texts::ViewerPlayerNameColumn, texts::ViewerFirstNameColumn, texts::ViewerAddress1Column,
+      texts::ViewerAddress2Column,   texts::ViewerPostcodeColumn,  texts::ViewerCityColumn,
+      texts::ViewerPhoneColumn,      texts::ViewerFileNameColumn};
+  static_assert(std::size(titles) == ColumnCount);
+  return InterfaceTexts::inLanguage(english_).text(titles[section]);
 }
 
 void CardTableModel::sort(int column, Qt::SortOrder order) {

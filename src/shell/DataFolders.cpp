@@ -5,14 +5,15 @@
 #include "shell/FirstRunBases.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/SettingsStore.h"
+#include "texts/Principal.h"
 
 #include <QDir>
 
 std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, const DataPaths& s) {
   // The messages come in the interface language; the English ones name what failed.
   const bool english = texts.english();
-  const QString cartes = texts.Lgn(1048);
-  const QString presentation = texts.Lgn(1049);
+  const QString cartes = texts.text(texts::CardsFolderNotCreated);
+  const QString presentation = texts.text(texts::CardPresentationFoldersNotCreated);
   // Without a local application-data folder there is nowhere to create them: never
   // fall back on a folder relative to the current one.
   const QString base = s.GetSpecialFolderPath(28);
@@ -27,18 +28,18 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   } steps[] = {
       {s.STR_CHEM_DOSS, cartes},
       {s.STR_CHEM_CART, cartes},
-      {s.STR_CHEM_ADRESSES, texts.Lgn(1050)},
-      {s.STR_CHEM_RESULT, texts.Lgn(1051)},
-      {s.STR_CHEM_TMBLA_MD, texts.Lgn(1052)},
-      {s.STR_CHEM_TMBLA_BDD, texts.Lgn(1053)},
-      {s.STR_CHEM_AFFCH_BDD, texts.Lgn(1054)},
+      {s.STR_CHEM_ADRESSES, texts.text(texts::AddressesFolderNotCreated)},
+      {s.STR_CHEM_RESULT, texts.text(texts::ResultsFolderNotCreated)},
+      {s.STR_CHEM_TMBLA_MD, texts.text(texts::RaffleModelsFolderNotCreated)},
+      {s.STR_CHEM_TMBLA_BDD, texts.text(texts::RaffleBasesFolderNotCreated)},
+      {s.STR_CHEM_AFFCH_BDD, texts.text(texts::PostersFolderNotCreated)},
       {s.STR_CHEM_PRES_IMG, presentation},
       {s.STR_CHEM_PRES, presentation},
       {s.STR_CHEM_PRES_IMG_BNG, presentation},
       {s.STR_CHEM_PRES_BNG, presentation},
-      {s.STR_CHEM_DOSS, texts.Lgn(1055)},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL, texts.Lgn(1056)},
-      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL, texts.Lgn(1057)},
+      {s.STR_CHEM_DOSS, texts.text(texts::BasesFolderNotCreated)},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_SON_SSL, texts.text(texts::SoundsFolderNotCreated)},
+      {s.STR_CHEM_SLSH + s.STR_DOSS_PRES_SSL, texts.text(texts::ScreenThemesFolderNotCreated)},
   };
   for (const auto& step : steps) {
     platform::FileFailure failure;

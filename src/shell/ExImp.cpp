@@ -7,6 +7,8 @@
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
 #include "shell/SettingsStore.h"
+#include "texts/Common.h"
+#include "texts/ExImp.h"
 
 #include <QFileInfo>
 
@@ -25,8 +27,8 @@ bool isGame(const GameKindReader& kindOf, const QString& path) {
 }
 
 bool confirmOverwrite(const InterfaceTexts& texts, const QString& question) {
-  return MsgDlgLng(texts.Lgn(0), question, platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
-         platform::mrYes;
+  return MsgDlgLng(texts.text(texts::ProgramTitle), question, platform::mtCustom,
+                   {platform::mbYes, platform::mbNo}) == platform::mrYes;
 }
 
 bool copy(const InterfaceTexts& texts, FileCopier& copier, const QString& source,
@@ -54,23 +56,28 @@ bool exportGame(const InterfaceTexts& texts, const DataPaths& paths, const GameK
   const QString source = paths.gamesFolder() + name;
   const QString folder = exportFolder.trimmed();
   if (folder.isEmpty()) {
-    tell(texts.Lgn(356), texts.Lgn(302));
+    tell(texts.text(texts::SelectBackupFolderBrowse), texts.text(texts::NoteTitle));
     return false;
   }
   if (name.isEmpty() || !platform::fileExists(source)) {
-    tell(texts.Lgn(313) + u'\r' + texts.Lgn(312), texts.Lgn(302));
+    tell(texts.text(texts::CardsFileMissing) + u'\r' + texts.text(texts::RestartOrReinstallProgram),
+         texts.text(texts::NoteTitle));
     return false;
   }
   if (!isGame(kindOf, source)) {
-    tell(texts.Lgn(357) + u'\r' + texts.Lgn(312), texts.Lgn(358), platform::NoticeIcon::Error);
+    tell(texts.text(texts::CannotReadFileData) + u'\r' + texts.text(texts::RestartOrReinstallProgram),
+         texts.text(texts::ExportInvalidFileTitle), platform::NoticeIcon::Error);
     return false;
   }
   if (!platform::folderExists(folder)) {
-    tell(texts.Lgn(359) + u'\r' + texts.Lgn(360), texts.Lgn(302));
+    tell(texts.text(texts::ExportFolderNotFound) + u'\r' + texts.text(texts::ChooseAnotherFolderBrowse),
+         texts.text(texts::NoteTitle));
     return false;
   }
   const QString destination = folder + u'/' + name;
-  if (QFileInfo::exists(destination) && !confirmOverwrite(texts, texts.Lgn(361))) return false;
+  if (QFileInfo::exists(destination) &&
+      !confirmOverwrite(texts, texts.text(texts::OverwriteBackupFileQuestion)))
+    return false;
   return copy(texts, copier, source, destination);
 }
 
@@ -78,23 +85,26 @@ bool importGame(const InterfaceTexts& texts, const DataPaths& paths, const GameK
                 FileCopier& copier, const QString& file) {
   const QString source = file.trimmed();
   if (source.isEmpty()) {
-    tell(texts.Lgn(364), texts.Lgn(302));
+    tell(texts.text(texts::SelectGameFileToRestore), texts.text(texts::NoteTitle));
     return false;
   }
   if (!platform::fileExists(source)) {
-    tell(texts.Lgn(365) + u'\r' + texts.Lgn(312), texts.Lgn(302));
+    tell(texts.text(texts::ImportFileNotFound) + u'\r' + texts.text(texts::RestartOrReinstallProgram),
+         texts.text(texts::NoteTitle));
     return false;
   }
   if (!isGame(kindOf, source)) {
-    tell(texts.Lgn(366) + u'\r' + texts.Lgn(312), texts.Lgn(367), platform::NoticeIcon::Error);
+    tell(texts.text(texts::FileIsNotAGame) + u'\r' + texts.text(texts::RestartOrReinstallProgram),
+         texts.text(texts::ImportInvalidFileTitle), platform::NoticeIcon::Error);
     return false;
   }
   if (!platform::folderExists(paths.gamesFolder())) {
-    tell(texts.Lgn(368) + u'\r' + texts.Lgn(369), texts.Lgn(302));
+    tell(texts.text(texts::GamesFolderNotFound) + u'\r' + texts.text(texts::RestartProgramNeeded),
+         texts.text(texts::NoteTitle));
     return false;
   }
   const QString destination = paths.gamesFolder() + QFileInfo(source).fileName();
-  const QString question = texts.Lgn(370);
+  const QString question = texts.text(texts::OverwriteSameNameGameQuestion);
   if (QFileInfo::exists(destination) && !confirmOverwrite(texts, question)) return false;
   return copy(texts, copier, source, destination);
 }

@@ -7,6 +7,7 @@
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
 #include "shell/SettingsStore.h"
+#include "texts/ExImp.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ namespace {
 
 // The backup's own texts exist in both languages, titled "Remarque..." or "Note...".
 void remark(const InterfaceTexts& texts, const QString& text) {
-  platform::notices().messageBox(text, texts.Lgn(1032), platform::NoticeIcon::Information);
+  platform::notices().messageBox(text, texts.text(texts::BackupNoteTitle), platform::NoticeIcon::Information);
 }
 
 bool askYesNo(const QString& question) {
@@ -37,14 +38,17 @@ QString restoreFailure(const InterfaceTexts& texts, const platform::zip::Extract
       outcome.entries.isEmpty() ? QString() : u'\r' + outcome.entries.mid(0, 5).join(u'\r');
   const QString cause = u'\r' + platform::causeLine(outcome.failure, texts.english());
   switch (outcome.status) {
-  case ExtractOutcome::Damaged: return texts.Lgn(940) + entries;
-  case ExtractOutcome::Unsafe: return texts.Lgn(941) + entries;
-  case ExtractOutcome::Duplicate: return texts.Lgn(942) + entries;
-  case ExtractOutcome::TooLarge: return texts.Lgn(943).arg(megabytes(platform::zip::MaxEntryBytes)) + entries;
+  case ExtractOutcome::Damaged: return texts.text(texts::BackupDamagedNothingRestored) + entries;
+  case ExtractOutcome::Unsafe: return texts.text(texts::BackupEntriesEscapeDataFolder) + entries;
+  case ExtractOutcome::Duplicate: return texts.text(texts::BackupHoldsDuplicateFile) + entries;
+  case ExtractOutcome::TooLarge:
+    return texts.text(texts::BackupFileTooLarge).arg(megabytes(platform::zip::MaxEntryBytes)) + entries;
   case ExtractOutcome::NoRoom:
-    return texts.Lgn(944).arg(megabytes(outcome.bytesNeeded), QString::number(outcome.bytesFree >> 20));
-  case ExtractOutcome::Failed: return texts.Lgn(945) + cause;
-  case ExtractOutcome::Stopped: return texts.Lgn(946).arg(outcome.placed).arg(outcome.toPlace) + cause;
+    return texts.text(texts::BackupNotEnoughDiskSpace)
+        .arg(megabytes(outcome.bytesNeeded), QString::number(outcome.bytesFree >> 20));
+  case ExtractOutcome::Failed: return texts.text(texts::BackupFilesNotWritten) + cause;
+  case ExtractOutcome::Stopped:
+    return texts.text(texts::RestoreStoppedPartway).arg(outcome.placed).arg(outcome.toPlace) + cause;
   case ExtractOutcome::Done: break;
   }
   return QString();
@@ -77,11 +81,11 @@ bool PrepaLanctSauvegardePpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocalisationSvg, const QDateTime& now) {
   const QString folder = LocalisationSvg.trimmed();
   if (folder.isEmpty()) {
-    remark(texts, texts.Lgn(1175));
+    remark(texts, texts.text(texts::MustSelectBackupFolder));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(texts, texts.Lgn(1176));
+    remark(texts, texts.text(texts::BackupFolderNotAccessible));
     return false;
   }
   const QString archive = folder + u'/' + backupName(now);
@@ -105,31 +109,31 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocFichierARestaurer) {
   const QString path = LocFichierARestaurer.trimmed();
   if (path.isEmpty()) {
-    remark(texts, texts.Lgn(1177));
+    remark(texts, texts.text(texts::SelectBackupFileToRestore));
     return false;
   }
   if (!platform::fileExists(path)) {
-    remark(texts, texts.Lgn(1178));
+    remark(texts, texts.text(texts::RestoreFileMissing));
     return false;
   }
   switch (checkRestoreName(QFileInfo(path).fileName())) {
-  case NameRefusal::NotZip: remark(texts, texts.Lgn(1179)); return false;
-  case NameRefusal::NotLoto: remark(texts, texts.Lgn(1180)); return false;
+  case NameRefusal::NotZip: remark(texts, texts.text(texts::RestoreFileMustBeZip)); return false;
+  case NameRefusal::NotLoto: remark(texts, texts.text(texts::RestoreFileMustStartWithLoto)); return false;
   case NameRefusal::None: break;
   }
   const QString root = dataRoot(paths);
   if (!platform::folderExists(root)) {
-    remark(texts, texts.Lgn(1181));
+    remark(texts, texts.text(texts::RestoreFolderNotAccessible));
     return false;
   }
-  if (!askYesNo(texts.Lgn(1148))) return false;
+  if (!askYesNo(texts.text(texts::ReplaceAllDataFilesQuestion))) return false;
   const platform::zip::ExtractOutcome outcome = platform::zip::extractArchive(path, root);
   if (outcome.status != platform::zip::ExtractOutcome::Done) {
-    platform::notices().messageBox(restoreFailure(texts, outcome), texts.Lgn(1033),
+    platform::notices().messageBox(restoreFailure(texts, outcome), texts.text(texts::BackupDialogTitle),
                                    platform::NoticeIcon::Error);
     return false;
   }
-  remark(texts, texts.Lgn(1182));
+  remark(texts, texts.text(texts::RestoreDoneRestartAdvised));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Notices.h"
 #include "platform/WholeFile.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
 
 #include <cerrno>
 #include <cmath>
@@ -74,9 +75,9 @@ CopyResult copyFile(const QString& source, const QString& destination) {
 
 void reportCopyFailure(const InterfaceTexts& texts, const CopyResult& result) {
   if (result.outcome == CopyResult::SameFile)
-    platform::notices().errorBox(texts.Lgn(1006));
+    platform::notices().errorBox(texts.text(texts::FileCannotCopyOntoItself));
   else if (result.outcome == CopyResult::Failed)
-    platform::notices().errorBox(texts.Lgn(1007) + u'\r' +
+    platform::notices().errorBox(texts.text(texts::FileCopyFailed) + u'\r' +
                                  platform::causeLine(result.failure, texts.english()));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/RecordFile.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,9 +69,10 @@ bool writeBase(const InterfaceTexts& texts, const DataPaths& s, const QString& f
   record.setText(second, b);
   platform::FileFailure failure;
   if (platform::RecordFile(path, layout).create({record}, &failure)) return true;
-  platform::notices().messageBox(texts.Lgn(338) + u'\n' + QDir::toNativeSeparators(path) + u'\n' +
+  platform::notices().messageBox(texts.text(texts::FileCreationFailed) + u'\n' +
+                                     QDir::toNativeSeparators(path) + u'\n' +
                                      platform::causeLine(failure, texts.english()),
-                                 texts.Lgn(319), platform::NoticeIcon::Error);
+                                 texts.text(texts::ErrorTitle), platform::NoticeIcon::Error);
   return false;
 }
 

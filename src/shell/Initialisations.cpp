@@ -13,6 +13,7 @@
 #include "shell/SharedOptions.h"
 #include "shell/StartupSettings.h"
 #include "shell/UserGuide.h"
+#include "texts/Common.h"
 
 QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   const bool exists = platform::folderExists(paths.fullPath(paths.ANC_CHEM_VYQ)) ||
@@ -21,7 +22,7 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
 }
 
 void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths) {
-  platform::journal::setRestoredNotice(texts.Lgn(690));
+  platform::journal::setRestoredNotice(texts.text(texts::InterruptedChangeUndone));
   platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
 }
 

@@ -11,9 +11,10 @@ InterfaceTexts::InterfaceTexts(QString langue, QString edition)
       VERSION_VYQ_ZWK(std::move(edition)), DemoName(english() ? QStringLiteral("Lotto Game Demonstration")
                                                               : QStringLiteral("Démonstration Corvanta")) {}
 
-QString InterfaceTexts::text(Texts::Table table, int id) const {
-  if (std::optional<QString> found = Texts::builtIn().lookup(table, id, english(), *this)) return *found;
-  const QString notice = Texts::failureNotice(table, id, english());
+QString InterfaceTexts::text(TextId text) const {
+  if (std::optional<QString> found = Texts::builtIn().lookup(text.table, text.id, english(), *this))
+    return *found;
+  const QString notice = Texts::failureNotice(text.table, text.id, english());
   if (!notice.isEmpty()) platform::notices().showMessage(notice);
   return QString();
 }
@@ -23,10 +24,6 @@ const InterfaceTexts& InterfaceTexts::inLanguage(bool english) {
   static const InterfaceTexts inFrench(QStringLiteral("Frc"), QStringLiteral("ZWK"));
   return english ? inEnglish : inFrench;
 }
-
-QString InterfaceTexts::Lgn(int id) const { return text(Texts::Table::Lgn, id); }
-
-QString InterfaceTexts::LgnC(int id) const { return text(Texts::Table::LgnC, id); }
 
 void InterfaceTexts::TskMessageBox(int, const QString& StrTitreFrm, const QString&,
                                    const QString& CorpsMessage, const QString& TitreMessage, int) const {

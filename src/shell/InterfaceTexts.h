@@ -21,9 +21,7 @@ public:
   // Interface texts in the current language, word fields spliced in. An id outside the
   // table or on a gap shows the plain error box of that table (none for French
   // captions) and gives the empty text.
-  QString Lgn(int id) const;
-  QString LgnC(int id) const;
-  QString text(Texts::Table table, int id) const;
+  QString text(TextId text) const;
 
   // The texts of one language, for code that is given the language alone (the renderer's
   // options, the model checks, the splash). Its edition is the default one: the texts looked

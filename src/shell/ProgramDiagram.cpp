@@ -1,6 +1,7 @@
 #include "shell/ProgramDiagram.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/Plan.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -13,7 +14,7 @@ namespace {
 
 struct Step {
   QRectF box;
-  int text; // Lgn id
+  TextId text;
   QColor colour;
 };
 
@@ -25,13 +26,13 @@ const QColor kDraw(0x6A, 0x1B, 0x9A);
 // The two roads, in the window's units: the game on top, the printed road on the left,
 // the road of the evening on the right, the draw where they meet.
 const Step kSteps[] = {
-    {{234, 58, 260, 58}, 1058, kStart},   // create a game
-    {{40, 160, 270, 58}, 1059, kBefore},  // print the cards
-    {{40, 246, 270, 58}, 1060, kBefore},  // distribute them
-    {{40, 332, 270, 58}, 1061, kBefore},  // put them in play
-    {{418, 160, 270, 58}, 1062, kDuring}, // sell them at the door
-    {{418, 289, 270, 58}, 1063, kDuring}, // in play at once
-    {{254, 420, 220, 50}, 1064, kDraw},   // the draw
+    {{234, 58, 260, 58}, texts::DiagramCreateGameStep, kStart},            // create a game
+    {{40, 160, 270, 58}, texts::DiagramPrintInBulkStep, kBefore},          // print the cards
+    {{40, 246, 270, 58}, texts::DiagramDistributeStep, kBefore},           // distribute them
+    {{40, 332, 270, 58}, texts::DiagramIncludeProgressivelyStep, kBefore}, // put them in play
+    {{418, 160, 270, 58}, texts::DiagramSellDuringEventStep, kDuring},     // sell them at the door
+    {{418, 289, 270, 58}, texts::DiagramCardsInPlayAtOnce, kDuring},       // in play at once
+    {{254, 420, 220, 50}, texts::DiagramDrawStep, kDraw},                  // the draw
 };
 
 void arrow(QPainter& painter, QPointF from, QPointF to) {
@@ -71,14 +72,16 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor(0x1F, 0x2A, 0x44));
-  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter, texts.Lgn(1044));
+  painter.drawText(QRectF(0, 10, 728, 36), Qt::AlignCenter, texts.text(texts::FromNewGameToDraw));
 
   font.setPixelSize(13);
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x44, 0x4C, 0x5C));
-  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter, texts.Lgn(1045));
-  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter, texts.Lgn(1046));
+  painter.drawText(QRectF(44, 130, 270, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   texts.text(texts::DiagramBeforeEvent));
+  painter.drawText(QRectF(414, 130, 270, 22), Qt::AlignRight | Qt::AlignVCenter,
+                   texts.text(texts::DiagramDuringEvent));
 
   const auto& s = kSteps;
   painter.setPen(QPen(QColor(0x55, 0x5E, 0x70), 2));
@@ -101,7 +104,7 @@ QImage programDiagram(bool english, qreal scale) {
     font.setBold(&step == &kSteps[0] || &step == &kSteps[6]);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(step.box, Qt::AlignCenter, texts.Lgn(step.text));
+    painter.drawText(step.box, Qt::AlignCenter, texts.text(step.text));
   }
 
   const QRectF note(40, 486, 648, 48);
@@ -112,7 +115,8 @@ QImage programDiagram(bool english, qreal scale) {
   font.setBold(false);
   painter.setFont(font);
   painter.setPen(QColor(0x4A, 0x3B, 0x00));
-  painter.drawText(note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap, texts.Lgn(1047));
+  painter.drawText(note.adjusted(12, 4, -12, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                   texts.text(texts::BothRoadsShareCardsNote));
   return image;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "shell/FileNameFault.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
+#include "texts/FrmRenom.h"
 
 #include <QFile>
 
@@ -15,7 +17,7 @@ namespace shell::renom {
 namespace {
 
 void remarque(const InterfaceTexts& texts, const QString& text) {
-  platform::notices().messageBox(text, texts.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(text, texts.text(texts::NoteTitle), platform::NoticeIcon::Information);
 }
 
 QString nomFichier(const QString& typed) { return platform::TraiteNomFic(typed) + QStringLiteral(".dat"); }
@@ -28,7 +30,7 @@ Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QS
                     const QString& typed) {
   const QString oldPath = folder + oldName + QStringLiteral(".dat");
   if (typed.isEmpty()) {
-    remarque(texts, texts.Lgn(330));
+    remarque(texts, texts.text(texts::EnterGameName));
     return Outcome::EmptyName;
   }
   if (const QString unfit = unfitNameText(texts, platform::TraiteNomFic(typed)); !unfit.isEmpty()) {
@@ -36,7 +38,8 @@ Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QS
     return Outcome::UnfitName;
   }
   if (!platform::folderExists(folder)) {
-    remarque(texts, texts.Lgn(313) + u'\n' + texts.Lgn(312));
+    remarque(texts,
+             texts.text(texts::CardsFileMissing) + u'\n' + texts.text(texts::RestartOrReinstallProgram));
     return Outcome::NoFolder;
   }
   if (!platform::fileExists(oldPath)) {
@@ -45,15 +48,18 @@ Outcome BtnValidNom(const InterfaceTexts& texts, const QString& folder, const QS
   }
   // A folder of that name is in the way as much as a game.
   if (platform::nameTaken(folder, nomFichier(typed))) {
-    remarque(texts, texts.Lgn(331) + u'\n' + texts.Lgn(332) + u'\n' + texts.Lgn(333));
+    remarque(texts, texts.text(texts::GameNameAlreadyUsed) + u'\n' +
+                        texts.text(texts::NoTwoGamesWithSameName) + u'\n' +
+                        texts.text(texts::ChangeEnteredName));
     return Outcome::NameUsed;
   }
   QFile file(oldPath);
   if (!file.rename(cheminNouveauNom(folder, typed))) {
     const platform::FileFailure failure = platform::failureOf(file, errno);
-    platform::notices().messageBox(texts.Lgn(978).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
-                                       platform::causeLine(failure, texts.english()),
-                                   texts.Lgn(302), platform::NoticeIcon::Warning);
+    platform::notices().messageBox(
+        texts.text(texts::GameNotRenamedKeepsName).arg(oldName, platform::TraiteNomFic(typed)) + u'\n' +
+            platform::causeLine(failure, texts.english()),
+        texts.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     return Outcome::Refused;
   }
   return Outcome::Renamed;

@@ -8,6 +8,9 @@
 #include "shell/GameListEvents.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
+#include "texts/AAFichReprise.h"
+#include "texts/Common.h"
+#include "texts/ExImp.h"
 
 #include <QFileInfo>
 
@@ -67,37 +70,37 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   const std::vector<Category> all = categories(paths);
   const Category* category = selected ? categoryOf(all, selected->label) : nullptr;
   if (!category) {
-    platform::notices().showMessage(texts.Lgn(1165));
-    platform::notices().showMessage(texts.Lgn(1166));
+    platform::notices().showMessage(texts.text(texts::TakeoverSelectFileInList));
+    platform::notices().showMessage(texts.text(texts::TakeoverNothingSelected));
     return false;
   }
   const QString source = category->source + u'/' + selected->name;
   const QString name = platform::TraiteNomFic(newName).trimmed();
   if (name.isEmpty()) {
-    remark(texts.Lgn(1171), texts.Lgn(302));
+    remark(texts.text(texts::TakeoverEnterNewFileName), texts.text(texts::NoteTitle));
     return false;
   }
   if (const QString unfit = unfitNameText(texts, name); !unfit.isEmpty()) {
-    platform::notices().messageBox(unfit, texts.Lgn(302), platform::NoticeIcon::Information);
+    platform::notices().messageBox(unfit, texts.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return false;
   }
   const QString folder = paths.fullPath(category->destination);
   const QString destination = folder + name + QStringLiteral(".dat");
-  const QString remarkTitle = texts.Lgn(1032);
+  const QString remarkTitle = texts.text(texts::BackupNoteTitle);
   if (platform::TraiteNomFic(oldName).trimmed().isEmpty()) {
-    remark(texts.Lgn(1172), texts.Lgn(1167));
+    remark(texts.text(texts::TakeoverEnterSourceFileName), texts.text(texts::TakeoverNoteTitle));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(texts.Lgn(1173), remarkTitle);
+    remark(texts.text(texts::TakeoverDestinationFolderMissing), remarkTitle);
     return false;
   }
   if (platform::nameTaken(folder, name + QStringLiteral(".dat"))) {
-    remark(texts.Lgn(1174), remarkTitle);
+    remark(texts.text(texts::TakeoverNameAlreadyUsed), remarkTitle);
     return false;
   }
-  if (MsgDlgLng(QString(), texts.Lgn(1168), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
-      platform::mrYes)
+  if (MsgDlgLng(QString(), texts.text(texts::TakeoverSelectedFileQuestion), platform::mtCustom,
+                {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return false;
 
   platform::FileFailure failure;
@@ -116,20 +119,22 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   }
   }
   if (converted != Converted::Written) {
-    const QString why = converted == Converted::NoWholeRecord ? texts.Lgn(947)
-                        : converted == Converted::Foreign
-                            ? texts.Lgn(948)
-                            : texts.Lgn(327) + u'\r' + platform::causeLine(failure, texts.english());
-    platform::notices().messageBox(texts.Lgn(338) + u'\r' + why, texts.Lgn(319), platform::NoticeIcon::Error);
+    const QString why = converted == Converted::NoWholeRecord ? texts.text(texts::TakeoverNoWholeRecord)
+                        : converted == Converted::Foreign ? texts.text(texts::TakeoverNotEarlierProductFile)
+                                                          : texts.text(texts::FileReadWriteProblem) + u'\r' +
+                                                                platform::causeLine(failure, texts.english());
+    platform::notices().messageBox(texts.text(texts::FileCreationFailed) + u'\r' + why,
+                                   texts.text(texts::ErrorTitle), platform::NoticeIcon::Error);
     return false;
   }
-  const QString done = texts.Lgn(1169);
-  platform::notices().messageBox(done + texts.Lgn(1170), texts.Lgn(305), platform::NoticeIcon::Information);
+  const QString done = texts.text(texts::TakeoverNewFileCreated);
+  platform::notices().messageBox(done + texts.text(texts::TakeoverRestartIfNeeded),
+                                 texts.text(texts::InformationTitle), platform::NoticeIcon::Information);
   if (category->treatment == Treatment::Cards) {
     events.CreationListeCarte();
     if (platform::fileExists(destination)) events.FichRecentsCreationNvFic(destination);
   } else {
-    remark(done, texts.Lgn(305));
+    remark(done, texts.text(texts::InformationTitle));
   }
   return true;
 }

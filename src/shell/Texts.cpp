@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -100,7 +101,9 @@ const Texts& Texts::builtIn() {
 }
 
 Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
   Texts texts;
+  QSet<QString> names;
   int lineNumber = 0;
   const auto report = [&](const QString& what) {
     if (problems) problems->append(QStringLiteral("line %1: %2").arg(lineNumber).arg(what));
@@ -113,7 +116,7 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
     bool isNumber = false;
     const int id = cells.value(1).toInt(&isNumber);
     const bool knownTable = cells[0] == QLatin1String("Lgn") || cells[0] == QLatin1String("LgnC");
-    if (cells.size() != 4 || !isNumber || !knownTable) {
+    if (cells.size() != 5 || !isNumber || !knownTable) {
       report(line);
       continue;
     }
@@ -122,13 +125,17 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
       report(QStringLiteral("%1 %2 is outside its table or on a gap").arg(cells[0]).arg(id));
       continue;
     }
-    for (const QString& cell : {cells[2], cells[3]})
+    const QString& name = cells[2];
+    if (!identifier.match(name).hasMatch()) report(QStringLiteral("%1 is not a text's name").arg(name));
+    if (names.contains(name)) report(QStringLiteral("the name %1 given twice").arg(name));
+    names.insert(name);
+    for (const QString& cell : {cells[3], cells[4]})
       for (const QRegularExpressionMatch& m : fieldPattern().globalMatch(cell))
         if (!WordFields().field(m.capturedView(1)))
           report(QStringLiteral("unknown word field ") + m.captured(0));
     QHash<int, Entry>& rows = table == Table::Lgn ? texts.lgn_ : texts.lgnc_;
     if (rows.contains(id)) report(QStringLiteral("%1 %2 given twice").arg(cells[0]).arg(id));
-    rows.insert(id, Entry{unescape(cells[2]), unescape(cells[3])});
+    rows.insert(id, Entry{name, unescape(cells[3]), unescape(cells[4])});
   }
   return texts;
 }

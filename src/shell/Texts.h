@@ -18,24 +18,27 @@ struct WordFields {
   const QString* field(QStringView name) const;
 };
 
-// The interface texts in French and English, by number: `Lgn` (0-700, messages and older
-// captions; 900-1499, the texts this program adds) and `LgnC` (51-1428 with gaps, window captions). They are
-// kept as rows of the tab-separated files of resources/texts/ (table, id, French, English), compiled into the
-// program. In a cell, "\n" is a line break, "\r" a carriage return and "\\" a backslash; a word field of the
-// main window is written {Mp5} and spliced in at each lookup, so it shows its value of the moment. An empty
-// cell is an empty text.
+// The interface texts in French and English: `Lgn` (0-700, messages and older captions; 900-1499,
+// the texts this program adds) and `LgnC` (51-1428 with gaps, window captions). They are kept as rows
+// of the tab-separated files of resources/texts/ (table, id, name, French, English), compiled into the
+// program. Code calls a text by its name: the build makes a header of each file, texts/<file>.h, whose
+// constants `texts::<name>` hold the row's table and id; the numbers stay in the files, where the
+// dialog-language files and the messages of earlier versions need them. In a cell, "\n" is a line
+// break, "\r" a carriage return and "\\" a backslash; a word field of the main window is written {Mp5}
+// and spliced in at each lookup, so it shows its value of the moment. An empty cell is an empty text.
 class Texts {
 public:
   enum class Table { Lgn, LgnC };
   struct Entry {
+    QString name;
     QString french;
     QString english;
   };
   // The tables compiled into the program.
   static const Texts& builtIn();
-  // Parses rows "Lgn|LgnC <TAB> id <TAB> French <TAB> English"; lines starting with # are
-  // comments. Malformed rows, ids outside their table or on a gap, ids given twice and
-  // unknown word fields are reported in `problems`.
+  // Parses rows "Lgn|LgnC <TAB> id <TAB> name <TAB> French <TAB> English"; lines starting with #
+  // are comments. Malformed rows, names that are not identifiers, ids outside their table or on
+  // a gap, ids and names given twice and unknown word fields are reported in `problems`.
   static Texts parse(const QByteArray& tsv, QStringList* problems = nullptr);
 
   // Whether `id` has a place in the table of that language: Lgn 0-700 and 900-1499; LgnC 51-1428 but
@@ -57,4 +60,10 @@ public:
 private:
   QHash<int, Entry> lgn_;
   QHash<int, Entry> lgnc_;
+};
+
+// One text of the tables, as the generated headers name it: `texts::LargeSaleQuestion`.
+struct TextId {
+  Texts::Table table;
+  int id;
 };

@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
 
 #include <QDir>
 
@@ -148,7 +149,8 @@ TEST(EchangeDataTest, AFailedPermanentMoveChangesNothingAndTellsItsCause) {
     const InjectedWriteFailure refused(EACCES);
     EXPECT_EQ(data.moveOut({"00001"}, MoveMode::Permanent, &error), Status::Failed);
   }
-  EXPECT_EQ(error, game.services.Lgn(313) + '\n' + game.services.Lgn(312) +
+  EXPECT_EQ(error, game.services.text(texts::CardsFileMissing) + '\n' +
+                       game.services.text(texts::RestartOrReinstallProgram) +
                        "\nCause: writing in this folder is not allowed.");
   EXPECT_EQ(TempFolder::read(game.file().path()), before);
   EXPECT_EQ(data.inPlay(), (QStringList{"00001", "00004"}));

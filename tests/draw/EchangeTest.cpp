@@ -13,6 +13,8 @@
 #include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
+#include "texts/Echange.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -171,14 +173,16 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   w.form.Edit2->setText("7");
   w.form.VerActSLA();
   QCoreApplication::processEvents();
-  ASSERT_EQ(w.form.gbl->title(), game.services.Lgn(349) + "5" + game.services.Lgn(350));
+  ASSERT_EQ(w.form.gbl->title(), game.services.text(texts::IncludedCardsCountPrefix) + "5" +
+                                     game.services.text(texts::SelectedCardsSuffix));
   w.form.Edit1->clear();
   w.form.Edit2->clear();
   typeAsReader(w.form, "1234567000284\r");
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
   QCoreApplication::processEvents();
   EXPECT_EQ(selectedCount(w.form.ListBox1), 0);
-  EXPECT_EQ(w.form.gbl->title(), game.services.Lgn(349) + "0" + game.services.Lgn(350));
+  EXPECT_EQ(w.form.gbl->title(), game.services.text(texts::IncludedCardsCountPrefix) + "0" +
+                                     game.services.text(texts::SelectedCardsSuffix));
 }
 
 // A range field takes five characters: a scan typed into it fills it before the code is
@@ -220,7 +224,8 @@ TEST(EchangeTest, AnotherGamesCodeInARangeFieldLeavesTheSelectionAsItWas) {
   typeAsReader(w.form, "3");
   const QRect five = w.form.ListBox2->visualItemRect(w.form.ListBox2->item(4));
   QTest::mouseClick(w.form.ListBox2->viewport(), Qt::LeftButton, {}, five.center());
-  const QString twoSelected = game.services.Lgn(351) + "2" + game.services.Lgn(350);
+  const QString twoSelected = game.services.text(texts::ExcludedCardsCountPrefix) + "2" +
+                              game.services.text(texts::SelectedCardsSuffix);
   ASSERT_EQ(w.form.gblh->title(), twoSelected);
   w.form.Edit4->setFocus();
   typeAsReader(w.form, "7654321000428\r");
@@ -315,13 +320,13 @@ TEST(EchangeTest, CaptionsAndStageNamesFollowTheInterfaceLanguage) {
   for (const auto& c : cases) {
     Game game({1}, c.langue);
     Window w(game);
-    EXPECT_EQ(w.form.windowTitle(), game.services.Lgn(87)) << c.langue;
+    EXPECT_EQ(w.form.windowTitle(), game.services.text(texts::PreparationGameOptionsTitle)) << c.langue;
     if (c.title) {
       EXPECT_EQ(w.form.windowTitle(), c.title);
     }
     EXPECT_FALSE(w.form.windowTitle().isEmpty());
-    EXPECT_EQ(w.form.gbl->title(), game.services.Lgn(89));
-    EXPECT_EQ(w.form.Button7->text(), game.services.LgnC(608));
+    EXPECT_EQ(w.form.gbl->title(), game.services.text(texts::IncludedCardsGroup));
+    EXPECT_EQ(w.form.Button7->text(), game.services.text(texts::StartPlaying));
     EXPECT_FALSE(w.form.Button7->text().isEmpty());
     EXPECT_EQ(w.form.ComboBox4->count(), c.stageNames) << c.langue;
     EXPECT_TRUE(w.form.ComboBox4->currentText().isEmpty());
@@ -376,8 +381,9 @@ TEST(EchangeTest, AMissingPatternFileIsSaidOnceAndLeavesNoPatternToChoose) {
   QDir().mkpath(game.services.fullPath(game.services.STR_CHEM_MASQUES));
   Window w(game);
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, game.services.Lgn(302));
-  EXPECT_EQ(notices.seen()[0].text, game.services.Lgn(411) + '\n' + game.services.Lgn(312));
+  EXPECT_EQ(notices.seen()[0].title, game.services.text(texts::NoteTitle));
+  EXPECT_EQ(notices.seen()[0].text, game.services.text(texts::CannotReadGameInfoInFolder) + '\n' +
+                                        game.services.text(texts::RestartOrReinstallProgram));
   for (QComboBox* list : {w.form.ComboBox2, w.form.ComboBox3}) {
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentText(), "(Vide)");

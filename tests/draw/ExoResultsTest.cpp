@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
+#include "texts/Exo.h"
 
 #include <QDir>
 
@@ -96,7 +97,7 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   // A game name that makes the list's name too long for the disk: said so.
   EXPECT_FALSE(
       draw::writeResultList(services, services, QString(230, u'n') + ".dat", {"Called"}, kWhen, &error));
-  EXPECT_EQ(error, services.Lgn(949) + "\nCause: the name is too long for the disk.");
+  EXPECT_EQ(error, services.text(texts::ResultListNotSaved) + "\nCause: the name is too long for the disk.");
 
   const ShellServices french("Frc", "ZWK", folder.path());
   EXPECT_EQ(draw::resultFileName(french, "Loto.dat", kWhen), "Loto.dat Date sam 9 mars 2024 21-05-07.txt");
@@ -151,10 +152,11 @@ TEST(ExoResultsTest, AFailedListSaysWhatFailedAndWhy) {
     const InjectedWriteFailure full(ENOSPC);
     EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
   }
-  EXPECT_EQ(error, services.Lgn(949) + "\nCause: the disk is full.");
+  EXPECT_EQ(error, services.text(texts::ResultListNotSaved) + "\nCause: the disk is full.");
 
   QDir(results).removeRecursively();
   folder.write(QDir(folder.path()).relativeFilePath(results), "a file");
   EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
-  EXPECT_EQ(error, services.Lgn(462) + "\nCause: a file of that name is in the way.");
+  EXPECT_EQ(error, services.text(texts::ResultsFolderMissingRestart) +
+                       "\nCause: a file of that name is in the way.");
 }

@@ -21,6 +21,7 @@
 #include "support/RecordingNotices.h"
 #include "support/RecordingWavePlayer.h"
 #include "support/TempFolder.h"
+#include "texts/Tirage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,7 +339,7 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
   const QStringList said = draw.notices.texts();
   ASSERT_EQ(said.size(), 4) << said.join(" | ").toStdString();
   EXPECT_EQ(said[0], "The value must be between 1 and 90.");
-  EXPECT_EQ(said[1], draw.services.Lgn(461));
+  EXPECT_EQ(said[1], draw.services.text(texts::NumberAlreadyDrawn));
   EXPECT_TRUE(said[2].startsWith("The drawing of the number by the grid is blocked."));
   EXPECT_EQ(said[3], "No card selected.");
   EXPECT_EQ(window.engine().drawOrder(), QList<int>{7});

@@ -2,6 +2,7 @@
 // second click on the icon), says so in the interface language and ends, touching nothing.
 #include "EveningSteps.h"
 #include "XSession.h"
+#include "texts/Principal.h"
 
 #include "shell/InterfaceTexts.h"
 
@@ -40,7 +41,7 @@ TEST(SecondCopy, ASecondCopyOnTheSameDataSaysSoAndTouchesNothing) {
   const InterfaceTexts texts(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral("ZWK"));
   const QList<qulonglong> windows = session.windows();
   const std::unique_ptr<QProcess> second = session.startAnotherCopy();
-  const qulonglong notice = session.waitForWindow(texts.Lgn(1184));
+  const qulonglong notice = session.waitForWindow(texts.text(texts::ProgramAlreadyOpenTitle));
   ASSERT_TRUE(notice);
   session.keepScreenshot(QStringLiteral("second-copy.png"));
   session.activate(notice);

@@ -5,6 +5,8 @@
 #include "games/CardGenerators.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingProgress.h"
+#include "texts/Common.h"
+#include "texts/CreaTirExt.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,8 +124,10 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
     QString name;
     QString text;
   };
-  for (const Case& c : {Case{"   ", games.services->Lgn(330)}, Case{"PRIS", games.services->Lgn(331)},
-                        Case{"..", games.services->Lgn(986)}, Case{"Soir\n2", games.services->Lgn(985)}}) {
+  for (const Case& c : {Case{"   ", games.services->text(texts::EnterGameName)},
+                        Case{"PRIS", games.services->text(texts::GameNameAlreadyUsed)},
+                        Case{"..", games.services->text(texts::FileNameOnlyDots)},
+                        Case{"Soir\n2", games.services->text(texts::FileNameHasControlCharacter)}}) {
     notices.clear();
     EXPECT_FALSE(games::creatirext::CreationFichierJeuMan(*games.services, *games.services, *games.services,
                                                           "Lt", c.name, true));
@@ -145,8 +149,9 @@ TEST(CreaTirExtManTest, CreationRefusesAndReportsWithoutTouchingAnyFile) {
                                                           "Bn", "Plein", false));
   }
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
-  EXPECT_EQ(notices.seen()[0].text, games.services->Lgn(338) + '\n' + games.services->Lgn(327) +
+  EXPECT_EQ(notices.seen()[0].title, games.services->text(texts::ErrorTitle));
+  EXPECT_EQ(notices.seen()[0].text, games.services->text(texts::FileCreationFailed) + '\n' +
+                                        games.services->text(texts::FileReadWriteProblem) +
                                         QStringLiteral("\nCause : le disque est plein."));
   EXPECT_FALSE(QFile::exists(games.path("Plein")));
 }
@@ -171,9 +176,9 @@ TEST(CreaTirExtManTest, CreationRefusesBeforeBuildingWhatTheDiskWouldRefuse) {
                                                           "Lt", c.name, true));
     EXPECT_EQ(progress.begun, 0);
     ASSERT_EQ(notices.seen().size(), 1);
-    EXPECT_EQ(notices.seen()[0].title, games.services->Lgn(319));
-    EXPECT_EQ(notices.seen()[0].text,
-              games.services->Lgn(338) + '\n' + games.services->Lgn(327) + '\n' + c.cause);
+    EXPECT_EQ(notices.seen()[0].title, games.services->text(texts::ErrorTitle));
+    EXPECT_EQ(notices.seen()[0].text, games.services->text(texts::FileCreationFailed) + '\n' +
+                                          games.services->text(texts::FileReadWriteProblem) + '\n' + c.cause);
   }
   EXPECT_EQ(QDir(games.services->gamesFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{"Dossier.dat"});
@@ -293,7 +298,7 @@ TEST(CreaTirExtManTest, TypedNumberCheck) {
         {image, "12a", NumberCheck::NotANumber, 0, ""},
         {image, "-3", NumberCheck::NotANumber, 0, ""},
         {image, "123456", NumberCheck::NotANumber, 0, ""},
-        {earlier, "4", NumberCheck::BeyondFile, 4, games.services->Lgn(930)},
+        {earlier, "4", NumberCheck::BeyondFile, 4, games.services->text(texts::NumberBeyondFileEndSuffix)},
         {games::manual::GameImage::read("/nonexistent"), "4", NumberCheck::NoFile, 4, ""},
     };
     for (const Case& c : cases) {
@@ -333,7 +338,7 @@ TEST(CreaTirExtManTest, UpdateOfAnEarlierFile) {
   const QByteArray current = TempFolder::read(path);
   EXPECT_FALSE(
       games::creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Vieux"));
-  EXPECT_EQ(notices.seen().last().text.section('\n', 0, 0), games.services->Lgn(331));
+  EXPECT_EQ(notices.seen().last().text.section('\n', 0, 0), games.services->text(texts::GameNameAlreadyUsed));
   EXPECT_FALSE(
       games::creatirext::RenommageAncienFichier(*games.services, *games.services, *games.services, "Absent"));
   EXPECT_EQ(notices.seen().last().text, "Fichier à renommer inexistant.");
@@ -374,7 +379,7 @@ TEST(CreaTirExtManTest, AFailedUpdateIsReportedAndRolledBack) {
     EXPECT_EQ(TempFolder::read(path), c.old);
     EXPECT_FALSE(QFile::exists(games.path("ANCIEN_Vieux")));
     ASSERT_FALSE(notices.seen().isEmpty());
-    EXPECT_EQ(notices.seen().last().title, games.services->Lgn(319));
+    EXPECT_EQ(notices.seen().last().title, games.services->text(texts::ErrorTitle));
     EXPECT_EQ(games.renamed.last(), path);
   }
 }

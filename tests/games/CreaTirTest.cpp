@@ -5,6 +5,8 @@
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
+#include "texts/CreaTir.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(CreaTirTest, CreatesALotoGameAndRefusesToCloseWhileWriting) {
   open("Frc");
-  EXPECT_EQ(window->windowTitle(), services->Lgn(77));
+  EXPECT_EQ(window->windowTitle(), services->text(texts::NewAutomaticGameTitle));
   EXPECT_EQ(window->LblNomTirage->text(), QStringLiteral("Nom du jeu:"));
   EXPECT_TRUE(window->RbtChoixLoto->isChecked());
   EXPECT_TRUE(window->GbxGauge->isHidden());
@@ -79,9 +81,10 @@ TEST_F(CreaTirTest, CreatesALotoGameAndRefusesToCloseWhileWriting) {
   EXPECT_EQ(QFileInfo(path).size(), 11201 * 573);
   EXPECT_EQ(games::gamefile::readHeader(path).capacity, QStringLiteral("11200"));
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, services->Lgn(305));
-  EXPECT_EQ(notices.seen()[0].text,
-            services->Lgn(335) + '\n' + services->Lgn(336) + '\n' + services->Lgn(337));
+  EXPECT_EQ(notices.seen()[0].title, services->text(texts::InformationTitle));
+  EXPECT_EQ(notices.seen()[0].text, services->text(texts::GameCreationFinished) + '\n' +
+                                        services->text(texts::GameReadyForCardEdition) + '\n' +
+                                        services->text(texts::SelectCreatePrintCards));
   EXPECT_EQ(listsRebuilt, 1);
   EXPECT_EQ(recents, QStringList{path});
   EXPECT_TRUE(window->Label1->isHidden());
@@ -97,7 +100,7 @@ TEST_F(CreaTirTest, CreatesABingoGameThatStaysOutOfTheRecentGames) {
   start(QStringLiteral("Bingo"));
   ASSERT_TRUE(window->writing());
   EXPECT_FALSE(window->BtnLancement->isEnabled());
-  EXPECT_EQ(window->Label1->text(), services->Lgn(339));
+  EXPECT_EQ(window->Label1->text(), services->text(texts::PreparingDraw));
   waitUntilClosed();
 
   const games::gamefile::GameHeader header =
@@ -124,14 +127,16 @@ TEST_F(CreaTirTest, RefusedNamesLeaveTheWindowOpen) {
     QString typed;
     QString text;
   } cases[] = {
-      {QStringLiteral("   "), services->Lgn(330)},
-      {QStringLiteral("LOTO"), services->Lgn(331) + '\n' + services->Lgn(332) + '\n' + services->Lgn(333)},
+      {QStringLiteral("   "), services->text(texts::EnterGameName)},
+      {QStringLiteral("LOTO"), services->text(texts::GameNameAlreadyUsed) + '\n' +
+                                   services->text(texts::NoTwoGamesWithSameName) + '\n' +
+                                   services->text(texts::ChangeEnteredName)},
   };
   for (const auto& c : cases) {
     notices.clear();
     start(c.typed);
     ASSERT_EQ(notices.seen().size(), 1);
-    EXPECT_EQ(notices.seen()[0].title, services->Lgn(302));
+    EXPECT_EQ(notices.seen()[0].title, services->text(texts::NoteTitle));
     EXPECT_EQ(notices.seen()[0].text, c.text);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window.get(), &activate);
@@ -147,8 +152,9 @@ TEST_F(CreaTirTest, RefusedNamesLeaveTheWindowOpen) {
   start(QStringLiteral("Dossier"));
   EXPECT_FALSE(window->writing());
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, services->Lgn(319));
-  EXPECT_EQ(notices.seen()[0].text, services->Lgn(338) + '\n' + services->Lgn(327) +
+  EXPECT_EQ(notices.seen()[0].title, services->text(texts::ErrorTitle));
+  EXPECT_EQ(notices.seen()[0].text, services->text(texts::FileCreationFailed) + '\n' +
+                                        services->text(texts::FileReadWriteProblem) +
                                         QStringLiteral("\nCause: a folder of that name is in the way."));
   EXPECT_EQ(games(), QStringList{"Loto.dat"});
 
@@ -156,7 +162,8 @@ TEST_F(CreaTirTest, RefusedNamesLeaveTheWindowOpen) {
   notices.clear();
   start(QStringLiteral("Loto"));
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].text, services->Lgn(313) + '\n' + services->Lgn(312));
+  EXPECT_EQ(notices.seen()[0].text, services->text(texts::CardsFileMissing) + '\n' +
+                                        services->text(texts::RestartOrReinstallProgram));
   EXPECT_EQ(listsRebuilt, 0);
 }
 
@@ -169,9 +176,10 @@ TEST_F(CreaTirTest, FailedWriteReportsAnErrorAndLeavesNoFile) {
   }
   EXPECT_EQ(window->result(), QDialog::Rejected);
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, services->Lgn(319));
+  EXPECT_EQ(notices.seen()[0].title, services->text(texts::ErrorTitle));
   EXPECT_EQ(notices.seen()[0].icon, platform::NoticeIcon::Error);
-  EXPECT_EQ(notices.seen()[0].text, services->Lgn(338) + '\n' + services->Lgn(327) +
+  EXPECT_EQ(notices.seen()[0].text, services->text(texts::FileCreationFailed) + '\n' +
+                                        services->text(texts::FileReadWriteProblem) +
                                         QStringLiteral("\nCause : le disque est plein."));
   EXPECT_TRUE(games().isEmpty());
   EXPECT_EQ(listsRebuilt, 1);

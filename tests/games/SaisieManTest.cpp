@@ -9,6 +9,8 @@
 #include "shell/SettingsStore.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
+#include "texts/CreaMan.h"
+#include "texts/CreaTirMan.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,11 +87,12 @@ TEST(ManualCardTest, GridValidation) {
   const QStringList bingo = rowByRow(Kind::Bingo, bingoCells());
   const Case cases[] = {
       {"valid loto card", Kind::Loto, loto, ""},
-      {"loto cell left empty", Kind::Loto, with(loto, 4, " "), s.Lgn(502)},
-      {"loto cell not a number", Kind::Loto, with(loto, 4, "4."), s.Lgn(504)},
-      {"loto number typed out of its column, never left", Kind::Loto, with(loto, 1, "25"), s.Lgn(531)},
-      {"fourteen numbers", Kind::Loto, fiveBlanks, s.Lgn(508)},
-      {"a number twice", Kind::Loto, twice, s.Lgn(510)},
+      {"loto cell left empty", Kind::Loto, with(loto, 4, " "), s.text(texts::CheckEntriesEmptyCell)},
+      {"loto cell not a number", Kind::Loto, with(loto, 4, "4."), s.text(texts::CheckEntriesNotNumber)},
+      {"loto number typed out of its column, never left", Kind::Loto, with(loto, 1, "25"),
+       s.text(texts::CheckLotoColumn2)},
+      {"fourteen numbers", Kind::Loto, fiveBlanks, s.text(texts::CheckEntriesNumberCount)},
+      {"a number twice", Kind::Loto, twice, s.text(texts::CheckEntriesDuplicate)},
       {"an empty column passes the grid check", Kind::Loto, emptyColumn, ""},
       {"valid bingo card", Kind::Bingo, bingo, ""},
       {"bingo cell empty", Kind::Bingo, with(bingo, 3, ""), "Vérifiez vos saisies."},
@@ -103,7 +106,8 @@ TEST(ManualCardTest, GridValidation) {
     const auto refusal = games::manual::validateGrid(s, c.kind, c.cells);
     EXPECT_EQ(refusal ? refusal->text.section('\n', 0, 0) : QString(), c.first);
   }
-  EXPECT_EQ(games::manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0), s.Lgn(500));
+  EXPECT_EQ(games::manual::checkEmptyColumns(s, emptyColumn)->text.section('\n', 0, 0),
+            s.text(texts::CheckBlankSquarePositions));
   EXPECT_FALSE(games::manual::checkEmptyColumns(s, loto));
   // Row by row in the window, column by column in the file, and back.
   EXPECT_EQ(games::manual::fileCells(Kind::Loto, loto), lotoCells());
@@ -270,7 +274,7 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
   const QByteArray before = TempFolder::read(path);
   window.BtnAjoutNouveau->click();
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].dialog.text, games.services->Lgn(512));
+  EXPECT_EQ(notices.seen()[0].dialog.text, games.services->text(texts::CardExistsAddAnywayQuestion));
   EXPECT_EQ(TempFolder::read(path), before);
   EXPECT_EQ(window.Edit[0]->text(), "01");
 
@@ -292,7 +296,8 @@ TEST_F(SaisieManTest, ALotoCardTypedIsAValidCardOfTheGame) {
     window.BtnBlocDebloc->click();
   }
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].text, games.services->Lgn(517) + '\n' + games.services->Lgn(518) +
+  EXPECT_EQ(notices.seen()[0].text, games.services->text(texts::LotoEntryFileCreationError) + '\n' +
+                                        games.services->text(texts::CheckDiskSpaceOrConnection) +
                                         QStringLiteral("\nCause : le disque est plein."));
   EXPECT_EQ(TempFolder::read(path), blocked);
 }
@@ -400,7 +405,7 @@ TEST_F(SaisieManTest, TheHubListsManualGamesAndOpensTheirEntryWindow) {
     opened = QString::fromLatin1(entry.metaObject()->className()) + " " + entry.Label7->text();
   };
   hub.show();
-  EXPECT_EQ(hub.ComboBox1->currentText(), games.services->Lgn(555));
+  EXPECT_EQ(hub.ComboBox1->currentText(), games.services->text(texts::StartByCreatingManualGame));
   EXPECT_FALSE(hub.Button2->isEnabled());
   hub.Button4Click();
   EXPECT_EQ(notices.seen().last().text, "Merci de créer un jeu manuel...");

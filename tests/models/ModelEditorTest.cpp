@@ -3,6 +3,7 @@
 #include "ModelFixture.h"
 #include "models/ModelInstaller.h"
 #include "models/ModelNames.h"
+#include "texts/AABPresCart.h"
 
 #include <QFile>
 
@@ -325,7 +326,8 @@ TEST_F(ModelEditorTest, SaveAsNeverReplacesABaseModel) {
   EXPECT_EQ(editor.NomAncienFichier(), "Alpha");
   // Refused at once, with no question whether to replace it first.
   ASSERT_EQ(env.notices.seen().size(), 1);
-  EXPECT_EQ(env.notices.seen()[0].text, env.services.Lgn(963).arg("6 Cards per page"));
+  EXPECT_EQ(env.notices.seen()[0].text,
+            env.services.text(texts::BaseModelNotReplaceable).arg("6 Cards per page"));
 }
 
 TEST_F(ModelEditorTest, ElementLimitsOfTheAddButtons) {

@@ -9,6 +9,7 @@
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
 #include "models/windows/FrmPresAide.h"
+#include "texts/Common.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -270,7 +271,8 @@ TEST_F(ModelWindowsTest, BothNameDialogsStayOpenOnANameThatCannotNameAFile) {
                  {saveAs.EdtNouveauNom, saveAs.BtnCreationModele}};
   for (const auto& d : dialogs) {
     QWidget* dialog = d.field->window();
-    for (const auto& [typed, text] : {std::pair{QString(".."), 986}, std::pair{QString("Gala\tx"), 985}}) {
+    for (const auto& [typed, text] : {std::pair{QString(".."), texts::FileNameOnlyDots},
+                                      std::pair{QString("Gala\tx"), texts::FileNameHasControlCharacter}}) {
       SCOPED_TRACE(typed.toStdString());
       env.notices.clear();
       dialog->show();
@@ -278,7 +280,7 @@ TEST_F(ModelWindowsTest, BothNameDialogsStayOpenOnANameThatCannotNameAFile) {
       d.confirm->click();
       EXPECT_TRUE(dialog->isVisible());
       EXPECT_EQ(d.field->text(), typed);
-      EXPECT_EQ(env.notices.texts(), QStringList{env.services.Lgn(text)});
+      EXPECT_EQ(env.notices.texts(), QStringList{env.services.text(text)});
     }
   }
   // A base model's name is refused there too: no base model is ever replaced.

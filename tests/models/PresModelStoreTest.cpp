@@ -3,6 +3,7 @@
 #include "ModelFixture.h"
 #include "models/BuiltInModels.h"
 #include "platform/RecordFile.h"
+#include "texts/AABPresCart.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +63,8 @@ TEST_F(PresModelStoreTest, AModelThatCannotBeSavedTellsItsCause) {
   ASSERT_TRUE(QDir().mkpath(env.loto("Dossier.dat")));
   EXPECT_FALSE(store.CreaFichPresentation("Dossier", sampleModel("LT")));
   ASSERT_EQ(env.notices.seen().size(), 1);
-  EXPECT_EQ(env.notices.seen()[0].text,
-            env.services.Lgn(964).arg("Dossier") + "\nCause: a folder of that name is in the way.");
+  EXPECT_EQ(env.notices.seen()[0].text, env.services.text(texts::ModelNotSavedOldFileKept).arg("Dossier") +
+                                            "\nCause: a folder of that name is in the way.");
 }
 
 TEST_F(PresModelStoreTest, BingoFolderWinsAndNamesIgnoreCase) {

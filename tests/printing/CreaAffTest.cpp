@@ -8,6 +8,7 @@
 #include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,7 +83,7 @@ TEST_F(CreaAffTest, CreatingAPosterStoresTheExamplesUnderItsCleanedName) {
   EXPECT_EQ(notices.seen().last().title, "Incomplete information");
   // A name that cannot name a file is told why, and nothing is written.
   create(" ... ");
-  EXPECT_EQ(notices.texts().last(), services.Lgn(986));
+  EXPECT_EQ(notices.texts().last(), services.text(texts::FileNameOnlyDots));
   EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Loto 12-05.dat"});
 }
 

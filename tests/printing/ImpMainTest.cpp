@@ -3,6 +3,7 @@
 #include "models/BuiltInModels.h"
 #include "models/ModelInstaller.h"
 #include "platform/Ean13.h"
+#include "texts/ImpMain.h"
 
 #include "platform/windows/PageTabs.h"
 #include "platform/windows/PrintPreview.h"
@@ -109,7 +110,7 @@ TEST(ImpMainTest, TheProgressWindowStaysUntilThePreviewIsReady) {
   EXPECT_EQ(progress.tabsAtEnd, 3);
   ASSERT_FALSE(progress.steps.isEmpty());
   EXPECT_EQ(progress.steps.back().position, progress.maximum);
-  EXPECT_EQ(progress.steps.back().text, services.Lgn(417) + "3 / 3.");
+  EXPECT_EQ(progress.steps.back().text, services.text(texts::CreatingPagePrefix) + "3 / 3.");
 }
 
 TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore) {
@@ -121,7 +122,7 @@ TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore
   list[5] = list[5].left(50);
   form.FormCreate(nullptr, list);
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00006");
+  EXPECT_EQ(notices.seen()[0].text, services.text(texts::IncompletePrintLineStopsAt) + "00006");
   EXPECT_EQ(progress.begun, 1);
   EXPECT_FALSE(progress.running()); // the progress window went with the error
   EXPECT_EQ(form.PageNavigator->count(), 2);
@@ -268,7 +269,8 @@ TEST(ImpMainTest, CardsThatWillHaveNoCodeAreToldWithAModelThatHasRoom) {
   ASSERT_GT(missing, 0);
   ASSERT_EQ(notices.seen().size(), 1u);
   const QString told = notices.seen()[0].text;
-  const QString before = services.Lgn(1351).arg(missing).section(QStringLiteral("%2"), 0, 0);
+  const QString before =
+      services.text(texts::NoBarcodeRoomOtherModelFits).arg(missing).section(QStringLiteral("%2"), 0, 0);
   ASSERT_TRUE(told.startsWith(before)) << told.toStdString();
   const QString roomy = told.mid(before.size()).section(QStringLiteral(" » "), 0, 0);
   EXPECT_TRUE(models::FichierBaseYN(roomy + ".dat") == "Y") << roomy.toStdString();
@@ -335,7 +337,7 @@ TEST(ImpMainTest, EnvoiInfosImpressionIMWithoutModelOrWithAShortLine) {
   list[4] = list[4].left(30);
   form.EnvoiInfosImpressionIM("3 Cartes par page", list, "", "", "", "", "", "N");
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(967) + "00005");
+  EXPECT_EQ(notices.seen()[0].text, services.text(texts::IncompletePrintLineStopsAt) + "00005");
   EXPECT_EQ(progress.begun, 1);
   EXPECT_FALSE(progress.running()); // the progress window went with the error
   EXPECT_EQ(form.document().pageCount(), 2);

@@ -6,6 +6,7 @@
 #include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -164,7 +165,7 @@ TEST_F(TblTest, RefusedRequestsPrintAndMarkNothing) {
   // A raffle name that cannot name a file is told why, and no file is made.
   notices.clear();
   create("Fair\x01");
-  EXPECT_EQ(notices.texts(), QStringList{services.Lgn(985)});
+  EXPECT_EQ(notices.texts(), QStringList{services.text(texts::FileNameHasControlCharacter)});
   EXPECT_EQ(*store.list(), QStringList{"Summer.dat"});
 }
 

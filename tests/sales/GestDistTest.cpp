@@ -9,6 +9,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
+#include "texts/Common.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -300,7 +301,8 @@ TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
     bases.Edit1->setText(unfit);
     bases.Button1Click();
   }
-  EXPECT_EQ(notices.texts().mid(2), QStringList({services.Lgn(986), services.Lgn(985)}));
+  EXPECT_EQ(notices.texts().mid(2), QStringList({services.text(texts::FileNameOnlyDots),
+                                                 services.text(texts::FileNameHasControlCharacter)}));
   ASSERT_EQ(bases.ListBox1->count(), 1);
 
   bases.ListBox1->setCurrentRow(0);

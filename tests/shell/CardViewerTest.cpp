@@ -11,6 +11,7 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/ZFrmVisual.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -235,7 +236,7 @@ TEST_F(VisualWindowTest, ChoosingAGameThatHasGoneSaysSoAndKeepsTheGrid) {
   w->ComboBox1->setCurrentIndex(1);
   w->ComboBox1Change();
   EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(notices.texts(), QStringList{english.Lgn(402)});
+  EXPECT_EQ(notices.texts(), QStringList{english.text(texts::ViewerCreateGameAndPrintFirst)});
   EXPECT_EQ(w->model()->rowCount(), 2);
 }
 

@@ -5,6 +5,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,8 +115,9 @@ TEST_F(DataFoldersTest, BasesAFullDiskRefusedAreWrittenAtTheNextStart) {
   EXPECT_FALSE(QFile::exists(son));
   EXPECT_FALSE(QFile::exists(pres));
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(338) + '\n' + son + "\nCause: the disk is full.");
-  EXPECT_EQ(notices.seen()[0].title, services.Lgn(319));
+  EXPECT_EQ(notices.seen()[0].text,
+            services.text(texts::FileCreationFailed) + '\n' + son + "\nCause: the disk is full.");
+  EXPECT_EQ(notices.seen()[0].title, services.text(texts::ErrorTitle));
   EXPECT_EQ(notices.seen()[0].icon, platform::NoticeIcon::Error);
   EXPECT_TRUE(notices.seen()[1].text.contains(pres));
 

@@ -6,6 +6,7 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/ExImp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ TEST_F(ExImpTest, AnExistingCopyIsReplacedOnlyAfterYes) {
   EXPECT_TRUE(exportGame(texts, paths, kindOf, copier, "Auto.dat", outside.path()));
   EXPECT_EQ(TempFolder::read(outside.file("Auto.dat")), "A new");
   ASSERT_EQ(notices.seen().size(), 2); // the two questions, nothing after
-  EXPECT_EQ(notices.seen()[1].dialog.text, texts.Lgn(361));
+  EXPECT_EQ(notices.seen()[1].dialog.text, texts.text(texts::OverwriteBackupFileQuestion));
 }
 
 TEST_F(ExImpTest, ImportKeepsTheNameWhateverTheExtension) {

@@ -7,6 +7,8 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/AAFichReprise.h"
+#include "texts/ExImp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +78,7 @@ TEST(ExImpWindowsTest, SingleGameWindowSelectsTheCurrentGameAndRelistsOnClose) {
     window.show();
     EXPECT_EQ(window.ComboBox1->currentIndex(), c.selected) << c.clicLB;
     EXPECT_TRUE(window.Label2->text().isEmpty());
-    EXPECT_EQ(window.windowTitle(), services.Lgn(103));
+    EXPECT_EQ(window.windowTitle(), services.text(texts::BackupWindowTitle));
     QTest::keyClick(window.ComboBox1, Qt::Key_A);
     EXPECT_EQ(window.ComboBox1->currentIndex(), c.selected) << "a typed letter chose a game";
     window.reject();
@@ -102,7 +104,7 @@ TEST(ExImpWindowsTest, BackupWindowKeepsTheChosenFolder) {
   TfrmExp again(services);
   again.show();
   EXPECT_EQ(again.LblCheminSauvgFrm->text(), home.path());
-  EXPECT_EQ(again.BtnLanctSauvg->text(), services.LgnC(622));
+  EXPECT_EQ(again.BtnLanctSauvg->text(), services.text(texts::StartBackupButton));
 }
 
 TEST(ExImpWindowsTest, BackupWindowIsTitledInTheInterfaceLanguage) {
@@ -145,5 +147,5 @@ TEST(ExImpWindowsTest, TakeoverWindowNamesTheClickedFileAndKeepsItsTextsAfterwar
   window.BtnValiderReprise->click();
   EXPECT_EQ(converted, QStringList{"Old game.dat > Taken over.dat"});
   EXPECT_EQ(window.EdtNouvNom->text(), "Taken over");
-  EXPECT_EQ(window.BtnValiderReprise->text(), services.LgnC(380));
+  EXPECT_EQ(window.BtnValiderReprise->text(), services.text(texts::TakeoverValidate));
 }

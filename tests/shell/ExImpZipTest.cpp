@@ -10,6 +10,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/ExImp.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -297,7 +298,7 @@ TEST_F(ExImpZipTest, ChecksStopBeforeAnythingIsWritten) {
   notices.answer(platform::mrYes);
   EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_text.zip", "not a zip at all")));
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_EQ(notices.seen()[1].text, texts.Lgn(940));
+  EXPECT_EQ(notices.seen()[1].text, texts.text(texts::BackupDamagedNothingRestored));
   EXPECT_EQ(notices.seen()[1].title, "Backup...");
   EXPECT_TRUE(filesBelow(root).empty());
 
@@ -390,17 +391,18 @@ TEST_F(ExImpZipTest, HostileArchivesChangeNothingOrRestoreAsTheyStand) {
   } cases[] = {
       {"bomb",
        withDeclaredSize(zipOf({{"Cartes/Loto.dat", "new"}, {"Cartes/zeros.dat", zeros}}), 2'000'000'000),
-       texts.Lgn(943).arg(256) + "\rCartes/Loto.dat\rCartes/zeros.dat"},
+       texts.text(texts::BackupFileTooLarge).arg(256) + "\rCartes/Loto.dat\rCartes/zeros.dat"},
       {"bomb hiding its size", withDeclaredSize(zipOf({{"Cartes/zeros.dat", zeros}}), 1000),
-       texts.Lgn(940) + "\rCartes/zeros.dat"},
-      {"damaged in the middle", damaged, texts.Lgn(940) + "\rCartes/B second.dat"},
+       texts.text(texts::BackupDamagedNothingRestored) + "\rCartes/zeros.dat"},
+      {"damaged in the middle", damaged,
+       texts.text(texts::BackupDamagedNothingRestored) + "\rCartes/B second.dat"},
       {"damage only the checksum finds", withWrongCrc(zipOf({{"Cartes/A first.dat", first}})),
-       texts.Lgn(940) + "\rCartes/A first.dat"},
-      {"one name twice", twice, texts.Lgn(942) + "\rCartes/Loto.dat"},
+       texts.text(texts::BackupDamagedNothingRestored) + "\rCartes/A first.dat"},
+      {"one name twice", twice, texts.text(texts::BackupHoldsDuplicateFile) + "\rCartes/Loto.dat"},
       {"a file where a folder goes", zipOf({{"Cartes", "file"}, {"Cartes/x.dat", "x"}}),
-       texts.Lgn(942) + "\rCartes"},
+       texts.text(texts::BackupHoldsDuplicateFile) + "\rCartes"},
       {"a folder where the file goes", zipOf({{"Cartes/Loto.dat", "new"}, {"Cartes/In the way.dat", "x"}}),
-       texts.Lgn(945) + "\rCause: a folder of that name is in the way."},
+       texts.text(texts::BackupFilesNotWritten) + "\rCause: a folder of that name is in the way."},
       {"a backslash in a name",
        zipOf({{"Cartes/Loto 2024\\12.dat", "game"}}),
        "Operation completed...\rIt is recommended to restart the application after this restore operation.",
@@ -485,7 +487,7 @@ TEST_F(ExImpZipTest, ABombHidingItsSizeStopsAtItsDeclaredSize) {
   notices.answer(platform::mrYes);
   EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.write("Loto_bomb.zip", bomb)));
   ASSERT_EQ(notices.seen().size(), 2);
-  EXPECT_EQ(notices.seen()[1].text, texts.Lgn(940) + "\rCartes/zeros.dat");
+  EXPECT_EQ(notices.seen()[1].text, texts.text(texts::BackupDamagedNothingRestored) + "\rCartes/zeros.dat");
   EXPECT_TRUE(filesBelow(root).empty());
 }
 

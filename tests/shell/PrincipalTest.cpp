@@ -12,6 +12,8 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
+#include "texts/Principal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -203,7 +205,7 @@ TEST_F(PrincipalTest, WithoutAGamesFolderTheListSaysSo) {
   ASSERT_TRUE(QDir(services.fullPath(services.STR_CHEM_DOSS)).removeRecursively());
   data.write(services.STR_CHEM_DOSS.mid(1), "a file where the data root should be");
   auto w = window();
-  EXPECT_EQ(w->LBX1, QStringList{services.Lgn(438)});
+  EXPECT_EQ(w->LBX1, QStringList{services.text(texts::CreateFolderListEntry)});
 }
 
 TEST_F(PrincipalTest, ClickOnAGameWritesClicLB) {
@@ -282,7 +284,9 @@ TEST_F(PrincipalTest, WithNoGameEveryCheckedCommandShowsTheEmptyListMessage) {
     activate(*w, place);
     ASSERT_EQ(notices.seen().size(), 1) << place;
     EXPECT_EQ(notices.seen()[0].title, "No game selection...") << place;
-    EXPECT_EQ(notices.seen()[0].text, services.Lgn(306) + "\n" + services.Lgn(307)) << place;
+    EXPECT_EQ(notices.seen()[0].text,
+              services.text(texts::CreateGameFirst) + "\n" + services.text(texts::ClickNewGameToCreate))
+        << place;
   }
   EXPECT_TRUE(openers.opened.isEmpty()) << openers.opened.join(", ").toStdString();
 
@@ -352,8 +356,9 @@ TEST_F(PrincipalTest, CardEditionWithOnlyManualGamesSaysSo) {
   openers.creaCarFindsAutomaticGames = false;
   activate(*w, "BtnButton5");
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, services.Lgn(437));
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(435) + "\n" + services.Lgn(436));
+  EXPECT_EQ(notices.seen()[0].title, services.text(texts::ThisIsManualGameTitle));
+  EXPECT_EQ(notices.seen()[0].text,
+            services.text(texts::SelectAutomaticGame) + "\n" + services.text(texts::ChangeManualGameHowTo));
 }
 
 TEST_F(PrincipalTest, ErrorsOfOpenedWindowsAreHandledAsEachCommandSays) {
@@ -383,7 +388,8 @@ TEST_F(PrincipalTest, DeleteWithoutSelectionAsksForOne) {
   activate(*w, "btnBtnRpSuppr");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].title, "Information");
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(309) + "\n" + services.Lgn(310));
+  EXPECT_EQ(notices.seen()[0].text,
+            services.text(texts::NoFileSelected) + "\n" + services.text(texts::SelectListItemFirst));
 }
 
 TEST_F(PrincipalTest, DeleteAnsweredNoKeepsTheFileAndStillRebuildsTheLists) {
@@ -398,7 +404,8 @@ TEST_F(PrincipalTest, DeleteAnsweredNoKeepsTheFileAndStillRebuildsTheLists) {
   activate(*w, "btn2Frm");
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::Dialog);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(431) + "\nA.dat"); // names the game it deletes
+  EXPECT_EQ(notices.seen()[0].text,
+            services.text(texts::DeleteGameQuestion) + "\nA.dat"); // names the game it deletes
   EXPECT_EQ(notices.seen()[0].title, "Pellandra");
   EXPECT_TRUE(QFile::exists(gamePath("A.dat")));
   EXPECT_EQ(w->LBX1, (QStringList{"A.dat", "B.dat", "C.dat"}));
@@ -416,7 +423,7 @@ TEST_F(PrincipalTest, DeleteAnsweredYesMovesTheGameToTheTrash) {
   EXPECT_TRUE(QFile::exists(trash() + "/files/B.dat"));
   EXPECT_EQ(w->LBX1, QStringList{"A.dat"});
   // The window no longer names the game that went.
-  EXPECT_EQ(w->lblJeuSelection->text(), services.LgnC(190));
+  EXPECT_EQ(w->lblJeuSelection->text(), services.text(texts::NoGameSelected));
   EXPECT_EQ(LireValeurReg("ClicLB"), "-1");
 }
 
@@ -449,7 +456,8 @@ TEST_F(PrincipalTest, DeleteOfAGameRemovedOutsideSaysItIsMissing) {
   QFile::remove(gamePath("B.dat"));
   activate(*w, "btnBtnRpSuppr");
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].text, services.Lgn(311) + "\n" + services.Lgn(312));
+  EXPECT_EQ(notices.seen()[0].text, services.text(texts::GameDatabaseFileMissing) + "\n" +
+                                        services.text(texts::RestartOrReinstallProgram));
   EXPECT_EQ(w->LBX1, QStringList{"A.dat"});
 }
 

@@ -7,6 +7,8 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Common.h"
+#include "texts/FrmRenom.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -59,22 +61,26 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
     QString file;    // the game's file afterwards
     QString message; // what the organiser is told ("" nothing)
   };
-  const QString used = services.Lgn(331) + "\n" + services.Lgn(332) + "\n" + services.Lgn(333);
+  const QString used = services.text(texts::GameNameAlreadyUsed) + "\n" +
+                       services.text(texts::NoTwoGamesWithSameName) + "\n" +
+                       services.text(texts::ChangeEnteredName);
   const Case cases[] = {
       {"Soir: 1/2 *<>|?\"[]\\", Outcome::Renamed, "Soir- 1-2 ---------.dat", ""},
       {"   ", Outcome::Renamed, "   .dat", ""}, // blanks are a name
-      {"", Outcome::EmptyName, "Alpha.dat", services.Lgn(330)},
+      {"", Outcome::EmptyName, "Alpha.dat", services.text(texts::EnterGameName)},
       {"Beta", Outcome::NameUsed, "Alpha.dat", used},
       {"BETA", Outcome::NameUsed, "Alpha.dat", used},  // one name whatever the case
       {"gamma", Outcome::NameUsed, "Alpha.dat", used}, // "Gamma.DAT" is that file on Windows
       {"ALPHA", Outcome::NameUsed, "Alpha.dat", used},
-      {QString("Nul") + QChar(0), Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
-      {"two\nlines", Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
-      {"tab\t", Outcome::UnfitName, "Alpha.dat", services.Lgn(985)},
-      {".", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
-      {"..", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
-      {"...", Outcome::UnfitName, "Alpha.dat", services.Lgn(986)},
-      {QString(300, u'x'), Outcome::Refused, "Alpha.dat", services.Lgn(978).arg("Alpha", QString(300, u'x'))},
+      {QString("Nul") + QChar(0), Outcome::UnfitName, "Alpha.dat",
+       services.text(texts::FileNameHasControlCharacter)},
+      {"two\nlines", Outcome::UnfitName, "Alpha.dat", services.text(texts::FileNameHasControlCharacter)},
+      {"tab\t", Outcome::UnfitName, "Alpha.dat", services.text(texts::FileNameHasControlCharacter)},
+      {".", Outcome::UnfitName, "Alpha.dat", services.text(texts::FileNameOnlyDots)},
+      {"..", Outcome::UnfitName, "Alpha.dat", services.text(texts::FileNameOnlyDots)},
+      {"...", Outcome::UnfitName, "Alpha.dat", services.text(texts::FileNameOnlyDots)},
+      {QString(300, u'x'), Outcome::Refused, "Alpha.dat",
+       services.text(texts::GameNotRenamedKeepsName).arg("Alpha", QString(300, u'x'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.left(30).toStdString());
@@ -87,7 +93,7 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
     } else {
       ASSERT_EQ(notices.seen().size(), 1);
       EXPECT_TRUE(notices.seen()[0].text.startsWith(c.message)) << notices.seen()[0].text.toStdString();
-      EXPECT_EQ(notices.seen()[0].title, services.Lgn(302));
+      EXPECT_EQ(notices.seen()[0].title, services.text(texts::NoteTitle));
     }
     if (c.outcome == Outcome::Refused) {
       EXPECT_TRUE(notices.seen()[0].text.contains('\n')); // with the system's cause
@@ -104,7 +110,8 @@ TEST_F(RenamingTest, AGameOrFolderThatHasGoneIsSaid) {
   EXPECT_EQ(notices.texts(), QStringList{QString::fromUtf8("Fichier à renommer inexistant")});
   notices.clear();
   EXPECT_EQ(shell::renom::BtnValidNom(services, data.file("none/"), "Alpha", "New"), Outcome::NoFolder);
-  EXPECT_EQ(notices.texts(), QStringList{services.Lgn(313) + "\n" + services.Lgn(312)});
+  EXPECT_EQ(notices.texts(), QStringList{services.text(texts::CardsFileMissing) + "\n" +
+                                         services.text(texts::RestartOrReinstallProgram)});
   EXPECT_FALSE(exists("New.dat"));
 }
 
@@ -151,7 +158,8 @@ TEST_F(RenamingTest, WithoutAGamesFolderTheWindowOpensEmptyAndValidateSaysSoAgai
   TRenom w(services);
   w.show();
   EXPECT_EQ(w.CbxAncienNom->count(), 0);
-  const QString missing = services.Lgn(313) + "\n" + services.Lgn(312);
+  const QString missing =
+      services.text(texts::CardsFileMissing) + "\n" + services.text(texts::RestartOrReinstallProgram);
   EXPECT_EQ(notices.texts(), QStringList{missing});
   w.EdtNouveauNom->setText("New");
   w.BtnValidNom->click();

@@ -1,5 +1,7 @@
 #include "shell/Services.h"
 
+#include "texts/Common.h"
+
 #include <gtest/gtest.h>
 
 TEST(ServicesTest, FoldersFollowEditionAndLanguage) {
@@ -13,6 +15,6 @@ TEST(ServicesTest, FoldersFollowEditionAndLanguage) {
 }
 
 TEST(ServicesTest, TextsComeInTheBuildLanguage) {
-  EXPECT_EQ(ShellServices("Eng", "ZWK", "/d").Lgn(302), QStringLiteral("Information"));
-  EXPECT_EQ(ShellServices("Frc", "ZWK", "/d").Lgn(302), QStringLiteral("Remarque"));
+  EXPECT_EQ(ShellServices("Eng", "ZWK", "/d").text(texts::NoteTitle), QStringLiteral("Information"));
+  EXPECT_EQ(ShellServices("Frc", "ZWK", "/d").text(texts::NoteTitle), QStringLiteral("Remarque"));
 }

@@ -5,6 +5,8 @@
 #include "shell/InterfaceTexts.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/AAFichReprise.h"
+#include "texts/Common.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,17 +119,18 @@ TEST_F(TakeoverTest, AFailedTakeoverReportsOnlyTheFailure) {
   const struct {
     Converted ends;
     QString reason;
-  } failures[] = {{Converted::Failed, texts.Lgn(327) + "\rCause : le disque a signalé une erreur."},
-                  {Converted::NoWholeRecord, texts.Lgn(947)},
-                  {Converted::Foreign, texts.Lgn(948)}};
+  } failures[] = {{Converted::Failed,
+                   texts.text(texts::FileReadWriteProblem) + "\rCause : le disque a signalé une erreur."},
+                  {Converted::NoWholeRecord, texts.text(texts::TakeoverNoWholeRecord)},
+                  {Converted::Foreign, texts.text(texts::TakeoverNotEarlierProductFile)}};
   for (const auto& f : failures) {
     notices.clear();
     calls.clear();
     convertEnds = f.ends;
     EXPECT_FALSE(take(&game, "New"));
     ASSERT_EQ(notices.seen().size(), 2);
-    EXPECT_EQ(notices.seen()[1].text, texts.Lgn(338) + '\r' + f.reason);
-    EXPECT_EQ(notices.seen()[1].title, texts.Lgn(319));
+    EXPECT_EQ(notices.seen()[1].text, texts.text(texts::FileCreationFailed) + '\r' + f.reason);
+    EXPECT_EQ(notices.seen()[1].title, texts.text(texts::ErrorTitle));
     EXPECT_EQ(notices.seen()[1].icon, platform::NoticeIcon::Error);
     EXPECT_EQ(calls, QStringList{"convert Old.dat > New.dat"}); // no list, no recent game
   }
@@ -165,8 +168,8 @@ TEST_F(TakeoverTest, ChecksStopBeforeAnythingIsWritten) {
        "TAKEN", // one name whatever the case
        {"Ce nom est déjà utilisé pour un tirage.\rIl ne peut y avoir deux tirages portant le même nom. "
         "Modifier le nom saisi."}},
-      {&game, "..", {texts.Lgn(986)}},
-      {&game, "Old\tgame", {texts.Lgn(985)}},
+      {&game, "..", {texts.text(texts::FileNameOnlyDots)}},
+      {&game, "Old\tgame", {texts.text(texts::FileNameHasControlCharacter)}},
       {&raffle,
        "New",
        {"Le dossier contenant les cartes est absent.\rIl faut relancer le programme ou remettre le programme "

@@ -1,5 +1,5 @@
-// Every id that the sources pass to Lgn/LgnC as a literal must have its text, so a
-// missing text fails here rather than showing an error box to a user.
+// Every text the sources call by name must have its words in both languages, so a missing
+// text fails here rather than showing an empty label to a user.
 #include "shell/Texts.h"
 
 #include <QDirIterator>
@@ -33,15 +33,15 @@ constexpr Ranges emptyEnglishLgnC = {
     {1151, 1151}, {1155, 1156}, {1158, 1158}, {1250, 1251}, {1278, 1278}, {1281, 1281}};
 // Empty in French too.
 constexpr Ranges emptyFrenchLgn = {{646, 646}};
+constexpr Ranges emptyFrenchLgnC = {{704, 704}};
 
 struct Use {
-  Texts::Table table;
-  int id;
+  QString name;
   QString where;
 };
 
-QList<Use> literalUses() {
-  static const QRegularExpression call(QStringLiteral("\\bLgn(C?)\\s*\\(\\s*(-?\\d+)\\s*\\)"));
+QList<Use> namedUses() {
+  static const QRegularExpression call(QStringLiteral("\\btexts::(\\w+)"));
   QList<Use> uses;
   QDirIterator files(QStringLiteral(PELLANDRA_SOURCE_DIR "/src"),
                      {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -53,37 +53,37 @@ QList<Use> literalUses() {
     const QString source = QString::fromUtf8(file.readAll());
     for (const QRegularExpressionMatch& m : call.globalMatch(source)) {
       const int line = source.left(m.capturedStart()).count(u'\n') + 1;
-      uses.append({m.captured(1).isEmpty() ? Texts::Table::Lgn : Texts::Table::LgnC, m.captured(2).toInt(),
-                   QStringLiteral("%1:%2").arg(path.mid(sizeof(PELLANDRA_SOURCE_DIR))).arg(line)});
+      uses.append(
+          {m.captured(1), QStringLiteral("%1:%2").arg(path.mid(sizeof(PELLANDRA_SOURCE_DIR))).arg(line)});
     }
   }
   return uses;
 }
 
-TEST(TextsSourceTest, EveryLiteralIdHasItsTexts) {
-  const QList<Use> uses = literalUses();
+TEST(TextsSourceTest, EveryNamedTextHasItsWords) {
+  const QList<Use> uses = namedUses();
   const bool sawGauge =
       std::any_of(uses.begin(), uses.end(), [](const Use& u) { return u.where.contains("gauge"); });
   ASSERT_TRUE(sawGauge) << "the scan did not reach the sources";
+  QHash<QString, std::pair<Texts::Table, int>> byName;
   const Texts& texts = Texts::builtIn();
+  for (const Texts::Table table : {Texts::Table::Lgn, Texts::Table::LgnC})
+    for (auto row = texts.rows(table).cbegin(); row != texts.rows(table).cend(); ++row)
+      byName.insert(row->name, {table, row.key()});
   for (const Use& use : uses) {
-    const bool lgn = use.table == Texts::Table::Lgn;
-    const std::string name =
-        QStringLiteral("%1 %2 at %3").arg(lgn ? "Lgn" : "LgnC").arg(use.id).arg(use.where).toStdString();
-    if (!Texts::inTable(use.table, use.id, true)) {
-      ADD_FAILURE() << name << " is outside the table or on a gap";
+    const std::string name = QStringLiteral("%1 at %2").arg(use.name, use.where).toStdString();
+    if (!byName.contains(use.name)) {
+      ADD_FAILURE() << name << " names no text";
       continue;
     }
-    const Texts::Entry* entry = texts.find(use.table, use.id);
-    if (!entry) {
-      ADD_FAILURE() << name << " has no text";
-      continue;
-    }
-    EXPECT_TRUE(!entry->english.isEmpty() || within(lgn ? emptyEnglishLgn : emptyEnglishLgnC, use.id))
+    const auto [table, id] = byName.value(use.name);
+    const bool lgn = table == Texts::Table::Lgn;
+    const Texts::Entry* entry = texts.find(table, id);
+    EXPECT_TRUE(!entry->english.isEmpty() || within(lgn ? emptyEnglishLgn : emptyEnglishLgnC, id))
         << name << " is empty in English";
     // 370 and 1363 exist only in English; their French row stays empty.
-    EXPECT_TRUE(!entry->french.isEmpty() || !Texts::inTable(use.table, use.id, false) ||
-                (lgn && within(emptyFrenchLgn, use.id)))
+    EXPECT_TRUE(!entry->french.isEmpty() || !Texts::inTable(table, id, false) ||
+                within(lgn ? emptyFrenchLgn : emptyFrenchLgnC, id))
         << name << " is empty in French";
   }
 }

@@ -2,6 +2,8 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/Services.h"
 #include "support/RecordingNotices.h"
+#include "texts/Common.h"
+#include "texts/Principal.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,7 @@ TEST_P(TextsLookup, AnswersAndReportsAsTheTableSays) {
   const LookupCase& c = GetParam();
   RecordingNotices notices;
   const ShellServices services(c.langue, c.edition, "/d");
-  const QString text = c.table == Texts::Table::Lgn ? services.Lgn(c.id) : services.LgnC(c.id);
+  const QString text = services.text({c.table, c.id});
   EXPECT_EQ(text, QString::fromUtf8(c.expected));
   if (c.notice) {
     ASSERT_EQ(notices.seen().size(), 1);
@@ -83,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Code given only the language (the renderer's options, the splash) reads that language's texts.
 TEST(TextsTest, TextsOfALanguageAloneSpeakThatLanguage) {
   RecordingNotices notices;
-  EXPECT_EQ(InterfaceTexts::inLanguage(true).Lgn(1024),
+  EXPECT_EQ(InterfaceTexts::inLanguage(true).text(texts::QuitApplicationQuestion),
             QStringLiteral("Do you want to quit the application?"));
-  EXPECT_EQ(InterfaceTexts::inLanguage(false).Lgn(1024),
+  EXPECT_EQ(InterfaceTexts::inLanguage(false).text(texts::QuitApplicationQuestion),
             QStringLiteral("Voulez-vous quitter l'application ?"));
   EXPECT_TRUE(notices.seen().isEmpty());
 }
@@ -106,33 +108,49 @@ TEST(TextsTest, BarcodeHelpKeepsItsLinesAndLineEnds) {
 TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
   ShellServices services("Eng", "ZWK", "/d");
   services.Mp5 = QStringLiteral("Tickets");
-  EXPECT_EQ(services.Lgn(4), QStringLiteral("Export - import Tickets (backup- recovery)"));
+  EXPECT_EQ(services.text(texts::ExportImportCardsBackup),
+            QStringLiteral("Export - import Tickets (backup- recovery)"));
 }
 
 TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   QStringList problems;
   const Texts texts = Texts::parse("# comment\n"
-                                   "Lgn\t10\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n"
-                                   "Lgn\t10\tdouble\tdouble\n"
-                                   "LgnC\t300\ttrou\tgap\n"
-                                   "Lgn\t701\ttrop\ttoo far\n"
-                                   "Lgn\tx\tpas un nombre\tnot a number\n"
-                                   "LgnC\t52\ttrois cellules\n"
-                                   "LgnC\t53\t\t{Mp9}\n"
-                                   "LgnC\t54\t\t\n",
+                                   "Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n"
+                                   "Lgn\t10\tDouble\tdouble\tdouble\n"
+                                   "LgnC\t300\tGap\ttrou\tgap\n"
+                                   "Lgn\t701\tTooFar\ttrop\ttoo far\n"
+                                   "Lgn\tx\tNotANumber\tpas un nombre\tnot a number\n"
+                                   "LgnC\t52\tFourCells\tquatre cellules\n"
+                                   "LgnC\t53\tUnknownField\t\t{Mp9}\n"
+                                   "LgnC\t54\tEmpty\t\t\n",
                                    &problems);
   EXPECT_EQ(problems.size(), 7) << problems.join('\n').toStdString();
   ASSERT_NE(texts.find(Texts::Table::LgnC, 54), nullptr);
   EXPECT_TRUE(texts.find(Texts::Table::LgnC, 54)->english.isEmpty());
   EXPECT_EQ(texts.find(Texts::Table::LgnC, 300), nullptr);
-  const std::optional<QString> one = Texts::parse("Lgn\t10\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
+  const std::optional<QString> one = Texts::parse("Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
                                          .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 
+// Code calls a text by its name, so a name must be one that the generated header can hold,
+// and must name one text only.
+TEST(TextsTest, NamesAreIdentifiersGivenOnce) {
+  QStringList problems;
+  Texts::parse("Lgn\t10\tSameName\tun\tone\n"
+               "LgnC\t52\tSameName\tdeux\ttwo\n"
+               "Lgn\t11\tnotCapitalised\ttrois\tthree\n"
+               "Lgn\t12\tWith Space\tquatre\tfour\n"
+               "Lgn\t13\t\tcinq\tfive\n"
+               "Lgn\t14\tFine2\tsix\tsix\n",
+               &problems);
+  EXPECT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
+  EXPECT_TRUE(problems.filter(QStringLiteral("SameName given twice")).size() == 1);
+}
+
 // Messages whose lines end in a carriage return, as the original's did, keep it.
 TEST(TextsTest, CarriageReturnsAreWrittenBackslashR) {
-  const Texts texts = Texts::parse("Lgn\t10\tUn\\rDeux\tOne\\rTwo\\\\r\n");
+  const Texts texts = Texts::parse("Lgn\t10\tReturns\tUn\\rDeux\tOne\\rTwo\\\\r\n");
   ASSERT_NE(texts.find(Texts::Table::Lgn, 10), nullptr);
   EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->french, QStringLiteral("Un\rDeux"));
   EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->english, QStringLiteral("One\rTwo\\r"));

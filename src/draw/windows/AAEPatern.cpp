@@ -6,6 +6,8 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAEPatern.h"
+#include "texts/Common.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,13 +96,17 @@ void TFrmPat::open(ShellServices& services, QWidget* parent, std::function<void(
 }
 
 void TFrmPat::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(1445));
+  setWindowTitle(services_.text(texts::PatternEditorTitle));
   const Caption captions[] = {
-      {Label1, 223},  {Label2, 224},  {Label3, 225},  {Label4, 226},  {GroupBox1, 227},
-      {Button2, 228}, {Button1, 229}, {Button3, 230}, {Button4, 231},
+      {Label1, texts::ClickPatternToShowHint},   {Label2, texts::DoubleClickWhiteToBlacken},
+      {Label3, texts::DoubleClickBlackToWhiten}, {Label4, texts::PutAllWhiteHint},
+      {GroupBox1, texts::PatternNameLabel},      {Button2, texts::PatternAdd},
+      {Button1, texts::PatternReplace},          {Button3, texts::PatternDelete},
+      {Button4, texts::PatternBlackToWhite},
   };
   applyCaptions(services_, captions);
-  ListView1->setHeaderLabels({services_.Lgn(1446), services_.Lgn(1447), QStringLiteral("ID")});
+  ListView1->setHeaderLabels({services_.text(texts::PatternNameColumn),
+                              services_.text(texts::PatternIdColumn), QStringLiteral("ID")});
 }
 
 QString TFrmPat::patternFolder() const { return services_.fullPath(services_.STR_CHEM_MASQUES); }
@@ -119,17 +125,18 @@ bool TFrmPat::FormShow() {
   return true;
 }
 
-bool TFrmPat::fileMissing(int text) {
+bool TFrmPat::fileMissing(TextId text) {
   if (QFileInfo::exists(patternFile())) return false;
-  platform::notices().messageBox(services_.Lgn(text) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                 platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(text) + u'\n' +
+                                     services_.text(texts::RestartOrReinstallProgram),
+                                 services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   return true;
 }
 
 void TFrmPat::MajLWBP() {
   const QSignalBlocker quiet(ListView1);
   ListView1->clear();
-  if (fileMissing(411)) return;
+  if (fileMissing(texts::CannotReadGameInfoInFolder)) return;
   const auto entries = pt::visible(patternFile());
   if (!entries) return;
   for (const pt::Entry& entry : *entries)
@@ -150,7 +157,7 @@ void TFrmPat::clearEditor() {
 void TFrmPat::ListView1Click() {
   const int id = selectedId();
   if (id < 0) return;
-  if (fileMissing(411)) {
+  if (fileMissing(texts::CannotReadGameInfoInFolder)) {
     pt::createEmpty(patternFile());
     return;
   }
@@ -158,7 +165,7 @@ void TFrmPat::ListView1Click() {
   const QString squares = pt::patternSquares(patternFile(), id);
   if (squares.isEmpty()) return;
   if (squares.trimmed().isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1448));
+    platform::notices().showMessage(services_.text(texts::PatternInvalidListSelection));
     return;
   }
   Squares->setSquares(pt::squaresFromText(squares));
@@ -169,21 +176,25 @@ void TFrmPat::Button4Click() { clearEditor(); }
 // The name and the squares may be stored; says why not otherwise.
 bool TFrmPat::refusedSquares(const QString& noSquare) {
   switch (pt::check(Edit2->text(), Squares->squares())) {
-  case pt::Refusal::NoName: platform::notices().showMessage(services_.Lgn(1449)); return true;
+  case pt::Refusal::NoName:
+    platform::notices().showMessage(services_.text(texts::EnterPatternName));
+    return true;
   case pt::Refusal::NoSquare: platform::notices().showMessage(noSquare); return true;
-  case pt::Refusal::OnlyCentre: platform::notices().showMessage(services_.Lgn(1450)); return true;
+  case pt::Refusal::OnlyCentre:
+    platform::notices().showMessage(services_.text(texts::FreeCentreAloneNotPattern));
+    return true;
   case pt::Refusal::None: return false;
   }
   return true;
 }
 
 void TFrmPat::saveFailed(const QString& cause) {
-  platform::notices().messageBox(services_.Lgn(407) + u'\n' + cause, services_.Lgn(302),
-                                 platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(texts::CannotReadFileInFolder) + u'\n' + cause,
+                                 services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
 }
 
 void TFrmPat::Button2Click() {
-  if (refusedSquares(services_.Lgn(1451))) return;
+  if (refusedSquares(services_.text(texts::DoubleClickWhiteToMakePattern))) return;
   if (!QFileInfo(patternFolder()).isDir()) {
     if (!QDir().mkdir(patternFolder()))
       platform::notices().errorBox(QStringLiteral("Impossible de créer le repertoire des cartes"));
@@ -191,7 +202,7 @@ void TFrmPat::Button2Click() {
       pt::createEmpty(patternFile());
     return;
   }
-  if (fileMissing(407)) return;
+  if (fileMissing(texts::CannotReadFileInFolder)) return;
   platform::FileFailure failure;
   if (!pt::add(patternFile(), Edit2->text().trimmed(), Squares->squares(), &failure)) {
     saveFailed(platform::causeLine(failure, services_.english()));
@@ -199,19 +210,20 @@ void TFrmPat::Button2Click() {
   }
   MajLWBP();
   clearEditor();
-  platform::notices().showMessage(services_.Lgn(1452));
+  platform::notices().showMessage(services_.text(texts::PatternAddedSuccessfully));
   if (refreshPatternLists) refreshPatternLists();
 }
 
 bool TFrmPat::confirm(const QString& name, const QString& ending) {
-  return MsgDlgLng(services_.Lgn(1453), services_.Lgn(1454) + name + ending, platform::mtConfirmation,
+  return MsgDlgLng(services_.text(texts::PatternDeleteTitle),
+                   services_.text(texts::DeletePatternQuestion) + name + ending, platform::mtConfirmation,
                    {platform::mbYes, platform::mbNo}) == platform::mrYes;
 }
 
 void TFrmPat::Button1Click() {
-  if (refusedSquares(services_.Lgn(1455))) return;
+  if (refusedSquares(services_.text(texts::ClickWhiteSquaresForMask))) return;
   const int id = selectedId();
-  if (id < 0 || fileMissing(411)) return;
+  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
   if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" '?"))) {
     platform::FileFailure failure;
     if (!pt::replace(patternFile(), id, Edit2->text().trimmed(), Squares->squares(), &failure))
@@ -224,7 +236,7 @@ void TFrmPat::Button1Click() {
 
 void TFrmPat::Button3Click() {
   const int id = selectedId();
-  if (id < 0 || fileMissing(411)) return;
+  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
   if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" ' ?"))) {
     platform::FileFailure failure;
     if (!pt::remove(patternFile(), id, &failure))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -45,7 +47,7 @@ private:
   void MajLWBP();
   QString patternFile() const;
   QString patternFolder() const;
-  bool fileMissing(int text);                   // says so with UI text `text`
+  bool fileMissing(TextId text);                // says so with UI text `text`
   bool refusedSquares(const QString& noSquare); // `noSquare`: said when no square is black
   int selectedId() const;                       // -1 without a selected row
   bool confirm(const QString& name, const QString& ending);

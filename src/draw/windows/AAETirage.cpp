@@ -17,6 +17,9 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAETirage.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -366,20 +369,24 @@ void TfrmAAETirage::buildMenus() {
   connect(Button4, &QPushButton::clicked, this,
           [this] { setBoardTextSize(StringGrid1->textPointSize() + 1); });
   auto* drawnList = new QMenu(this);
-  PmLBNormal = drawnList->addAction(services_.LgnC(372), this, [this] { setColouredList(false); });
-  PmLBAnim = drawnList->addAction(services_.LgnC(373), this, [this] { setColouredList(true); });
+  PmLBNormal = drawnList->addAction(services_.text(texts::BingoDrawnListRegular), this,
+                                    [this] { setColouredList(false); });
+  PmLBAnim = drawnList->addAction(services_.text(texts::BingoDrawnListColored), this,
+                                  [this] { setColouredList(true); });
   PmLBNormal->setCheckable(true);
   PmLBAnim->setCheckable(true);
   BtnLBMenu->setMenu(drawnList);
 
   auto* permanent = new QMenu(this);
-  permanent->addAction(services_.LgnC(378), this, [this] { showBoardPage(); });
-  permanent->addAction(services_.LgnC(379), this, [this] { PmPermSansGrilleClick(); });
+  permanent->addAction(services_.text(texts::BingoPermanentWithGrid), this, [this] { showBoardPage(); });
+  permanent->addAction(services_.text(texts::BingoPermanentWithoutGrid), this,
+                       [this] { PmPermSansGrilleClick(); });
   Permanent->setMenu(permanent);
 
   auto* styles = new QMenu(this);
-  styleItems[0] = styles->addAction(services_.LgnC(374), this, [this] { setNumberStyle(0); });
-  QMenu* decorated = styles->addMenu(services_.LgnC(375));
+  styleItems[0] =
+      styles->addAction(services_.text(texts::BingoNumberStyleRegular), this, [this] { setNumberStyle(0); });
+  QMenu* decorated = styles->addMenu(services_.text(texts::BingoNumberStyleDecorated));
   styleItems[2] = decorated->menuAction();
   decorationItems = new QActionGroup(this);
   decorationItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -391,8 +398,10 @@ void TfrmAAETirage::buildMenus() {
     item->setData(names[i]);
     decorationItems->addAction(item);
   }
-  styleItems[1] = styles->addAction(services_.LgnC(376), this, [this] { setNumberStyle(1); });
-  styleItems[3] = styles->addAction(services_.LgnC(377), this, [this] { setNumberStyle(3); });
+  styleItems[1] = styles->addAction(services_.text(texts::BingoNumberStyleUndecorated), this,
+                                    [this] { setNumberStyle(1); });
+  styleItems[3] =
+      styles->addAction(services_.text(texts::BingoNumberStyleBalls), this, [this] { setNumberStyle(3); });
   for (QAction* item : styleItems)
     item->setCheckable(true);
   sButton->setMenu(styles);
@@ -447,60 +456,60 @@ QWidget* TfrmAAETirage::buildBoardPage() {
 }
 
 void TfrmAAETirage::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(200));
+  setWindowTitle(services_.text(texts::DrawScreenTitle));
   const Caption captions[] = {
-      {Button1, 226, CaptionPart::Text, Texts::Table::Lgn},
-      {Button2, 225, CaptionPart::Text, Texts::Table::Lgn},
-      {Button8, 272},
-      {BtnMultiEcr, 273},
-      {BtnButton8, 276},
-      {JvLabel1, 201, CaptionPart::Text, Texts::Table::Lgn},
-      {Label11, 223, CaptionPart::Text, Texts::Table::Lgn},
-      {Label15, 224, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox2, 220, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox3, 222, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox4, 213, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox6, 216, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton7, 217, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton8, 218, CaptionPart::Text, Texts::Table::Lgn},
-      {Button7, 207, CaptionPart::Text, Texts::Table::Lgn},
-      {Button3, 269},
-      {Button4, 270},
-      {BtnLBMenu, 275},
-      {Permanent, 266},
-      {Button9, 278},
-      {Button10, 285},
-      {sSpeedButton2, 227, CaptionPart::Text, Texts::Table::Lgn},
-      {ChkAffGrlNum, 287},
-      {Btn11, 288},
-      {RadioButton1, 217, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton2, 218, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton3, 217, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton4, 218, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton5, 214, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton6, 215, CaptionPart::Text, Texts::Table::Lgn},
-      {sButton, 267},
-      {sSpeedButton1, 252},
-      {sGroupBox1, 279},
-      {sLabel1, 280},
-      {Intervalle, 281},
-      {Button12, 282},
-      {sGroupBox2, 283},
-      {Button11, 284},
-      {Label16, 209, CaptionPart::Text, Texts::Table::Lgn},
-      {Button6, 211, CaptionPart::Text, Texts::Table::Lgn},
-      {Label4, 958, CaptionPart::Text, Texts::Table::Lgn},
-      {Label8, 959, CaptionPart::Text, Texts::Table::Lgn},
-      {Label9, 960, CaptionPart::Text, Texts::Table::Lgn},
-      {Button5, 950, CaptionPart::Text, Texts::Table::Lgn},
-      {Image2, 951, CaptionPart::Hint, Texts::Table::Lgn},
-      {BtnMultiEcr, 952, CaptionPart::Hint, Texts::Table::Lgn},
+      {Button1, texts::BingoGenerateRandomNumber},
+      {Button2, texts::DrawExitButton},
+      {Button8, texts::BingoSeeWinningCombinations},
+      {BtnMultiEcr, texts::BingoMultiScreens},
+      {BtnButton8, texts::BingoCancelADraw},
+      {JvLabel1, texts::DrawnNumbersLabel},
+      {Label11, texts::LastNumberCalledLabel},
+      {Label15, texts::NumbersCalledLabel},
+      {GroupBox2, texts::DrawGameGroup},
+      {GroupBox3, texts::VoiceCallingGroup},
+      {GroupBox4, texts::NumberAnimationGroup},
+      {GroupBox6, texts::FullScreenGroup},
+      {RadioButton7, texts::DrawYesOption},
+      {RadioButton8, texts::DrawNoOption},
+      {Button7, texts::FullScreenButton},
+      {Button3, texts::BingoSmallerBoardText},
+      {Button4, texts::BingoLargerBoardText},
+      {BtnLBMenu, texts::BingoDrawnListStyleMenu},
+      {Permanent, texts::BingoPermanentMenu},
+      {Button9, texts::BingoBackButton},
+      {Button10, texts::BingoRandomDrawAutomatic},
+      {sSpeedButton2, texts::DrawBackToSession},
+      {ChkAffGrlNum, texts::BingoShowNumberAndGrid},
+      {Btn11, texts::BingoBoardPageDraw},
+      {RadioButton1, texts::DrawYesOption},
+      {RadioButton2, texts::DrawNoOption},
+      {RadioButton3, texts::DrawYesOption},
+      {RadioButton4, texts::DrawNoOption},
+      {RadioButton5, texts::DrawAnimationYes},
+      {RadioButton6, texts::DrawAnimationNo},
+      {sButton, texts::BingoNumberDisplayMenu},
+      {sSpeedButton1, texts::BingoSoundSettingsButton},
+      {sGroupBox1, texts::BingoAutomaticDrawingGroup},
+      {sLabel1, texts::BingoSecondsLabel},
+      {Intervalle, texts::BingoRandomDrawEvery},
+      {Button12, texts::BingoStopAutomaticDrawing},
+      {sGroupBox2, texts::BingoManualDrawGroup},
+      {Button11, texts::BingoDrawTypedNumber},
+      {Label16, texts::DrawResultsLabel},
+      {Button6, texts::DrawHideListsButton},
+      {Label4, texts::BingoListAllCards},
+      {Label8, texts::BingoListSoonFull},
+      {Label9, texts::BingoListFull},
+      {Button5, texts::DrawShowListsButton},
+      {Image2, texts::AutoDrawStartResumeHint, CaptionPart::Hint},
+      {BtnMultiEcr, texts::MultiScreenModeHint, CaptionPart::Hint},
   };
   applyCaptions(services_, captions);
   automation_.texts = draw::automationTexts(services_);
-  EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
+  EdtTitreCdr->setPlaceholderText(services_.text(texts::BannerPlaceholder));
   for (QPushButton* button : {Button3, Button4})
-    button->setToolTip(services_.Lgn(208));
+    button->setToolTip(services_.text(texts::BoardTextSizeHint));
 }
 
 void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
@@ -585,7 +594,7 @@ void TfrmAAETirage::readSettings() {
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
   EdtTitreCdr->setText(banner);
-  PnlNouveau->setBanner(banner.isEmpty() ? services_.LgnC(371) : banner);
+  PnlNouveau->setBanner(banner.isEmpty() ? services_.text(texts::BannerPlaceholder) : banner);
   if (!banner.isEmpty()) audience_.setBanner(banner);
 }
 

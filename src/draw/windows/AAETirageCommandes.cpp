@@ -17,6 +17,9 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/AAETirage.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -45,7 +48,7 @@ void TfrmAAETirage::Button11Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
   const auto number = draw::parseTypedNumber(text, 75);
   if (!number) {
-    draw::tellBriefly(audience_, services_.Lgn(1404));
+    draw::tellBriefly(audience_, services_.text(texts::BingoValueMustBe1To75));
     Edit2->setFocus();
     return;
   }
@@ -97,12 +100,16 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
 }
 
 void TfrmAAETirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.Lgn(953));
-  if (engine_->drawnCount() == 1) return draw::tellBriefly(audience_, services_.Lgn(1405));
+  if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.text(texts::NoNumberDrawn));
+  if (engine_->drawnCount() == 1)
+    return draw::tellBriefly(audience_, services_.text(texts::BingoAtLeastTwoDrawsNeeded));
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected()) return draw::tellBriefly(audience_, services_.Lgn(954));
+  if (!item || !item->isSelected())
+    return draw::tellBriefly(audience_, services_.text(texts::ChooseDrawnNumberInList));
   const QString number = item->text();
-  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1406).arg(number))) return;
+  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
+                      services_.text(texts::BingoRemoveNumberQuestion).arg(number)))
+    return;
   if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
   refreshLists();
   Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
@@ -149,17 +156,18 @@ void TfrmAAETirage::showAutoState(draw::AutoState state) {
 }
 
 void TfrmAAETirage::IntervalleClick() {
-  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
+  if (engine_->allDrawn())
+    return draw::tellBriefly(audience_, services_.text(texts::AutoDrawImpossibleDrawEnded));
   const QString text = Edit4->text().trimmed();
   int milliseconds = 0;
-  if (text.isEmpty()) return draw::tellBriefly(audience_, services_.Lgn(1407));
+  if (text.isEmpty()) return draw::tellBriefly(audience_, services_.text(texts::BingoEnterSeconds2To200));
   switch (draw::checkAutoSeconds(text, &milliseconds)) {
   case draw::SecondsCheck::NotNumber:
     Edit4->setFocus();
-    return draw::tellBriefly(audience_, services_.Lgn(955));
+    return draw::tellBriefly(audience_, services_.text(texts::DrawValueMustBe1To200));
   case draw::SecondsCheck::OutOfRange:
     Edit4->setFocus();
-    return draw::tellBriefly(audience_, services_.Lgn(956));
+    return draw::tellBriefly(audience_, services_.text(texts::DrawSecondsMustBe1To200));
   case draw::SecondsCheck::Ok: break;
   }
   EcrireValeurReg(QStringLiteral("IntC"), text);
@@ -168,7 +176,8 @@ void TfrmAAETirage::IntervalleClick() {
 
 void TfrmAAETirage::Image2Click() {
   if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->allDrawn()) return draw::tellBriefly(audience_, services_.Lgn(957));
+  if (engine_->allDrawn())
+    return draw::tellBriefly(audience_, services_.text(texts::AutoDrawImpossibleDrawEnded));
   draw::openAutomationDialog(services_, *controller_, audience_, this);
 }
 
@@ -180,7 +189,7 @@ void TfrmAAETirage::Button12Click() {
 
 void TfrmAAETirage::Button8Click() {
   if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
-    return draw::tellBriefly(audience_, services_.Lgn(1408));
+    return draw::tellBriefly(audience_, services_.text(texts::BingoNoWinningModelSelected));
   for (auto [grid, label, name, squares] :
        {std::tuple{patternA, patternAName, start_.patternA, start_.squaresA},
         std::tuple{patternB, patternBName, start_.patternB, start_.squaresB}}) {
@@ -210,7 +219,7 @@ void TfrmAAETirage::sSpeedButton1Click() {
 bool TfrmAAETirage::FormCloseQuery() {
   if (closing_ || !engine_) return true;
   showPage(TabSheet1);
-  if (!draw::askYesNo(audience_, QString(), services_.Lgn(460))) return false;
+  if (!draw::askYesNo(audience_, QString(), services_.text(texts::DrawExitSessionQuestion))) return false;
   closing_ = true;
   EcrireValeurReg(QStringLiteral("UPleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
@@ -229,7 +238,7 @@ void TfrmAAETirage::SortiTirage() {
   const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
                                           QDateTime::currentDateTime(), &error);
   if (!path) {
-    platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Warning);
+    platform::notices().messageBox(error, services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     return;
   }
   draw::showResultList(services_, this, lines, *path, showPrintWindow);

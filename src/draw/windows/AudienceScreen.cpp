@@ -7,6 +7,9 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/AAETirage.h"
+#include "texts/AudienceScreen.h"
+#include "texts/Common.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -54,7 +57,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   PageControl1->addWidget(TabSheet2);
   setCentralWidget(PageControl1);
   PageControl1->setCurrentWidget(TabSheet2);
-  TabSheet2->setBanner(services_.LgnC(371));
+  TabSheet2->setBanner(services_.text(texts::BannerPlaceholder));
 
   backToBoard.setSingleShot(true);
   backToBoard.setInterval(kBoardBackDelayMs);
@@ -92,14 +95,15 @@ AudienceScreen::~AudienceScreen() {
 
 void AudienceScreen::buildMenus() {
   const bool bingo = ballCount_ == 75;
-  QMenu* display = menuBar()->addMenu(bingo ? services_.Lgn(1425) : services_.Lgn(1426));
+  QMenu* display = menuBar()->addMenu(bingo ? services_.text(texts::AudienceDisplayMenuBingo)
+                                            : services_.text(texts::AudienceDisplayOptionsMenu));
   modes_ = new QActionGroup(this);
   const struct {
     QString text;
     Mode mode;
-  } modes[] = {{services_.Lgn(1427), Mode::Associated},
-               {services_.Lgn(1428), Mode::Alternated},
-               {services_.Lgn(1429), Mode::NumberOnly}};
+  } modes[] = {{services_.text(texts::NumberAndGridAssociated), Mode::Associated},
+               {services_.text(texts::NumberAndGridAlternating), Mode::Alternated},
+               {services_.text(texts::AudienceNumberOnly), Mode::NumberOnly}};
   for (const auto& m : modes) {
     QAction* action = display->addAction(m.text);
     action->setCheckable(true);
@@ -108,9 +112,10 @@ void AudienceScreen::buildMenus() {
     connect(action, &QAction::triggered, this, [this, mode = m.mode] { setMode(mode); });
   }
   display->addSeparator();
-  ActClose = display->addAction(services_.Lgn(1430), this, &QWidget::hide);
+  ActClose = display->addAction(services_.text(texts::AudienceClose), this, &QWidget::hide);
 
-  QMenu* presentation = menuBar()->addMenu(bingo ? services_.Lgn(1431) : services_.Lgn(1432));
+  QMenu* presentation = menuBar()->addMenu(bingo ? services_.text(texts::NumberPresentationMenuBingo)
+                                                 : services_.text(texts::NumberDisplayMenu));
   styles_ = new QActionGroup(this);
   const auto styleItem = [&](QMenu* menu, const QString& caption, NumberDisplay::Style style) {
     QAction* action = menu->addAction(caption);
@@ -120,8 +125,8 @@ void AudienceScreen::buildMenus() {
     connect(action, &QAction::triggered, this, [this, style] { setNumberStyle(style); });
     return action;
   };
-  styleItem(presentation, services_.Lgn(1433), NumberDisplay::Style::Regular);
-  QMenu* decorations = presentation->addMenu(services_.Lgn(1434));
+  styleItem(presentation, services_.text(texts::RegularNumberStyle), NumberDisplay::Style::Regular);
+  QMenu* decorations = presentation->addMenu(services_.text(texts::DecoratedDigits));
   decorations_ = new QActionGroup(this);
   decorations_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   const QStringList names = platform::SevenSegmentDisplay::styleNames();
@@ -132,18 +137,21 @@ void AudienceScreen::buildMenus() {
     connect(action, &QAction::triggered, this,
             [this, name = names[i]] { setNumberStyle(NumberDisplay::Style::Decorated, name); });
   }
-  styleItem(presentation, services_.Lgn(1435), NumberDisplay::Style::Digits);
-  styleItem(presentation, services_.Lgn(1436), NumberDisplay::Style::Balls);
+  styleItem(presentation, services_.text(texts::PlainDigits), NumberDisplay::Style::Digits);
+  styleItem(presentation, services_.text(texts::ColouredBalls), NumberDisplay::Style::Balls);
 
-  ActDraw = menuBar()->addAction(services_.Lgn(1437), this, [this] { feed_.drawRandom(); });
-  screens_ = menuBar()->addMenu(services_.Lgn(1438));
+  ActDraw =
+      menuBar()->addAction(services_.text(texts::AudienceDrawNumber), this, [this] { feed_.drawRandom(); });
+  screens_ = menuBar()->addMenu(services_.text(texts::AudienceMonitorMenu));
   connect(screens_, &QMenu::aboutToShow, this, [this] {
     screens_->clear();
     for (QScreen* screen : QGuiApplication::screens())
       screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
   });
-  menuBar()->addAction(services_.Lgn(1439), this,
-                       [this] { platform::notices().taskDialog(services_.Lgn(1441), services_.Lgn(1440)); });
+  menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
+    platform::notices().taskDialog(services_.text(texts::OtherOptionsNearDrawWindow),
+                                   services_.text(texts::HelpMultiScreen));
+  });
 }
 
 QString AudienceScreen::setting(const char* name) const {
@@ -161,7 +169,7 @@ void AudienceScreen::readSettings() {
 }
 
 void AudienceScreen::FormShow() {
-  setWindowTitle(services_.Lgn(0));
+  setWindowTitle(services_.text(texts::ProgramTitle));
   for (QAction* action : decorations_->actions())
     action->setChecked(false);
   SevenSegColor();
@@ -297,7 +305,8 @@ void AudienceScreen::closeEvent(QCloseEvent* event) {
 
 bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnlTextePE && event->type() == QEvent::MouseButtonPress) {
-    platform::notices().messageBox(services_.Lgn(1442), services_.Lgn(1443),
+    platform::notices().messageBox(services_.text(texts::HowToChangePermanentText),
+                                   services_.text(texts::AudienceChangeTextTitle),
                                    platform::NoticeIcon::Information);
     return true;
   }

@@ -6,6 +6,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Autom.h"
+#include "texts/Common.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,9 +67,15 @@ TfrmAutom::TfrmAutom(ShellServices& services, draw::TirageController& controller
 }
 
 void TfrmAutom::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(1444));
+  setWindowTitle(services_.text(texts::AutoDrawTitle));
   const Caption captions[] = {
-      {Label1, 481}, {Label2, 482}, {Label3, 484}, {Label4, 485}, {Label5, 488}, {btn1, 490}, {btn2, 491},
+      {Label1, texts::FullScreenNumberDuration},
+      {Label2, texts::OnlyWithFullScreenDisplay},
+      {Label3, texts::ReturnToDrawScreenDelay},
+      {Label4, texts::AnimationOffInAutoMode},
+      {Label5, texts::AutoDrawCanBeSuspended},
+      {btn1, texts::StartResumeAutomation},
+      {btn2, texts::AutoDrawExit},
   };
   applyCaptions(services_, captions);
 }
@@ -104,7 +112,8 @@ bool TfrmAutom::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmAutom::VerifChamp(QLineEdit* field) {
   if (field->text().isEmpty() || draw::checkAutoSeconds(field->text()) != draw::SecondsCheck::NotNumber)
     return true;
-  MsgDlgLng(services_.Lgn(0), services_.Lgn(328), platform::mtError, {platform::mbOK});
+  MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ValidationFailedCheckEntries),
+            platform::mtError, {platform::mbOK});
   field->clear();
   field->setFocus();
   return false;

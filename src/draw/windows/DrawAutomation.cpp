@@ -1,6 +1,7 @@
 #include "draw/windows/DrawAutomation.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/AAETirage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,10 +10,10 @@
 namespace draw {
 
 AutomationTexts automationTexts(const InterfaceTexts& texts) {
-  return {.running = texts.Lgn(1400),
-          .done = texts.Lgn(1401),
-          .off = texts.Lgn(1402),
-          .stopAsked = texts.Lgn(1403)};
+  return {.running = texts.text(texts::AutoDrawInProgress),
+          .done = texts.text(texts::AutoDrawDone),
+          .off = texts.text(texts::AutoDrawOff),
+          .stopAsked = texts.text(texts::AutoDrawStopRequested)};
 }
 
 void DrawAutomation::started() {

@@ -8,6 +8,8 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 namespace draw {
 
@@ -27,7 +29,8 @@ void tellWhenAlreadyDrawn(ShellServices& services, const AudienceLink& audience,
       request.outcome.status != DrawOutcome::AlreadyDrawn)
     return;
   const auto aside = audience.aside();
-  MsgDlgLng(services.Lgn(0), services.Lgn(461), platform::mtInformation, {platform::mbOK});
+  MsgDlgLng(services.text(texts::ProgramTitle), services.text(texts::NumberAlreadyDrawn),
+            platform::mtInformation, {platform::mbOK});
 }
 
 void openSoundDialog(ShellServices& services, const AudienceLink& audience, QWidget* parent,

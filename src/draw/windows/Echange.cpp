@@ -14,6 +14,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/Echange.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -237,41 +239,30 @@ void TfrmEchange::buildDesign() {
   connect(CheckBox1, &QCheckBox::clicked, this,
           [](bool ticked) { EcrireValeurReg("BlqDbleClicSG", ticked ? "O" : "N"); });
   connect(Button4, &QPushButton::clicked, this, [this] {
-    platform::notices().messageBox(services_.Lgn(346) + u'\n' + services_.Lgn(347), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::PermanentChangesCaution) + u'\n' +
+                                       services_.text(texts::OwnerDataWillBeDeleted),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   });
   connect(Button5, &QPushButton::clicked, this,
-          [this] { platform::notices().showMessage(services_.Lgn(317)); });
+          [this] { platform::notices().showMessage(services_.text(texts::CardSelectionExamples)); });
   connect(BtnBarcode, &QPushButton::clicked, this,
           [this] { platform::notices().showMessage(AideCodeBarre(services_.english())); });
 }
 
 void TfrmEchange::applyTexts() {
   const Caption captions[] = {
-      {this, 87, CaptionPart::Text, Texts::Table::Lgn},
-      {gbl, 89, CaptionPart::Text, Texts::Table::Lgn},
-      {gblh, 94, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox3, 90, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox4, 95, CaptionPart::Text, Texts::Table::Lgn},
-      {Label1, 91, CaptionPart::Text, Texts::Table::Lgn},
-      {Label2, 91, CaptionPart::Text, Texts::Table::Lgn},
-      {Label4, 92, CaptionPart::Text, Texts::Table::Lgn},
-      {Label3, 92, CaptionPart::Text, Texts::Table::Lgn},
-      {Button2, 93, CaptionPart::Text, Texts::Table::Lgn},
-      {Button3, 96, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox2, 97, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton1, 98, CaptionPart::Text, Texts::Table::Lgn},
-      {RadioButton2, 99, CaptionPart::Text, Texts::Table::Lgn},
-      {Button5, 101, CaptionPart::Text, Texts::Table::Lgn},
-      {Button7, 608},
-      {Button1, 100, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox5, 609},
-      {Button6, 610},
-      {GroupBox6, 602},
-      {Label7, 603},
-      {CheckBox1, 604},
-      {Lbl1, 606},
-      {LblInfosA, 607},
+      {this, texts::PreparationGameOptionsTitle}, {gbl, texts::IncludedCardsGroup},
+      {gblh, texts::ExcludedCardsGroup},          {GroupBox3, texts::IncludedCardsCount},
+      {GroupBox4, texts::ExcludedCardsCount},     {Label1, texts::PreparationRange},
+      {Label2, texts::PreparationRange},          {Label4, texts::PreparationRangeList},
+      {Label3, texts::PreparationRangeList},      {Button2, texts::ExcludeSelectedCards},
+      {Button3, texts::IncludeSelectedCards},     {GroupBox2, texts::PreparationModificationOptions},
+      {RadioButton1, texts::ApplyToNextGameOnly}, {RadioButton2, texts::ApplyToAllNextGames},
+      {Button5, texts::PreparationHelp},          {Button7, texts::StartPlaying},
+      {Button1, texts::PreparationStart},         {GroupBox5, texts::WinningModelsBingoGroup},
+      {Button6, texts::WinningModelsButton},      {GroupBox6, texts::OptionalFeaturesGroup},
+      {Label7, texts::ShowGameTypeLabel},         {CheckBox1, texts::BlockDrawsByDoubleClick},
+      {Lbl1, texts::PreparationDrawNameLabel},    {LblInfosA, texts::NoCardsCreatedHint},
   };
   applyCaptions(services_, captions);
   if (services_.english()) {
@@ -327,7 +318,8 @@ void TfrmEchange::initialFrm() {
         outOfPlay();
       };
     };
-    wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
+    wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
+                               services_.text(texts::CardBelongsToAnotherGame));
   }
   BtnBarcode->setVisible(barcodes);
   TirageEnCoursYN = false;
@@ -337,8 +329,9 @@ void TfrmEchange::initialFrm() {
   ComboBox3->clear();
   const QString clicLB = LireValeurReg("ClicLB");
   if (!QFileInfo(services_.gamesFolder()).isDir()) {
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   ComboBox1->clear();
@@ -363,7 +356,7 @@ void TfrmEchange::ComboBox1Change() {
   MajLB();
   if (!loaded) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    MsgDlgLng(services_.Lgn(0), error, platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), error, platform::mtInformation, {platform::mbOK});
   }
   MajPresentation();
 }
@@ -398,8 +391,9 @@ void TfrmEchange::fillPatternLists() {
   const bool file = folder && QFileInfo::exists(patternFile());
   // Both lists read the same file: a missing one is said once, not once per list.
   if (folder && !file)
-    platform::notices().messageBox(services_.Lgn(411) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CannotReadGameInfoInFolder) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   const auto choices = file ? draw::tmasque::choices(patternFile()) : std::nullopt;
   for (QComboBox* list : {ComboBox2, ComboBox3}) {
     list->clear();
@@ -421,8 +415,9 @@ void TfrmEchange::showSelectionCount(bool inPlay) {
   countPending_[inPlay ? kInPlay : kOutOfPlay] = false;
   QListWidget* list = inPlay ? ListBox1 : ListBox2;
   (inPlay ? gbl : gblh)
-      ->setTitle(services_.Lgn(inPlay ? 349 : 351) +
-                 QString::number(list->selectionModel()->selectedIndexes().size()) + services_.Lgn(350));
+      ->setTitle(services_.text(inPlay ? texts::IncludedCardsCountPrefix : texts::ExcludedCardsCountPrefix) +
+                 QString::number(list->selectionModel()->selectedIndexes().size()) +
+                 services_.text(texts::SelectedCardsSuffix));
 }
 
 // Counting the selection after each of ten thousand cards would cost more than selecting
@@ -438,29 +433,34 @@ void TfrmEchange::Button2Click() { move(true); }
 void TfrmEchange::Button3Click() { move(false); }
 
 void TfrmEchange::move(bool out) {
-  const auto box = [this](int first, int second) {
-    platform::notices().messageBox(services_.Lgn(first) + u'\n' + services_.Lgn(second), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+  const auto box = [this](TextId first, TextId second) {
+    platform::notices().messageBox(services_.text(first) + u'\n' + services_.text(second),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   };
-  if (!QFileInfo::exists(data_.gamePath())) return box(313, 312);
+  if (!QFileInfo::exists(data_.gamePath()))
+    return box(texts::CardsFileMissing, texts::RestartOrReinstallProgram);
   const QStringList cards = selectedTexts(out ? ListBox1 : ListBox2);
-  if (cards.isEmpty()) return box(314, 315);
+  if (cards.isEmpty()) return box(texts::NoCardSelected, texts::PreparationSelectOneOrMoreCards);
   const draw::MoveMode mode = draw::moveModeFromSetting(LireValeurReg("InfEchange"));
   bool confirmed = true;
   // A scanned card moves through OnBarcode, without this question.
   if (mode != draw::MoveMode::NoMove) {
     const bool permanent = mode == draw::MoveMode::Permanent;
-    const int question = out ? (permanent ? 344 : 343) : (permanent ? 353 : 352);
-    confirmed =
-        MsgDlgLng(services_.Lgn(0),
-                  services_.Lgn(question) + QString::number(cards.size()) + services_.Lgn(out ? 345 : 354),
-                  platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes;
+    const TextId question =
+        out ? (permanent ? texts::ExcludePermanentlyQuestionStart : texts::ExcludeForSessionQuestionStart)
+            : (permanent ? texts::IncludePermanentlyQuestionStart : texts::IncludeForSessionQuestionStart);
+    confirmed = MsgDlgLng(services_.text(texts::ProgramTitle),
+                          services_.text(question) + QString::number(cards.size()) +
+                              services_.text(out ? texts::ExcludeCardsQuestionSuffix
+                                                 : texts::IncludeCardsQuestionSuffix),
+                          platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes;
   }
   if (confirmed) {
     QString error;
     if ((out ? data_.moveOut(cards, mode, &error) : data_.moveIn(cards, mode, &error)) ==
         draw::EchangeData::MoveStatus::Failed)
-      platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Information);
+      platform::notices().messageBox(error, services_.text(texts::NoteTitle),
+                                     platform::NoticeIcon::Information);
     const std::array<QLineEdit*, 3> sourceFields =
         out ? std::array{Edit1, Edit2, Edit3} : std::array{Edit4, Edit5, Edit6};
     for (QLineEdit* edit : sourceFields)
@@ -477,7 +477,8 @@ void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   QString error;
   const auto status = data_.toggle(card, draw::moveModeFromSetting(LireValeurReg("InfEchange")), &error);
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)
-    platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Information);
+    platform::notices().messageBox(error, services_.text(texts::NoteTitle),
+                                   platform::NoticeIcon::Information);
   MajLB();
   VerActSLA();
   VerActSLB();
@@ -491,7 +492,8 @@ void TfrmEchange::Button1Click() {
   const auto lines = data_.handOver(&error);
   if (!lines) {
     if (data_.inPlay().isEmpty())
-      platform::notices().messageBox(error, services_.Lgn(342), platform::NoticeIcon::Information);
+      platform::notices().messageBox(error, services_.text(texts::GameNotAvailable),
+                                     platform::NoticeIcon::Information);
     return;
   }
   draw::DrawStart start;

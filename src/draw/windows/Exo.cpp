@@ -8,6 +8,9 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/Exo.h"
+#include "texts/Principal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -63,10 +66,14 @@ void TfrmEditRes::showEvent(QShowEvent* event) {
 }
 
 void TfrmEditRes::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(111));
+  setWindowTitle(services_.text(texts::ResultListsTitle));
   const Caption captions[] = {
-      {GroupBox1, 637}, {RadioButton1, 638}, {RadioButton2, 639},
-      {Button1, 640},   {Button2, 641},      {Button3, 642},
+      {GroupBox1, texts::ResultsListGroup},
+      {RadioButton1, texts::ResultsSyntheticOption},
+      {RadioButton2, texts::ResultsDetailedWithPlayerOption},
+      {Button1, texts::ResultsReadEdit},
+      {Button2, texts::ResultsDelete},
+      {Button3, texts::ResultsExit},
   };
   applyCaptions(services_, captions);
 }
@@ -105,24 +112,26 @@ void TfrmEditRes::CreationListeCarte() {
     return;
   }
   const QStringList names = draw::resultListNames(services_, ComboBox1->currentText());
-  ListBox1->addItems(names.isEmpty() ? QStringList{services_.Lgn(380)} : names);
+  ListBox1->addItems(names.isEmpty() ? QStringList{services_.text(texts::NoResultListToShow)} : names);
 }
 
-QString TfrmEditRes::chosenList(int noSelection) {
+QString TfrmEditRes::chosenList(TextId noSelection) {
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item || !item->isSelected()) {
-    platform::notices().messageBox(services_.Lgn(noSelection) + u'\r' + services_.Lgn(310),
-                                   services_.Lgn(302), platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(noSelection) + u'\r' +
+                                       services_.text(texts::SelectListItemFirst),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return {};
   }
   return item->text();
 }
 
 void TfrmEditRes::Button1Click() {
-  const QString name = chosenList(309);
+  const QString name = chosenList(texts::NoFileSelected);
   if (name.isEmpty()) return;
   if (!platform::fileExists(services_.fullPath(services_.STR_CHEM_RESULT_SL) + name)) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(372), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ResultsFileMissing),
+              platform::mtInformation, {platform::mbOK});
     return;
   }
   const QString gamePath = services_.gamesFolder() + ComboBox1->currentText();
@@ -133,23 +142,24 @@ void TfrmEditRes::Button1Click() {
   auto form = std::make_unique<TMainForm>(services_, parentWidget());
   if (RadioButton2->isChecked())
     form->EnvoiTab(nullptr, draw::detailedResultLines(services_, gamePath, *lines), QStringLiteral("ResultN"),
-                   services_.Lgn(373) + name);
+                   services_.text(texts::ResultsForPrefix) + name);
   else
     form->EnvoiTab(nullptr, *lines, QStringLiteral("Result"), name);
   showPrintWindow(*form);
 }
 
 void TfrmEditRes::Button2Click() {
-  const QString name = chosenList(377);
+  const QString name = chosenList(texts::ResultsNoSelection);
   if (name.isEmpty()) return;
   const auto tell = [this](const QString& text) {
-    platform::notices().messageBox(text, services_.Lgn(302), platform::NoticeIcon::Information);
+    platform::notices().messageBox(text, services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   };
   QString error;
   if (!platform::fileExists(services_.fullPath(services_.STR_CHEM_RESULT_SL) + name))
-    tell(services_.Lgn(378) + u'\r' + services_.Lgn(312));
-  else if (MsgDlgLng(services_.Lgn(0), services_.Lgn(379), platform::mtCustom,
-                     {platform::mbYes, platform::mbNo}) == platform::mrYes &&
+    tell(services_.text(texts::CardInfoUnreadableInDataFolder) + u'\r' +
+         services_.text(texts::RestartOrReinstallProgram));
+  else if (MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::DeleteResultListQuestion),
+                     platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes &&
            !draw::deleteResultList(services_, services_, name, &error))
     tell(error);
   CreationListeCarte();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Texts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -40,6 +42,6 @@ private:
   void MajCaptionNv();
   void CreationListeCarteCbx();
   // The chosen result list's name; empty (with the message of `noSelection`) when none is.
-  QString chosenList(int noSelection);
+  QString chosenList(TextId noSelection);
   ShellServices& services_;
 };

@@ -7,6 +7,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/FrmChoixSon.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -89,13 +91,17 @@ void TFrmSon::hideEvent(QHideEvent* event) {
 }
 
 void TFrmSon::FormShow() {
-  const Caption captions[] = {
-      {GroupBox1, 630},        {BtnDemoSon, 631},      {GroupBox2, 632}, {RbtnVoixMasculine, 633},
-      {RbtnVoixFeminine, 634}, {RbtnVoixAlterne, 635}, {BtnOk, 636}};
+  const Caption captions[] = {{GroupBox1, texts::CounterSoundEffect},
+                              {BtnDemoSon, texts::SoundTest},
+                              {GroupBox2, texts::NumberVoiceOption},
+                              {RbtnVoixMasculine, texts::MaleVoice},
+                              {RbtnVoixFeminine, texts::FemaleVoice},
+                              {RbtnVoixAlterne, texts::AlternateVoices},
+                              {BtnOk, texts::SoundOk}};
   applyCaptions(services_, captions);
   CbxChoixEffSon->clear();
   if (LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty())
-    platform::notices().showMessage(services_.Lgn(329));
+    platform::notices().showMessage(services_.text(texts::RestartApplication));
   else
     CbxChoixEffSon->addItems(
         draw::counterSoundNames(draw::counterSoundFolder(platform::programFolder(), false)));

@@ -13,6 +13,9 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAETirage.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -513,90 +516,89 @@ void TfrmTirage::buildMenus() {
 }
 
 void TfrmTirage::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(200));
+  setWindowTitle(services_.text(texts::DrawScreenTitle));
   using P = CaptionPart;
-  using T = Texts::Table;
   const Caption captions[] = {
-      {Label1, 202, P::Text, T::Lgn},
-      {Label2, 205, P::Text, T::Lgn},
-      {Label33, 206, P::Text, T::Lgn},
-      {Label16, 209, P::Text, T::Lgn},
-      {Button6, 211, P::Text, T::Lgn},
-      {Button5, 950, P::Text, T::Lgn},
-      {Image2, 951, P::Hint, T::Lgn},
-      {BntMultiEcran, 952, P::Hint, T::Lgn},
-      {Panel18, 862},
-      {Button1, 867},
-      {Label11, 223, P::Text, T::Lgn},
-      {Label10, 874},
-      {Label15, 224, P::Text, T::Lgn},
-      {Label6, 875},
-      {Button2, 225, P::Text, T::Lgn},
-      {GroupBox1, 219, P::Text, T::Lgn},
-      {GroupBox2, 220, P::Text, T::Lgn},
-      {GroupBox3, 222, P::Text, T::Lgn},
-      {GroupBox5, 212, P::Text, T::Lgn},
-      {GroupBox4, 213, P::Text, T::Lgn},
-      {GroupBox6, 216, P::Text, T::Lgn},
-      {RadioButton1, 217, P::Text, T::Lgn},
-      {RadioButton3, 217, P::Text, T::Lgn},
-      {RadioButton7, 217, P::Text, T::Lgn},
-      {RadioButton2, 218, P::Text, T::Lgn},
-      {RadioButton4, 218, P::Text, T::Lgn},
-      {RadioButton8, 218, P::Text, T::Lgn},
-      {RadioButton5, 214, P::Text, T::Lgn},
-      {RadioButton6, 215, P::Text, T::Lgn},
-      {Permanent, 895},
-      {sButton, 896},
-      {sSpeedButton1, 880},
-      {sSpeedButton3, 882},
-      {SpeedButton1, 221, P::Text, T::Lgn},
-      {Button3, 926},
-      {Button4, 927},
-      {Button3, 208, P::Hint, T::Lgn},
-      {Button4, 208, P::Hint, T::Lgn},
-      {Button7, 207, P::Text, T::Lgn},
-      {Button13, 929},
-      {Button14, 930},
-      {BntMultiEcran, 931},
-      {JvLabel1, 201, P::Text, T::Lgn},
-      {BtnLBMenu, 934},
-      {BtnButton8, 935},
-      {Button9, 937},
-      {sGroupBox2, 938},
-      {Button11, 939},
-      {Button10, 940},
-      {sGroupBox1, 941},
-      {sLabel1, 942},
-      {Intervalle, 943},
-      {Button12, 944},
-      {sSpeedButton2, 227, P::Text, T::Lgn},
-      {ChkAffGrlNum, 946},
-      {Btn1, 947},
-      {PnlTextePE, 1040},
-      {TxtNumTirNormal, 1041},
-      {D1->menuAction(), 1042},
-      {TxtNumTirDigits, 1043},
-      {TxtAffBalls, 1044},
-      {PmLBNormal, 1045},
-      {PmLBAnim, 1046},
-      {PmPermAvecGrille, 1047},
-      {PmPermSansGrille, 1048},
-      {PopMenReset, 1049},
-      {PopMenFermer, 1050},
-      {PopMenRienFaire, 1051},
+      {Label1, texts::DrawLineLabel},
+      {Label2, texts::DrawTwoLinesLabel},
+      {Label33, texts::DrawFullHouseLabel},
+      {Label16, texts::DrawResultsLabel},
+      {Button6, texts::DrawHideListsButton},
+      {Button5, texts::DrawShowListsButton},
+      {Image2, texts::AutoDrawStartResumeHint, P::Hint},
+      {BntMultiEcran, texts::MultiScreenModeHint, P::Hint},
+      {Panel18, texts::DrawHiddenListsArrow},
+      {Button1, texts::DrawANumberButton},
+      {Label11, texts::LastNumberCalledLabel},
+      {Label10, texts::DrawLastNumberPlaceholder},
+      {Label15, texts::NumbersCalledLabel},
+      {Label6, texts::DrawCountPlaceholder},
+      {Button2, texts::DrawExitButton},
+      {GroupBox1, texts::DrawSoundGroup},
+      {GroupBox2, texts::DrawGameGroup},
+      {GroupBox3, texts::VoiceCallingGroup},
+      {GroupBox5, texts::DrawDisplaySettingsGroup},
+      {GroupBox4, texts::NumberAnimationGroup},
+      {GroupBox6, texts::FullScreenGroup},
+      {RadioButton1, texts::DrawYesOption},
+      {RadioButton3, texts::DrawYesOption},
+      {RadioButton7, texts::DrawYesOption},
+      {RadioButton2, texts::DrawNoOption},
+      {RadioButton4, texts::DrawNoOption},
+      {RadioButton8, texts::DrawNoOption},
+      {RadioButton5, texts::DrawAnimationYes},
+      {RadioButton6, texts::DrawAnimationNo},
+      {Permanent, texts::DrawPermanentMenu},
+      {sButton, texts::DrawNumberDisplayMenu},
+      {sSpeedButton1, texts::DrawSoundSettingsButton},
+      {sSpeedButton3, texts::DrawChangeSoundButton},
+      {SpeedButton1, texts::DrawSoundChoiceBack},
+      {Button3, texts::DrawSmallerBoardText},
+      {Button4, texts::DrawLargerBoardText},
+      {Button3, texts::BoardTextSizeHint, P::Hint},
+      {Button4, texts::BoardTextSizeHint, P::Hint},
+      {Button7, texts::FullScreenButton},
+      {Button13, texts::DrawDeleteCardButton},
+      {Button14, texts::DrawHideCardButton},
+      {BntMultiEcran, texts::DrawMultiScreen},
+      {JvLabel1, texts::DrawnNumbersLabel},
+      {BtnLBMenu, texts::DrawDrawnListStyleMenu},
+      {BtnButton8, texts::DrawCancelADraw},
+      {Button9, texts::DrawBackButton},
+      {sGroupBox2, texts::DrawManualDrawGroup},
+      {Button11, texts::DrawTypedNumber},
+      {Button10, texts::DrawRandomDrawAutomatic},
+      {sGroupBox1, texts::DrawRandomDrawsGroup},
+      {sLabel1, texts::DrawSecondsLabel},
+      {Intervalle, texts::DrawRandomDrawEvery},
+      {Button12, texts::DrawStopRandomDraw},
+      {sSpeedButton2, texts::DrawBackToSession},
+      {ChkAffGrlNum, texts::DrawShowNumberAndCard},
+      {Btn1, texts::DrawBoardPageDraw},
+      {PnlTextePE, texts::DrawBannerDefaultText},
+      {TxtNumTirNormal, texts::DrawNumberStyleRegular},
+      {D1->menuAction(), texts::DrawNumberStyleDecorated},
+      {TxtNumTirDigits, texts::DrawNumberStyleUndecorated},
+      {TxtAffBalls, texts::DrawNumberStyleBalls},
+      {PmLBNormal, texts::DrawDrawnListRegular},
+      {PmLBAnim, texts::DrawDrawnListColored},
+      {PmPermAvecGrille, texts::DrawPermanentWithGrid},
+      {PmPermSansGrille, texts::DrawPermanentWithoutGrid},
+      {PopMenReset, texts::DrawNewSession},
+      {PopMenFermer, texts::DrawCloseExitSession},
+      {PopMenRienFaire, texts::DrawCancelStayInSession},
   };
   applyCaptions(services_, captions);
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelNear"))))
-    static_cast<QLabel*>(label)->setText(services_.Lgn(203));
+    static_cast<QLabel*>(label)->setText(services_.text(texts::DrawNearLabel));
   for (QObject* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelFull"))))
-    static_cast<QLabel*>(label)->setText(services_.Lgn(204));
-  Panel16->setText(services_.LgnC(857));
-  Panel17->setText(services_.LgnC(860));
-  imgECR->setToolTip(services_.Lgn(1421));
-  Image1->setToolTip(services_.Lgn(1422));
-  AGR->setToolTip(services_.Lgn(1423));
-  Button14->setToolTip(services_.Lgn(1424));
+    static_cast<QLabel*>(label)->setText(services_.text(texts::DrawFullLabel));
+  Panel16->setText(services_.text(texts::DrawHiddenListsToShow));
+  Panel17->setText(services_.text(texts::DrawHiddenListsResults));
+  imgECR->setToolTip(services_.text(texts::DrawFullScreenViewHint));
+  Image1->setToolTip(services_.text(texts::DrawStopAutoDrawsHint));
+  AGR->setToolTip(services_.text(texts::DrawCardFullScreenHint));
+  Button14->setToolTip(services_.text(texts::DrawHideCardHint));
   Btn1->setToolTip(QString::fromUtf8("Cliquer ici OU Double cliquer sur un numéro de la grille ..."));
   sSpeedButton1->setToolTip(QStringLiteral("Modifier sons voix et/ou compteur"));
   sSpeedButton3->setToolTip(QStringLiteral("Modifier compteur seulement"));
@@ -670,7 +672,7 @@ void TfrmTirage::Onshowfrm() {
     PnlNouveau->setBanner(LireValeurReg(QStringLiteral("TxtHtPE")));
     EdtTitreCdr->setText(PnlTextePE->text());
   } else {
-    EdtTitreCdr->setPlaceholderText(services_.LgnC(371));
+    EdtTitreCdr->setPlaceholderText(services_.text(texts::BannerPlaceholder));
   }
   showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));

@@ -18,6 +18,7 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/Tirage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,7 +222,7 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
   }
   options.picture = picture;
   options.buttonIcon = style()->standardPixmap(QStyle::SP_MessageBoxInformation);
-  options.text = services_.Lgn(1420);
+  options.text = services_.text(texts::DrawCardInPlayFull);
   options.growStepMs = 60;
   options.shrinkStepMs = 50;
   platform::DesktopAlert::showAlert(options, screen());
@@ -403,7 +404,7 @@ void TfrmTirage::sSpeedButton3Click() {
     control->hide();
   ComboBox1->show();
   SpeedButton1->show();
-  GroupBox2->setTitle(services_.Lgn(465));
+  GroupBox2->setTitle(services_.text(texts::DrawChangeSoundTitle));
   RadioButton1->click();
   CreationListeSon();
 }
@@ -414,7 +415,7 @@ void TfrmTirage::SpeedButton1Click() {
   for (QWidget* control : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, sSpeedButton3})
     control->show();
   sSpeedButton1->setVisible(!services_.english());
-  GroupBox2->setTitle(services_.Lgn(464));
+  GroupBox2->setTitle(services_.text(texts::DrawSoundTitle));
 }
 
 // The display's empty state: no ball, "XX", "00", no strip, no card.

@@ -19,6 +19,8 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -79,7 +81,8 @@ void TfrmTirage::connectControls() {
     EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
     audience_.setBanner(PnlTextePE->text());
   });
-  connect(BtnAidePleinEcran, &QPushButton::clicked, this, [this] { tellInformation(services_.Lgn(1409)); });
+  connect(BtnAidePleinEcran, &QPushButton::clicked, this,
+          [this] { tellInformation(services_.text(texts::DrawHelpFullScreenDraw)); });
   QWidget* lists = TabSheet1->findChild<QWidget*>(QStringLiteral("PanelLists"));
   connect(Button5, &QPushButton::clicked, this, [this, lists] {
     lists->show();
@@ -121,7 +124,8 @@ void TfrmTirage::connectControls() {
 // screen never hides it.
 void TfrmTirage::tellInformation(const QString& message) {
   const auto aside = audience_.aside();
-  platform::notices().messageBox(message, services_.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(message, services_.text(texts::NoteTitle),
+                                 platform::NoticeIcon::Information);
 }
 
 void TfrmTirage::Button1Click() {
@@ -133,7 +137,7 @@ void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
   if (!number) {
-    draw::tellBriefly(audience_, services_.Lgn(1410));
+    draw::tellBriefly(audience_, services_.text(texts::DrawValueMustBe1To90));
     Edit2->setFocus();
     return;
   }
@@ -145,19 +149,21 @@ void TfrmTirage::Button11Click() {
 void TfrmTirage::drawFromBoard(int number) {
   const auto request = controller_.requestChosen(number, draw::DrawSource::Board);
   if (request.refusal == draw::TirageController::Refusal::BoardBlocked) {
-    tellInformation(services_.Lgn(1411));
+    tellInformation(services_.text(texts::DrawGridDrawBlocked));
     return;
   }
   draw::tellWhenAlreadyDrawn(services_, audience_, request);
 }
 
 void TfrmTirage::BtnButton8Click() {
-  if (engine_.drawnCount() == 0) return tellInformation(services_.Lgn(953));
-  if (engine_.drawnCount() == 1) return tellInformation(services_.Lgn(1412));
+  if (engine_.drawnCount() == 0) return tellInformation(services_.text(texts::NoNumberDrawn));
+  if (engine_.drawnCount() == 1) return tellInformation(services_.text(texts::DrawAtLeastTwoDrawsNeeded));
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item) return tellInformation(services_.Lgn(954));
+  if (!item) return tellInformation(services_.text(texts::ChooseDrawnNumberInList));
   const QString number = item->text();
-  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1413).arg(number))) return;
+  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
+                      services_.text(texts::DrawRemoveNumberQuestion).arg(number)))
+    return;
   // The replay runs silently: the four choices are off meanwhile and back afterwards.
   const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
   const std::array<QRadioButton*, 4> no = {RadioButton2, RadioButton4, RadioButton6, RadioButton8};
@@ -180,7 +186,9 @@ void TfrmTirage::BtnButton8Click() {
 }
 
 void TfrmTirage::LancementReset() {
-  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1414))) return;
+  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
+                      services_.text(texts::DrawNewSessionQuestion)))
+    return;
   if (!writeResults(false)) return;
   stopAnnouncement();
   controller_.reset();
@@ -190,7 +198,7 @@ void TfrmTirage::LancementReset() {
   Permanent->setEnabled(true);
   emptyDisplay();
   audience_.boardChanged();
-  tellInformation(services_.Lgn(1415));
+  tellInformation(services_.text(texts::DrawNewSessionCanBegin));
 }
 
 // The manual draw comes back once no announcement runs; a stop of the automatic draw
@@ -212,7 +220,8 @@ void TfrmTirage::stopAnnouncement() {
 
 void TfrmTirage::Image2Click() {
   if (controller_.autoState() != draw::AutoState::Off) return;
-  if (engine_.drawnCount() == 90) return tellInformation(services_.Lgn(1416));
+  if (engine_.drawnCount() == 90)
+    return tellInformation(services_.text(texts::AutoDrawImpossibleSessionEnded));
   draw::openAutomationDialog(services_, controller_, audience_, this);
 }
 
@@ -226,14 +235,16 @@ void TfrmTirage::IntervalleClick() {
   int milliseconds = 0;
   const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
   if (check != draw::SecondsCheck::Ok) {
-    draw::tellBriefly(audience_, services_.Lgn(check == draw::SecondsCheck::NotNumber ? 955 : 956));
+    draw::tellBriefly(audience_, services_.text(check == draw::SecondsCheck::NotNumber
+                                                    ? texts::DrawValueMustBe1To200
+                                                    : texts::DrawSecondsMustBe1To200));
     Edit4->setFocus();
     return;
   }
   EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
   if (controller_.startAutomatic(milliseconds, controller_.displayMs()) ==
       draw::TirageController::AutoStart::AllDrawn)
-    tellInformation(services_.Lgn(957));
+    tellInformation(services_.text(texts::AutoDrawImpossibleDrawEnded));
 }
 
 void TfrmTirage::Button12Click() {
@@ -305,7 +316,9 @@ void TfrmTirage::ListClick(int category) {
     drawn.append(draw::twoDigits(n));
   PnlFondCom->showCard(card->view, drawn,
                        theme_ && LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
-  Panel12->setText(card->holderName.isEmpty() ? QString() : services_.Lgn(1417).arg(card->holderName));
+  Panel12->setText(card->holderName.isEmpty()
+                       ? QString()
+                       : services_.text(texts::DrawCardBelongsTo).arg(card->holderName));
 }
 
 void TfrmTirage::TestDonneesVide() {
@@ -315,7 +328,7 @@ void TfrmTirage::TestDonneesVide() {
 }
 
 void TfrmTirage::AGRClick() {
-  if (shownCard_.trimmed().isEmpty()) return tellInformation(services_.Lgn(1418));
+  if (shownCard_.trimmed().isEmpty()) return tellInformation(services_.text(texts::DrawNoCardSelected));
   QStringList drawn;
   for (int n : engine_.drawnAscending())
     drawn.append(draw::twoDigits(n));
@@ -334,7 +347,7 @@ bool TfrmTirage::writeResults(bool show) {
                             QDateTime::currentDateTime(), &error);
   if (!path) {
     const auto aside = audience_.aside();
-    MsgDlgLng(services_.Lgn(0), error, platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), error, platform::mtError, {platform::mbOK});
     return false;
   }
   resultPath_ = *path;
@@ -351,7 +364,9 @@ void TfrmTirage::reject() {}
 void TfrmTirage::closeEvent(QCloseEvent* event) {
   if (closing_) return event->accept();
   PageControl->setCurrentWidget(TabSheet1);
-  if (!draw::askYesNo(audience_, services_.Lgn(0), services_.Lgn(1419) + services_.Lgn(460))) {
+  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
+                      services_.text(texts::DrawHowToResetNote) +
+                          services_.text(texts::DrawExitSessionQuestion))) {
     event->ignore();
     return;
   }

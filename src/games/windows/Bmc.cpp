@@ -3,6 +3,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Bmc.h"
+#include "texts/CreaMan.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -57,41 +59,41 @@ TFrmBmc::TFrmBmc(ShellServices& services, QWidget* parent)
 }
 
 void TFrmBmc::MajCaptionNv() {
-  const Caption captions[] = {{GroupBox1, 543},
-                              {Label1, 493},
-                              {Label2, 494},
-                              {Label3, 495},
-                              {Label4, 496},
-                              {Label5, 497},
-                              {Button4, 550},
-                              {GroupBox2, 551},
-                              {GroupBox4, 559},
-                              {CheckBox1, 502},
-                              {Button5, 503},
-                              {BtnAjoutNouveau, 549},
-                              {BtnModifierSCND, 548},
-                              {ChBxRemiseCaseAVide, 552},
-                              {ChBxArretCtrlCasesVides, 553},
-                              {sGroupBox1, 554},
-                              {LblInfosCarte, 555},
-                              {LblInfosCarteSCND, 556},
-                              {ChkBxNumCarteAutom, 557},
-                              {BtnMiseAJourTirage, 558},
-                              {LblnfosModif, 560},
-                              {BtnModifier, 561},
-                              {BtnBlocDebloc, 562},
-                              {BtnRepriseNom, 563},
-                              {BtnReprisePrenom, 564},
-                              {ChkAjoutJeu, 565}};
+  const Caption captions[] = {{GroupBox1, texts::CardGridGroup},
+                              {Label1, texts::BingoEntryColumnB},
+                              {Label2, texts::BingoEntryColumnI},
+                              {Label3, texts::BingoEntryColumnN},
+                              {Label4, texts::BingoEntryColumnG},
+                              {Label5, texts::BingoEntryColumnO},
+                              {Button4, texts::LotoEntryExample},
+                              {GroupBox2, texts::EnteredCardsGroup},
+                              {GroupBox4, texts::CardDetailsGroup},
+                              {CheckBox1, texts::BingoEntryNoTextArea},
+                              {Button5, texts::BingoEntryClear},
+                              {BtnAjoutNouveau, texts::LotoEntryAdd},
+                              {BtnModifierSCND, texts::LotoEntryModify},
+                              {ChBxRemiseCaseAVide, texts::ClearGridAfterAdding},
+                              {ChBxArretCtrlCasesVides, texts::StopBlankSquaresCheck},
+                              {sGroupBox1, texts::LotoEntryCardNumberGroup},
+                              {LblInfosCarte, texts::EnterCardNumberPrompt},
+                              {LblInfosCarteSCND, texts::StartByEnteringCardNumber},
+                              {ChkBxNumCarteAutom, texts::ProposeNextNumber},
+                              {BtnMiseAJourTirage, texts::UpdateGameFileButton},
+                              {LblnfosModif, texts::CardModifiedNotice},
+                              {BtnModifier, texts::ModifySelection},
+                              {BtnBlocDebloc, texts::BlockUnblock},
+                              {BtnRepriseNom, texts::ReuseLastNameButton},
+                              {BtnReprisePrenom, texts::ReuseLastFirstNameButton},
+                              {ChkAjoutJeu, texts::PutCardInPlay}};
   applyCaptions(services_, captions);
-  LblNumBox->setText(services_.Lgn(1108));
-  LblNom->setText(services_.Lgn(1109));
-  LblPrenom->setText(services_.Lgn(1110));
-  setWindowTitle(services_.Lgn(1134));
-  const QString recall = services_.Lgn(1135);
+  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
+  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
+  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
+  setWindowTitle(services_.text(texts::BingoEntryTitle));
+  const QString recall = services_.text(texts::BingoEntryRecallLastEntryHint);
   BtnRepriseNom->setToolTip(recall);
   BtnReprisePrenom->setToolTip(recall);
-  GroupBoxNoms->setTitle(services_.Lgn(1136));
+  GroupBoxNoms->setTitle(services_.text(texts::BingoEntryUserInfoOptional));
 }
 
 void TFrmBmc::prepareTexts() {
@@ -166,4 +168,6 @@ void TFrmBmc::storeTexts() {
   EcrireValeurReg(QStringLiteral("USMInfCompB"), Memo2->text().trimmed());
 }
 
-QString TFrmBmc::duplicateQuestion() const { return services_.Lgn(984).arg(services_.Mp4); }
+QString TFrmBmc::duplicateQuestion() const {
+  return services_.text(texts::BingoEntryDuplicateCardQuestion).arg(services_.Mp4);
+}

@@ -5,6 +5,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/CreaMan.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -51,39 +53,39 @@ TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource&
 
 void TfrmCreaMan::MajCaptionNv() {
   // The window's captions are one run of ids, control after control.
-  const Caption captions[] = {{GroupBox1, 543},
-                              {Label4, 544},
-                              {Label5, 545},
-                              {Label6, 546},
-                              {Label8, 547},
-                              {BtnModifierSCND, 548},
-                              {BtnAjoutNouveau, 549},
-                              {Button4, 550},
-                              {GroupBox2, 551},
-                              {ChBxRemiseCaseAVide, 552},
-                              {ChBxArretCtrlCasesVides, 553},
-                              {sGroupBox1, 554},
-                              {LblInfosCarte, 555},
-                              {LblInfosCarteSCND, 556},
-                              {ChkBxNumCarteAutom, 557},
-                              {BtnMiseAJourTirage, 558},
-                              {GroupBoxNoms, 559},
-                              {LblnfosModif, 560},
-                              {BtnModifier, 561},
-                              {BtnBlocDebloc, 562},
-                              {BtnRepriseNom, 563},
-                              {BtnReprisePrenom, 564},
-                              {ChkAjoutJeu, 565},
-                              {GroupBox5, 566},
-                              {RadioButton1, 567},
-                              {RadioButton2, 568}};
+  const Caption captions[] = {{GroupBox1, texts::CardGridGroup},
+                              {Label4, texts::TypeNumbersRowByRow},
+                              {Label5, texts::LotoCardHolds15Numbers},
+                              {Label6, texts::LotoColumnRangesHint},
+                              {Label8, texts::EnterMovesToNextSquare},
+                              {BtnModifierSCND, texts::LotoEntryModify},
+                              {BtnAjoutNouveau, texts::LotoEntryAdd},
+                              {Button4, texts::LotoEntryExample},
+                              {GroupBox2, texts::EnteredCardsGroup},
+                              {ChBxRemiseCaseAVide, texts::ClearGridAfterAdding},
+                              {ChBxArretCtrlCasesVides, texts::StopBlankSquaresCheck},
+                              {sGroupBox1, texts::LotoEntryCardNumberGroup},
+                              {LblInfosCarte, texts::EnterCardNumberPrompt},
+                              {LblInfosCarteSCND, texts::StartByEnteringCardNumber},
+                              {ChkBxNumCarteAutom, texts::ProposeNextNumber},
+                              {BtnMiseAJourTirage, texts::UpdateGameFileButton},
+                              {GroupBoxNoms, texts::CardDetailsGroup},
+                              {LblnfosModif, texts::CardModifiedNotice},
+                              {BtnModifier, texts::ModifySelection},
+                              {BtnBlocDebloc, texts::BlockUnblock},
+                              {BtnRepriseNom, texts::ReuseLastNameButton},
+                              {BtnReprisePrenom, texts::ReuseLastFirstNameButton},
+                              {ChkAjoutJeu, texts::PutCardInPlay},
+                              {GroupBox5, texts::TextsPrintedOnCard},
+                              {RadioButton1, texts::LotoEntryPrintTextsYes},
+                              {RadioButton2, texts::LotoEntryPrintTextsNo}};
   applyCaptions(services_, captions);
-  setWindowTitle(services_.Lgn(1111));
-  LblNumBox->setText(services_.Lgn(1108));
-  LblNom->setText(services_.Lgn(1109));
-  LblPrenom->setText(services_.Lgn(1110));
-  BtnRepriseNom->setToolTip(services_.Lgn(1112));
-  BtnReprisePrenom->setToolTip(services_.Lgn(1113));
+  setWindowTitle(services_.text(texts::ManualCardCreationTitle));
+  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
+  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
+  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
+  BtnRepriseNom->setToolTip(services_.text(texts::ReuseLastNameHint));
+  BtnReprisePrenom->setToolTip(services_.text(texts::ReuseLastFirstNameHint));
 }
 
 void TfrmCreaMan::prepareTexts() {
@@ -132,26 +134,30 @@ void TfrmCreaMan::showTexts(const games::manual::StoredCard& card) {
   Memo2->setText(card.infB.trimmed());
 }
 
-QString TfrmCreaMan::duplicateQuestion() const { return services_.Lgn(512); }
+QString TfrmCreaMan::duplicateQuestion() const { return services_.text(texts::CardExistsAddAnywayQuestion); }
 
 void TfrmCreaMan::Button2Click() {
-  platform::notices().messageBox(services_.Lgn(1114) + u'\n' + services_.Lgn(1115) + u'\n' +
-                                     services_.Lgn(1116),
-                                 services_.Lgn(1117), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(texts::CommercialCardsEmptyColumns) + u'\n' +
+                                     services_.text(texts::EmptyColumnCardsNormallyRefused) + u'\n' +
+                                     services_.text(texts::HowToAllowEmptyColumns),
+                                 services_.text(texts::LotoEntryNoteTitle),
+                                 platform::NoticeIcon::Information);
 }
 
 void TfrmCreaMan::BtnMiseAJourTirageClick() {
   if (games::creatirext::EtatFichierJeuMan(services_, Label7->text()) !=
       games::creatirext::FileStatus::MajP) {
-    platform::notices().messageBox(services_.Lgn(1118) + u'\n' + services_.Lgn(1119), services_.Lgn(1120),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(
+        services_.text(texts::GameFileCannotBeUpdated) + u'\n' + services_.text(texts::TooManyCardsInFile),
+        services_.text(texts::LotoEntryUpdateTitle), platform::NoticeIcon::Information);
     return;
   }
-  if (MsgDlgLng(QString(), services_.Lgn(1121), platform::mtCustom, {platform::mbYes, platform::mbNo}) !=
-      platform::mrYes)
+  if (MsgDlgLng(QString(), services_.text(texts::UpdateGameFileQuestion), platform::mtCustom,
+                {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   if (!games::creatirext::MiseAJourAncienFichier(services_, services_, services_, Label7->text(), random_)) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(1122), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::GameFileUpdateFailed),
+              platform::mtError, {platform::mbOK});
     return;
   }
   ITG.clear();
@@ -162,7 +168,9 @@ void TfrmCreaMan::BtnMiseAJourTirageClick() {
   const QString ancien =
       QFileInfo(games::creatirext::manualGamePath(services_, games::creatirext::ancienName(Label7->text())))
           .fileName();
-  platform::notices().messageBox(services_.Lgn(1123) + u'\n' + services_.Lgn(1124) + ancien + u'.' + u'\n' +
-                                     services_.Lgn(1125),
-                                 services_.Lgn(1126), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(texts::UpdateCompleteFeaturesActive) + u'\n' +
+                                     services_.text(texts::OldCardFileRenamedTo) + ancien + u'.' + u'\n' +
+                                     services_.text(texts::OldFileDeletableFromHome),
+                                 services_.text(texts::GameFileUpdatedTitle),
+                                 platform::NoticeIcon::Information);
 }

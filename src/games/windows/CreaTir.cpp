@@ -4,6 +4,8 @@
 #include "platform/TextFormats.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/CreaTir.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -39,10 +41,10 @@ TfrmCreaTir::~TfrmCreaTir() = default;
 
 void TfrmCreaTir::FormCreate() {
   GbxCreation = new QGroupBox;
-  LblNomTirage = new QLabel(services_.Lgn(972));
+  LblNomTirage = new QLabel(services_.text(texts::NewGameNameLabel));
   EdtNomTirage = new QLineEdit;
   EdtNomTirage->setMaxLength(60);
-  EdtNomTirage->setPlaceholderText(services_.Lgn(973));
+  EdtNomTirage->setPlaceholderText(services_.text(texts::NewGameNameExample));
   LblNomTirage->setBuddy(EdtNomTirage);
   auto* nameLayout = new QVBoxLayout(GbxCreation);
   nameLayout->addWidget(LblNomTirage);
@@ -106,11 +108,12 @@ void TfrmCreaTir::showEvent(QShowEvent* event) {
 }
 
 void TfrmCreaTir::FormShow() {
-  const Caption captions[] = {{BtnLancement, 569}, {GbxGauge, 570},
-                              {GbxCreation, 572},  {RbtChoixBingo, 573},
-                              {RbtChoixLoto, 574}, {this, 77, CaptionPart::Text, Texts::Table::Lgn}};
+  const Caption captions[] = {
+      {BtnLancement, texts::NewGameStartCreation}, {GbxGauge, texts::NewGameCreationInProgress},
+      {GbxCreation, texts::NewGameNameGroup},      {RbtChoixBingo, texts::BingoGame75Balls},
+      {RbtChoixLoto, texts::LottoGame90Balls},     {this, texts::NewAutomaticGameTitle}};
   applyCaptions(services_, captions);
-  Label1->setText(services_.Lgn(974));
+  Label1->setText(services_.text(texts::CreatingGamePleaseWait));
   BtnLancement->show();
   GbxGauge->hide();
   // Emptied when shown, not on every activation: a message box hands the focus back
@@ -135,13 +138,13 @@ void TfrmCreaTir::reject() {
 }
 
 void TfrmCreaTir::RbtChoixLotoClick() {
-  BtnLancement->setText(services_.Lgn(979));
-  GbxGauge->setTitle(services_.Lgn(980));
+  BtnLancement->setText(services_.text(texts::CreateLottoGameButton));
+  GbxGauge->setTitle(services_.text(texts::NewLottoGroup));
 }
 
 void TfrmCreaTir::RbtChoixBingoClick() {
-  BtnLancement->setText(services_.Lgn(981));
-  GbxGauge->setTitle(services_.Lgn(982));
+  BtnLancement->setText(services_.text(texts::CreateBingoGameButton));
+  GbxGauge->setTitle(services_.text(texts::NewBingoGroup));
 }
 
 void TfrmCreaTir::BtnLancementClick() {
@@ -171,7 +174,7 @@ void TfrmCreaTir::startCreation(GameType type) {
     Label1->show();
   } else {
     BtnLancement->setEnabled(false);
-    Label1->setText(services_.Lgn(339));
+    Label1->setText(services_.text(texts::PreparingDraw));
   }
   ProgressBar1->setRange(0, games::gamefile::kCards);
   PrgsBar->setRange(0, games::gamefile::kCards);
@@ -214,9 +217,10 @@ void TfrmCreaTir::endCreation(bool succeeded, const platform::FileFailure& failu
   const bool loto = game_->type() == GameType::Loto;
   game_.reset();
   if (succeeded)
-    platform::notices().messageBox(services_.Lgn(335) + u'\n' + services_.Lgn(336) + u'\n' +
-                                       services_.Lgn(337),
-                                   services_.Lgn(305), platform::NoticeIcon::Information);
+    platform::notices().messageBox(
+        services_.text(texts::GameCreationFinished) + u'\n' + services_.text(texts::GameReadyForCardEdition) +
+            u'\n' + services_.text(texts::SelectCreatePrintCards),
+        services_.text(texts::InformationTitle), platform::NoticeIcon::Information);
   else
     games::creatirext::showCreationFailure(services_, failure);
   GbxCreation->show();

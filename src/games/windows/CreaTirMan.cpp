@@ -9,6 +9,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/CreaTirMan.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -96,15 +98,12 @@ void TFrmCreaTirMan::showEvent(QShowEvent* event) {
 }
 
 void TFrmCreaTirMan::MajCaptionNv() {
-  const Caption captions[] = {{this, 81, CaptionPart::Text, Texts::Table::Lgn},
-                              {GroupBox1, 575},
-                              {GroupBox3, 576},
-                              {Button3, 577},
-                              {Button1, 578},
-                              {GroupBox2, 579},
-                              {LblTp, 580},
-                              {Button2, 581},
-                              {Button4, 582}};
+  const Caption captions[] = {
+      {this, texts::ManualGamesTitle},         {GroupBox1, texts::CreateManualGameGroup},
+      {GroupBox3, texts::ManualGameNameLabel}, {Button3, texts::CreateManualBingo},
+      {Button1, texts::CreateManualLoto},      {GroupBox2, texts::AddCardsToManualGame},
+      {LblTp, texts::ManualGamesType},         {Button2, texts::CompleteLotoGame},
+      {Button4, texts::CompleteBingoGame}};
   applyCaptions(services_, captions);
   Button2->show();
   Button4->hide();
@@ -114,13 +113,14 @@ void TFrmCreaTirMan::InitialFrm() {
   EdtNomTirageManuel->clear();
   CreationListeCarteCbxMan();
   ComboBox1->setCurrentIndex(0);
-  const bool games = ComboBox1->currentText() != services_.Lgn(555) && ComboBox1->count() > 0;
+  const bool games =
+      ComboBox1->currentText() != services_.text(texts::StartByCreatingManualGame) && ComboBox1->count() > 0;
   if (games) {
     LblTp->setText(selectedType());
     MajPresentation();
   } else {
     ComboBox1->clear();
-    ComboBox1->addItem(services_.Lgn(555));
+    ComboBox1->addItem(services_.text(texts::StartByCreatingManualGame));
   }
   Button2->setEnabled(games);
 }
@@ -138,7 +138,7 @@ void TFrmCreaTirMan::MajPresentation() {
 void TFrmCreaTirMan::CreationListeCarteCbxMan() {
   ComboBox1->clear();
   if (!ValeurRegRenseignee(QStringLiteral("LocaAppCart"))) {
-    ComboBox1->addItem(services_.Lgn(575));
+    ComboBox1->addItem(services_.text(texts::RestartApplicationHint));
     return;
   }
   const QString folder = services_.gamesFolder();
@@ -180,8 +180,9 @@ void TFrmCreaTirMan::openEntry(TFrmSaisieMan& entry) {
 void TFrmCreaTirMan::Button2Click() {
   const QString entryName = ComboBox1->currentText().trimmed();
   if (entryName.isEmpty() || !platform::fileExists(services_.gamesFolder() + entryName)) {
-    platform::notices().messageBox(services_.Lgn(564) + u'\n' + services_.Lgn(565), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::RequestedGameFileMissing) + u'\n' +
+                                       services_.text(texts::EnterManualGameName),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   TfrmCreaMan entry(services_, parentWidget(), random_);
@@ -190,14 +191,15 @@ void TFrmCreaTirMan::Button2Click() {
 
 void TFrmCreaTirMan::Button4Click() {
   LblTp->setText(selectedType());
-  if (ComboBox1->currentText() == services_.Lgn(555)) {
-    platform::notices().showMessage(services_.Lgn(983));
+  if (ComboBox1->currentText() == services_.text(texts::StartByCreatingManualGame)) {
+    platform::notices().showMessage(services_.text(texts::CreateManualGameFirst));
     return;
   }
   const QString entryName = ComboBox1->currentText().trimmed();
   if (entryName.isEmpty() || !platform::fileExists(services_.gamesFolder() + entryName)) {
-    platform::notices().messageBox(services_.Lgn(574) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::RequestedBingoGameMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   TFrmBmc entry(services_, parentWidget());

@@ -6,6 +6,10 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/Bmc.h"
+#include "texts/Common.h"
+#include "texts/CreaMan.h"
+#include "texts/CreaTirExt.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -92,7 +96,7 @@ void TFrmSaisieMan::setMode(FileStatus status) {
   BtnAjoutNouveau->show();
   BtnModifierSCND->hide();
   BtnModifier->setVisible(!numbered);
-  LblInfosCarteSCND->setText(numbered ? QString() : services_.Lgn(1100));
+  LblInfosCarteSCND->setText(numbered ? QString() : services_.text(texts::HowToModifyCardHint));
   LED_Ajout_Haut->hide();
   // A damaged or foreign file: nothing can be typed into it.
   for (QWidget* control : {static_cast<QWidget*>(MemNumBox), static_cast<QWidget*>(BtnAjoutNouveau),
@@ -100,7 +104,8 @@ void TFrmSaisieMan::setMode(FileStatus status) {
     if (!usable) control->setEnabled(false);
   if (!usable) {
     BlocEnabledEdits();
-    platform::notices().messageBox(services_.Lgn(933), services_.Lgn(302), platform::NoticeIcon::Warning);
+    platform::notices().messageBox(services_.text(texts::ManualGameFileDamaged),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
   }
 }
 
@@ -172,16 +177,17 @@ void TFrmSaisieMan::MemNumBoxKeyUp() {
     if (number >= 1 && number <= kLastSlot) {
       runNumberCheck(text);
     } else if (Etat_MajAN == QLatin1String("N")) {
-      LblInfosCarte->setText(services_.Lgn(1101));
+      LblInfosCarte->setText(services_.text(texts::InvalidCardNumberPrompt));
       BlocEnabledEdits();
     }
   } else if (text.isEmpty()) {
     if (Etat_MajAN == QLatin1String("N")) {
-      LblInfosCarte->setText(services_.LgnC(555));
+      LblInfosCarte->setText(services_.text(texts::EnterCardNumberPrompt));
       BlocEnabledEdits();
     }
   } else {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(1102), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::EnterValidNumericValue),
+              platform::mtError, {platform::mbOK});
     MemNumBox->clear();
   }
 }
@@ -193,7 +199,7 @@ void TFrmSaisieMan::MemNumBoxExit() {
   if (invalid && Etat_MajAN == QLatin1String("N")) {
     LED_Ajout_Haut->setOn(false);
     LED_Ajout_Haut->show();
-    LblInfosCarteSCND->setText(services_.LgnC(556));
+    LblInfosCarteSCND->setText(services_.text(texts::StartByEnteringCardNumber));
     LblInfosCarteSCND->show();
   }
 }
@@ -214,7 +220,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     BlocEnabledEdits();
     LED_Ajout_Haut->setOn(false);
     LED_Ajout_Haut->show();
-    LblInfosCarteSCND->setText(services_.LgnC(556));
+    LblInfosCarteSCND->setText(services_.text(texts::StartByEnteringCardNumber));
     LblInfosCarteSCND->show();
     break;
   case NumberCheck::Used:
@@ -223,7 +229,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     if (numbered) {
       BtnAjoutNouveau->hide();
       BtnModifierSCND->show();
-      LblInfosCarteSCND->setText(services_.Lgn(1103));
+      LblInfosCarteSCND->setText(services_.text(texts::ModifyOrChooseOtherNumberHint));
       LED_Ajout_Haut->setOn(true);
       LED_Ajout_Haut->show();
       LblInfosCarteSCND->show();
@@ -235,7 +241,7 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
     if (numbered) {
       BtnAjoutNouveau->show();
       BtnModifierSCND->hide();
-      LblInfosCarteSCND->setText(services_.Lgn(1104));
+      LblInfosCarteSCND->setText(services_.text(texts::EnterCardDataThenAddHint));
       LED_Ajout_Haut->hide();
       LblInfosCarteSCND->show();
     }
@@ -244,8 +250,9 @@ void TFrmSaisieMan::applyNumberCheck(const NumberCheck& check) {
   case NumberCheck::BeyondFile: BlocEnabledEdits(); break;
   case NumberCheck::NoFile:
     BlocEnabledEdits();
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     break;
   }
 }
@@ -260,7 +267,9 @@ void TFrmSaisieMan::CtrlEtFormat(int cell) {
   case games::manual::CellCheck::Empty: return;
   case games::manual::CellCheck::Ok: edit->setText(check.text); return;
   case games::manual::CellCheck::NotANumber:
-    MsgDlgLng(services_.Lgn(0), kind_ == games::manual::Kind::Loto ? services_.Lgn(527) : services_.Lgn(1127),
+    MsgDlgLng(services_.text(texts::ProgramTitle),
+              kind_ == games::manual::Kind::Loto ? services_.text(texts::EnteredNumberIncorrect)
+                                                 : services_.text(texts::BingoEntryEnterValidNumber),
               platform::mtError, {platform::mbOK});
     break;
   case games::manual::CellCheck::OutOfRange:
@@ -289,16 +298,16 @@ bool TFrmSaisieMan::numberBoxForAction() {
   const QString text = MemNumBox->text().trimmed();
   QString message;
   if (text.isEmpty()) {
-    LblInfosCarte->setText(services_.LgnC(555));
+    LblInfosCarte->setText(services_.text(texts::EnterCardNumberPrompt));
     message = QStringLiteral("Enter a card number.");
   } else if (!isDigits(text) || text.size() > 5) {
-    message = services_.Lgn(1102);
+    message = services_.text(texts::EnterValidNumericValue);
   } else if (text.toInt() < 1 || text.toInt() > kLastSlot) {
-    LblInfosCarte->setText(services_.LgnC(555));
-    message = services_.Lgn(1105);
+    LblInfosCarte->setText(services_.text(texts::EnterCardNumberPrompt));
+    message = services_.text(texts::EnterNumber1To10000);
   }
   if (!message.isEmpty()) {
-    MsgDlgLng(services_.Lgn(0), message, platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), message, platform::mtError, {platform::mbOK});
     MemNumBox->clear();
     return false;
   }
@@ -331,23 +340,26 @@ bool TFrmSaisieMan::reportWrite(games::manual::WriteResult result, int number,
   QString text;
   switch (result) {
   case WriteResult::Written: return true;
-  case WriteResult::NotASlot: text = services_.Lgn(935).arg(number); break;
-  case WriteResult::SlotUsed: text = services_.Lgn(936).arg(number); break;
-  case WriteResult::BeyondFile: text = services_.Lgn(937).arg(number); break;
-  case WriteResult::NumberTooBig: text = services_.Lgn(932); break;
+  case WriteResult::NotASlot: text = services_.text(texts::CardSlotMismatchNotSaved).arg(number); break;
+  case WriteResult::SlotUsed: text = services_.text(texts::CardAlreadyExistsUseModify).arg(number); break;
+  case WriteResult::BeyondFile: text = services_.text(texts::CardSlotMissingNotSaved).arg(number); break;
+  case WriteResult::NumberTooBig: text = services_.text(texts::NoFiveDigitCardNumberLeft); break;
   case WriteResult::Unreadable:
   case WriteResult::WriteFailed: {
     const QString cause = platform::causeLine(failure, services_.english());
     if (kind_ == games::manual::Kind::Loto)
-      platform::notices().messageBox(services_.Lgn(517) + u'\n' + services_.Lgn(518) + u'\n' + cause,
-                                     services_.Lgn(519), platform::NoticeIcon::Error);
+      platform::notices().messageBox(services_.text(texts::LotoEntryFileCreationError) + u'\n' +
+                                         services_.text(texts::CheckDiskSpaceOrConnection) + u'\n' + cause,
+                                     services_.text(texts::LotoEntryErrorTitle), platform::NoticeIcon::Error);
     else
-      platform::notices().messageBox(services_.Lgn(1128) + u'\n' + services_.Lgn(1129) + u'\n' + cause,
-                                     services_.Lgn(1130), platform::NoticeIcon::Error);
+      platform::notices().messageBox(services_.text(texts::BingoEntryProcessError) + u'\n' +
+                                         services_.text(texts::BingoEntryCheckProgramStatus) + u'\n' + cause,
+                                     services_.text(texts::BingoEntryErrorTitle),
+                                     platform::NoticeIcon::Error);
     return false;
   }
   }
-  platform::notices().messageBox(text, services_.Lgn(302), platform::NoticeIcon::Warning);
+  platform::notices().messageBox(text, services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
   return false;
 }
 
@@ -361,7 +373,7 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
 
   const games::manual::GameImage before = games::manual::GameImage::read(path());
   const bool same = before.ok() && games::manual::hasSameCard(before, games::manual::fileCells(kind_, typed));
-  if (same && MsgDlgLng(services_.Lgn(0), duplicateQuestion(), platform::mtCustom,
+  if (same && MsgDlgLng(services_.text(texts::ProgramTitle), duplicateQuestion(), platform::mtCustom,
                         {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
 
@@ -386,16 +398,17 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
   }
   // The next card is typed at once: the focus goes back to where it starts.
   focusNumberBox();
-  flashNotice(services_.Lgn(1106).arg(card.number));
+  flashNotice(services_.text(texts::CardStoredNotice).arg(card.number));
 }
 
 void TFrmSaisieMan::proposeNextNumber(const games::manual::GameImage& image) {
   const games::creatirext::NextNumber next = games::creatirext::ProchainNumCarteMan(image);
   if (!next.ok()) {
     MemNumBox->clear();
-    platform::notices().messageBox(next.badRecord >= 0 ? services_.Lgn(931).arg(next.badRecord)
-                                                       : services_.Lgn(932),
-                                   services_.Lgn(302), platform::NoticeIcon::Warning);
+    platform::notices().messageBox(next.badRecord >= 0
+                                       ? services_.text(texts::CardRecordNoReadableNumber).arg(next.badRecord)
+                                       : services_.text(texts::NoFiveDigitCardNumberLeft),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     return;
   }
   MemNumBox->setText(QString::number(next.number));
@@ -417,7 +430,7 @@ void TFrmSaisieMan::BtnModifierSCNDClick() {
   if (const auto refusal = games::manual::validateGrid(services_, kind_, cells())) return refuse(*refusal);
   if (!numberBoxForAction()) return;
   if (!writeCard(MemNumBox->text().trimmed().toInt())) return;
-  LblInfosCarteSCND->setText(services_.Lgn(1107));
+  LblInfosCarteSCND->setText(services_.text(texts::EnterNewNumberToCreateHint));
   flashModified();
 }
 
@@ -433,8 +446,9 @@ void TFrmSaisieMan::BtnModifierClick() {
   // The grid shows one card: the modification goes to that card's own slot.
   const int number = shownCard_ > 0 ? shownCard_ : -1;
   if (number < 0) {
-    platform::notices().messageBox(services_.Lgn(520) + u'\n' + services_.Lgn(521), services_.Lgn(522),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(
+        services_.text(texts::ModifyInvalidSelection) + u'\n' + services_.text(texts::SelectBeforeModifying),
+        services_.text(texts::ModifyNoSelectionTitle), platform::NoticeIcon::Information);
     return;
   }
   if (!writeCard(number)) return;
@@ -448,8 +462,9 @@ void TFrmSaisieMan::BtnBlocDeblocClick() {
     if (!numberBoxForAction()) return;
     number = MemNumBox->text().trimmed().toInt();
   } else if ((number = selectedNumber()) < 0) {
-    platform::notices().messageBox(services_.Lgn(524) + u'\n' + services_.Lgn(525), services_.Lgn(526),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(
+        services_.text(texts::BlockInvalidSelection) + u'\n' + services_.text(texts::SelectLineInList),
+        services_.text(texts::BlockNoSelectionTitle), platform::NoticeIcon::Information);
     return;
   }
   games::manual::GameImage after;
@@ -463,7 +478,7 @@ void TFrmSaisieMan::BtnBlocDeblocClick() {
   flashModified();
 }
 
-void TFrmSaisieMan::flashModified() { flashNotice(services_.LgnC(560)); }
+void TFrmSaisieMan::flashModified() { flashNotice(services_.text(texts::CardModifiedNotice)); }
 
 void TFrmSaisieMan::flashNotice(const QString& text) {
   LblnfosModif->setText(text);
@@ -476,9 +491,11 @@ void TFrmSaisieMan::ListBoxCartesClick() {
   if (number < 0) return;
   if (number == 0) {
     if (kind_ == games::manual::Kind::Loto)
-      platform::notices().showMessage(services_.Lgn(549));
+      platform::notices().showMessage(services_.text(texts::LotoEntryInvalidListSelection));
     else
-      platform::notices().messageBox(services_.Lgn(1131) + u'\n' + services_.Lgn(1132), services_.Lgn(1133),
+      platform::notices().messageBox(services_.text(texts::BingoEntryInvalidSelection) + u'\n' +
+                                         services_.text(texts::BingoEntrySelectBeforeEditing),
+                                     services_.text(texts::BingoEntryNoSelectionTitle),
                                      platform::NoticeIcon::Information);
     return;
   }
@@ -497,8 +514,9 @@ void TFrmSaisieMan::ListBoxCartesClick() {
 void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
   const games::manual::GameImage image = games::manual::GameImage::read(path());
   if (image.status() == games::manual::GameImage::Status::Missing) {
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   const games::manual::StoredCard card = games::manual::readCard(image, number);

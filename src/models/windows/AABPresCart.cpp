@@ -9,6 +9,7 @@
 #include "platform/windows/PrinterOutput.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AABPresCart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,17 +180,25 @@ TFrmPresntCart::~TFrmPresntCart() {
 
 void TFrmPresntCart::MajCaptionNv() {
   const Caption captions[] = {
-      {stbsht1, 201},           {BtnQuitter, 202},   {BtnValider, 203},    {RepCartesChk, 206},
-      {BtnBigCreationMdl, 207}, {BtnEnregSous, 209}, {BtnAjoutCarte, 210}, {BtnAjoutImage, 211},
-      {BtnSupprimerCarte, 212}, {RbtLotos, 213},     {RbtBingos, 214},
+      {stbsht1, texts::ModelPresentationTab},
+      {BtnQuitter, texts::ModelExit},
+      {BtnValider, texts::ModelRefresh},
+      {RepCartesChk, texts::CardMarkersCheck},
+      {BtnBigCreationMdl, texts::CreateNewCardModel},
+      {BtnEnregSous, texts::ModelSaveAsButton},
+      {BtnAjoutCarte, texts::ModelAddCard},
+      {BtnAjoutImage, texts::ModelAddPicture},
+      {BtnSupprimerCarte, texts::ModelDelete},
+      {RbtLotos, texts::ModelLotosOption},
+      {RbtBingos, texts::ModelBingosOption},
   };
   applyCaptions(services_, captions);
-  BtnAjoutModele->setText(services_.Lgn(1215));
-  LblChoixModele->setText(services_.Lgn(1216));
-  setWindowTitle(services_.Lgn(1217));
-  BtnEnrgSlt->setToolTip(services_.Lgn(1218));
-  BtnSupprModele->setToolTip(services_.Lgn(1219));
-  BtnImpressSCD->setText(services_.Lgn(1220));
+  BtnAjoutModele->setText(services_.text(texts::NewModelButton));
+  LblChoixModele->setText(services_.text(texts::SelectModelLabel));
+  setWindowTitle(services_.text(texts::PersonalizedPresentationTitle));
+  BtnEnrgSlt->setToolTip(services_.text(texts::ModelSaveHint));
+  BtnSupprModele->setToolTip(services_.text(texts::DeleteModelHint));
+  BtnImpressSCD->setText(services_.text(texts::ModelTestPrint));
 }
 
 void TFrmPresntCart::showEvent(QShowEvent* event) {
@@ -273,7 +282,8 @@ void TFrmPresntCart::sync() {
     w->setVisible(!none);
   BtnBigCreationMdl->setVisible(none);
   const models::ElementCounts& counts = editor.counts();
-  StatusBar->showMessage(services_.Lgn(1221).arg(counts.cards).arg(counts.pictures));
+  StatusBar->showMessage(
+      services_.text(texts::ModelCardAndPictureCounts).arg(counts.cards).arg(counts.pictures));
   EnvoiInfosImpression();
 }
 

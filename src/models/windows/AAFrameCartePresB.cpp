@@ -10,6 +10,8 @@
 #include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAFrameCartePresB.h"
+#include "texts/Common.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,15 +107,17 @@ void TAncestorFrame1::buildCardPages() {
   EdtLong = addNumeric(sGroupBox, Measure::CarteLong, {CarteLong}, false, 3);
   EdtLarg = addNumeric(sGroupBox, Measure::CarteLarg, {CarteLarg}, false, 3);
   auto* size = new QFormLayout(sGroupBox);
-  size->addRow(services_.Lgn(1222), EdtLong);
-  size->addRow(services_.Lgn(1223), EdtLarg);
+  size->addRow(services_.text(texts::ElementLength), EdtLong);
+  size->addRow(services_.text(texts::ElementWidth), EdtLarg);
   GbxB = new QGroupBox(stbsht5);
   EdtGauche = addNumeric(GbxB, Measure::CarteLeftDmr, {CarteLeftDmr}, false, 3);
   EdtTop = addNumeric(GbxB, Measure::CarteTopDmr, {CarteTopDmr}, false, 3);
   auto* place = new QFormLayout(GbxB);
-  place->addRow(services_.Lgn(1224), row(GbxB, {EdtGauche, new QLabel(services_.Lgn(1225))}));
-  place->addRow(services_.Lgn(1226), row(GbxB, {EdtTop, new QLabel(services_.Lgn(1227))}));
-  BtnCentrageA = new QPushButton(services_.Lgn(1228), stbsht5);
+  place->addRow(services_.text(texts::ElementLeft),
+                row(GbxB, {EdtGauche, new QLabel(services_.text(texts::PageToCardLeftHint))}));
+  place->addRow(services_.text(texts::ElementTop),
+                row(GbxB, {EdtTop, new QLabel(services_.text(texts::PageToCardTopHint))}));
+  BtnCentrageA = new QPushButton(services_.text(texts::CentreCardButton), stbsht5);
   ChkCartCaseVisible = new QCheckBox(stbsht5);
   ChkCouponCartCase = new QCheckBox(stbsht5);
   Btn2 = new QPushButton(stbsht5);
@@ -132,35 +136,35 @@ void TAncestorFrame1::buildCardPages() {
   EdtCaseLong = addNumeric(GbxCases, Measure::CasesCsCtLong, {CasesCsCtLongB}, false, 3);
   EdtCasesLarg = addNumeric(GbxCases, Measure::CasesCsCtLarg, {CasesCsCtLargB}, false, 3);
   auto* cells = new QFormLayout(GbxCases);
-  cells->addRow(services_.Lgn(1222), EdtCaseLong);
-  cells->addRow(services_.Lgn(1223), EdtCasesLarg);
+  cells->addRow(services_.text(texts::ElementLength), EdtCaseLong);
+  cells->addRow(services_.text(texts::ElementWidth), EdtCasesLarg);
   GbxCasesCC = new QGroupBox(stbsht6);
   EdtCasesIntervDrtGch =
       addNumeric(GbxCasesCC, Measure::CartHrzIntervDmrFin, {CartHrzIntervDmrB, CartHrzIntervFinB}, false, 3);
   EdtCasesIntervHtBas =
       addNumeric(GbxCasesCC, Measure::CartVrtIntervDmrFin, {CartVrtIntervDmrB, CartVrtIntervFinB}, false, 3);
   auto* ends = new QFormLayout(GbxCasesCC);
-  ends->addRow(services_.Lgn(1229), EdtCasesIntervDrtGch);
-  ends->addRow(services_.Lgn(1230), EdtCasesIntervHtBas);
+  ends->addRow(services_.text(texts::LeftAndRight), EdtCasesIntervDrtGch);
+  ends->addRow(services_.text(texts::TopAndBottom), EdtCasesIntervHtBas);
   GbxCasesIntEntreCases = new QGroupBox(stbsht6);
   EdtIntervEntrCasesHrzt =
       addNumeric(GbxCasesIntEntreCases, Measure::CartHrzInterv, {CartHrzIntervB}, false, 3);
   EdtIntervEntrCasesVrt =
       addNumeric(GbxCasesIntEntreCases, Measure::CartVrtInterv, {CartVrtIntervB}, false, 3);
   auto* gaps = new QFormLayout(GbxCasesIntEntreCases);
-  gaps->addRow(services_.Lgn(1231), EdtIntervEntrCasesHrzt);
-  gaps->addRow(services_.Lgn(1232), EdtIntervEntrCasesVrt);
+  gaps->addRow(services_.text(texts::ElementHorizontal), EdtIntervEntrCasesHrzt);
+  gaps->addRow(services_.text(texts::ElementVertical), EdtIntervEntrCasesVrt);
   GbxCasesInf = new QGroupBox(stbsht6);
   EdtCasesMargeGch = addNumeric(GbxCasesInf, Measure::CarteLeftDmr, {CarteLeftDmrB}, false, 3);
   EdtCasesMargeHaut = addNumeric(GbxCasesInf, Measure::CarteTopDmr, {CarteTopDmrB}, false, 3);
   auto* margins = new QFormLayout(GbxCasesInf);
-  margins->addRow(services_.Lgn(1233), EdtCasesMargeGch);
-  margins->addRow(services_.Lgn(1234), EdtCasesMargeHaut);
-  BtnCentrageB = new QPushButton(services_.Lgn(1235), stbsht6);
+  margins->addRow(services_.text(texts::ElementToTheLeft), EdtCasesMargeGch);
+  margins->addRow(services_.text(texts::ElementAtTheTop), EdtCasesMargeHaut);
+  BtnCentrageB = new QPushButton(services_.text(texts::ElementCentreButton), stbsht6);
   ChkCaseCartVisible = new QCheckBox(stbsht6);
   ChkCouponCaseCart = new QCheckBox(stbsht6);
   Btn1 = new QPushButton(stbsht6);
-  BtnCasesInfos = new QPushButton(services_.Lgn(1236), stbsht6);
+  BtnCasesInfos = new QPushButton(services_.text(texts::ElementInfoButton), stbsht6);
   LblInfCasesA = new QLabel(stbsht6);
   LblInfCasesB = new QLabel(stbsht6);
   auto* grid = new QGridLayout;
@@ -175,8 +179,8 @@ void TAncestorFrame1::buildCardPages() {
   cellsPage->addWidget(LblInfCasesA);
   cellsPage->addWidget(LblInfCasesB);
 
-  PgCtrl1->addTab(stbsht5, services_.Lgn(1237));
-  PgCtrl1->addTab(stbsht6, services_.Lgn(1238));
+  PgCtrl1->addTab(stbsht5, services_.text(texts::CardToBoxesTab));
+  PgCtrl1->addTab(stbsht6, services_.text(texts::BoxesToCardTab));
   for (QLabel* info : {LblInfCarteA, LblInfCasesA})
     info->setStyleSheet(QStringLiteral("font-weight: bold;"));
   for (QLabel* info : {LblInfCarteB, LblInfCasesB})
@@ -222,8 +226,9 @@ void TAncestorFrame1::buildStylePages() {
   ChkTxtCasesNmGrasYN = new QCheckBox(stbsht1);
   auto* numbers = new QFormLayout(stbsht1);
   numbers->addRow(row(PgCtrlPresBas, {ClrNumCases}));
-  numbers->addRow(services_.Lgn(1239), EdtTailleNumCases);
-  numbers->addRow(services_.Lgn(1240), row(stbsht1, {CbxPoliceNumCases, ChkTxtCasesNmGrasYN}));
+  numbers->addRow(services_.text(texts::ElementSize), EdtTailleNumCases);
+  numbers->addRow(services_.text(texts::ElementFontLabel),
+                  row(stbsht1, {CbxPoliceNumCases, ChkTxtCasesNmGrasYN}));
 
   stbsht7 = new QWidget;
   ClrComtCases = colour(stbsht7, TxtComtTxCouleur);
@@ -232,8 +237,9 @@ void TAncestorFrame1::buildStylePages() {
   ChkTxtComtTxGrasYN = new QCheckBox(stbsht7);
   auto* comments = new QFormLayout(stbsht7);
   comments->addRow(row(PgCtrlPresBas, {ClrComtCases}));
-  comments->addRow(services_.Lgn(1239), EdtComtCases);
-  comments->addRow(services_.Lgn(1240), row(stbsht7, {CbxPoliceCmtCases, ChkTxtComtTxGrasYN}));
+  comments->addRow(services_.text(texts::ElementSize), EdtComtCases);
+  comments->addRow(services_.text(texts::ElementFontLabel),
+                   row(stbsht7, {CbxPoliceCmtCases, ChkTxtComtTxGrasYN}));
 
   stbsht2 = new QWidget;
   ClrFondCasePleine = colour(stbsht2, FondClrCasesNumer);
@@ -252,8 +258,8 @@ void TAncestorFrame1::buildStylePages() {
   auto* lines = new QFormLayout(stbshtTraits);
   lines->addRow(row(PgCtrlPresBas, {CltTraitCartes}));
   lines->addRow(row(PgCtrlPresBas, {ClrTraitCases}));
-  lines->addRow(services_.Lgn(1241), EdtTailleTraitCarte);
-  lines->addRow(services_.Lgn(1242), EdtTailleTraitCases);
+  lines->addRow(services_.text(texts::CardBorderSize), EdtTailleTraitCarte);
+  lines->addRow(services_.text(texts::BoxesBorderSize), EdtTailleTraitCases);
 
   stbsht4 = new QWidget;
   RbtAfficherTxt = new QRadioButton(stbsht4);
@@ -264,8 +270,8 @@ void TAncestorFrame1::buildStylePages() {
   EdtTxtB = new QLineEdit(stbsht4);
   EdtCouponHaut = new QLineEdit(stbsht4);
   EdtCouponBas = new QLineEdit(stbsht4);
-  EdtTxtA->setToolTip(services_.Lgn(1243));
-  EdtTxtB->setToolTip(services_.Lgn(1244));
+  EdtTxtA->setToolTip(services_.text(texts::HashForCardNumberTip));
+  EdtTxtB->setToolTip(services_.text(texts::CommentHashCardNumberTip));
   const std::pair<QLineEdit*, Field> texts[] = {
       {EdtTxtA, TxtSpeLgn1}, {EdtTxtB, TxtSpeLgn2}, {EdtCouponHaut, TxtCpnLgn1}, {EdtCouponBas, TxtCpnLgn2}};
   for (const auto& [edit, field] : texts) {
@@ -281,11 +287,11 @@ void TAncestorFrame1::buildStylePages() {
   for (const auto& [button, mode] : modes)
     connect(button, &QRadioButton::clicked, this,
             [this, mode] { setText(SpeTxtComtYN, QString::fromLatin1(mode)); });
-  LblCoupon = new QLabel(services_.Lgn(1245), stbsht4);
+  LblCoupon = new QLabel(services_.text(texts::ElementCouponLabel), stbsht4);
   auto* textPage = new QGridLayout(stbsht4);
   textPage->addWidget(row(stbsht4, {RbtAfficherTxt, RbtTexteDefaut, RbtPasDeTexte}), 0, 0, 1, 3);
   textPage->addWidget(LblCoupon, 1, 0);
-  textPage->addWidget(new QLabel(services_.Lgn(1246), stbsht4), 1, 2);
+  textPage->addWidget(new QLabel(services_.text(texts::ElementCardTextLabel), stbsht4), 1, 2);
   textPage->addWidget(EdtCouponHaut, 2, 0);
   textPage->addWidget(new QLabel(QStringLiteral("1"), stbsht4), 2, 1);
   textPage->addWidget(EdtTxtA, 2, 2);
@@ -298,11 +304,11 @@ void TAncestorFrame1::buildStylePages() {
           [this](bool on) { setSwitch(TxtCasesNmGrasYN, on); });
   connect(ChkTxtComtTxGrasYN, &QCheckBox::clicked, this, [this](bool on) { setSwitch(TxtComtTxGrasYN, on); });
 
-  PgCtrlPresBas->addTab(stbsht1, services_.Lgn(1247));
-  PgCtrlPresBas->addTab(stbsht7, services_.Lgn(1248));
-  PgCtrlPresBas->addTab(stbsht2, services_.Lgn(1249));
-  PgCtrlPresBas->addTab(stbshtTraits, services_.Lgn(1250));
-  PgCtrlPresBas->addTab(stbsht4, services_.Lgn(1251));
+  PgCtrlPresBas->addTab(stbsht1, services_.text(texts::TextNumbersTab));
+  PgCtrlPresBas->addTab(stbsht7, services_.text(texts::CommentTab));
+  PgCtrlPresBas->addTab(stbsht2, services_.text(texts::BackgroundTab));
+  PgCtrlPresBas->addTab(stbshtTraits, services_.text(texts::BordersTab));
+  PgCtrlPresBas->addTab(stbsht4, services_.text(texts::TextCardTab));
 }
 
 void TAncestorFrame1::buildPicturePage() {
@@ -312,27 +318,30 @@ void TAncestorFrame1::buildPicturePage() {
   EdtGauchImage = addNumeric(GbxImgHt, Measure::ImageLeftDmr, {ImageLeftDmr}, true, 0);
   EdtHautImage = addNumeric(GbxImgHt, Measure::ImageTopDmr, {ImageTopDmr}, true, 0);
   auto* place = new QFormLayout(GbxImgHt);
-  place->addRow(services_.Lgn(1224), row(GbxImgHt, {EdtGauchImage, new QLabel(services_.Lgn(1252))}));
-  place->addRow(services_.Lgn(1226), row(GbxImgHt, {EdtHautImage, new QLabel(services_.Lgn(1253))}));
+  place->addRow(services_.text(texts::ElementLeft),
+                row(GbxImgHt, {EdtGauchImage, new QLabel(services_.text(texts::PageToPictureLeftHint))}));
+  place->addRow(services_.text(texts::ElementTop),
+                row(GbxImgHt, {EdtHautImage, new QLabel(services_.text(texts::PageToPictureTopHint))}));
   GbxSelectionImg = new QGroupBox(stbsht3);
   CbxChoixImage = new QComboBox(GbxSelectionImg);
   CbxChoixImage->setMinimumWidth(220);
   refuseTyping(CbxChoixImage);
-  BtnAjoutImage = new QPushButton(services_.Lgn(1254), GbxSelectionImg);
+  BtnAjoutImage = new QPushButton(services_.text(texts::AddPictureButton), GbxSelectionImg);
   EdtImageLong = addNumeric(GbxSelectionImg, Measure::ImageLong, {ImageLong}, true, 3);
   EdtImageLargeur = addNumeric(GbxSelectionImg, Measure::ImageLarg, {ImageLarg}, true, 3);
   ChkImageVisible = new QCheckBox(GbxSelectionImg);
   ChkImageVisible->setChecked(true);
   auto* choice = new QFormLayout(GbxSelectionImg);
-  choice->addRow(services_.Lgn(1255), row(GbxSelectionImg, {CbxChoixImage, BtnAjoutImage}));
-  choice->addRow(services_.Lgn(1256), EdtImageLong);
-  choice->addRow(services_.Lgn(1257), EdtImageLargeur);
+  choice->addRow(services_.text(texts::PictureSelection),
+                 row(GbxSelectionImg, {CbxChoixImage, BtnAjoutImage}));
+  choice->addRow(services_.text(texts::PictureLengthMm), EdtImageLong);
+  choice->addRow(services_.text(texts::PictureWidthMm), EdtImageLargeur);
   choice->addRow(ChkImageVisible);
   auto* page = new QVBoxLayout(stbsht3);
   page->addWidget(GbxImgHt);
   page->addWidget(GbxSelectionImg);
   page->addStretch();
-  PageCtrlImg->addTab(stbsht3, services_.Lgn(1258));
+  PageCtrlImg->addTab(stbsht3, services_.text(texts::PictureTab));
 
   connect(CbxChoixImage, &QComboBox::textActivated, this, [this](const QString& name) {
     element().setText(NomFichierImage, name);
@@ -348,34 +357,34 @@ void TAncestorFrame1::buildPicturePage() {
 
 void TAncestorFrame1::TraitementUn() {
   const Caption captions[] = {
-      {GbxImgHt, 1387},
-      {GbxSelectionImg, 1388},
-      {ChkImageVisible, 1389},
-      {sGroupBox, 1392},
-      {GbxB, 1393},
-      {ChkCartCaseVisible, 1395},
-      {ChkCouponCartCase, 1396},
-      {Btn2, 1397},
-      {BtnInfosCarte, 1394},
-      {GbxCases, 1400},
-      {GbxCasesCC, 1401},
-      {GbxCasesIntEntreCases, 1402},
-      {GbxCasesInf, 1403},
-      {ChkCaseCartVisible, 1404},
-      {ChkCouponCaseCart, 1405},
-      {Btn1, 1406},
-      {ClrNumCases, 1407},
-      {ChkTxtCasesNmGrasYN, 1408},
-      {ClrComtCases, 1409},
-      {ChkTxtComtTxGrasYN, 1410},
-      {ClrFondCasePleine, 1411},
-      {ClrFondCaseVides, 1412},
-      {ClrFondCartePleine, 1413},
-      {CltTraitCartes, 1414},
-      {ClrTraitCases, 1415},
-      {RbtAfficherTxt, 1416},
-      {RbtTexteDefaut, 1417},
-      {RbtPasDeTexte, 1418},
+      {GbxImgHt, texts::PicturePositionGroup},
+      {GbxSelectionImg, texts::PictureGroup},
+      {ChkImageVisible, texts::PictureVisible},
+      {sGroupBox, texts::CardSizeGroup},
+      {GbxB, texts::CardPositionCardPage},
+      {ChkCartCaseVisible, texts::CardVisibleCardPage},
+      {ChkCouponCartCase, texts::CouponCheckCardPage},
+      {Btn2, texts::CopyStyleCardPage},
+      {BtnInfosCarte, texts::CardMoreInfoButton},
+      {GbxCases, texts::BoxSizesGroup},
+      {GbxCasesCC, texts::CardSpacingGroup},
+      {GbxCasesIntEntreCases, texts::BoxIntervalsGroup},
+      {GbxCasesInf, texts::CardPositionBoxesPage},
+      {ChkCaseCartVisible, texts::CardVisibleBoxesPage},
+      {ChkCouponCaseCart, texts::CouponCheckBoxesPage},
+      {Btn1, texts::CopyStyleBoxesPage},
+      {ClrNumCases, texts::NumberColour},
+      {ChkTxtCasesNmGrasYN, texts::NumbersBold},
+      {ClrComtCases, texts::CommentsColour},
+      {ChkTxtComtTxGrasYN, texts::CommentsBold},
+      {ClrFondCasePleine, texts::NumberedBoxesColour},
+      {ClrFondCaseVides, texts::EmptyBoxesColour},
+      {ClrFondCartePleine, texts::CardColour},
+      {CltTraitCartes, texts::CardLinesColour},
+      {ClrTraitCases, texts::BoxLinesColour},
+      {RbtAfficherTxt, texts::ShowTextBelowOption},
+      {RbtTexteDefaut, texts::DefaultTextOption},
+      {RbtPasDeTexte, texts::NoTextOption},
   };
   applyCaptions(services_, captions);
 }
@@ -451,7 +460,7 @@ void TAncestorFrame1::showPicture() {
 void TAncestorFrame1::CreationListeImgCbx() {
   const models::PresModelStore store(services_, services_);
   CbxChoixImage->clear();
-  CbxChoixImage->addItems(models::PictureLibrary(store).names(services_.Lgn(329)));
+  CbxChoixImage->addItems(models::PictureLibrary(store).names(services_.text(texts::RestartApplication)));
   // A picture no longer in the library still shows its name.
   const QString& chosen = element().text(NomFichierImage);
   CbxChoixImage->setPlaceholderText(chosen);

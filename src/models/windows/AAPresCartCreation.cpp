@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAPresCartCreation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,8 +31,8 @@ QGroupBox* pair(QWidget* parent, QRadioButton*& first, QRadioButton*& second) {
 TFrmCreationMdl::TFrmCreationMdl(ShellServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmCreationMdl"));
-  setWindowTitle(services.Lgn(1289));
-  LblNom = new QLabel(services.Lgn(1290), this);
+  setWindowTitle(services.text(texts::NewModelTitle));
+  LblNom = new QLabel(services.text(texts::NewModelNameLabel), this);
   EdtNouveauCrNom = new QLineEdit(this);
   EdtNouveauCrNom->setMaxLength(30);
   GbxOrientation = pair(this, RbtnPortrait, RbtnPaysage);
@@ -58,10 +59,19 @@ TFrmCreationMdl::TFrmCreationMdl(ShellServices& services, QWidget* parent)
   layout->addWidget(BtnValidCreation, 0, Qt::AlignRight);
 
   const Caption captions[] = {
-      {BtnValidCreation, 381}, {GbxOrientation, 382}, {RbtnPortrait, 383}, {RbtnPaysage, 384},
-      {GbxFormat, 385},        {RbtnA3, 386},         {RbtnA4, 387},       {GbxGrbxChoixTypeCrt, 388},
-      {RbtCarteCases, 389},    {RbtCasesCartes, 390}, {Gbx1, 391},         {RbtLoto, 392},
-      {RbtBing, 393},
+      {BtnValidCreation, texts::NewModelSaveContinue},
+      {GbxOrientation, texts::NewModelOrientation},
+      {RbtnPortrait, texts::NewModelPortrait},
+      {RbtnPaysage, texts::NewModelLandscape},
+      {GbxFormat, texts::NewModelPageSize},
+      {RbtnA3, texts::NewModelA3},
+      {RbtnA4, texts::NewModelA4},
+      {GbxGrbxChoixTypeCrt, texts::NewModelCardType},
+      {RbtCarteCases, texts::NewModelCardToBoxes},
+      {RbtCasesCartes, texts::NewModelBoxesToCard},
+      {Gbx1, texts::NewModelGame},
+      {RbtLoto, texts::NewModelLoto},
+      {RbtBing, texts::NewModelBingo},
   };
   applyCaptions(services, captions);
   connect(BtnValidCreation, &QPushButton::clicked, this, &TFrmCreationMdl::BtnValidCreationClick);

@@ -4,6 +4,7 @@
 #include "models/PresModelStore.h"
 #include "platform/Notices.h"
 #include "shell/Services.h"
+#include "texts/AAPresCartEnrgSous.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -14,15 +15,15 @@
 TFrmModeleEnrgSous::TFrmModeleEnrgSous(ShellServices& services, const QString& current, QWidget* parent)
     : QDialog(parent), services_(services) {
   setObjectName(QStringLiteral("FrmModeleEnrgSous"));
-  setWindowTitle(services.Lgn(1285));
-  LblAncienNom = new QLabel(services.Lgn(1286), this);
-  LblNouveauNom = new QLabel(services.Lgn(1287), this);
+  setWindowTitle(services.text(texts::SaveAsModelTitle));
+  LblAncienNom = new QLabel(services.text(texts::SaveAsBaseModelName), this);
+  LblNouveauNom = new QLabel(services.text(texts::SaveAsNewModelName), this);
   EdtAncienNom = new QLineEdit(current, this);
   EdtAncienNom->setReadOnly(true);
   EdtNouveauNom = new QLineEdit(this);
   EdtNouveauNom->setMaxLength(30);
   EdtNouveauNom->setMinimumWidth(280);
-  BtnCreationModele = new QPushButton(services.Lgn(1288), this);
+  BtnCreationModele = new QPushButton(services.text(texts::SaveAsCreateModel), this);
   BtnCreationModele->setDefault(true);
   auto* form = new QFormLayout;
   form->addRow(LblAncienNom, EdtAncienNom);

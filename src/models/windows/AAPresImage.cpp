@@ -8,6 +8,8 @@
 #include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AAPresImage.h"
+#include "texts/Common.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -35,7 +37,8 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
     for (const QString& mask : models::PictureLibrary::masks())
       filter += mask + u' ';
     return QFileDialog::getOpenFileName(this, BtnAjoutImage->text(), platform::userDocumentsFolder(),
-                                        services_.Lgn(1259) + QStringLiteral(" (") + filter.trimmed() + u')');
+                                        services_.text(texts::PicturesFileFilter) + QStringLiteral(" (") +
+                                            filter.trimmed() + u')');
   };
   Gbx1 = new QGroupBox(this);
   CbxListeImage = new QComboBox(Gbx1);
@@ -43,7 +46,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
   refuseTyping(CbxListeImage);
   BtnSuppImageListe = new QPushButton(Gbx1);
   BtnSuppImageListe->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-  BtnSuppImageListe->setToolTip(services_.Lgn(1260));
+  BtnSuppImageListe->setToolTip(services_.text(texts::DeletePictureHint));
   auto* list = new QHBoxLayout(Gbx1);
   list->addWidget(CbxListeImage, 1);
   list->addWidget(BtnSuppImageListe);
@@ -87,7 +90,7 @@ TFrmChxImage::TFrmChxImage(ShellServices& services, QWidget* parent) : QDialog(p
   connect(ZoomEdit, &QSpinBox::valueChanged, this, [this] { applyZoom(); });
 }
 
-QString TFrmChxImage::unreadable() const { return services_.Lgn(1261); }
+QString TFrmChxImage::unreadable() const { return services_.text(texts::PictureUnreadableCheckFile); }
 
 void TFrmChxImage::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -96,16 +99,19 @@ void TFrmChxImage::showEvent(QShowEvent* event) {
 
 void TFrmChxImage::FormShow() {
   fillList();
-  const Caption captions[] = {
-      {Gbx1, 394}, {BtnAjoutImage, 395}, {Gbx2, 396}, {LblZoom, 397}, {BtnAjoutListe, 398}};
+  const Caption captions[] = {{Gbx1, texts::PictureList},
+                              {BtnAjoutImage, texts::OpenPictureButton},
+                              {Gbx2, texts::PictureZoomGroup},
+                              {LblZoom, texts::PictureZoomLabel},
+                              {BtnAjoutListe, texts::AddPictureToList}};
   applyCaptions(services_, captions);
-  setWindowTitle(services_.Lgn(1262));
+  setWindowTitle(services_.text(texts::AddPictureTitle));
   BtnAjoutListe->setEnabled(true);
 }
 
 void TFrmChxImage::fillList() {
   CbxListeImage->clear();
-  CbxListeImage->addItems(libraryOf(services_).names(services_.Lgn(329)));
+  CbxListeImage->addItems(libraryOf(services_).names(services_.text(texts::RestartApplication)));
   CbxListeImage->setCurrentIndex(-1);
 }
 
@@ -144,25 +150,29 @@ void TFrmChxImage::OpenMenuClick() {
   QGuiApplication::restoreOverrideCursor();
   using Refusal = models::PictureLibrary::Refusal;
   switch (opened.refusal) {
-  case Refusal::AlreadyThere: platform::notices().showMessage(services_.Lgn(1263)); return;
-  case Refusal::TooLarge: platform::notices().showMessage(services_.Lgn(1264)); return;
+  case Refusal::AlreadyThere:
+    platform::notices().showMessage(services_.text(texts::PictureAlreadyInList));
+    return;
+  case Refusal::TooLarge:
+    platform::notices().showMessage(services_.text(texts::PictureFileSizeLimits));
+    return;
   case Refusal::Unreadable: platform::notices().showMessage(unreadable()); return;
   case Refusal::None: break;
   }
   PresNomImg = opened.name;
   FFileName = libraryOf(services_).folder() + opened.name;
   showPicture(opened.image);
-  platform::notices().showMessage(services_.Lgn(1265).arg(opened.name));
+  platform::notices().showMessage(services_.text(texts::PictureShownHowToAdd).arg(opened.name));
   BtnAjoutListe->setEnabled(true);
 }
 
 void TFrmChxImage::BtnAjoutListeClick() {
   if (FFileName.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1266));
+    platform::notices().showMessage(services_.text(texts::StartWithOpenPicture));
     return;
   }
   if (PresNomImg.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1267));
+    platform::notices().showMessage(services_.text(texts::PictureOperationCancelled));
     return;
   }
   // The picture keeps the pixels it was loaded with: the zoom only shows it.
@@ -170,19 +180,19 @@ void TFrmChxImage::BtnAjoutListeClick() {
     platform::notices().showMessage(unreadable());
     return;
   }
-  platform::notices().showMessage(services_.Lgn(1268));
+  platform::notices().showMessage(services_.text(texts::PictureAddedToList));
   accept();
 }
 
 void TFrmChxImage::BtnSuppImageListeClick() {
   const QString name = CbxListeImage->currentText().trimmed();
   if (name.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1269));
+    platform::notices().showMessage(services_.text(texts::SelectPictureInList));
     return;
   }
-  platform::notices().showMessage(services_.Lgn(1270));
-  if (platform::notices().messageBox(services_.Lgn(1271), platform::applicationTitle(),
-                                     platform::NoticeIcon::None,
+  platform::notices().showMessage(services_.text(texts::PictureMayBeUsedWarning));
+  if (platform::notices().messageBox(services_.text(texts::DeletePictureQuestion),
+                                     platform::applicationTitle(), platform::NoticeIcon::None,
                                      platform::NoticeButtons::YesNo) != platform::mrYes)
     return;
   libraryOf(services_).remove(name);

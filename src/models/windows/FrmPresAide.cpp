@@ -1,6 +1,8 @@
 #include "models/windows/FrmPresAide.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/AAFrameCartePresB.h"
+#include "texts/FrmPresAide.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +67,7 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
   p.setFont(font);
   const QRectF sheet(40, 50, 260, 370);
   const QRectF notes(340, 50, 350, 380);
-  page(p, sheet, texts.Lgn(1272));
+  page(p, sheet, texts.text(texts::ModelHelpA4Page));
   switch (number) {
   case 0: {
     for (int i = 0; i < 2; ++i) {
@@ -77,7 +79,7 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
     }
     p.setBrush(QColor(250, 200, 40));
     p.drawRect(QRectF(150, 330, 110, 70));
-    text(p, notes, texts.Lgn(1273));
+    text(p, notes, texts.text(texts::HelpModelCreationSteps));
     break;
   }
   case 1:
@@ -87,13 +89,16 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
     p.setPen(QPen(Ink, 1.5));
     p.drawRect(card);
     cells(p, card, 9, 3, 4, 8);
-    measure(p, {sheet.left(), card.top() + 120}, {card.left(), card.top() + 120}, texts.Lgn(1224));
-    measure(p, {card.left() + 40, sheet.top()}, {card.left() + 40, card.top()}, texts.Lgn(1226));
+    measure(p, {sheet.left(), card.top() + 120}, {card.left(), card.top() + 120},
+            texts.text(texts::ElementLeft));
+    measure(p, {card.left() + 40, sheet.top()}, {card.left() + 40, card.top()},
+            texts.text(texts::ElementTop));
     if (number == 1) {
-      measure(p, {card.left(), card.bottom() + 40}, {card.right(), card.bottom() + 40}, texts.Lgn(1222));
+      measure(p, {card.left(), card.bottom() + 40}, {card.right(), card.bottom() + 40},
+              texts.text(texts::ElementLength));
       measure(p, {card.right() + 12, card.top()}, {card.right() + 12, card.bottom()}, QString());
-      p.drawText(QPointF(card.right() - 6, card.bottom() + 16), texts.Lgn(1223));
-      text(p, notes, texts.Lgn(1274));
+      p.drawText(QPointF(card.right() - 6, card.bottom() + 16), texts.text(texts::ElementWidth));
+      text(p, notes, texts.text(texts::HelpCardToBoxes));
     } else {
       // A corner of the card, enlarged.
       const QRectF detail(350, 70, 330, 190);
@@ -109,12 +114,12 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
       const double y = detail.top() + border + 2 * h + gap + 24;
       measure(p, {detail.left(), y}, {detail.left() + border, y}, QString());
       measure(p, {detail.left() + border, detail.top() + 20}, {detail.left() + border + w, detail.top() + 20},
-              texts.Lgn(1275));
+              texts.text(texts::ModelHelpBox));
       measure(p, {detail.left() + border + w, y}, {detail.left() + border + w + gap, y}, QString());
       p.setPen(Qt::red);
-      p.drawText(QPointF(detail.left() + 2, y + 22), texts.Lgn(1276));
-      p.drawText(QPointF(detail.left() + border + w - 10, y + 22), texts.Lgn(1277));
-      text(p, QRectF(350, 345, 340, 110), texts.Lgn(1278));
+      p.drawText(QPointF(detail.left() + 2, y + 22), texts.text(texts::ModelHelpSpacing));
+      p.drawText(QPointF(detail.left() + border + w - 10, y + 22), texts.text(texts::ModelHelpInterval));
+      text(p, QRectF(350, 345, 340, 110), texts.text(texts::HelpBoxesToCard));
     }
     break;
   }
@@ -123,11 +128,13 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
     p.setBrush(QColor(250, 200, 40));
     p.setPen(QPen(Ink, 1.5));
     p.drawRect(picture);
-    measure(p, {sheet.left(), picture.center().y()}, {picture.left(), picture.center().y()}, texts.Lgn(1224));
-    measure(p, {picture.center().x(), sheet.top()}, {picture.center().x(), picture.top()}, texts.Lgn(1226));
+    measure(p, {sheet.left(), picture.center().y()}, {picture.left(), picture.center().y()},
+            texts.text(texts::ElementLeft));
+    measure(p, {picture.center().x(), sheet.top()}, {picture.center().x(), picture.top()},
+            texts.text(texts::ElementTop));
     measure(p, {picture.left(), picture.bottom() + 30}, {picture.right(), picture.bottom() + 30},
-            texts.Lgn(1222));
-    text(p, notes, texts.Lgn(1279));
+            texts.text(texts::ElementLength));
+    text(p, notes, texts.text(texts::HelpModelPictures));
   }
   }
   return image;
@@ -135,13 +142,15 @@ QImage helpPicture(int number, const InterfaceTexts& texts) {
 
 TFrmAidePerson::TFrmAidePerson(const InterfaceTexts& texts, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmAidePerson"));
-  setWindowTitle(texts.Lgn(1280));
+  setWindowTitle(texts.text(texts::CustomisationHelpTitle));
   PageControl1 = new QTabWidget(this);
-  for (int i = 0; i < 4; ++i) { // the page titles are Lgn 1281 to 1284, in page order
+  const TextId titles[] = {texts::CreationAdviceTab, texts::CardsToBoxesTab, texts::BoxesToCardsTab,
+                           texts::ModelHelpPicturesTab};
+  for (int i = 0; i < 4; ++i) {
     auto* picture = new QLabel;
     picture->setPixmap(QPixmap::fromImage(helpPicture(i, texts)));
     picture->setAlignment(Qt::AlignCenter);
-    PageControl1->addTab(picture, texts.Lgn(1281 + i));
+    PageControl1->addTab(picture, texts.text(titles[i]));
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);

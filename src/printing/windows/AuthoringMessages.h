@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ void savedFileMissing(const InterfaceTexts& texts);   // saving into a file that
 void printedFileMissing(const InterfaceTexts& texts); // printing from a file that is gone
 void nothingToDelete(const InterfaceTexts& texts, bool noName);
 // A file that could not be written: what was not done (text `what`), then the system's cause.
-void writeFailed(const InterfaceTexts& texts, int what, const platform::FileFailure& failure);
+void writeFailed(const InterfaceTexts& texts, TextId what, const platform::FileFailure& failure);
 
 // Questions, true for Yes.
 bool askDelete(const InterfaceTexts& texts);

@@ -16,6 +16,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/CreaAff.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -270,7 +271,7 @@ void TFrmCraff::showEvent(QShowEvent* event) {
 
 void TFrmCraff::FormShow() {
   MajCaptionNv();
-  setWindowTitle(services_.Lgn(1344));
+  setWindowTitle(services_.text(texts::PosterEditorTitle));
   PassageAff = false;
   ZEdtNomFich->clear();
   ValSl = emptyValues();
@@ -279,59 +280,59 @@ void TFrmCraff::FormShow() {
 }
 
 void TFrmCraff::MajCaptionNv() {
-  const Caption captions[] = {{LblNom, 1089},
-                              {ZBtnCreaAff, 1090},
-                              {LblListe, 1091},
-                              {ZbtnModif, 1092},
-                              {Zbtn, 1093},
-                              {BtnImpress, 1094},
-                              {GbxLH, 1095},
-                              {GbxLT, 1096},
-                              {GbxLM, 1097},
-                              {GbxTD, 1098},
-                              {GbxLB, 1099},
-                              {GbxTaille, 1100},
-                              {RadioButton1, 1101},
-                              {RadioButton2, 1102},
-                              {LblQte, 1103},
-                              {BtnEnvoiImpress, 1104},
-                              {Button4, 1105},
-                              {sButton1, 1106},
-                              {LblAide, 1107},
-                              {ZLHTGO, 1108},
-                              {ZLHTGN, 1109},
-                              {ZLTTGO, 1108},
-                              {ZLTTGN, 1109},
-                              {ZLMTGO, 1108},
-                              {ZLMTGN, 1109},
-                              {ZTDTGO, 1108},
-                              {ZTDTGN, 1109},
-                              {ZLBTGO, 1108},
-                              {ZLBTGN, 1109},
-                              {ZLHTTP, 1110},
-                              {ZLHTTM, 1111},
-                              {ZLHTTG, 1112},
-                              {ZLHTTGT, 1113},
-                              {ZLTTTP, 1114},
-                              {ZLTTTM, 1115},
-                              {ZLTTTG, 1116},
-                              {ZLMTTP, 1114},
-                              {ZLMTTM, 1115},
-                              {ZLMTTG, 1116},
-                              {ZTDAFFO, 1117},
-                              {ZTDAFFN, 1118},
-                              {ZTDPOSH, 1119},
-                              {ZTDPOSB, 1120},
-                              {ZLHCBXCL, 1121, CaptionPart::Hint},
-                              {ZLTCBXCL, 1121, CaptionPart::Hint},
-                              {ZLMCBXCL, 1121, CaptionPart::Hint},
-                              {ZTDCBXCL, 1121, CaptionPart::Hint},
-                              {ZLBCBXCL, 1121, CaptionPart::Hint},
-                              {ZLTCBXFT, 1122, CaptionPart::Hint},
-                              {ZLMCBXFT, 1122, CaptionPart::Hint},
-                              {ZTDCBXFT, 1122, CaptionPart::Hint},
-                              {ZLBCBXFT, 1122, CaptionPart::Hint},
-                              {ZLHCBXFT, 1122, CaptionPart::Hint}};
+  const Caption captions[] = {{LblNom, texts::NewPosterFileNameLabel},
+                              {ZBtnCreaAff, texts::CreatePosterFile},
+                              {LblListe, texts::SavedPostersLabel},
+                              {ZbtnModif, texts::PosterEdit},
+                              {Zbtn, texts::PosterDelete},
+                              {BtnImpress, texts::PosterPrint},
+                              {GbxLH, texts::PosterTopLines},
+                              {GbxLT, texts::PosterTitleLine},
+                              {GbxLM, texts::PosterMiddleLines},
+                              {GbxTD, texts::DiagonalBanner},
+                              {GbxLB, texts::PosterBottomLines},
+                              {GbxTaille, texts::PosterFormatGroup},
+                              {RadioButton1, texts::SmallPosters},
+                              {RadioButton2, texts::LargeA4Posters},
+                              {LblQte, texts::PosterQuantityToPrint},
+                              {BtnEnvoiImpress, texts::PosterSendToPrint},
+                              {Button4, texts::PosterSaveAndExit},
+                              {sButton1, texts::PosterClearInputs},
+                              {LblAide, texts::HelpPosterLayout},
+                              {ZLHTGO, texts::PosterBold},
+                              {ZLHTGN, texts::PosterRegular},
+                              {ZLTTGO, texts::PosterBold},
+                              {ZLTTGN, texts::PosterRegular},
+                              {ZLMTGO, texts::PosterBold},
+                              {ZLMTGN, texts::PosterRegular},
+                              {ZTDTGO, texts::PosterBold},
+                              {ZTDTGN, texts::PosterRegular},
+                              {ZLBTGO, texts::PosterBold},
+                              {ZLBTGN, texts::PosterRegular},
+                              {ZLHTTP, texts::PosterSizeS},
+                              {ZLHTTM, texts::PosterSizeM},
+                              {ZLHTTG, texts::PosterSizeL},
+                              {ZLHTTGT, texts::PosterSizeXL},
+                              {ZLTTTP, texts::PosterSizeSmall},
+                              {ZLTTTM, texts::PosterSizeMedium},
+                              {ZLTTTG, texts::PosterSizeLarge},
+                              {ZLMTTP, texts::PosterSizeSmall},
+                              {ZLMTTM, texts::PosterSizeMedium},
+                              {ZLMTTG, texts::PosterSizeLarge},
+                              {ZTDAFFO, texts::BannerShownYes},
+                              {ZTDAFFN, texts::BannerShownNo},
+                              {ZTDPOSH, texts::BannerPositionTop},
+                              {ZTDPOSB, texts::BannerPositionLow},
+                              {ZLHCBXCL, texts::PosterColourHint, CaptionPart::Hint},
+                              {ZLTCBXCL, texts::PosterColourHint, CaptionPart::Hint},
+                              {ZLMCBXCL, texts::PosterColourHint, CaptionPart::Hint},
+                              {ZTDCBXCL, texts::PosterColourHint, CaptionPart::Hint},
+                              {ZLBCBXCL, texts::PosterColourHint, CaptionPart::Hint},
+                              {ZLTCBXFT, texts::PosterFontHint, CaptionPart::Hint},
+                              {ZLMCBXFT, texts::PosterFontHint, CaptionPart::Hint},
+                              {ZTDCBXFT, texts::PosterFontHint, CaptionPart::Hint},
+                              {ZLBCBXFT, texts::PosterFontHint, CaptionPart::Hint},
+                              {ZLHCBXFT, texts::PosterFontHint, CaptionPart::Hint}};
   applyCaptions(services_, captions);
 }
 
@@ -357,16 +358,22 @@ void TFrmCraff::ZBtnCreaAffClick() {
   if (ZEdtNomFich->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
   if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!platform::folderExists(store.folder())) return authoring::folderMissing(services_);
-  // A new poster starts from example texts, one a line, Lgn 909 onward.
-  QLineEdit* const examples[] = {ZLH1, ZLH2, ZLT1, ZLT2, ZLM1, ZLM2, ZLM3, ZLM4,
-                                 ZLM5, ZLM6, ZLM7, ZLM8, ZTD1, ZTD2, ZLB1, ZLB2};
-  int id = 909;
-  for (QLineEdit* input : examples)
-    input->setText(services_.Lgn(id++));
+  // A new poster starts from example texts, one a line.
+  const std::pair<QLineEdit*, TextId> examples[] = {
+      {ZLH1, texts::PosterExampleEvening},         {ZLH2, texts::PosterExampleHeading},
+      {ZLT1, texts::PosterExampleOrganiser},       {ZLT2, texts::PosterExampleDate},
+      {ZLM1, texts::PosterExamplePrizesIntro},     {ZLM2, texts::PosterExampleFlatScreen},
+      {ZLM3, texts::PosterExampleMicrowave},       {ZLM4, texts::PosterExampleDvdPlayer},
+      {ZLM5, texts::PosterExampleMountainBike},    {ZLM6, texts::PosterExampleRaffle},
+      {ZLM7, texts::PosterExamplePrizeDrawDuring}, {ZLM8, texts::PosterExampleComeMany},
+      {ZTD1, texts::PosterExampleEntry},           {ZTD2, texts::PosterExampleFree},
+      {ZLB1, texts::PosterExampleMoreInfo},        {ZLB2, texts::PosterExampleContact}};
+  for (const auto& [input, example] : examples)
+    input->setText(services_.text(example));
   MajPreviewFrm();
   platform::FileFailure failure;
   if (store.create(name, ValSl, &failure) != FileResult::Done)
-    return authoring::writeFailed(services_, 1345, failure);
+    return authoring::writeFailed(services_, texts::PosterCouldNotBeCreated, failure);
   CreationListeAffiche();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ZEdtNomFich->clear();
@@ -505,7 +512,7 @@ void TFrmCraff::Button4Click() {
   case FileResult::Missing: authoring::savedFileMissing(services_); break;
   case FileResult::Failed:
     // The editor stays open with what was typed.
-    return authoring::writeFailed(services_, 1346, failure);
+    return authoring::writeFailed(services_, texts::PosterCouldNotBeSaved, failure);
   }
   PassageAff = true;
   close();

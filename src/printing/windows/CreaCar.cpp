@@ -17,6 +17,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/CreaCar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,11 +174,13 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
   });
   const bool english = services_.english();
   connect(BtnInfoDiese, &QPushButton::clicked, this,
-          [this] { info(services_.Lgn(900), services_.Lgn(302)); });
-  connect(InfosTextes, &QPushButton::clicked, this, [this] { info(services_.Lgn(902), services_.Lgn(302)); });
-  connect(BtnAide, &QPushButton::clicked, this, [this] { info(services_.Lgn(938), services_.Lgn(302)); });
+          [this] { info(services_.text(texts::HelpHashCardNumber), services_.text(texts::NoteTitle)); });
+  connect(InfosTextes, &QPushButton::clicked, this,
+          [this] { info(services_.text(texts::HelpTextsPriority), services_.text(texts::NoteTitle)); });
+  connect(BtnAide, &QPushButton::clicked, this,
+          [this] { info(services_.text(texts::HelpStylesAndFonts), services_.text(texts::NoteTitle)); });
   connect(InfCb, &QPushButton::clicked, this,
-          [this, english] { info(AideCodeBarre(english), services_.Lgn(302)); });
+          [this, english] { info(AideCodeBarre(english), services_.text(texts::NoteTitle)); });
   MajCaptionNv();
 }
 
@@ -189,22 +193,22 @@ void TfrmCreaCar::showEvent(QShowEvent* event) {
 }
 
 void TfrmCreaCar::MajCaptionNv() {
-  setWindowTitle(services_.LgnC(509));
+  setWindowTitle(services_.text(texts::CardCreationTitle));
   const Caption captions[] = {
-      {LblNomTirage, 510},
-      {LblNbCart, 530},
-      {BtnValiderHautLk, 511},
-      {LblCmt, 512},
-      {LblCpn, 514},
-      {BtnEffacerCmt, 513},
-      {BtnEffacerCpn, 513},
-      {ChkCpn, 515},
-      {RbtStylPers, 517},
-      {BtnCrCartApercuStyle, 518},
-      {BtnCrCartStyleNouveau, 519},
-      {RbtPreDef, 520},
-      {BtnApercPreDef, 518},
-      {BtnValider, 531},
+      {LblNomTirage, texts::EditionGameNameLabel},
+      {LblNbCart, texts::CardQuantityToCreateLabel},
+      {BtnValiderHautLk, texts::EditionValidate},
+      {LblCmt, texts::CardTextsTwoLines},
+      {LblCpn, texts::CouponTextsTopBottom},
+      {BtnEffacerCmt, texts::EditionClear},
+      {BtnEffacerCpn, texts::EditionClear},
+      {ChkCpn, texts::EditionCoupons},
+      {RbtStylPers, texts::CustomStylesOption},
+      {BtnCrCartApercuStyle, texts::EditionPreview},
+      {BtnCrCartStyleNouveau, texts::CustomStylesButton},
+      {RbtPreDef, texts::PredefinedStylesOption},
+      {BtnApercPreDef, texts::EditionPreview},
+      {BtnValider, texts::CreatePrintButton},
   };
   applyCaptions(services_, captions);
   const int corner = std::max(0, CbxCodeBarre->currentIndex());
@@ -226,7 +230,8 @@ void TfrmCreaCar::initialFrm() {
   CbxCodeBarre->setCurrentIndex(0);
   CbxNomTirage->clear();
   if (!platform::folderExists(services_.gamesFolder())) {
-    info(services_.Lgn(313) + u'\r' + services_.Lgn(312), services_.Lgn(302));
+    info(services_.text(texts::CardsFileMissing) + u'\r' + services_.text(texts::RestartOrReinstallProgram),
+         services_.text(texts::NoteTitle));
   } else {
     const printing::EditionGames games =
         printing::editionGames(services_.gamesFolder(), LireValeurReg(QStringLiteral("ClicLB")));
@@ -245,11 +250,11 @@ void TfrmCreaCar::CbxNomTirageChange() {
   LblTp =
       CbxNomTirage->currentIndex() < 0 ? QString() : RechercheTypeTir(services_, CbxNomTirage->currentText());
   if (bingo()) {
-    EdtCpnHaut->setText(services_.Lgn(905));
-    EdtCpnBas->setText(services_.Lgn(906));
+    EdtCpnHaut->setText(services_.text(texts::BingoCouponTopDefault));
+    EdtCpnBas->setText(services_.text(texts::BingoCouponBottomDefault));
   } else {
-    EdtCpnHaut->setText(services_.Lgn(55));
-    EdtCpnBas->setText(services_.Lgn(56));
+    EdtCpnHaut->setText(services_.text(texts::CouponTopDefault));
+    EdtCpnBas->setText(services_.text(texts::LotoCouponBottomDefault));
   }
   const games::gamefile::GameHeader header = games::gamefile::readHeader(gamePath());
   Capacite = header.capacity;
@@ -279,8 +284,9 @@ void TfrmCreaCar::CbxStylPersoChange() {
     EdtTxtCmtHaut->clear();
     EdtTxtCmtBas->clear();
   } else {
-    const QString see = services_.Lgn(907) + printing::cardlayout::printedAddress(services_.STR_NM_SITE);
-    EdtTxtCmtHaut->setText(services_.Lgn(bingo() ? 908 : 57));
+    const QString see =
+        services_.text(texts::SeeAddressPrefix) + printing::cardlayout::printedAddress(services_.STR_NM_SITE);
+    EdtTxtCmtHaut->setText(services_.text(bingo() ? texts::BingoCommentDefault : texts::LotoCommentDefault));
     EdtTxtCmtBas->setText(see);
   }
   const printing::CouponKind kind = printing::couponKind(services_, model);
@@ -329,7 +335,8 @@ void TfrmCreaCar::EdtNbCartExit() {
   bool ok = false;
   QString(text).replace(u',', u'.').toDouble(&ok);
   if (text.isEmpty() || ok) return;
-  MsgDlgLng(services_.Lgn(0), services_.Lgn(328), platform::mtError, {platform::mbOK});
+  MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ValidationFailedCheckEntries),
+            platform::mtError, {platform::mbOK});
   EdtNbCart->clear();
 }
 
@@ -343,33 +350,44 @@ void TfrmCreaCar::BtnValiderClick() {
   request.texts = {EdtTxtCmtHaut->text(), EdtTxtCmtBas->text(), EdtCpnHaut->text(), EdtCpnBas->text()};
   request.date = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   const EditionResult result = printing::editCards(request);
-  const auto missing = [this] { return services_.Lgn(313) + u'\r' + services_.Lgn(312); };
+  const auto missing = [this] {
+    return services_.text(texts::CardsFileMissing) + u'\r' + services_.text(texts::RestartOrReinstallProgram);
+  };
   switch (result.status) {
   case EditionResult::BadCapacity:
-    info(services_.Lgn(318) + u'\r' + services_.Lgn(312), services_.Lgn(319), true);
+    info(services_.text(texts::CannotReadCardQuantities) + u'\r' +
+             services_.text(texts::RestartOrReinstallProgram),
+         services_.text(texts::ErrorTitle), true);
     return;
-  case EditionResult::Missing: info(missing(), services_.Lgn(302)); return;
+  case EditionResult::Missing: info(missing(), services_.text(texts::NoteTitle)); return;
   case EditionResult::NoCount:
-    info(services_.Lgn(320), services_.Lgn(302));
+    info(services_.text(texts::EnterCardQuantity), services_.text(texts::NoteTitle));
     EdtNbCart->setFocus();
     return;
   case EditionResult::NotWhole:
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(328), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ValidationFailedCheckEntries),
+              platform::mtError, {platform::mbOK});
     EdtNbCart->setFocus();
     return;
-  case EditionResult::Unreadable: info(services_.Lgn(321), services_.Lgn(302), true); return;
+  case EditionResult::Unreadable:
+    info(services_.text(texts::GameFileUnusable), services_.text(texts::NoteTitle), true);
+    return;
   case EditionResult::TooFew:
-    MsgDlgLng(services_.Lgn(0),
-              services_.Lgn(322) + Capacite.trimmed() + services_.Lgn(323) + u'\r' + services_.Lgn(324),
+    MsgDlgLng(services_.text(texts::ProgramTitle),
+              services_.text(texts::CardLimitReachedStart) + Capacite.trimmed() +
+                  services_.text(texts::CardLimitReachedEnd) + u'\r' +
+                  services_.text(texts::ChooseFewerCardsOrNewGame),
               platform::mtInformation, {platform::mbOK});
     return;
   case EditionResult::WriteFailed:
-    platform::notices().errorBox(services_.Lgn(321) + u'\n' +
+    platform::notices().errorBox(services_.text(texts::GameFileUnusable) + u'\n' +
                                  platform::causeLine(result.failure, services_.english()));
     return;
   case EditionResult::Edited: break;
   }
-  const int answer = MsgDlgLng(services_.Lgn(0), services_.Lgn(325) + u'\n' + services_.Lgn(326),
+  const int answer = MsgDlgLng(services_.text(texts::ProgramTitle),
+                               services_.text(texts::CardCreationCompleted) + u'\n' +
+                                   services_.text(texts::PrintCardsNowQuestion),
                                platform::mtCustom, {platform::mbYes, platform::mbNo});
   if (answer == platform::mrYes) {
     Impression(result.cards, false);
@@ -381,14 +399,15 @@ void TfrmCreaCar::BtnValiderClick() {
 
 void TfrmCreaCar::Impression(const QStringList& RensSL, bool preview) {
   if (!platform::fileExists(gamePath())) {
-    info(services_.Lgn(313) + u'\r' + services_.Lgn(312), services_.Lgn(302));
+    info(services_.text(texts::CardsFileMissing) + u'\r' + services_.text(texts::RestartOrReinstallProgram),
+         services_.text(texts::NoteTitle));
     return;
   }
   QStringList lines = RensSL;
   if (!preview) {
     const auto read = printing::printLinesOf(gamePath(), RensSL);
     if (!read) {
-      info(services_.Lgn(321), services_.Lgn(302), true);
+      info(services_.text(texts::GameFileUnusable), services_.text(texts::NoteTitle), true);
       return;
     }
     lines = *read;

@@ -7,6 +7,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/GestImpress.h"
+#include "texts/ReeditCart.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,9 +58,13 @@ void TfrmImpress::showEvent(QShowEvent* event) {
 }
 
 void TfrmImpress::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(149));
+  setWindowTitle(services_.text(texts::ListsPrintTitle));
   const Caption captions[] = {
-      {GroupBox1, 710}, {RadioButton1, 711}, {RadioButton2, 712}, {Button1, 713}, {Button2, 714},
+      {GroupBox1, texts::ListsPrintChoices},
+      {RadioButton1, texts::ListsOutOfPlayCards},
+      {RadioButton2, texts::ListsInPlayCardsWithPlayer},
+      {Button1, texts::ListsPreview},
+      {Button2, texts::ListsQuit},
   };
   applyCaptions(services_, captions);
 }
@@ -73,7 +79,8 @@ void TfrmImpress::FormShow() {
   const int position = LireValeurReg(QStringLiteral("ClicLB")).trimmed().toInt();
   // A position past the end of the list selects nothing, and the status bar says so.
   ComboBox1->setCurrentIndex(position < ComboBox1->count() ? std::max(0, position) : -1);
-  StatusBar1->setText(ComboBox1->currentIndex() < 0 ? services_.Lgn(440) : QString());
+  StatusBar1->setText(ComboBox1->currentIndex() < 0 ? services_.text(texts::ReprintCreateGameFirst)
+                                                    : QString());
   if (!RadioButton1->isChecked() && !RadioButton2->isChecked()) RadioButton1->setChecked(true);
 }
 
@@ -87,7 +94,8 @@ void TfrmImpress::Button1Click() {
                                                    : printing::ChargtTSL(path, code);
   if (!lines) return;
   auto form = std::make_unique<TMainForm>(services_, parentWidget());
-  form->EnvoiTab(nullptr, *lines, code, services_.Lgn(inPlay ? 416 : 415) + path);
+  form->EnvoiTab(nullptr, *lines, code,
+                 services_.text(inPlay ? texts::ListsCardsInPlayFor : texts::ListsCardsPrintedFor) + path);
   close();
   showPrintWindow(*form);
 }

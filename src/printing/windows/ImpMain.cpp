@@ -15,6 +15,8 @@
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/ImpMain.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -120,9 +122,9 @@ TMainForm::~TMainForm() = default;
 void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)>& layout) {
   CardLayoutContext context;
   context.barCodes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
-  context.programName = services_.Lgn(420);
+  context.programName = services_.text(texts::ProgramNameOnCards);
   context.siteText = printing::cardlayout::printedAddress(services_.STR_NM_SITE);
-  context.pageText = services_.Lgn(417);
+  context.pageText = services_.text(texts::CreatingPagePrefix);
   context.fontFolder = platform::programFolder();
   // The shared progress window shows while the layout runs and goes with the guard,
   // also when the layout ends on an error.
@@ -140,7 +142,7 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
   } catch (const PrintLineError& error) {
     gauge.reset();
     // The cards before the faulty line stay in the preview.
-    platform::notices().showMessage(services_.Lgn(967) + error.line.left(5));
+    platform::notices().showMessage(services_.text(texts::IncompletePrintLineStopsAt) + error.line.left(5));
   }
   // The progress window shows the whole layout done and stays until the preview is ready.
   if (gauge) gauge->step(lastText, last);
@@ -221,8 +223,9 @@ void TMainForm::tellCodesLeftOut(std::optional<bool> bingoModel) {
   const QString roomy = bingoModel ? printing::modelWithRoomForCodes(services_, services_, *bingoModel,
                                                                      BarCode, document_.printer().paper())
                                    : QString();
-  platform::notices().showMessage(roomy.isEmpty() ? services_.Lgn(1352).arg(missing)
-                                                  : services_.Lgn(1351).arg(missing).arg(roomy));
+  platform::notices().showMessage(
+      roomy.isEmpty() ? services_.text(texts::NoBarcodeRoomInLayout).arg(missing)
+                      : services_.text(texts::NoBarcodeRoomOtherModelFits).arg(missing).arg(roomy));
 }
 
 void TMainForm::layoutDone() {
@@ -238,22 +241,25 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
   MajCaptionNv();
   // The older texts of the same controls come last and hold.
-  constexpr Texts::Table lgn = Texts::Table::Lgn;
   const Caption captions[] = {
-      {FilePopup, 156, CaptionPart::Text, lgn},      {FileOpen, 157, CaptionPart::Text, lgn},
-      {FilePrint, 158, CaptionPart::Text, lgn},      {FileExit, 159, CaptionPart::Text, lgn},
-      {ZoomPopup, 160, CaptionPart::Text, lgn},      {ZoomPageWidth, 161, CaptionPart::Text, lgn},
-      {ZoomPageHeight, 162, CaptionPart::Text, lgn}, {ZoomWholePage, 163, CaptionPart::Text, lgn},
-      {CrerPDF1, 164, CaptionPart::Text, lgn},       {this, 155, CaptionPart::Text, lgn}};
+      {FilePopup, texts::PreviewFileMenu},        {FileOpen, texts::PreviewOpen},
+      {FilePrint, texts::PreviewPrint},           {FileExit, texts::PreviewExit},
+      {ZoomPopup, texts::PreviewZoomMenu},        {ZoomPageWidth, texts::PreviewPageWidth},
+      {ZoomPageHeight, texts::PreviewPageHeight}, {ZoomWholePage, texts::PreviewWholePage},
+      {CrerPDF1, texts::PreviewCreatePdf},        {this, texts::PrintPreviewTitle}};
   applyCaptions(services_, captions);
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TMainForm::MajCaptionNv() {
   const Caption captions[] = {
-      {FilePopup, 715},     {FileOpen, 716},       {FilePrint, 717},     {FileExit, 719}, {ZoomPopup, 720},
-      {Zoom25, 721},        {Zoom50, 722},         {Zoom100, 723},       {Zoom150, 724},  {Zoom200, 725},
-      {ZoomPageWidth, 727}, {ZoomPageHeight, 728}, {ZoomWholePage, 729}, {CrerPDF1, 730}};
+      {FilePopup, texts::PreviewFileMenuCaption},      {FileOpen, texts::PreviewOpenCaption},
+      {FilePrint, texts::PreviewPrintCaption},         {FileExit, texts::PreviewExitCaption},
+      {ZoomPopup, texts::PreviewZoomMenuCaption},      {Zoom25, texts::PreviewZoom25Percent},
+      {Zoom50, texts::PreviewZoom50Percent},           {Zoom100, texts::PreviewZoom100Percent},
+      {Zoom150, texts::PreviewZoom150Percent},         {Zoom200, texts::PreviewZoom200Percent},
+      {ZoomPageWidth, texts::PreviewPageWidthCaption}, {ZoomPageHeight, texts::PreviewPageHeightCaption},
+      {ZoomWholePage, texts::PreviewWholePageCaption}, {CrerPDF1, texts::PreviewCreatePdfCaption}};
   applyCaptions(services_, captions);
 }
 
@@ -296,8 +302,9 @@ void TMainForm::FilePrintClick() {
 }
 
 void TMainForm::CrerPDF1Click() {
-  const QString path =
-      platform::notices().saveFileName(services_.Lgn(1348), {services_.Lgn(1349), services_.Lgn(1350)});
+  const QString path = platform::notices().saveFileName(
+      services_.text(texts::SaveAsPdfTitle),
+      {services_.text(texts::PdfFilesFilter), services_.text(texts::AllFilesFilter)});
   if (!path.isEmpty()) SavePdf(path);
 }
 

@@ -7,6 +7,7 @@
 #include "printing/TombolaLayout.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/InterfaceTexts.h"
+#include "texts/ImpMain.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 void runPlan(TMainForm& form, const InterfaceTexts& texts,
              const std::function<void(platform::PageDocument&, const CardLayoutContext&)>& layout) {
   CardLayoutContext context;
-  context.pageText = texts.Lgn(417);
+  context.pageText = texts.text(texts::CreatingPagePrefix);
   std::optional<platform::ProgressJob> gauge;
   context.progress = [&](const QString& text, int position, int maximum) {
     if (!gauge) gauge.emplace(maximum);

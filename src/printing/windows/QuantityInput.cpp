@@ -3,6 +3,7 @@
 #include "platform/Notices.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
+#include "texts/Common.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,10 +28,12 @@ bool QuantityInput::refuses(const InterfaceTexts& texts, QLineEdit* input) {
   const QString text = input->text();
   const std::optional<int> quantity = value(text);
   if (text.isEmpty() || text == QLatin1String("0"))
-    platform::notices().messageBox(texts.Lgn(text.isEmpty() ? 473 : 474), texts.Lgn(302),
-                                   platform::NoticeIcon::Warning);
+    platform::notices().messageBox(
+        texts.text(text.isEmpty() ? texts::SpecifyQuantityToCreate : texts::QuantityMustNotBeZero),
+        texts.text(texts::NoteTitle), platform::NoticeIcon::Warning);
   else if (!quantity || *quantity <= 0)
-    MsgDlgLng(texts.Lgn(0), texts.Lgn(476), platform::mtError, {platform::mbOK});
+    MsgDlgLng(texts.text(texts::ProgramTitle), texts.text(texts::EnteredNumberInvalid), platform::mtError,
+              {platform::mbOK});
   else
     return false;
   input->setStyleSheet(QStringLiteral("background: red"));

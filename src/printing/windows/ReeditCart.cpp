@@ -15,6 +15,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/ReeditCart.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -206,8 +208,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    platform::notices().messageBox(services_.Lgn(1347), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::ReprintHelpSeriesExamples),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
   });
   MajCaptionNv();
 }
@@ -220,17 +222,24 @@ void TfrmReedit::showEvent(QShowEvent* event) {
 }
 
 void TfrmReedit::MajCaptionNv() {
-  constexpr Texts::Table lgn = Texts::Table::Lgn;
   const Caption captions[] = {
-      {this, 173, CaptionPart::Text, lgn},           {LblJeu, 174, CaptionPart::Text, lgn},
-      {LblSelection, 175, CaptionPart::Text, lgn},   {LblDe, 176, CaptionPart::Text, lgn},
-      {LblA, 177, CaptionPart::Text, lgn},           {LblSerie, 178, CaptionPart::Text, lgn},
-      {Button2, 179, CaptionPart::Text, lgn},        {Button1, 180, CaptionPart::Text, lgn},
-      {RadioButton1, 181, CaptionPart::Text, lgn},   {RadioButton2, 182, CaptionPart::Text, lgn},
-      {RbtStylePerso, 183, CaptionPart::Text, lgn},  {RbtStylePreDef, 184, CaptionPart::Text, lgn},
-      {BtnCreaNvStyle, 185, CaptionPart::Text, lgn}, {Button6, 186, CaptionPart::Text, lgn},
-      {Button5, 188, CaptionPart::Text, lgn},        {Button3, 187, CaptionPart::Text, lgn},
-      {Button4, 187, CaptionPart::Text, lgn},
+      {this, texts::ReprintTitle},
+      {LblJeu, texts::ReprintGameNameLabel},
+      {LblSelection, texts::ReprintChooseCards},
+      {LblDe, texts::ReprintFrom},
+      {LblA, texts::ReprintTo},
+      {LblSerie, texts::ReprintSeries},
+      {Button2, texts::ReprintHelp},
+      {Button1, texts::ReprintShowAllCards},
+      {RadioButton1, texts::ReprintEditionsChoice},
+      {RadioButton2, texts::ReprintSalesChoice},
+      {RbtStylePerso, texts::ReprintCustomStyle},
+      {RbtStylePreDef, texts::ReprintPredefinedStyles},
+      {BtnCreaNvStyle, texts::ReprintCreateCustomStyles},
+      {Button6, texts::ReprintPrintList},
+      {Button5, texts::ReprintPrintSelection},
+      {Button3, texts::ReprintPrintSixPerPage},
+      {Button4, texts::ReprintPrintSixPerPage},
   };
   applyCaptions(services_, captions);
   CbxCodeBarre->clear();
@@ -257,7 +266,8 @@ void TfrmReedit::initialFrm() {
   if (position >= ComboBox1->count()) {
     // A current game past the end of the list: nothing is chosen, and the organiser is told.
     ComboBox1->setCurrentIndex(-1);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(440), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintCreateGameFirst),
+              platform::mtInformation, {platform::mbOK});
   } else {
     ComboBox1->setCurrentIndex(std::max(0, position));
     ComboBox1Change();
@@ -277,7 +287,8 @@ void TfrmReedit::ComboBox1Change() {
   Label3->clear();
   if (ComboBox1->currentIndex() < 0 || !platform::fileExists(gamePath())) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(440), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintCreateGameFirst),
+              platform::mtInformation, {platform::mbOK});
     return;
   }
   data_.load(gamePath());
@@ -306,7 +317,7 @@ void TfrmReedit::rebuildModels() {
 void TfrmReedit::fillGroups() {
   ListBox2->clear();
   const QStringList lines = RadioButton2->isChecked() ? data_.names() : data_.dates();
-  ListBox2->addItems(lines.isEmpty() ? QStringList{services_.Lgn(441)} : lines);
+  ListBox2->addItems(lines.isEmpty() ? QStringList{services_.text(texts::ReprintNothingToShow)} : lines);
 }
 
 void TfrmReedit::showCards(const QStringList& cards) {
@@ -323,7 +334,7 @@ void TfrmReedit::RadioButtonClick(bool byName) {
 
 void TfrmReedit::ListBox2Click() {
   const QListWidgetItem* item = ListBox2->currentItem();
-  if (!item || item->text().isEmpty() || item->text() == services_.Lgn(441)) return;
+  if (!item || item->text().isEmpty() || item->text() == services_.text(texts::ReprintNothingToShow)) return;
   showCards(data_.group(item->text(), RadioButton2->isChecked()));
 }
 
@@ -332,7 +343,7 @@ void TfrmReedit::ListBox1Click() {
   if (!item) return;
   const QStringList view = data_.viewItems(item->text());
   if (view.isEmpty()) return;
-  Label3->setText(services_.Lgn(449) + view[0]);
+  Label3->setText(services_.text(texts::ReprintCardNumberPrefix) + view[0]);
   if (bingo()) {
     printing::layoutCardView75(view75_, view);
     PrintPreview1->documentChanged();
@@ -369,10 +380,10 @@ printing::LayoutChoice TfrmReedit::presentationLayout() const {
   return printing::chooseLayout(bingo(), RbtStylePerso->isChecked(), CbxStylePreDef->currentIndex());
 }
 
-void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& layout, int missingText,
+void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& layout, TextId missingText,
                        bool alwaysBarCodes) {
   if (!platform::fileExists(gamePath())) {
-    platform::notices().showMessage(services_.Lgn(missingText));
+    platform::notices().showMessage(services_.text(missingText));
     return;
   }
   const auto lines = printing::printLinesOf(gamePath(), cards);
@@ -384,7 +395,8 @@ void TfrmReedit::print(const QStringList& cards, const printing::LayoutChoice& l
   }
   form->layOutCards(layout, {.lines = *lines, .model = CbxStylePerso->currentText().trimmed()});
   if (cards.isEmpty()) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(448), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ReprintListEmpty), platform::mtError,
+              {platform::mbOK});
     return;
   }
   showPrintWindow(*form);
@@ -394,8 +406,9 @@ namespace {
 
 bool refuseEmpty(const ShellServices& services, const QStringList& cards) {
   if (!cards.isEmpty()) return false;
-  platform::notices().messageBox(services.Lgn(442) + u'\r' + services.Lgn(443), services.Lgn(302),
-                                 platform::NoticeIcon::Information);
+  platform::notices().messageBox(services.text(texts::SelectionEmpty) + u'\r' +
+                                     services.text(texts::SelectBeforePrinting),
+                                 services.text(texts::NoteTitle), platform::NoticeIcon::Information);
   return true;
 }
 
@@ -403,19 +416,22 @@ bool refuseEmpty(const ShellServices& services, const QStringList& cards) {
 
 void TfrmReedit::Button5Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, presentationLayout(), 447, true);
+  if (!refuseEmpty(services_, cards))
+    print(cards, presentationLayout(), texts::CannotOpenFileForWriting, true);
 }
 
-void TfrmReedit::Button6Click() { print(ITG, presentationLayout(), 445, true); }
+void TfrmReedit::Button6Click() { print(ITG, presentationLayout(), texts::ReprintGameFileMissing, true); }
 
 void TfrmReedit::Button3Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::SheetsOfSix}, 447, false);
+  if (!refuseEmpty(services_, cards))
+    print(cards, {printing::LayoutKind::SheetsOfSix}, texts::CannotOpenFileForWriting, false);
 }
 
 void TfrmReedit::Button4Click() {
   const QStringList cards = selectedCards();
-  if (!refuseEmpty(services_, cards)) print(cards, {printing::LayoutKind::BingoSixPerPage}, 447, true);
+  if (!refuseEmpty(services_, cards))
+    print(cards, {printing::LayoutKind::BingoSixPerPage}, texts::CannotOpenFileForWriting, true);
 }
 
 void TfrmReedit::BtnCreaNvStyleClick() {

@@ -4,6 +4,7 @@
 #include "platform/PrinterSetup.h"
 #include "printing/PrintedLayouts.h"
 #include "printing/ReprintData.h"
+#include "shell/Texts.h"
 
 #include <QDialog>
 
@@ -100,7 +101,7 @@ private:
   // The layout the presentation controls choose.
   printing::LayoutChoice presentationLayout() const;
   // Prints `cards` (five-digit numbers) in `layout`; `missingText` is the message of a missing file.
-  void print(const QStringList& cards, const printing::LayoutChoice& layout, int missingText,
+  void print(const QStringList& cards, const printing::LayoutChoice& layout, TextId missingText,
              bool alwaysBarCodes);
   ShellServices& services_;
   printing::ReprintData data_;

@@ -14,6 +14,9 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/AuthoringMessages.h"
+#include "texts/Common.h"
+#include "texts/Tbl.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -196,39 +199,39 @@ void TFrmTbl::FormShow() {
 }
 
 void TFrmTbl::MajCaptionNv() {
-  const Caption captions[] = {{LblNom, 814},
-                              {Button2, 815},
-                              {LblListe, 816},
-                              {sButton2, 817},
-                              {sButton3, 818},
-                              {sButton4, 819},
-                              {GbxModele, 820},
-                              {LblOrg, 821},
-                              {LblTitre, 822},
-                              {LblL1, 823},
-                              {LblL2, 824},
-                              {LblL3, 825},
-                              {LblL4, 826},
-                              {LblL5, 827},
-                              {LblPl1, 828},
-                              {LblPl2, 829},
-                              {LblSouche, 830},
-                              {sButton7, 831},
-                              {sButton1, 832},
-                              {sButton6, 833},
-                              {GbxImpression, 834},
-                              {LblDu, 835},
-                              {LblAu, 836},
-                              {LblSerie, 837},
-                              {GbxDeja, 838},
-                              {RadioButton1, 839},
-                              {RadioButton2, 840},
-                              {GbxDeja, 841, CaptionPart::Hint},
-                              {RadioButton2, 841, CaptionPart::Hint},
-                              {GbxNouveaux, 842},
-                              {LblQte, 843},
-                              {Button3, 844},
-                              {sButton5, 845}};
+  const Caption captions[] = {{LblNom, texts::NewRaffleNameLabel},
+                              {Button2, texts::CreateTicketSet},
+                              {LblListe, texts::SavedRafflesLabel},
+                              {sButton2, texts::RaffleEdit},
+                              {sButton3, texts::RaffleDelete},
+                              {sButton4, texts::RafflePrintTickets},
+                              {GbxModele, texts::RaffleTicketTemplateHeading},
+                              {LblOrg, texts::RaffleOrganiserLabel},
+                              {LblTitre, texts::RaffleTitleLabel},
+                              {LblL1, texts::RaffleLine1Label},
+                              {LblL2, texts::RaffleLine2Label},
+                              {LblL3, texts::RaffleLine3Label},
+                              {LblL4, texts::RaffleLine4Label},
+                              {LblL5, texts::RaffleLine5Label},
+                              {LblPl1, texts::RaffleSmallLine1Label},
+                              {LblPl2, texts::RaffleSmallLine2Label},
+                              {LblSouche, texts::RaffleStubLabel},
+                              {sButton7, texts::RaffleClearAll},
+                              {sButton1, texts::RaffleSaveAndExit},
+                              {sButton6, texts::RaffleSaveAndPrint},
+                              {GbxImpression, texts::PrintingRaffleTicketsHeading},
+                              {LblDu, texts::RaffleFromNumber},
+                              {LblAu, texts::RaffleToNumber},
+                              {LblSerie, texts::RaffleRangeList},
+                              {GbxDeja, texts::HideAlreadyPrintedTickets},
+                              {RadioButton1, texts::RaffleYes},
+                              {RadioButton2, texts::RaffleNo},
+                              {GbxDeja, texts::ReprintTicketsClickNoHint, CaptionPart::Hint},
+                              {RadioButton2, texts::ReprintTicketsClickNoHint, CaptionPart::Hint},
+                              {GbxNouveaux, texts::NewTicketsHeading},
+                              {LblQte, texts::RaffleQuantity},
+                              {Button3, texts::RaffleCreatePrint},
+                              {sButton5, texts::StartPrintingHint}};
   applyCaptions(services_, captions);
 }
 
@@ -255,12 +258,13 @@ void TFrmTbl::Button2Click() {
   if (!store.templateFolderExists()) return authoring::folderMissing(services_);
   // A template left without its series is not replaced unasked.
   if (platform::fileExists(store.templatePath(name)) &&
-      MsgDlgLng(services_.Lgn(1318), services_.Lgn(1338), platform::mtConfirmation,
+      MsgDlgLng(services_.text(texts::AuthoringRemarkTitle),
+                services_.text(texts::ReplaceTicketTemplateQuestion), platform::mtConfirmation,
                 {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
   platform::FileFailure failure;
   if (store.create(name, defaultTemplate(services_), &failure) != Outcome::Done)
-    return authoring::writeFailed(services_, 1339, failure);
+    return authoring::writeFailed(services_, texts::RaffleNotCreated, failure);
   CreationListeTombola();
   ComboBox1->setCurrentIndex(ComboBox1->findText(name));
   ModifVerTxt();
@@ -347,7 +351,9 @@ bool TFrmTbl::MajBdd() {
   switch (TombolaStore(services_).writeTemplate(raffle(), fields(), &failure)) {
   case Outcome::Done: return true;
   case Outcome::Missing: authoring::savedFileMissing(services_); return false;
-  case Outcome::Failed: authoring::writeFailed(services_, 1340, failure); return false;
+  case Outcome::Failed:
+    authoring::writeFailed(services_, texts::TicketTemplateNotSaved, failure);
+    return false;
   }
   return false;
 }
@@ -379,7 +385,8 @@ void TFrmTbl::ChargtLBT(const QString& state) {
 }
 
 void TFrmTbl::updateCount() {
-  gbl->setTitle(services_.Lgn(399) + QString::number(sListBox1->selectedItems().size()) + services_.Lgn(400));
+  gbl->setTitle(services_.text(texts::ListCountPrefix) + QString::number(sListBox1->selectedItems().size()) +
+                services_.text(texts::SelectedCountSuffix));
 }
 
 bool TFrmTbl::seriesMissing() {
@@ -394,20 +401,21 @@ void TFrmTbl::sButton5Click() {
   for (int i = 0; i < sListBox1->count(); ++i)
     if (sListBox1->item(i)->isSelected()) chosen << sListBox1->item(i)->text();
   if (chosen.isEmpty()) {
-    platform::notices().messageBox(services_.Lgn(314) + u'\n' + services_.Lgn(316), services_.Lgn(302),
-                                   platform::NoticeIcon::Warning);
+    platform::notices().messageBox(services_.text(texts::NoCardSelected) + u'\n' +
+                                       services_.text(texts::SelectOneOrMoreCards),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     return;
   }
   platform::FileFailure failure;
   if (TombolaStore(services_).markPrinted(raffle(), chosen, &failure) != Outcome::Done)
-    return authoring::writeFailed(services_, 1341, failure);
+    return authoring::writeFailed(services_, texts::TicketsNotMarked, failure);
   ImpressionTB(chosen);
   ChargtLBT(kFree);
 }
 
 void TFrmTbl::VerifQte() {
   if (Edit14->text().isEmpty() || QuantityInput::value(Edit14->text())) return;
-  platform::notices().showMessage(services_.Lgn(1342));
+  platform::notices().showMessage(services_.text(texts::RaffleInvalidNumber));
   Edit14->clear();
 }
 
@@ -417,12 +425,14 @@ void TFrmTbl::Button3Click() {
   Edit14->setStyleSheet({});
   if (seriesMissing()) return;
   const TombolaStore::NewTickets taken = TombolaStore(services_).takeNewTickets(raffle(), count);
-  if (taken.outcome == Outcome::Failed) return authoring::writeFailed(services_, 1341, taken.failure);
+  if (taken.outcome == Outcome::Failed)
+    return authoring::writeFailed(services_, texts::TicketsNotMarked, taken.failure);
   if (taken.numbers.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(1343).arg(taken.records - 1));
+    platform::notices().showMessage(services_.text(texts::CardCreationLimitReached).arg(taken.records - 1));
     return;
   }
-  platform::notices().messageBox(services_.Lgn(471), services_.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(services_.text(texts::SavedSuccessfully), services_.text(texts::NoteTitle),
+                                 platform::NoticeIcon::Information);
   ImpressionTB(taken.numbers);
   ChargtLBT(kFree);
   Edit14->clear();

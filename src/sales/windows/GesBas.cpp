@@ -8,6 +8,9 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/GesBas.h"
+#include "texts/Principal.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -51,11 +54,9 @@ TfrmGesBAs::TfrmGesBAs(ShellServices& services, QWidget* parent) : QDialog(paren
 void TfrmGesBAs::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   const Caption captions[] = {
-      {this, 118, CaptionPart::Text, Texts::Table::Lgn},
-      {Button1, 679},
-      {Button3, 680},
-      {Button2, 681},
-      {GroupBox1, 682},
+      {this, texts::PlayersDatabaseTitle}, {Button1, texts::BasesNewButton},
+      {Button3, texts::BasesSelectButton}, {Button2, texts::BasesDelete},
+      {GroupBox1, texts::BaseNameLabel},
   };
   applyCaptions(services_, captions);
   FormInitial();
@@ -75,17 +76,20 @@ void TfrmGesBAs::CreationListeAdress() {
 }
 
 void TfrmGesBAs::Button1Click() {
-  if (Edit1->text().isEmpty()) return infoBox(services_, {382});
+  if (Edit1->text().isEmpty()) return infoBox(services_, {texts::EnterBaseNameToCreate});
   const QString name = platform::TraiteNomFic(Edit1->text().trimmed());
-  if (name.isEmpty()) return infoBox(services_, {388});
+  if (name.isEmpty()) return infoBox(services_, {texts::EnterDatabaseName});
   if (const QString why = shell::unfitNameText(services_, name); !why.isEmpty())
     return infoBoxText(services_, why);
-  if (!QFileInfo(folder()).isDir()) return infoBox(services_, {389, 312});
+  if (!QFileInfo(folder()).isDir())
+    return infoBox(services_, {texts::DataFolderNotFound, texts::RestartOrReinstallProgram});
   const QString path = folder() + name + ".dat";
-  if (QFileInfo::exists(path)) return infoBox(services_, {390, 312});
+  if (QFileInfo::exists(path))
+    return infoBox(services_, {texts::DatabaseNameTaken, texts::RestartOrReinstallProgram});
   const sales::playersbase::Result created = sales::playersbase::CreateTable(path);
   if (!created.ok())
-    return infoBox(services_, {389}, platform::causeLine(created.failure, services_.english()));
+    return infoBox(services_, {texts::DataFolderNotFound},
+                   platform::causeLine(created.failure, services_.english()));
   Edit1->clear();
   CreationListeAdress();
 }
@@ -93,18 +97,21 @@ void TfrmGesBAs::Button1Click() {
 void TfrmGesBAs::Button3Click() {
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item || !item->isSelected()) return;
-  if (!QFileInfo::exists(folder() + item->text())) return infoBox(services_, {387, 312});
+  if (!QFileInfo::exists(folder() + item->text()))
+    return infoBox(services_, {texts::BaseFileNotFoundToChoose, texts::RestartOrReinstallProgram});
   selected_ = item->text();
   accept();
 }
 
 void TfrmGesBAs::Button2Click() {
   const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected()) return infoBox(services_, {383, 384});
+  if (!item || !item->isSelected())
+    return infoBox(services_, {texts::NoBaseSelected, texts::SelectBaseFromList});
   const QString path = folder() + item->text();
-  if (!QFileInfo::exists(path)) return infoBox(services_, {385, 312});
-  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(386), platform::mtCustom,
-                {platform::mbYes, platform::mbNo}) == platform::mrYes)
+  if (!QFileInfo::exists(path))
+    return infoBox(services_, {texts::BaseFileNotFoundToDelete, texts::RestartOrReinstallProgram});
+  if (MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::DeleteBaseQuestion),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes)
     platform::DeleteFileToRecycleBin(path);
   CreationListeAdress();
 }

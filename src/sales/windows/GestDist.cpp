@@ -16,6 +16,12 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/Echange.h"
+#include "texts/GesBas.h"
+#include "texts/GestDist.h"
+#include "texts/Principal.h"
+#include "texts/ZFrmVisual.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -178,7 +184,7 @@ void TfrmGestDist::buildDesign() {
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this,
-          [this] { platform::notices().showMessage(services_.Lgn(317)); });
+          [this] { platform::notices().showMessage(services_.text(texts::CardSelectionExamples)); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
   connect(BtnBarcode, &QPushButton::clicked, this,
           [this] { platform::notices().showMessage(AideCodeBarre(services_.english())); });
@@ -194,36 +200,37 @@ void TfrmGestDist::buildDesign() {
 
 void TfrmGestDist::applyTexts() {
   const Caption captions[] = {
-      {this, 261, CaptionPart::Text, Texts::Table::Lgn},
-      {Lbl1, 683},
-      {RadioButton4, 684},
-      {RadioButton3, 685},
-      {Button1, 686},
-      {Label1, 687},
-      {Label2, 688},
-      {Label11, 689},
-      {Label3, 690},
-      {Label4, 691},
-      {Label5, 692},
-      {Label7, 693},
-      {Label8, 694},
-      {Label9, 695},
-      {GroupBox2, 696},
-      {RadioButton1, 697},
-      {RadioButton2, 698},
-      {Button3, 699},
-      {Button4, 700},
-      {Button5, 701},
-      {GroupBox5, 702},
-      {Button2, 703},
-      {Label10, 704},
-      {Button10, 705},
-      {GroupBox1, 706},
-      {Label12, 709},
+      {this, texts::DistributionTitle},
+      {Lbl1, texts::DistributionGameLabel},
+      {RadioButton4, texts::NotDistributedOption},
+      {RadioButton3, texts::DistributedOption},
+      {Button1, texts::CancelDistribution},
+      {Label1, texts::FromNumberLabel},
+      {Label2, texts::ToNumberLabel},
+      {Label11, texts::SeriesLabel},
+      {Label3, texts::DistributionLastName},
+      {Label4, texts::DistributionFirstName},
+      {Label5, texts::DistributionAddress},
+      {Label7, texts::DistributionZipCode},
+      {Label8, texts::DistributionCity},
+      {Label9, texts::DistributionPhone},
+      {GroupBox2, texts::AddToPreregisteredQuestion},
+      {RadioButton1, texts::DistributionYes},
+      {RadioButton2, texts::DistributionNo},
+      {Button3, texts::DistributionValidateModify},
+      {Button4, texts::DistributionHelp},
+      {Button5, texts::CreateChooseBase},
+      {GroupBox5, texts::PreregisteredParticipantsLabel},
+      {Button2, texts::DistributionAll},
+      {Label10, texts::DistributionBlankLabel},
+      {Button10, texts::DeleteRecordButton},
+      {GroupBox1, texts::ParticipantGroup},
+      {Label12, texts::DistributionSearch},
   };
   applyCaptions(services_, captions);
   // Each column under its own heading: the name first, then the first name.
-  ListView1->setHeaderLabels({services_.Lgn(410), services_.Lgn(409), QStringLiteral("ID")});
+  ListView1->setHeaderLabels({services_.text(texts::BasesLastNameColumn),
+                              services_.text(texts::BasesFirstNameColumn), QStringLiteral("ID")});
   showCount();
 }
 
@@ -278,7 +285,8 @@ void TfrmGestDist::initialFrm() {
     wedge_->setSpareField(EdtEvacuerCodeBarre);
     wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
     wedge_->keepWindowState = [this] { return inputs_->keepSelection(); };
-    wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
+    wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
+                               services_.text(texts::CardBelongsToAnotherGame));
   }
   BtnBarcode->setVisible(barcodes);
   if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();
@@ -295,7 +303,7 @@ void TfrmGestDist::ComboBox1Change() {
   enableFields(true);
   if (!QFileInfo::exists(nomf())) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    platform::notices().showMessage(services_.Lgn(402));
+    platform::notices().showMessage(services_.text(texts::ViewerCreateGameAndPrintFirst));
     return;
   }
   if (wedge_) {
@@ -306,9 +314,11 @@ void TfrmGestDist::ComboBox1Change() {
   RadioButton4->setChecked(true);
   Button1->hide();
   if (ITG.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(403) + ComboBox1->currentText() + services_.Lgn(414));
-    platform::notices().messageBox(services_.Lgn(405) + u'\n' + services_.Lgn(406), services_.Lgn(302),
-                                   platform::NoticeIcon::Warning);
+    platform::notices().showMessage(services_.text(texts::NoCardPrinted) + ComboBox1->currentText() +
+                                    services_.text(texts::StartByCreatingCardsSuffix));
+    platform::notices().messageBox(services_.text(texts::DistributionCreateGameAndPrintFirst) + u'\n' +
+                                       services_.text(texts::ClickCreatePrintCards),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     enableFields(false);
   }
 }
@@ -335,23 +345,28 @@ void TfrmGestDist::ListBox1Click() {
 }
 
 void TfrmGestDist::Button3Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (Edit3->text().isEmpty()) return infoBox(services_, {391});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (Edit3->text().isEmpty()) return infoBox(services_, {texts::EnterHolderFirstName});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const bool addToBase = RadioButton1->isChecked();
   if (addToBase && Label10->text().isEmpty()) {
-    platform::notices().messageBox(services_.Lgn(392) + u'\n' + services_.Lgn(393), services_.Lgn(393),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(
+        services_.text(texts::ChooseBaseForPlayer) + u'\n' + services_.text(texts::ChooseCreateBaseOrDisable),
+        services_.text(texts::ChooseCreateBaseOrDisable), platform::NoticeIcon::Information);
     return;
   }
-  if (addToBase && !QFileInfo::exists(basePath())) return infoBox(services_, {394, 312});
+  if (addToBase && !QFileInfo::exists(basePath()))
+    return infoBox(services_, {texts::PlayersBaseFileNotFound, texts::RestartOrReinstallProgram});
 
   QHash<QString, sales::CardInfo> info;
   sales::readCards(nomf(), cards, info);
   const sales::DistributionPlan plan =
       sales::planDistribution(cards, info, [this](const QString&, const sales::Holder& holder) {
-        switch (MsgDlgLng(services_.Lgn(0), services_.Lgn(397) + holder.Nom + services_.Lgn(398),
+        switch (MsgDlgLng(services_.text(texts::ProgramTitle),
+                          services_.text(texts::CardAlreadyGivenToPrefix) + holder.Nom +
+                              services_.text(texts::ModifyAssignmentQuestion),
                           platform::mtCustom,
                           {platform::mbYes, platform::mbNo, platform::mbCancel, platform::mbYesToAll})) {
         case platform::mrYes: return sales::Answer::Yes;
@@ -368,15 +383,17 @@ void TfrmGestDist::Button3Click() {
   const bool modified = result.ok() && !result.written.isEmpty();
   // A player the base refuses is told in one message, which also says the cards were saved.
   const QString notAdded = modified && addToBase ? Insererbase() : QString();
-  if (!notAdded.isEmpty()) infoBoxText(services_, services_.Lgn(994) + u'\n' + notAdded);
+  if (!notAdded.isEmpty())
+    infoBoxText(services_, services_.text(texts::CardsSavedPlayerNotAdded) + u'\n' + notAdded);
   if (modified) enableFields(true);
   finish(modified, false, result.written, notAdded.isEmpty());
 }
 
 void TfrmGestDist::Button1Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::GameDatabaseFileMissing, texts::RestartOrReinstallProgram});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const sales::CardWrite result = sales::releaseCards(nomf(), cards);
   if (!result.ok()) infoBoxText(services_, cardWriteFailure(services_, result));
   finish(result.ok() && !result.written.isEmpty(), true);
@@ -400,9 +417,10 @@ void TfrmGestDist::finish(bool modified, bool plainBox, const QStringList& given
   if (wedge_) wedge_->clear();
   if (!modified || !announce) return;
   if (plainBox)
-    platform::notices().showMessage(services_.Lgn(401));
+    platform::notices().showMessage(services_.text(texts::ChangeDone));
   else
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(401), platform::mtInformation, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ChangeDone), platform::mtInformation,
+              {platform::mbOK});
 }
 
 void TfrmGestDist::Button5Click() {
@@ -420,7 +438,7 @@ QString TfrmGestDist::Insererbase() {
     MajLWB();
     return {};
   }
-  if (added.status == sales::playersbase::Status::NotABase) return services_.Lgn(991);
+  if (added.status == sales::playersbase::Status::NotABase) return services_.text(texts::NotAPlayersBaseFile);
   return platform::causeLine(added.failure, services_.english());
 }
 
@@ -430,8 +448,10 @@ void TfrmGestDist::MajLWB() {
   const sales::playersbase::Result read =
       Label10->text().isEmpty() ? sales::playersbase::Result{sales::playersbase::Status::Missing, {}}
                                 : sales::playersbase::readPlayers(basePath(), players);
-  if (read.status == sales::playersbase::Status::NotABase) return infoBox(services_, {991, 312});
-  if (!read.ok()) return infoBox(services_, {411, 312});
+  if (read.status == sales::playersbase::Status::NotABase)
+    return infoBox(services_, {texts::NotAPlayersBaseFile, texts::RestartOrReinstallProgram});
+  if (!read.ok())
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
   ListView1->setSortingEnabled(false);
   for (const sales::playersbase::Player& player : players)
     new QTreeWidgetItem(ListView1, {player.holder.Nom, player.holder.Prenom, QString::number(player.ID)});
@@ -442,7 +462,8 @@ void TfrmGestDist::clicLW() {
   const QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   std::vector<platform::Record> records;
-  if (!sales::playersbase::readRecords(basePath(), records).ok()) return infoBox(services_, {411, 312});
+  if (!sales::playersbase::readRecords(basePath(), records).ok())
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
   const auto id = static_cast<std::size_t>(row->text(2).toULongLong());
   if (id < records.size()) setHolderFields(sales::tjoueur::holder(records[id]));
 }
@@ -464,11 +485,14 @@ void TfrmGestDist::Button10Click() {
   const QTreeWidgetItem* row = ListView1->currentItem();
   if (!row || !row->isSelected()) return;
   const qint32 id = row->text(2).toInt();
-  if (!QFileInfo::exists(basePath())) return infoBox(services_, {411, 312});
-  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(412), platform::mtConfirmation,
-                {platform::mbYes, platform::mbNo}) == platform::mrYes) {
+  if (!QFileInfo::exists(basePath()))
+    return infoBox(services_, {texts::CannotReadGameInfoInFolder, texts::RestartOrReinstallProgram});
+  if (MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::UpdatePlayerInfoQuestion),
+                platform::mtConfirmation, {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::playersbase::Result deleted = sales::playersbase::UpdateTable(basePath(), true, id);
-    if (!deleted.ok()) infoBox(services_, {411}, platform::causeLine(deleted.failure, services_.english()));
+    if (!deleted.ok())
+      infoBox(services_, {texts::CannotReadGameInfoInFolder},
+              platform::causeLine(deleted.failure, services_.english()));
   }
   MajLWB();
 }

@@ -9,6 +9,10 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/Echange.h"
+#include "texts/Principal.h"
+#include "texts/RetirCart.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -78,7 +82,7 @@ TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent)
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { showCount(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this,
-          [this] { platform::notices().showMessage(services_.Lgn(317)); });
+          [this] { platform::notices().showMessage(services_.text(texts::CardSelectionExamples)); });
 }
 
 void TfrmRetir::showEvent(QShowEvent* event) {
@@ -91,16 +95,16 @@ QString TfrmRetir::nomf() const { return services_.gamesFolder() + ComboBox1->cu
 void TfrmRetir::FormShow() {
   opened_ = true;
   const Caption captions[] = {
-      {this, 189, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox1, 804},
-      {GroupBox2, 806},
-      {gbl, 807},
-      {GroupBox3, 808},
-      {Label1, 809},
-      {Label2, 810},
-      {Label3, 811},
-      {Button4, 812},
-      {Button1, 813},
+      {this, texts::WithdrawalTitle},
+      {GroupBox1, texts::WithdrawalGameConcerned},
+      {GroupBox2, texts::WithdrawalInGameCards},
+      {gbl, texts::WithdrawalCards},
+      {GroupBox3, texts::WithdrawalInterval},
+      {Label1, texts::WithdrawalFromNumber},
+      {Label2, texts::WithdrawalToNumber},
+      {Label3, texts::WithdrawalSeries},
+      {Button4, texts::WithdrawalHelp},
+      {Button1, texts::WithdrawalRemoveSelected},
   };
   applyCaptions(services_, captions);
   if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();
@@ -119,14 +123,17 @@ void TfrmRetir::ComboBox1Change() {
   enableFields(true);
   if (!QFileInfo::exists(nomf())) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    platform::notices().showMessage(services_.Lgn(451));
+    platform::notices().showMessage(services_.text(texts::WithdrawalCheckGameCreated));
     return;
   }
   ChargtLB();
   if (ITG.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(452) + ComboBox1->currentText() + services_.Lgn(414));
-    platform::notices().messageBox(services_.Lgn(453) + u'\n' + services_.Lgn(454), services_.Lgn(302),
-                                   platform::NoticeIcon::Warning);
+    platform::notices().showMessage(services_.text(texts::WithdrawalNoCardForGame) +
+                                    ComboBox1->currentText() +
+                                    services_.text(texts::StartByCreatingCardsSuffix));
+    platform::notices().messageBox(services_.text(texts::WithdrawalCheckAvailableCards) + u'\n' +
+                                       services_.text(texts::WithdrawalClickCreatePrint),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
     enableFields(false);
   }
 }
@@ -143,10 +150,13 @@ QStringList TfrmRetir::selectedCards() const { return sales::windows::selectedEn
 void TfrmRetir::showCount() { sales::windows::showSelectionCount(services_, gbl, ListBox1); }
 
 void TfrmRetir::Button1Click() {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {311, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::GameDatabaseFileMissing, texts::RestartOrReinstallProgram});
   const QStringList cards = selectedCards();
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
-  if (MsgDlgLng(services_.Lgn(0), services_.Lgn(455) + QString::number(cards.size()) + services_.Lgn(456),
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
+  if (MsgDlgLng(services_.text(texts::ProgramTitle),
+                services_.text(texts::WithdrawalQuestionStart) + QString::number(cards.size()) +
+                    services_.text(texts::WithdrawalQuestionEnd),
                 platform::mtCustom, {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::CardWrite result = sales::releaseCards(nomf(), cards);
     if (!result.ok())

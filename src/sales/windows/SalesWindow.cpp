@@ -6,6 +6,9 @@
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "texts/Common.h"
+#include "texts/GestDist.h"
+#include "texts/VteDir.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,38 +24,40 @@
 namespace sales::windows {
 
 void infoBoxText(const ShellServices& services, const QString& text) {
-  platform::notices().messageBox(text, services.Lgn(302), platform::NoticeIcon::Information);
+  platform::notices().messageBox(text, services.text(texts::NoteTitle), platform::NoticeIcon::Information);
 }
 
-void infoBox(const ShellServices& services, std::initializer_list<int> lines, const QString& tail) {
+void infoBox(const ShellServices& services, std::initializer_list<TextId> lines, const QString& tail) {
   QStringList texts;
-  for (int id : lines)
-    texts << services.Lgn(id);
+  for (TextId line : lines)
+    texts << services.text(line);
   if (!tail.isEmpty()) texts << tail;
   infoBoxText(services, texts.join(u'\n'));
 }
 
 QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& result) {
   switch (result.status) {
-  case CardWrite::Missing: return services.Lgn(313) + u'\n' + services.Lgn(312);
-  case CardWrite::NotAGame: return services.Lgn(470);
-  case CardWrite::Refused: return services.Lgn(990) + result.refused.join(u", ");
+  case CardWrite::Missing:
+    return services.text(texts::CardsFileMissing) + u'\n' + services.text(texts::RestartOrReinstallProgram);
+  case CardWrite::NotAGame: return services.text(texts::SaleFailedInvalidFile);
+  case CardWrite::Refused: return services.text(texts::CardsInPlayNothingSaved) + result.refused.join(u", ");
   case CardWrite::Failed:
-    return services.Lgn(995) + u'\n' + platform::causeLine(result.failure, services.english());
+    return services.text(texts::GameFileNotWrittenNoCardChanged) + u'\n' +
+           platform::causeLine(result.failure, services.english());
   case CardWrite::Unreadable:
   case CardWrite::Written: break;
   }
-  return services.Lgn(327);
+  return services.text(texts::FileReadWriteProblem);
 }
 
 bool fillGames(const ShellServices& services, QComboBox* games) {
   games->clear();
   if (!QFileInfo(services.gamesFolder()).isDir()) {
-    infoBox(services, {313, 312});
+    infoBox(services, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
     return false;
   }
   if (LireValeurReg("LocaAppCart").isEmpty()) {
-    platform::notices().showMessage(services.Lgn(329));
+    platform::notices().showMessage(services.text(texts::RestartApplication));
     return true;
   }
   games->addItems(gameNames(services));
@@ -102,8 +107,9 @@ QStringList selectedEntries(const QListWidget* list, const QStringList& cards) {
 }
 
 void showSelectionCount(const ShellServices& services, QGroupBox* box, const QListWidget* list) {
-  box->setTitle(services.Lgn(399) + QString::number(list->selectionModel()->selectedIndexes().size()) +
-                services.Lgn(400));
+  box->setTitle(services.text(texts::ListCountPrefix) +
+                QString::number(list->selectionModel()->selectedIndexes().size()) +
+                services.text(texts::SelectedCountSuffix));
 }
 
 QHBoxLayout* gameRow(QLabel*& label, QComboBox*& games) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Texts.h"
+
 #include <QString>
 
 #include <array>
@@ -21,7 +23,7 @@ struct CardWrite;
 namespace sales::windows {
 
 // A plain message box with the information icon titled "Information", its texts on lines.
-void infoBox(const ShellServices& services, std::initializer_list<int> lines, const QString& tail = {});
+void infoBox(const ShellServices& services, std::initializer_list<TextId> lines, const QString& tail = {});
 void infoBoxText(const ShellServices& services, const QString& text);
 // Why a change of the game file did not happen: a file that could not be read or written
 // says so, then its cause; refused cards are named.

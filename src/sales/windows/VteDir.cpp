@@ -13,6 +13,8 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/VteDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -300,42 +302,42 @@ void TfrmVDir::buildDesign() {
 
 void TfrmVDir::applyTexts() {
   const Caption captions[] = {
-      {this, 231, CaptionPart::Text, Texts::Table::Lgn},
-      {GroupBox1, 1052},
-      {Button1, 1053},
-      {LblPrice, 1054},
-      {GroupBox2, 1055},
-      {Label2, 1056},
-      {Label3, 1057},
-      {Label4, 1058},
-      {Label5, 1059},
-      {Label6, 1060},
-      {Label7, 1061},
-      {Label8, 1062},
-      {RadioButton9, 1063},
-      {RadioButton10, 1064},
-      {Label11, 1065},
-      {GroupBox4, 1066},
-      {RadioButton1, 1067},
-      {RadioButton2, 1068},
-      {GroupBox5, 1085},
-      {RadioButton3, 1067},
-      {RadioButton4, 1068},
-      {Label1, 1070},
-      {GroupBox6, 1071},
-      {RadioButton5, 1072},
-      {RadioButton6, 1073},
-      {RadioButton7, 1074},
-      {RadioButton8, 1075},
-      {GroupBox10, 1076},
-      {CheckBox2, 1077},
-      {GroupBox9, 1078},
-      {CheckBox1, 1079},
-      {GroupBox11, 1080},
-      {RbtStylePreDef, 1081},
-      {RbtStylePerso, 1082},
-      {LblGame, 1083},
-      {GroupBox3, 1084},
+      {this, texts::SaleAtDoorTitle},
+      {GroupBox1, texts::SaleQuantity},
+      {Button1, texts::SaleValidate},
+      {LblPrice, texts::SalePriceLabel},
+      {GroupBox2, texts::SaleHolderInfoOptional},
+      {Label2, texts::SaleLastName},
+      {Label3, texts::SaleFirstName},
+      {Label4, texts::SalePhone},
+      {Label5, texts::SaleAddressLine1},
+      {Label6, texts::SaleAddressLine2},
+      {Label7, texts::SaleZipCode},
+      {Label8, texts::SaleCity},
+      {RadioButton9, texts::SaleTextsYes},
+      {RadioButton10, texts::SaleTextsNo},
+      {Label11, texts::SaleCustomizableTexts},
+      {GroupBox4, texts::SaleWarnMissingHolderInfo},
+      {RadioButton1, texts::SaleEnable},
+      {RadioButton2, texts::SaleDisable},
+      {GroupBox5, texts::SalePriceGroup},
+      {RadioButton3, texts::SaleEnable},
+      {RadioButton4, texts::SaleDisable},
+      {Label1, texts::SaleUnitPrice},
+      {GroupBox6, texts::SalePrintAfterValidation},
+      {RadioButton5, texts::SalePrintAsk},
+      {RadioButton6, texts::SalePrintYesPreview},
+      {RadioButton7, texts::SalePrintNever},
+      {RadioButton8, texts::SalePrintYesNoPreview},
+      {GroupBox10, texts::SalePrintOptions},
+      {CheckBox2, texts::SaleAddCoupon},
+      {GroupBox9, texts::SaleTextBoxOnCards},
+      {CheckBox1, texts::SaleRemoveTextBox},
+      {GroupBox11, texts::SaleCardStyles},
+      {RbtStylePreDef, texts::SalePredefinedStyles},
+      {RbtStylePerso, texts::SaleCustomStyles},
+      {LblGame, texts::SaleGameNameLabel},
+      {GroupBox3, texts::SaleTextsOnCards},
   };
   applyCaptions(services_, captions);
   CbxStylePreDef->clear();
@@ -359,7 +361,8 @@ void TfrmVDir::initialFrm() {
     // A code read here, of any game, is taken back out of the field it was typed into and
     // its Enter presses nothing: it is never a quantity, a price or a sale.
     wedge_ = std::make_unique<platform::BarcodeWedge>();
-    wedge_->setOtherGameNotice(services_.Lgn(302), services_.Lgn(1150));
+    wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
+                               services_.text(texts::CardBelongsToAnotherGame));
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();
@@ -438,9 +441,9 @@ void TfrmVDir::emptyAfterSale() {
 
 bool TfrmVDir::confirmLargeSale(int quantity) {
   if (quantity < kLargeSale) return true;
-  platform::MessageDialog question =
-      prepareMsgDlg(services_.Lgn(0), services_.Lgn(993).arg(quantity), platform::mtConfirmation,
-                    {platform::mbYes, platform::mbNo}, 0);
+  platform::MessageDialog question = prepareMsgDlg(
+      services_.text(texts::ProgramTitle), services_.text(texts::LargeSaleQuestion).arg(quantity),
+      platform::mtConfirmation, {platform::mbYes, platform::mbNo}, 0);
   question.defaultButton = platform::mbNo; // a reader's Enter must not sell
   return platform::notices().messageDialog(question) == platform::mrYes;
 }
@@ -459,7 +462,7 @@ void TfrmVDir::CheckBox2Click() {
   Memo3->setVisible(coupon);
   Memo4->setVisible(coupon);
   Label11->setVisible(!coupon);
-  GroupBox3->setTitle(services_.Lgn(coupon ? 926 : 927));
+  GroupBox3->setTitle(services_.text(coupon ? texts::SaleCardInfoWithCoupon : texts::SaleCardInfo));
   fitGroupTitle(GroupBox3);
 }
 
@@ -470,7 +473,7 @@ void TfrmVDir::CreationListeCbxPresentationVte() {
     for (const QString& file : platform::listFiles(folder, QStringLiteral(".dat")))
       CbxStylePerso->addItem(file.chopped(4));
   } else {
-    CbxStylePerso->addItem(services_.Lgn(329));
+    CbxStylePerso->addItem(services_.text(texts::RestartApplication));
   }
   RbtStylePerso->setChecked(true);
   RbtStylePreDef->setEnabled(true);
@@ -517,25 +520,28 @@ void TfrmVDir::showTotal() {
     Label10->setText(totalText(*price * *quantity));
 }
 
-QString TfrmVDir::totalText(double total) const { return withComma(total, 2) + services_.Lgn(479); }
+QString TfrmVDir::totalText(double total) const {
+  return withComma(total, 2) + services_.text(texts::SaleCurrencySuffix);
+}
 
 // `CtrlEtFormat`: the quantity must be a number other than 0; it is shown without decimals.
 bool TfrmVDir::CtrlEtFormat(bool showTotal) {
   const QString text = Edit9->text().trimmed();
-  const auto refuse = [this](int id, bool dialog) {
+  const auto refuse = [this](TextId text, bool dialog) {
     if (dialog)
-      MsgDlgLng(services_.Lgn(0), services_.Lgn(id), platform::mtError, {platform::mbOK});
+      MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(text), platform::mtError,
+                {platform::mbOK});
     else
-      infoBox(services_, {id});
+      infoBox(services_, {text});
     setQuantityColour(Qt::red);
     Edit9->setFocus();
     return false;
   };
-  if (text.isEmpty()) return refuse(473, false);
-  if (text == u"0") return refuse(474, false);
+  if (text.isEmpty()) return refuse(texts::SpecifyQuantityToCreate, false);
+  if (text == u"0") return refuse(texts::QuantityMustNotBeZero, false);
   const auto value = readNumber(text);
-  if (!value) return refuse(476, true);
-  if (*value < 0.5) return refuse(474, false);
+  if (!value) return refuse(texts::EnteredNumberInvalid, true);
+  if (*value < 0.5) return refuse(texts::QuantityMustNotBeZero, false);
   Edit9->setText(withComma(*value, 0));
   setQuantityColour(QColor(0, 255, 0));
   if (showTotal) {
@@ -548,13 +554,13 @@ bool TfrmVDir::CtrlEtFormat(bool showTotal) {
 bool TfrmVDir::MakeCalc() {
   const QString unit = Edit1->text().trimmed();
   if (unit.isEmpty()) {
-    infoBox(services_, {477});
+    infoBox(services_, {texts::SaleEnterValidPrice});
     Edit1->setFocus();
     return false;
   }
   const auto price = readNumber(unit);
   if (!price || *price == 0) {
-    infoBox(services_, {478});
+    infoBox(services_, {texts::SalePriceNotZero});
     Edit1->setFocus();
     return false;
   }
@@ -569,7 +575,8 @@ void TfrmVDir::Edit1OnExit() {
   }
   const auto price = readNumber(Edit1->text());
   if (!price) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(476), platform::mtError, {platform::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::EnteredNumberInvalid),
+              platform::mtError, {platform::mbOK});
     Edit1->setText("0,00");
     Edit1->setFocus();
     return;
@@ -585,7 +592,7 @@ void TfrmVDir::Button1Click() {
     return;
   }
   if (LireValeurReg("ActivTit") == u"O" && Edit2->text().trimmed().isEmpty()) {
-    infoBox(services_, {475});
+    infoBox(services_, {texts::SaleAssignPlayerOrDisable});
     Edit2->setFocus();
     return;
   }
@@ -606,19 +613,25 @@ void TfrmVDir::Button1Click() {
   request.when = QDateTime::currentDateTime();
   const sales::SaleResult result = sales::ValidCrDir(nomf(), request);
   switch (result.status) {
-  case sales::SaleResult::Missing: infoBox(services_, {313, 312}); break;
-  case sales::SaleResult::NotAGame: platform::notices().showMessage(services_.Lgn(470)); break;
+  case sales::SaleResult::Missing:
+    infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+    break;
+  case sales::SaleResult::NotAGame:
+    platform::notices().showMessage(services_.text(texts::SaleFailedInvalidFile));
+    break;
   case sales::SaleResult::NotEnough:
-    MsgDlgLng(services_.Lgn(0),
-              services_.Lgn(322) + QString::number(result.available) + services_.Lgn(323) + u'\n' +
-                  services_.Lgn(324),
+    MsgDlgLng(services_.text(texts::ProgramTitle),
+              services_.text(texts::CardLimitReachedStart) + QString::number(result.available) +
+                  services_.text(texts::CardLimitReachedEnd) + u'\n' +
+                  services_.text(texts::ChooseFewerCardsOrNewGame),
               platform::mtInformation, {platform::mbOK});
     break;
   case sales::SaleResult::Failed:
-    infoBox(services_, {995}, platform::causeLine(result.failure, services_.english()));
+    infoBox(services_, {texts::GameFileNotWrittenNoCardChanged},
+            platform::causeLine(result.failure, services_.english()));
     break;
   case sales::SaleResult::Sold:
-    infoBox(services_, {471});
+    infoBox(services_, {texts::SavedSuccessfully});
     if (LireValeurReg("DdeImp") == u"O") Impression(result.sold);
     break;
   }
@@ -626,13 +639,15 @@ void TfrmVDir::Button1Click() {
 }
 
 void TfrmVDir::Impression(const QStringList& RensSL) {
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
   const QStringList lines = sales::printLines(nomf(), RensSL);
   const sales::PrintMode mode = sales::printMode(LireValeurReg("InfImp"));
   if (mode == sales::PrintMode::Never) RadioButton7->setChecked(true);
   if (mode == sales::PrintMode::Never || mode == sales::PrintMode::Nothing) return;
-  if (mode == sales::PrintMode::Ask && MsgDlgLng(services_.Lgn(0), services_.Lgn(472), platform::mtCustom,
-                                                 {platform::mbYes, platform::mbNo}) != platform::mrYes)
+  if (mode == sales::PrintMode::Ask &&
+      MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::SalePrintCardsQuestion),
+                platform::mtCustom, {platform::mbYes, platform::mbNo}) != platform::mrYes)
     return;
 
   TMainForm window(services_, this);

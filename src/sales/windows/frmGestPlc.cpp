@@ -8,6 +8,9 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/ZFrmVisual.h"
+#include "texts/frmGestPlc.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -117,34 +120,34 @@ void TfrmGstPlc::applyTexts() {
   // The window's title has its own text: the number it had in the older table is the main
   // window's home note.
   const Caption captions[] = {
-      {this, 992, CaptionPart::Text, Texts::Table::Lgn},
-      {Label1, 647},
-      {Label2, 648},
-      {Label10, 650},
-      {Label12, 651},
-      {Label14, 652},
-      {Label16, 653},
-      {Label15, 654},
-      {Lbl1, 655},
-      {GroupBox1, 656},
-      {RadioButton1, 657},
-      {RadioButton2, 658},
-      {GroupBox2, 659},
-      {Button1, 660},
-      {Button2, 661},
-      {Button3, 662},
-      {Button4, 663},
-      {GroupBox3, 664},
-      {Label3, 665},
-      {Label4, 666},
-      {Label5, 667},
-      {Label7, 668},
-      {Label8, 669},
-      {Label9, 670},
-      {GroupBox4, 671},
-      {RbtnInfoCarteOUI, 672},
-      {RbtnInfoCarteNON, 673},
-      {BtnEffacer, 674},
+      {this, texts::UniqueNumberSheetsTitle},
+      {Label1, texts::ChooseSheetsHint},
+      {Label2, texts::SheetHoldsSixCardsNote},
+      {Label10, texts::SheetsPerGameNote},
+      {Label12, texts::SheetInPlayIsDistributedNote},
+      {Label14, texts::ExcludingSheetsNote},
+      {Label16, texts::ExcludeTakesCardsOutNote},
+      {Label15, texts::SheetTextsPrintOnCardsNote},
+      {Lbl1, texts::SheetsGameConcerned},
+      {GroupBox1, texts::SheetStatusGroup},
+      {RadioButton1, texts::SheetsAvailable},
+      {RadioButton2, texts::SheetsDistributedInPlay},
+      {GroupBox2, texts::SheetListGroup},
+      {Button1, texts::SheetsDistributeAssign},
+      {Button2, texts::SheetsPrintOnly},
+      {Button3, texts::SheetsExclude},
+      {Button4, texts::SheetsPrint},
+      {GroupBox3, texts::SheetsOptionalInfoGroup},
+      {Label3, texts::SheetsName},
+      {Label4, texts::SheetsFirstName},
+      {Label5, texts::SheetsAddress},
+      {Label7, texts::SheetsZipCode},
+      {Label8, texts::SheetsCity},
+      {Label9, texts::SheetsPhone},
+      {GroupBox4, texts::SheetsTextOnCardsGroup},
+      {RbtnInfoCarteOUI, texts::SheetsYes},
+      {RbtnInfoCarteNON, texts::SheetsNo},
+      {BtnEffacer, texts::SheetsDelete},
   };
   applyCaptions(services_, captions);
 }
@@ -174,7 +177,7 @@ void TfrmGstPlc::FormShow() {
   Memo2->clear();
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   if (loadGame() && sheets_.ITG.isEmpty()) {
-    platform::notices().showMessage(services_.Lgn(925));
+    platform::notices().showMessage(services_.text(texts::OldFileHasNoSheets));
     QTimer::singleShot(0, this, &QDialog::reject);
   }
 }
@@ -194,7 +197,7 @@ bool TfrmGstPlc::loadGame() {
   clearFields();
   if (!QFileInfo::exists(nomf())) {
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
-    platform::notices().showMessage(services_.Lgn(402));
+    platform::notices().showMessage(services_.text(texts::ViewerCreateGameAndPrintFirst));
     ChargtLB();
     return false;
   }
@@ -203,7 +206,8 @@ bool TfrmGstPlc::loadGame() {
 }
 
 void TfrmGstPlc::ComboBox1Change() {
-  if (loadGame() && sheets_.ITG.isEmpty()) platform::notices().showMessage(services_.Lgn(636));
+  if (loadGame() && sheets_.ITG.isEmpty())
+    platform::notices().showMessage(services_.text(texts::GameTooOldOrManual));
 }
 
 void TfrmGstPlc::clearFields() {
@@ -222,10 +226,12 @@ QStringList TfrmGstPlc::selectedSheets(const QListWidget* list) const {
 
 void TfrmGstPlc::Button1Click() {
   const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox1));
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
-  const int answer = MsgDlgLng(services_.Lgn(0), services_.Lgn(631), platform::mtCustom,
-                               {platform::mbYes, platform::mbNo, platform::mbCancel});
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
+  const int answer =
+      MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::AlsoPrintCardsQuestion),
+                platform::mtCustom, {platform::mbYes, platform::mbNo, platform::mbCancel});
   if (answer == platform::mrYes || answer == platform::mrNo) {
     const std::optional<std::pair<QString, QString>> texts =
         RbtnInfoCarteOUI->isChecked() ? std::optional(std::pair{Memo1->text(), Memo2->text()}) : std::nullopt;
@@ -236,26 +242,28 @@ void TfrmGstPlc::Button1Click() {
                                 texts);
     if (result.ok()) {
       if (answer == platform::mrYes) Impression(cards);
-      platform::notices().showMessage(services_.Lgn(633));
+      platform::notices().showMessage(services_.text(texts::SheetRecordsSaved));
       clearFields();
     } else {
       sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
     }
   } else {
-    platform::notices().showMessage(services_.Lgn(634));
+    platform::notices().showMessage(services_.text(texts::SheetsOperationCancelled));
   }
   ChargtLB();
 }
 
 void TfrmGstPlc::Button3Click() {
   const QStringList cards = sales::sheetCards(sheets_, selectedSheets(ListBox2));
-  if (!QFileInfo::exists(nomf())) return infoBox(services_, {313, 312});
-  if (cards.isEmpty()) return infoBox(services_, {314, 316});
-  if (MsgDlgLng({}, services_.Lgn(640), platform::mtCustom, {platform::mbYes, platform::mbNo}) ==
-      platform::mrYes) {
+  if (!QFileInfo::exists(nomf()))
+    return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
+  if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
+  if (MsgDlgLng({}, services_.text(texts::ExcludeCardsQuestion), platform::mtCustom,
+                {platform::mbYes, platform::mbNo}) == platform::mrYes) {
     const sales::CardWrite result = sales::excludeSheets(nomf(), cards);
     if (result.ok() && !result.written.isEmpty())
-      MsgDlgLng(services_.Lgn(0), services_.Lgn(401), platform::mtInformation, {platform::mbOK});
+      MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::ChangeDone),
+                platform::mtInformation, {platform::mbOK});
     else if (!result.ok())
       sales::windows::infoBoxText(services_, sales::windows::cardWriteFailure(services_, result));
   }
@@ -264,17 +272,20 @@ void TfrmGstPlc::Button3Click() {
 }
 
 void TfrmGstPlc::Button2Click() {
-  if (ListBox1->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  if (ListBox1->selectedItems().isEmpty())
+    return infoBox(services_, {texts::SelectionEmpty, texts::SelectBeforePrinting});
   Impression(sales::sheetCards(sheets_, selectedSheets(ListBox1)));
 }
 
 void TfrmGstPlc::Button4Click() {
-  if (ListBox2->selectedItems().isEmpty()) return infoBox(services_, {442, 443});
+  if (ListBox2->selectedItems().isEmpty())
+    return infoBox(services_, {texts::SelectionEmpty, texts::SelectBeforePrinting});
   Impression(sales::sheetCards(sheets_, selectedSheets(ListBox2)));
 }
 
 void TfrmGstPlc::Impression(const QStringList& cards) {
-  if (!QFileInfo::exists(nomf())) return platform::notices().showMessage(services_.Lgn(447));
+  if (!QFileInfo::exists(nomf()))
+    return platform::notices().showMessage(services_.text(texts::CannotOpenFileForWriting));
   const bool texts = RbtnInfoCarteOUI->isChecked();
   TMainForm window(services_, this);
   window.FormCreateAA(nullptr, sales::printLines(nomf(), cards), texts ? Memo1->text().trimmed() : QString(),

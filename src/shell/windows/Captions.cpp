@@ -61,7 +61,7 @@ void fitGroupTitle(QGroupBox* group) {
 void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> captions) {
   for (const Caption& caption : captions) {
     if (!caption.control) continue;
-    const QString text = texts.text(caption.table, caption.id);
+    const QString text = texts.text(caption.text);
     switch (caption.part) {
     case CaptionPart::Text: setText(caption.control, text); break;
     case CaptionPart::Hint: setHint(caption.control, text); break;

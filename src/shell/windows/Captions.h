@@ -8,7 +8,7 @@ class InterfaceTexts;
 class QGroupBox;
 class QObject;
 
-// Every window puts its texts on its controls from one table (control → text id),
+// Every window puts its texts on its controls from one table (control → text),
 // through `applyCaptions`.
 enum class CaptionPart {
   Text,    // a button's, label's or action's text, a group's or menu's title, a window's title
@@ -20,9 +20,8 @@ enum class CaptionPart {
 
 struct Caption {
   QObject* control; // none (a panel not made yet) is passed over
-  int id;
+  TextId text;
   CaptionPart part = CaptionPart::Text;
-  Texts::Table table = Texts::Table::LgnC;
 };
 
 void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> captions);

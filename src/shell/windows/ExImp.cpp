@@ -7,6 +7,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 #include "shell/windows/TransferSections.h"
+#include "texts/ExImp.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -74,10 +75,12 @@ void TfrmExpVx::done(int result) {
 }
 
 void TfrmExpVx::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(103));
+  setWindowTitle(services_.text(texts::BackupWindowTitle));
   const Caption captions[] = {
-      {GroupBox1, 613}, {GroupBox2, 614}, {Button2, 615}, {Button1, 616},
-      {GroupBox3, 617}, {GroupBox4, 618}, {Button3, 619}, {Button4, 620},
+      {GroupBox1, texts::ExportGameGroup},  {GroupBox2, texts::ExportFolderGroup},
+      {Button2, texts::BrowseExportFolder}, {Button1, texts::BackupExportButton},
+      {GroupBox3, texts::ImportGameGroup},  {GroupBox4, texts::FileToImportGroup},
+      {Button3, texts::BrowseImportFile},   {Button4, texts::BackupImportButton},
   };
   applyCaptions(services_, captions);
 }
@@ -97,9 +100,10 @@ void TfrmExpVx::Button1Click() {
 }
 
 void TfrmExpVx::Button2Click() {
-  const QString folder = chooseFolder(services_.Lgn(362));
+  const QString folder = chooseFolder(services_.text(texts::ChooseInstallationFolder));
   if (!folder.isEmpty()) Label1->setText(folder);
-  if (!platform::folderExists(folder)) platform::notices().showMessage(services_.Lgn(363));
+  if (!platform::folderExists(folder))
+    platform::notices().showMessage(services_.text(texts::ChosenFolderDoesNotExist));
 }
 
 void TfrmExpVx::Button3Click() {

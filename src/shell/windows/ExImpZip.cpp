@@ -7,6 +7,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
 #include "shell/windows/TransferSections.h"
+#include "texts/ExImp.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -66,10 +67,12 @@ void TfrmExp::showEvent(QShowEvent* event) {
 }
 
 void TfrmExp::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(1031));
+  setWindowTitle(services_.text(texts::RestoreBackupTitle));
   const Caption captions[] = {
-      {sGroupBox1, 621}, {BtnLanctSauvg, 622},       {BtnParcourirSvg, 623}, {sGroupBox2, 624},
-      {sGroupBox3, 626}, {BtnParcourirRestaur, 627}, {BtnLanctRestaur, 628}, {sGroupBox4, 629},
+      {sGroupBox1, texts::FullDataBackupGroup},     {BtnLanctSauvg, texts::StartBackupButton},
+      {BtnParcourirSvg, texts::BrowseBackupFolder}, {sGroupBox2, texts::BackupFolderGroup},
+      {sGroupBox3, texts::RestoreBackupGroup},      {BtnParcourirRestaur, texts::BrowseBackupToRestore},
+      {BtnLanctRestaur, texts::StartRestoreButton}, {sGroupBox4, texts::BackupToRestoreGroup},
   };
   applyCaptions(services_, captions);
 }

@@ -1,6 +1,7 @@
 #include "shell/windows/FrmRecupTir.h"
 
 #include "shell/Services.h"
+#include "texts/AAFichReprise.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ void TFrmReprt::showEvent(QShowEvent* event) {
 }
 
 void TFrmReprt::FormShow() {
-  BtnValiderReprise->setText(services_.LgnC(380));
+  BtnValiderReprise->setText(services_.text(texts::TakeoverValidate));
   EdtAncNom->clear();
   EdtNouvNom->clear();
   files_ = shell::takeover::RecupInfosPourLw(services_);

@@ -8,6 +8,8 @@
 #include "shell/Renaming.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
+#include "texts/FrmRenom.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -51,10 +53,10 @@ void TRenom::showEvent(QShowEvent* event) {
 }
 
 void TRenom::MajCaptionNv() {
-  setWindowTitle(services_.Lgn(1008));
-  Label1->setText(services_.Lgn(1009));
-  Label2->setText(services_.Lgn(1010));
-  const Caption captions[] = {{BtnValidNom, 678}};
+  setWindowTitle(services_.text(texts::RenameGameTitle));
+  Label1->setText(services_.text(texts::ChooseGameToRename));
+  Label2->setText(services_.text(texts::RenameNewName));
+  const Caption captions[] = {{BtnValidNom, texts::RenameValidate}};
   applyCaptions(services_, captions);
 }
 
@@ -63,8 +65,9 @@ void TRenom::FormShow() {
   EdtNouveauNom->clear();
   CbxAncienNom->clear();
   if (!platform::folderExists(services_.gamesFolder())) {
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   CreationListeCarteCbx();
@@ -75,7 +78,8 @@ void TRenom::CreationListeCarteCbx() {
   CbxAncienNom->clear();
   const std::optional<QStringList> games = shell::gameFiles();
   if (!games) {
-    MsgDlgLng(services_.Lgn(0), services_.Lgn(329), MsgDlgType::mtInformation, {MsgDlgBtn::mbOK});
+    MsgDlgLng(services_.text(texts::ProgramTitle), services_.text(texts::RestartApplication),
+              MsgDlgType::mtInformation, {MsgDlgBtn::mbOK});
     return;
   }
   for (const QString& game : *games)
@@ -92,8 +96,9 @@ void TRenom::BtnValidNomClick() {
       services_, services_.gamesFolder(), CbxAncienNom->currentText(), EdtNouveauNom->text());
   if (outcome != shell::renom::Outcome::Renamed) return;
   if (!platform::folderExists(services_.gamesFolder())) {
-    platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   platform::NoticeIcon::Information);
+    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
     return;
   }
   CreationListeCarteCbx();

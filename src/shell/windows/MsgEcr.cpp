@@ -2,6 +2,7 @@
 
 #include "shell/Services.h"
 #include "shell/windows/ScreenFit.h"
+#include "texts/MsgEcr.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -113,8 +114,8 @@ void TFrmMsgEcr::FormShow() {
     Labels[n]->clear();
     Edits[n]->clear();
   }
-  Button1->setText(services_.Lgn(1011));
-  Button2->setText(services_.Lgn(1012));
+  Button1->setText(services_.text(texts::MessagesHideArea));
+  Button2->setText(services_.text(texts::MessagesShowTexts));
 }
 
 void TFrmMsgEcr::CopieTextes() {

@@ -2,6 +2,7 @@
 
 #include "shell/ProgramDiagram.h"
 #include "shell/Services.h"
+#include "texts/Plan.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -42,6 +43,6 @@ void TfrmPlan::showEvent(QShowEvent* event) {
 }
 
 void TfrmPlan::FormShow() {
-  setWindowTitle(services_.Lgn(1013));
+  setWindowTitle(services_.text(texts::ProgramDiagramTitle));
   stack_->setCurrentWidget(services_.english() ? Image2 : Image1);
 }

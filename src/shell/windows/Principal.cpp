@@ -12,6 +12,7 @@
 #include "shell/windows/ScreenFit.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
+#include "texts/Principal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,7 +143,7 @@ void TfrmMain::CreationListeCarte() {
     list->addItems(LBX1);
   } else {
     // No games folder known yet: the lists say so instead of listing games.
-    LBX1.append(services_.Lgn(438));
+    LBX1.append(services_.text(texts::CreateFolderListEntry));
     list->addItem(LBX1.constLast());
   }
   LBX1ItemIndex = -1;
@@ -164,9 +165,10 @@ void TfrmMain::jeuCourantApresReconstruction(const QStringList& before) {
     selectionneJeu(position);
     return;
   }
-  if (!LBX1.contains(lblJeuSelection->text()) && lblJeuSelection->text() != services_.LgnC(190)) {
+  if (!LBX1.contains(lblJeuSelection->text()) &&
+      lblJeuSelection->text() != services_.text(texts::NoGameSelected)) {
     EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
-    lblJeuSelection->setText(services_.LgnC(190));
+    lblJeuSelection->setText(services_.text(texts::NoGameSelected));
     control<QLabel>("StatusJeu")->clear();
   }
 }
@@ -177,7 +179,8 @@ void TfrmMain::selectionneJeu(int position) {
   lblJeuSelection->setText(LBX1.value(position));
   // The side list shows the same game, so its delete and rename act on what is shown.
   if (CpFrame->ListBox1->currentRow() != position) CpFrame->ListBox1->setCurrentRow(position);
-  control<QLabel>("StatusJeu")->setText(services_.LgnC(52) + QStringLiteral(" : ") + LBX1.value(position));
+  control<QLabel>("StatusJeu")
+      ->setText(services_.text(texts::GameBarGameLabel) + QStringLiteral(" : ") + LBX1.value(position));
 }
 
 void TfrmMain::ListBox1Click() {
@@ -226,7 +229,7 @@ void TfrmMain::creerPanneauRecents() {
   CpFrame2->show();
   connect(CpFrame2, &TBarPanel_AppStyle::slotClicked, this, [this](int slot) { SpBtnZlblClick(slot); });
   connect(CpFrame2->SpBtnRemZero, &QPushButton::clicked, this, [this] { SpBtnRemZeroClick(); });
-  CpFrame2->SpBtnRemZero->setText(services_.Lgn(1025));
+  CpFrame2->SpBtnRemZero->setText(services_.text(texts::EraseRecentList));
   FichRecentsCreationNvFic(QString());
 }
 
@@ -242,7 +245,7 @@ void TfrmMain::SpBtnZlblClick(int slot) {
 }
 
 void TfrmMain::SpBtnRemZeroClick() {
-  const QString question = services_.Lgn(1026);
+  const QString question = services_.text(texts::DeleteRecentListQuestion);
   if (MsgDlgLng(QString(), question, MsgDlgType::mtCustom, {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) ==
       platform::mrYes)
     DemandeSuppressionRaccRecent();
@@ -265,7 +268,8 @@ void TfrmMain::FormShow() {
     services_.DPI_INT = 100;
     EdtCorrectifDpi->setEnabled(false);
   }
-  LblDpiRecommande->setText(services_.Lgn(645) + QString::number(services_.DPI_INT));
+  LblDpiRecommande->setText(services_.text(texts::RecommendedValuePrefix) +
+                            QString::number(services_.DPI_INT));
   EdtCorrectifDpi->setText(QString::number(services_.DPI_INT));
   // 2. The stored icon set shows pressed.
   const int set = LireChoixIconesEcrPpal().value_or(2);

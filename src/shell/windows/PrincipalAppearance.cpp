@@ -10,6 +10,7 @@
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
+#include "texts/Principal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,9 +162,9 @@ void TfrmMain::BtnTestEffetsGrilleClick() {
   platform::DesktopAlertOptions options;
   options.picture = QPixmap::fromImage(shell::fullCardPicture(440));
   options.buttonIcon = QPixmap::fromImage(shell::icons::draw(2, Glyph::Play, 64));
-  options.text = services_.Lgn(1014);
+  options.text = services_.text(texts::FullCardPopUpText);
   platform::DesktopAlert* alert = platform::DesktopAlert::showAlert(options, screen());
-  const QString message = services_.Lgn(1015);
+  const QString message = services_.text(texts::FullCardEffectsExplanation);
   connect(alert->findChild<QPushButton*>(), &QPushButton::clicked, this,
           [message] { platform::notices().showMessage(message); });
 }

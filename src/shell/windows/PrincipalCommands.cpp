@@ -10,6 +10,8 @@
 #include "shell/UserGuide.h"
 #include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
+#include "texts/Common.h"
+#include "texts/Principal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,8 +82,9 @@ void TfrmMain::run(OnError onError, const std::function<void()>& open) {
 }
 
 void TfrmMain::messageListeVide() {
-  platform::notices().messageBox(services_.Lgn(306) + u'\n' + services_.Lgn(307), services_.Lgn(308),
-                                 NoticeIcon::Information, NoticeButtons::Ok);
+  platform::notices().messageBox(
+      services_.text(texts::CreateGameFirst) + u'\n' + services_.text(texts::ClickNewGameToCreate),
+      services_.text(texts::NoGameSelectionTitle), NoticeIcon::Information, NoticeButtons::Ok);
 }
 
 bool TfrmMain::listeVide() {
@@ -107,8 +110,9 @@ void TfrmMain::Button11Click() {
   run(OnError::Ignore, [this] {
     if (openers_.openCreaCar()) return;
     // Only manual games: card edition works on automatic games.
-    platform::notices().messageBox(services_.Lgn(435) + u'\n' + services_.Lgn(436), services_.Lgn(437),
-                                   NoticeIcon::Information, NoticeButtons::Ok);
+    platform::notices().messageBox(
+        services_.text(texts::SelectAutomaticGame) + u'\n' + services_.text(texts::ChangeManualGameHowTo),
+        services_.text(texts::ThisIsManualGameTitle), NoticeIcon::Information, NoticeButtons::Ok);
   });
 }
 
@@ -142,7 +146,8 @@ void TfrmMain::Button13Click() {
 
 void TfrmMain::MenuCartonsHJClick() {
   if (listeLateraleVide()) {
-    platform::notices().messageBox(services_.Lgn(1021), services_.Lgn(1022), NoticeIcon::Information,
+    platform::notices().messageBox(services_.text(texts::CreateGameFirstChooseType),
+                                   services_.text(texts::NoDrawSelectionTitle), NoticeIcon::Information,
                                    NoticeButtons::Ok);
     return;
   }
@@ -195,8 +200,9 @@ void TfrmMain::RecupBtnClick() {
 void TfrmMain::btnBtnRpSupprClick() {
   QListWidgetItem* selected = CpFrame ? CpFrame->ListBox1->currentItem() : nullptr;
   if (!selected || !selected->isSelected()) {
-    platform::notices().messageBox(services_.Lgn(309) + u'\n' + services_.Lgn(310), services_.Lgn(302),
-                                   NoticeIcon::Information, NoticeButtons::Ok);
+    platform::notices().messageBox(
+        services_.text(texts::NoFileSelected) + u'\n' + services_.text(texts::SelectListItemFirst),
+        services_.text(texts::NoteTitle), NoticeIcon::Information, NoticeButtons::Ok);
     return;
   }
   // A name from the folder listing; one that is not a plain file name never reaches the path.
@@ -204,20 +210,23 @@ void TfrmMain::btnBtnRpSupprClick() {
   const QString path = services_.gamesFolder() + name;
   if (!name.contains(u'/') && platform::fileExists(path)) {
     // The question names the game, so the organiser sees which one goes.
-    if (MsgDlgLng(services_.Lgn(0), services_.Lgn(431) + u'\n' + name, MsgDlgType::mtCustom,
+    if (MsgDlgLng(services_.text(texts::ProgramTitle),
+                  services_.text(texts::DeleteGameQuestion) + u'\n' + name, MsgDlgType::mtCustom,
                   {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
       platform::DeleteFileToRecycleBin(path);
   } else {
-    platform::notices().messageBox(services_.Lgn(311) + u'\n' + services_.Lgn(312), services_.Lgn(302),
-                                   NoticeIcon::Information, NoticeButtons::Ok);
+    platform::notices().messageBox(services_.text(texts::GameDatabaseFileMissing) + u'\n' +
+                                       services_.text(texts::RestartOrReinstallProgram),
+                                   services_.text(texts::NoteTitle), NoticeIcon::Information,
+                                   NoticeButtons::Ok);
   }
   CreationListeCarte();
   FichRecentsSuppListeEtPremOuv();
 }
 
 void TfrmMain::BtnHtDoorOutClick() {
-  if (MsgDlgLng(services_.Lgn(1023), services_.Lgn(1024), MsgDlgType::mtCustom,
-                {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
+  if (MsgDlgLng(services_.text(texts::MainClosingTitle), services_.text(texts::QuitApplicationQuestion),
+                MsgDlgType::mtCustom, {MsgDlgBtn::mbYes, MsgDlgBtn::mbNo}) == platform::mrYes)
     QCoreApplication::quit();
 }
 
@@ -227,9 +236,10 @@ void TfrmMain::ouvrirAide() {
   // Written again when it has gone since the start.
   const QString path = shell::guide::path(services_, services_);
   if (shell::guide::install(services_, services_) && desktop_.openUrl(QUrl::fromLocalFile(path))) return;
-  platform::notices().messageBox(services_.Lgn(432) + u'\n' + services_.Lgn(433) + u'\n' +
-                                     QDir::toNativeSeparators(path),
-                                 services_.Lgn(434), NoticeIcon::Information, NoticeButtons::Ok);
+  platform::notices().messageBox(
+      services_.text(texts::HelpFileLabel) + u'\n' + services_.text(texts::HelpNotOpenedInBrowser) + u'\n' +
+          QDir::toNativeSeparators(path),
+      services_.text(texts::HelpFileFailedTitle), NoticeIcon::Information, NoticeButtons::Ok);
 }
 
 // Both help commands open the guide: it covers the edition too.
@@ -238,8 +248,9 @@ void TfrmMain::MenuAideMnClick() { ouvrirAide(); }
 
 void TfrmMain::sLabelFX1Click() {
   if (desktop_.openUrl(QUrl(webAddress()))) return;
-  platform::notices().messageBox(services_.Lgn(1149) + u'\n' + webAddress(), services_.Lgn(302),
-                                 NoticeIcon::Information, NoticeButtons::Ok);
+  platform::notices().messageBox(services_.text(texts::WebsiteNotOpenedAddress) + u'\n' + webAddress(),
+                                 services_.text(texts::NoteTitle), NoticeIcon::Information,
+                                 NoticeButtons::Ok);
 }
 
 // ---------------------------------------------------------------- wiring

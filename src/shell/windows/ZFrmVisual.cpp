@@ -8,6 +8,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
+#include "texts/ZFrmVisual.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,9 +87,9 @@ void TFrmVisual::showEvent(QShowEvent* event) {
 }
 
 void TFrmVisual::MajCaptionNv() {
-  const Caption captions[] = {{Label1, 1152}, {GroupBox1, 1153}};
+  const Caption captions[] = {{Label1, texts::ClickHeadersToSort}, {GroupBox1, texts::ViewerGameList}};
   applyCaptions(services_, captions);
-  setWindowTitle(services_.Lgn(1027));
+  setWindowTitle(services_.text(texts::CardViewerTitle));
 }
 
 void TFrmVisual::FormShow() {
@@ -126,7 +127,7 @@ void TFrmVisual::ComboBox1Change() {
   choisirFichier();
   if (!platform::fileExists(nomf)) {
     ComboBox1->setCurrentIndex(0);
-    platform::notices().showMessage(services_.Lgn(402));
+    platform::notices().showMessage(services_.text(texts::ViewerCreateGameAndPrintFirst));
     return;
   }
   typeDuJeu();

@@ -1,6 +1,7 @@
 #include "shell/windows/gauge.h"
 
 #include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -39,7 +40,7 @@ Tfrmgauge::Tfrmgauge(const InterfaceTexts& texts, QWidget* parent)
 }
 
 void Tfrmgauge::showEvent(QShowEvent* event) {
-  setWindowTitle(texts_.Lgn(488));
+  setWindowTitle(texts_.text(texts::PleaseWaitTitle));
   QDialog::showEvent(event);
 }
 

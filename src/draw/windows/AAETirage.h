@@ -47,7 +47,7 @@ public:
   // The main page, the full-screen number page and the permanent board page.
   QStackedWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3;
-  // PnlNouveau: the board page's board, banner and number panel.
+  // PnlNouveau (the draw screen's): the board page's board, banner and number panel.
   // Full-screen number page: the number, and (permanent) back, random draw and the typed
   // and automatic draws; Label18 says the automatic draw's stop where its stop button is.
   NumberDisplay* lblCodeBreakerE;

@@ -80,7 +80,8 @@ protected:
   void startDraw(const DrawStart& start, std::unique_ptr<DrawEngine> engine, DrawTimer* timer,
                  DrawCommands commands);
   // Once the screen has built its controls: the twin controls to their handlers, the
-  // banner's field, and the automatic draw's status lines, in `texts`.
+  // banner's field, and the automatic draw's status lines in `texts` (`permanent`, the
+  // permanent modes' button, is shut while it runs).
   void connectTwinControls(QWidget* permanent, const AutomationTexts& texts);
   void setPages(QStackedWidget* pages, QWidget* operatorPage, QWidget* numberPage, QWidget* boardPage);
   void showPage(DrawPage page);

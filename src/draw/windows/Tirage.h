@@ -123,7 +123,7 @@ public:
   // Full-screen board page.
   QPushButton *sSpeedButton2, *Btn1, *BtnAidePleinEcran;
   QCheckBox* ChkAffGrlNum;
-  // PnlNouveau: the board, its order line, its banner and the number panel.
+  // PnlNouveau (the draw screen's): the board, its order line, its banner and the number panel.
   // Its parts that tests and captions reach by their own names.
   QWidget* PnlCont;
   QList<QLabel*> boardPanels; // ZpnlTg01 to ZpnlTg90

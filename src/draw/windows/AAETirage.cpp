@@ -8,7 +8,6 @@
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
 #include "draw/windows/PatternGrid.h"
-#include "draw/windows/TwinControls.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
@@ -68,18 +67,15 @@ QLabel* boldLabel() {
 } // namespace
 
 TfrmAAETirage::TfrmAAETirage(ShellServices& services, QWidget* parent)
-    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services) {
+    : draw::DrawScreen(services, draw::GameKind::Bingo75, parent) {
   setObjectName(QStringLiteral("frmAAETirage"));
-  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   buildPage();
-  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
   MajCaptionNv();
 }
 
 TfrmAAETirage::~TfrmAAETirage() {
   if (controller_) controller_->close();
   platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
-  audience_.release();
 }
 
 void TfrmAAETirage::buildPage() {
@@ -104,6 +100,7 @@ void TfrmAAETirage::buildPage() {
   PageControl1->addWidget(TabSheet1);
   PageControl1->addWidget(buildNumberPage());
   PageControl1->addWidget(buildBoardPage());
+  setPages(PageControl1, TabSheet1, TabSheet2, TabSheet3);
   (new QVBoxLayout(this))->addWidget(PageControl1);
   connectControls();
   buildMenus();
@@ -325,17 +322,12 @@ QGridLayout* TfrmAAETirage::buildListsRow() {
 }
 
 void TfrmAAETirage::connectControls() {
-  connectTwinControls(this);
+  connectTwinControls(Permanent, draw::automationTexts(services_));
   connect(StringGrid1, &NumberBoard::numberDoubleClicked, this, [this](int n) { StringGrid1Click(n); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(BtnMultiEcr, &QPushButton::clicked, this, [this] { BtnMultiEcrClick(); });
   connect(sSpeedButton1, &QToolButton::clicked, this, [this] { sSpeedButton1Click(); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::close);
-  connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
-    PnlNouveau->setBanner(text.trimmed());
-    audience_.setBanner(text.trimmed());
-    EcrireValeurReg(QStringLiteral("UTxtHtPE"), text.trimmed());
-  });
   // Only the display that animates ends the step: the others settle at once.
   for (NumberDisplay* display : {lblCodeBreaker, lblCodeBreakerE, PnlNouveau->numberPanel})
     connect(display, &NumberDisplay::revealed, this, [this, display] {
@@ -506,24 +498,20 @@ void TfrmAAETirage::MajCaptionNv() {
       {BtnMultiEcr, texts::MultiScreenModeHint, CaptionPart::Hint},
   };
   applyCaptions(services_, captions);
-  automation_.texts = draw::automationTexts(services_);
-  EdtTitreCdr->setPlaceholderText(services_.text(texts::BannerPlaceholder));
   for (QPushButton* button : {Button3, Button4})
     button->setToolTip(services_.text(texts::BoardTextSizeHint));
 }
 
 void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
-  start_ = start;
   if (!random) random = draw::seededRandom();
   const auto pattern = [](const QString& squares) {
     return squares.isEmpty() ? std::nullopt : std::optional(draw::tmasque::squaresFromText(squares));
   };
-  engine_ = std::make_unique<draw::Tirage75Engine>(start.cardLines, pattern(start.squaresA),
-                                                   pattern(start.squaresB), std::move(random));
-  controller_ = std::make_unique<draw::TirageController>(*engine_, timer_);
-  controller_->announce = [this](const draw::DrawOutcome& outcome) { AffichageLbRes(outcome.number); };
-  controller_->autoStateChanged = [this](draw::AutoState state) { showAutoState(state); };
-  audience_.attach(*engine_, {.drawRandom = [this] { Button1Click(); }, .drawChosen = {}});
+  auto engine = std::make_unique<draw::Tirage75Engine>(start.cardLines, pattern(start.squaresA),
+                                                       pattern(start.squaresB), std::move(random));
+  engine_ = engine.get();
+  // The 75-ball board of the audience screen is only shown: it draws nothing.
+  startDraw(start, std::move(engine), nullptr, {.drawRandom = [this] { Button1Click(); }, .drawChosen = {}});
   setManualEnabled(true);
 
   QStringList cards;
@@ -592,10 +580,7 @@ void TfrmAAETirage::readSettings() {
   PmLBAnim->setChecked(coloured);
   const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
-  const QString banner = LireValeurReg(QStringLiteral("UTxtHtPE"));
-  EdtTitreCdr->setText(banner);
-  PnlNouveau->setBanner(banner.isEmpty() ? services_.text(texts::BannerPlaceholder) : banner);
-  if (!banner.isEmpty()) audience_.setBanner(banner);
+  showStoredBanner();
 }
 
 void TfrmAAETirage::setBoardTextSize(int points) {

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "draw/AudienceLink.h"
-#include "draw/DrawScreens.h"
-#include "draw/DrawTimer.h"
 #include "draw/Tirage75Engine.h"
-#include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
-#include "draw/windows/DrawAutomation.h"
+#include "draw/windows/DrawScreen.h"
 
-#include <QDialog>
 #include <QTimer>
 
 #include <array>
-#include <functional>
-#include <memory>
 
 class CardView75;
-class HallBoard;
 class NumberBoard;
 class NumberDisplay;
 class PatternGrid;
@@ -25,16 +17,13 @@ class QGridLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 class ShellServices;
-class TMainForm;
 class QAction;
 class QActionGroup;
 namespace platform {
@@ -44,31 +33,24 @@ class Led;
 // The 75-ball draw screen: the board, the numbers drawn, the number just drawn in large,
 // the cards in play and the winners of the full card and of the two patterns, the card and
 // pattern views, typed, board and automatic draws, cancel, and the audience screen.
-class TfrmAAETirage : public QDialog {
+class TfrmAAETirage : public draw::DrawScreen {
   Q_OBJECT
 public:
   explicit TfrmAAETirage(ShellServices& services, QWidget* parent = nullptr);
   ~TfrmAAETirage() override;
 
-  // The audience screen that this draw feeds (its multi-screen button shows it).
-  void setAudience(draw::DrawFeed& feed) { audience_.setFeed(feed); }
-
   // The hand-over of the draw preparation; `random` (tests) replaces the seeded generator.
   void FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random = {});
 
   draw::Tirage75Engine& engine() { return *engine_; }
-  draw::TirageController& controller() { return *controller_; }
 
   // The main page, the full-screen number page and the permanent board page.
   QStackedWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3;
-  HallBoard* PnlNouveau;                   // the board page's board, banner and number panel
-  QString EtEcrNGPE = QStringLiteral("N"); // "N", "PE" or "G": the page shown
-  QString PMT;                             // "OUI" while the number page stays with its own controls
+  // PnlNouveau (the draw screen's): the board page's board, banner and number panel.
   // Full-screen number page: the number, and (permanent) back, random draw and the typed
-  // and automatic draws.
+  // and automatic draws; Label18 says the automatic draw's stop where its stop button is.
   NumberDisplay* lblCodeBreakerE;
-  QLabel* Label18; // the automatic draw's stop, said where its stop button is
   QWidget* Panel22;
   QPushButton *Button9, *Button10;
   // Board page bar: back, the number panel shown or not, draw, and the banner text.
@@ -77,7 +59,7 @@ public:
   // Left: the numbers drawn; middle: the board and the card or pattern view.
   QLabel* JvLabel1;
   QListWidget* ListBox1;
-  QPushButton *BtnButton8, *Button8, *BtnMultiEcr, *Button7;
+  QPushButton *Button8, *BtnMultiEcr, *Button7;
   QToolButton* BtnLBMenu;                  // plain or coloured drawn list
   QAction *PmLBNormal, *PmLBAnim;          // its two entries
   std::array<QAction*, 4> styleItems{};    // the number-display menu: labels, digits, decorated, balls
@@ -93,14 +75,11 @@ public:
   QLabel *patternAName, *patternBName;
   // Right: the number, the options, the manual and automatic draws.
   NumberDisplay* lblCodeBreaker;
-  QLabel *Label10, *Label6, *Label17, *Label11, *Label15;
+  QLabel *Label10, *Label6, *Label11, *Label15;
   // Display styles; the two permanent modes; the sound dialog (French only).
   QToolButton *sButton, *Permanent, *sSpeedButton1;
-  QGroupBox *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox6, *sGroupBox1, *sGroupBox2;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
-      *RadioButton7, *RadioButton8;
-  QLineEdit *Edit2, *Edit4, *EdtTitreCdr;
-  QPushButton *Button11, *Intervalle, *Button12, *Image2, *Button2;
+  QGroupBox *GroupBox2, *GroupBox3, *GroupBox6, *sGroupBox1, *sGroupBox2;
+  QPushButton* Button2;
   QLabel* sLabel1; // the interval's unit
   // Bottom: the lists of cards and the draw button.
   QLabel *Label4, *Label13, *Label7, *Label8, *Label9;
@@ -109,19 +88,14 @@ public:
   void Button5Click();
   QListWidget *ListBox4, *ListBox6, *ListBox7, *ListBox8, *ListBox9;
   std::array<platform::Led*, 5> indicators{}; // lit while its list has cards
-  QPushButton* Button1;
-
-  // Shows the laid-out result list modally; tests look at it instead.
-  std::function<void(TMainForm&)> showPrintWindow;
 
   void Onshowfrm();
-  void Button1Click();
-  void Button11Click();
+  void Button11Click() override;
   void StringGrid1Click(int number);
-  void BtnButton8Click();
-  void IntervalleClick();
-  void Image2Click();
-  void Button12Click();
+  void BtnButton8Click() override;
+  void IntervalleClick() override;
+  void Image2Click() override;
+  void Button12Click() override;
   void Button8Click();
   void VoirClick(const QString& cardNumber);
   void BtnMultiEcrClick();
@@ -147,9 +121,6 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  // Escape and the close box ask first, as EXIT does.
-  void reject() override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -169,9 +140,8 @@ private:
   void showNumberStyle(int style, const QString& decoration = {});
 
   // The announcement and the display (AAETirageAnnonce.cpp).
-  void AffichageLbRes(int number);
+  void AffichageLbRes(int number) override;
   void endStepWhenDone();
-  void showPage(QWidget* page);
   QList<NumberDisplay*> displays() const; // in the order of draw::DrawPage
   NumberDisplay* revealOn();              // the page and display for the next number
   void refreshLists();
@@ -180,26 +150,21 @@ private:
   // The commands and the closing (AAETirageCommandes.cpp).
   void chosen(int number, draw::DrawSource source);
   void moveDrawControls(QBoxLayout* to);
-  void setManualEnabled(bool enabled);
-  void showAutoState(draw::AutoState state);
-  bool FormCloseQuery(); // asks, then writes the results; true once the draw is closed
+  void setManualEnabled(bool enabled) override;
+  // Closing: the question, then the result list written and shown.
+  bool askToClose() override;
+  void stopForClosing() override;
+  void writeFinalResults() override { SortiTirage(); }
   void SortiTirage();
 
-  ShellServices& services_;
-  draw::AudienceLink audience_;
-  draw::QtDrawTimer timer_;
-  std::unique_ptr<draw::Tirage75Engine> engine_;
-  std::unique_ptr<draw::TirageController> controller_;
-  draw::DrawStart start_;
+  draw::Tirage75Engine* engine_ = nullptr; // held by the draw screen
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;
   NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
   // The end of a step waits for the spoken number, the full-screen pause and the hall.
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
-  draw::DrawAutomation automation_;
-  QWidget* pageAfterPause_ = nullptr;
+  std::optional<draw::DrawPage> pageAfterPause_;
   bool revealing_ = false;
-  bool closing_ = false;
   bool restoringSizes_ = false;
 };

@@ -87,7 +87,7 @@ void TfrmAAETirage::MajCtrlTir() {
   // main page (or the board page) comes back; the permanent number page stays.
   const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
-    pageAfterPause_ = mode == u"P" ? TabSheet3 : TabSheet1;
+    pageAfterPause_ = mode == u"P" ? draw::DrawPage::Board : draw::DrawPage::Operator;
     pauseHolds_ = true;
     pause.start(draw::fullScreenHoldMs(!manual, controller_->displayMs()));
   }
@@ -113,7 +113,9 @@ void TfrmAAETirage::MajCtrlTir() {
 }
 
 void TfrmAAETirage::endStepWhenDone() {
-  if (!voicePending_ && !pauseHolds_ && !hallHolds_) controller_->announcementDone();
+  if (voicePending_ || pauseHolds_ || hallHolds_) return;
+  if (controller_->autoState() == draw::AutoState::Off) drawControlsBack();
+  controller_->announcementDone();
 }
 
 void TfrmAAETirage::endHallHold() {
@@ -125,20 +127,12 @@ QList<NumberDisplay*> TfrmAAETirage::displays() const {
   return {lblCodeBreaker, lblCodeBreakerE, PnlNouveau->numberPanel};
 }
 
-void TfrmAAETirage::showPage(QWidget* page) {
-  PageControl1->setCurrentWidget(page);
-  EtEcrNGPE = draw::pageCode(page == TabSheet1   ? draw::DrawPage::Operator
-                             : page == TabSheet2 ? draw::DrawPage::Number
-                                                 : draw::DrawPage::Board);
-}
-
 // "O": the number page; "P": the board page with its number panel, or the number page when
 // the panel is hidden; otherwise the main page as it is.
 NumberDisplay* TfrmAAETirage::revealOn() {
   const draw::DrawPage page =
       draw::revealPage(LireValeurReg(QStringLiteral("UPleinEcr")), ChkAffGrlNum->isChecked());
-  if (page == draw::DrawPage::Number) showPage(TabSheet2);
-  if (page == draw::DrawPage::Board) showPage(TabSheet3);
+  if (page != draw::DrawPage::Operator) showPage(page);
   return displays().at(static_cast<int>(page));
 }
 
@@ -160,8 +154,8 @@ void TfrmAAETirage::TimerTimer() {
 
 void TfrmAAETirage::endPause() {
   pause.stop();
-  if (pageAfterPause_ && PMT != u"OUI") showPage(pageAfterPause_);
-  pageAfterPause_ = nullptr;
+  if (pageAfterPause_ && PMT != u"OUI") showPage(*pageAfterPause_);
+  pageAfterPause_.reset();
   if (!std::exchange(pauseHolds_, false)) return;
   endStepWhenDone();
 }

@@ -22,7 +22,6 @@
 #include "texts/Tirage.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,11 +31,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
-
-void TfrmAAETirage::Button1Click() {
-  if (engine_->allDrawn()) return;
-  controller_->requestRandom(draw::DrawSource::Button);
-}
 
 void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
   draw::tellWhenAlreadyDrawn(services_, audience_, controller_->requestChosen(number, source));
@@ -58,7 +52,7 @@ void TfrmAAETirage::Button11Click() {
 void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
 
 void TfrmAAETirage::showBoardPage() {
-  showPage(TabSheet3);
+  showPage(draw::DrawPage::Board);
   EcrireValeurReg(QStringLiteral("UPleinEcr"), QStringLiteral("P"));
   PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
   audience_.boardChanged();
@@ -69,21 +63,21 @@ void TfrmAAETirage::PmPermSansGrilleClick() {
   RadioButton7->setChecked(true);
   PMT = QStringLiteral("OUI");
   Label18->clear();
-  showPage(TabSheet2);
+  showPage(draw::DrawPage::Number);
   moveDrawControls(panel22Layout_);
   Panel22->show();
 }
 
 void TfrmAAETirage::Button9Click() {
   PMT = QStringLiteral("NON");
-  showPage(TabSheet1);
+  showPage(draw::DrawPage::Operator);
   Panel22->hide();
   moveDrawControls(rightColumn_);
   GroupBox4->setEnabled(true);
 }
 
 void TfrmAAETirage::sSpeedButton2Click() {
-  showPage(TabSheet1);
+  showPage(draw::DrawPage::Operator);
   EcrireValeurReg(QStringLiteral("UPleinEcr"),
                   RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
 }
@@ -128,8 +122,10 @@ void TfrmAAETirage::Button5Click() {
 }
 
 // While the automatic draw runs, its stop is the one control of the number page that
-// stands out; the page cannot be left before it.
+// stands out; the page cannot be left before it. Each run starts with the number page's line
+// empty.
 void TfrmAAETirage::setManualEnabled(bool enabled) {
+  if (!enabled) Label18->clear();
   for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
                                                           BtnButton8, Button10, Btn11, Button9})
     control->setEnabled(enabled);
@@ -137,22 +133,6 @@ void TfrmAAETirage::setManualEnabled(bool enabled) {
   QFont font = Button12->font();
   font.setBold(!enabled);
   Button12->setFont(font);
-}
-
-void TfrmAAETirage::showAutoState(draw::AutoState state) {
-  switch (state) {
-  case draw::AutoState::Running:
-    automation_.started();
-    Label18->clear();
-    setManualEnabled(false);
-    break;
-  case draw::AutoState::Done: automation_.done(); break;
-  case draw::AutoState::Off:
-    automation_.showOff();
-    automation_.stopped();
-    setManualEnabled(true);
-    break;
-  }
 }
 
 void TfrmAAETirage::IntervalleClick() {
@@ -216,19 +196,13 @@ void TfrmAAETirage::sSpeedButton1Click() {
   draw::openSoundDialog(services_, audience_, this, QStringLiteral("BNG"));
 }
 
-bool TfrmAAETirage::FormCloseQuery() {
-  if (closing_ || !engine_) return true;
-  showPage(TabSheet1);
-  if (!draw::askYesNo(audience_, QString(), services_.text(texts::DrawExitSessionQuestion))) return false;
-  closing_ = true;
-  EcrireValeurReg(QStringLiteral("UPleinEcr"),
-                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+bool TfrmAAETirage::askToClose() {
+  return draw::askYesNo(audience_, QString(), services_.text(texts::DrawExitSessionQuestion));
+}
+
+void TfrmAAETirage::stopForClosing() {
   Timer.stop();
-  controller_->close();
   platform::wavePlayer().stop();
-  audience_.release();
-  SortiTirage();
-  return true;
 }
 
 void TfrmAAETirage::SortiTirage() {
@@ -243,12 +217,3 @@ void TfrmAAETirage::SortiTirage() {
   }
   draw::showResultList(services_, this, lines, *path, showPrintWindow);
 }
-
-void TfrmAAETirage::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) return event->ignore();
-  done(QDialog::Rejected);
-  event->accept();
-}
-
-// Escape: the evening's numbers and winners end only through the closing question.
-void TfrmAAETirage::reject() {}

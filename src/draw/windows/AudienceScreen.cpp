@@ -1,5 +1,6 @@
 #include "draw/windows/AudienceScreen.h"
 
+#include "draw/DrawSettings.h"
 #include "draw/TirageDisplay.h"
 #include "draw/windows/NumberBoard.h"
 #include "platform/Notices.h"
@@ -7,7 +8,6 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
-#include "texts/AAETirage.h"
 #include "texts/AudienceScreen.h"
 #include "texts/Common.h"
 
@@ -57,7 +57,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   PageControl1->addWidget(TabSheet2);
   setCentralWidget(PageControl1);
   PageControl1->setCurrentWidget(TabSheet2);
-  TabSheet2->setBanner(services_.text(texts::BannerPlaceholder));
+  TabSheet2->setBanner(draw::bannerText(services_, QString()));
 
   backToBoard.setSingleShot(true);
   backToBoard.setInterval(kBoardBackDelayMs);
@@ -155,8 +155,8 @@ void AudienceScreen::buildMenus() {
 }
 
 QString AudienceScreen::setting(const char* name) const {
-  const QString key = QString::fromLatin1(name);
-  return LireValeurReg(ballCount_ == 75 ? u'U' + key : key);
+  return LireValeurReg(
+      draw::gameSetting(ballCount_ == 75 ? draw::GameKind::Bingo75 : draw::GameKind::Loto90, name));
 }
 
 void AudienceScreen::readSettings() {

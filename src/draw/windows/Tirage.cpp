@@ -13,7 +13,6 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Captions.h"
-#include "texts/AAETirage.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
 
@@ -78,25 +77,17 @@ QPair<QRadioButton*, QRadioButton*> yesNo(QGroupBox* group) {
 } // namespace
 
 TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent, Hooks hooks)
-    : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
-      start_(start),
-      ownAutomaticTimer_(hooks.automaticTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
+    : draw::DrawScreen(services, draw::GameKind::Loto90, parent),
       ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
-      engine_(start.cardLines, hooks.random ? hooks.random : draw::seededRandom()),
-      controller_(engine_, hooks.automaticTimer ? *hooks.automaticTimer : *ownAutomaticTimer_),
       steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
   setObjectName(QStringLiteral("frmTirage"));
-  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  controller_.setBoardBlocked(start.boardBlocked);
-  controller_.announce = [this](const draw::DrawOutcome& outcome) {
-    Label6->setText(QString::number(engine_.drawnCount()));
-    Label10->setText(draw::twoDigits(outcome.number));
-    Label10->hide(); // until the announcement has ended
-    AffichageLbRes(outcome.number);
-  };
-  controller_.autoStateChanged = [this](draw::AutoState state) { autoStateChanged(state); };
-  audience_.attach(engine_, {.drawRandom = [this] { Button1Click(); },
-                             .drawChosen = [this](int number) { drawFromBoard(number); }});
+  auto engine = std::make_unique<draw::TirageEngine>(start.cardLines,
+                                                     hooks.random ? hooks.random : draw::seededRandom());
+  engine_ = engine.get();
+  startDraw(start, std::move(engine), hooks.automaticTimer,
+            {.drawRandom = [this] { Button1Click(); },
+             .drawChosen = [this](int number) { drawFromBoard(number); }});
+  controller_->setBoardBlocked(start.boardBlocked);
 
   PageControl = new QStackedWidget(this);
   PageControl->addWidget(TabSheet1 = buildOperatorPage());
@@ -105,23 +96,18 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl);
+  setPages(PageControl, TabSheet1, TabSheet2, TabSheet3);
   buildMenus();
 
   Timer = new QTimer(this);
   Timer->setInterval(200);
   connectControls();
-  automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, Permanent};
-  // The 90-ball screen says the automatic draw's state in English in either language.
-  automation_.texts = draw::automationTexts(InterfaceTexts::inLanguage(true));
   MajCaptionNv();
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());
 }
 
-TfrmTirage::~TfrmTirage() {
-  stopAnnouncement();
-  audience_.release();
-}
+TfrmTirage::~TfrmTirage() { stopAnnouncement(); }
 
 QWidget* TfrmTirage::buildOperatorPage() {
   auto* page = panel("TabSheet1");
@@ -279,11 +265,13 @@ QWidget* TfrmTirage::buildNumberArea() {
   auto* automation = panel("Panel21", area);
   auto* autoLayout = new QHBoxLayout(automation);
   autoLayout->setContentsMargins(0, 0, 0, 0);
-  for (QToolButton** button : {&Image2, &Image1, &imgECR}) {
-    *button = new QToolButton(automation);
-    (*button)->setIconSize(QSize(28, 28));
-    (*button)->setAutoRaise(true);
-    autoLayout->addWidget(*button);
+  Image2 = new QToolButton(automation);
+  Image1 = new QToolButton(automation);
+  imgECR = new QToolButton(automation);
+  for (QToolButton* button : {static_cast<QToolButton*>(Image2), Image1, imgECR}) {
+    button->setIconSize(QSize(28, 28));
+    button->setAutoRaise(true);
+    autoLayout->addWidget(button);
   }
   Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   Image1->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
@@ -575,7 +563,6 @@ void TfrmTirage::MajCaptionNv() {
       {sSpeedButton2, texts::DrawBackToSession},
       {ChkAffGrlNum, texts::DrawShowNumberAndCard},
       {Btn1, texts::DrawBoardPageDraw},
-      {PnlTextePE, texts::DrawBannerDefaultText},
       {TxtNumTirNormal, texts::DrawNumberStyleRegular},
       {D1->menuAction(), texts::DrawNumberStyleDecorated},
       {TxtNumTirDigits, texts::DrawNumberStyleUndecorated},
@@ -667,13 +654,7 @@ void TfrmTirage::Onshowfrm() {
   else if (fullScreen.isEmpty() || fullScreen == QLatin1String("N"))
     RadioButton8->click();
 
-  // The banner.
-  if (ValeurRegRenseignee(QStringLiteral("TxtHtPE"))) {
-    PnlNouveau->setBanner(LireValeurReg(QStringLiteral("TxtHtPE")));
-    EdtTitreCdr->setText(PnlTextePE->text());
-  } else {
-    EdtTitreCdr->setPlaceholderText(services_.text(texts::BannerPlaceholder));
-  }
+  showStoredBanner();
   showPage(draw::DrawPage::Operator);
   Label10->setText(QStringLiteral("XX"));
   Label6->setText(QStringLiteral("0"));

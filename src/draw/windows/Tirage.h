@@ -1,41 +1,30 @@
 #pragma once
 
-#include "draw/AudienceLink.h"
-#include "draw/DrawScreens.h"
-#include "draw/DrawTimer.h"
-#include "draw/FullScreenPages.h"
 #include "draw/StepSequence.h"
-#include "draw/TirageController.h"
 #include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
-#include "draw/windows/DrawAutomation.h"
-
-#include <QDialog>
+#include "draw/windows/DrawScreen.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 
 class CartePanel;
-class HallBoard;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QSplitter;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QToolButton;
 class ShellServices;
-class TMainForm;
 namespace platform {
 class AnimatedLabel;
 class FittedPicture;
@@ -60,7 +49,7 @@ struct TirageHooks {
 // event loop (animation, counter sound, lists and boards, spoken number, full-card
 // pop-up); a second draw is refused until it has ended. Closing writes the result list
 // and shows it for printing.
-class TfrmTirage : public QDialog {
+class TfrmTirage : public draw::DrawScreen {
   Q_OBJECT
 public:
   using Hooks = TirageHooks;
@@ -68,26 +57,19 @@ public:
              Hooks hooks = Hooks());
   ~TfrmTirage() override;
 
-  draw::TirageController& controller() { return controller_; }
-  const draw::TirageEngine& engine() const { return engine_; }
-  bool announcing() const { return controller_.stepRunning(); }
-  // Shows the laid-out result list for printing; tests look at it instead.
-  std::function<void(TMainForm&)> showPrintWindow;
+  const draw::TirageEngine& engine() const { return *engine_; }
+  bool announcing() const { return controller_->stepRunning(); }
   QString writtenResultList() const { return resultPath_; }
 
-  // The audience screen that this draw feeds (its multi-screen button shows it).
-  void setAudience(draw::DrawFeed& feed) { audience_.setFeed(feed); }
-
   // Draw requests.
-  void Button1Click();            // random draw
-  void Button11Click();           // the number typed in Edit2
+  void Button11Click() override;
   void drawFromBoard(int number); // a double-click on either board
-  void BtnButton8Click();         // cancel the number selected in the drawn list
-  void LancementReset();          // a new game with the same cards
-  void Image2Click();             // the automation dialog
-  void Image1Click();             // stop the automatic draw
-  void IntervalleClick();         // the interval draw of the number page
-  void Button12Click();           // its stop
+  void BtnButton8Click() override;
+  void LancementReset(); // a new game with the same cards
+  void Image2Click() override;
+  void Image1Click(); // stop the automatic draw
+  void IntervalleClick() override;
+  void Button12Click() override;
   // Modes.
   void showBoardPage(bool permanent); // Button7, imgECR, "Permanent - with Grid"
   void PmPermSansGrilleClick();
@@ -107,20 +89,18 @@ public:
   QLabel *Label1, *Label2, *Label33, *Label16;
   QWidget *Panel9, *Panel10, *Panel11, *PanelHidden;
   QLabel *Panel16, *Panel17, *Panel18;
-  QPushButton *Button5, *Button6, *Button1;
+  QPushButton *Button5, *Button6;
   // Operator page: the number.
   QLabel* JvLbl;
   platform::AnimatedLabel* lblCodeBreaker;
   platform::SevenSegmentDisplay* DxDigitsET;
   platform::FittedPicture* sImage1;
-  QLabel *Label11, *Label10, *Label15, *Label6, *Label17;
+  QLabel *Label11, *Label10, *Label15, *Label6;
   QPushButton *Button2, *sButton, *Permanent;
-  QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6;
-  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
-      *RadioButton7, *RadioButton8;
+  QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox5, *GroupBox6;
   QToolButton *sSpeedButton1, *sSpeedButton3, *SpeedButton1;
   QComboBox* ComboBox1;
-  QToolButton *Image2, *Image1, *imgECR;
+  QToolButton *Image1, *imgECR;
   // Operator page: card panel and board.
   CartePanel* PnlFondCom;
   QLabel* Panel12;
@@ -131,22 +111,19 @@ public:
   QLabel* JvLabel1;
   QListWidget* ListBox1;
   QTableWidget* StringGridTIRS;
-  QPushButton *BtnLBMenu, *BtnButton8;
+  QPushButton* BtnLBMenu;
   // Full-screen number page.
   platform::AnimatedLabel* lblCodeBreakerE;
   platform::SevenSegmentDisplay* DxDigitsECR;
   platform::FittedPicture* sImage3;
-  QLabel* Label18;
   QWidget* Panel22;
   QGroupBox *sGroupBox1, *sGroupBox2;
-  QPushButton *Button9, *Button11, *Button10, *Intervalle, *Button12;
-  QLineEdit *Edit2, *Edit4;
+  QPushButton *Button9, *Button10;
   QLabel* sLabel1;
   // Full-screen board page.
   QPushButton *sSpeedButton2, *Btn1, *BtnAidePleinEcran;
   QCheckBox* ChkAffGrlNum;
-  QLineEdit* EdtTitreCdr;
-  HallBoard* PnlNouveau; // the board, its order line, its banner and the number panel
+  // PnlNouveau (the draw screen's): the board, its order line, its banner and the number panel.
   // Its parts that tests and captions reach by their own names.
   QWidget* PnlCont;
   QList<QLabel*> boardPanels; // ZpnlTg01 to ZpnlTg90
@@ -163,13 +140,8 @@ public:
   QList<QAction*> styleEntries;
   QTimer* Timer;
 
-  QString EtEcrNGPE = QStringLiteral("N");
-  QString PMT;
-
 protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -190,9 +162,8 @@ private:
   void storeSizes();
 
   // The announcement and the display (TirageAnnonce.cpp).
-  void AffichageLbRes(int number);
+  void AffichageLbRes(int number) override;
   void animate(platform::AnimatedLabel* label, const QString& number, int fontSize);
-  void showPage(draw::DrawPage page);
   platform::AnimatedLabel* numberLabel(draw::DrawPage page) const;
   void MajCtrlTir();
   void refreshLists();
@@ -212,20 +183,18 @@ private:
   void SpeedButton1Click();
   void emptyDisplay();
 
-  // The results (TirageCommandes.cpp).
+  // The results and the closing (TirageCommandes.cpp).
   bool writeResults(bool show);
   void stopAnnouncement();
-  void autoStateChanged(draw::AutoState state);
-  void drawControlsBack();
+  void setManualEnabled(bool enabled) override;
   void tellInformation(const QString& text);
+  bool askToClose() override;
+  void stopForClosing() override;
+  void writeFinalResults() override { writeResults(true); }
 
-  ShellServices& services_;
-  draw::DrawStart start_;
-  std::unique_ptr<draw::DrawTimer> ownAutomaticTimer_, ownStepTimer_;
-  draw::TirageEngine engine_;
-  draw::TirageController controller_;
+  draw::TirageEngine* engine_ = nullptr; // held by the draw screen
+  std::unique_ptr<draw::DrawTimer> ownStepTimer_;
   draw::StepSequence steps_;
-  draw::AudienceLink audience_;
   std::array<draw::CategoryListModel*, 6> listModels_{};
   std::optional<draw::Theme> theme_;
   QString shownCard_; // `Str_VoirClickB2_AffichagePE`
@@ -233,7 +202,4 @@ private:
   QString AffDigits_;
   int fontSize_ = 18;
   bool shown_ = false;
-  bool closing_ = false;
-  draw::DrawAutomation automation_;
-  bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
 };

@@ -52,6 +52,9 @@ QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(nam
 // the counter sound loops, or shows at once when the animation is off. With the audience
 // screen in view it rolls there alone, and this screen stays on its page.
 void TfrmTirage::AffichageLbRes(int number) {
+  Label6->setText(QString::number(engine_->drawnCount()));
+  Label10->setText(draw::twoDigits(number));
+  Label10->hide(); // until the announcement has ended
   const QString N = draw::twoDigits(number);
   const QString fullScreen = setting("PleinEcr");
   const draw::DrawPage page = draw::revealPage(fullScreen, ChkAffGrlNum->isChecked());
@@ -95,13 +98,6 @@ void TfrmTirage::AffichageLbRes(int number) {
   }
 }
 
-void TfrmTirage::showPage(draw::DrawPage page) {
-  PageControl->setCurrentWidget(page == draw::DrawPage::Operator ? TabSheet1
-                                : page == draw::DrawPage::Number ? TabSheet2
-                                                                 : TabSheet3);
-  EtEcrNGPE = draw::pageCode(page);
-}
-
 platform::AnimatedLabel* TfrmTirage::numberLabel(draw::DrawPage page) const {
   return page == draw::DrawPage::Operator ? lblCodeBreaker
          : page == draw::DrawPage::Number ? lblCodeBreakerE
@@ -127,7 +123,7 @@ void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, 
 // number, the full-screen page's hold, the first full card. Pauses and sounds are steps on
 // the event loop; the next draw is allowed only when the last step has run.
 void TfrmTirage::MajCtrlTir() {
-  const int number = engine_.lastNumber();
+  const int number = engine_->lastNumber();
   const QString N = draw::twoDigits(number);
   audience_.shown(number);
   AnimBalls(number);
@@ -135,8 +131,8 @@ void TfrmTirage::MajCtrlTir() {
   platform::wavePlayer().stop();
   refreshLists();
   Label10->show();
-  const bool automatic = controller_.autoState() != draw::AutoState::Off;
-  const int hold = draw::fullScreenHoldMs(automatic, controller_.displayMs());
+  const bool automatic = controller_->autoState() != draw::AutoState::Off;
+  const int hold = draw::fullScreenHoldMs(automatic, controller_->displayMs());
   const QString fullScreen = setting("PleinEcr");
 
   draw::StepSequence& steps = steps_;
@@ -170,25 +166,25 @@ void TfrmTirage::MajCtrlTir() {
   }
   steps.then([this] {
     showIndicators();
-    if (controller_.autoState() == draw::AutoState::Off) drawControlsBack();
+    if (controller_->autoState() == draw::AutoState::Off) drawControlsBack();
   });
   firstFullCard(steps);
-  steps.then([this] { controller_.announcementDone(); });
+  steps.then([this] { controller_->announcementDone(); });
   steps.run();
 }
 
 // The first time one card, and one only, is full, a pop-up and a chime (each when its
 // option is on), once per game.
 void TfrmTirage::firstFullCard(draw::StepSequence& steps) {
-  if (engine_.counts()[draw::Category::TLG] != 1 || engine_.fullCardAnnounced()) return;
+  if (engine_->counts()[draw::Category::TLG] != 1 || engine_->fullCardAnnounced()) return;
   const QString popUp = LireValeurReg(services_.STR_REG_CP_ECRAN);
   if (popUp.isEmpty() || popUp == QLatin1String("Y")) {
-    engine_.setFullCardAnnounced();
+    engine_->setFullCardAnnounced();
     steps.pause(100).then([this] { LanctAnimPopUpCartePleine(); });
   }
   const QString chime = platform::programFolder() + QStringLiteral("/Sons/Pup.wav");
   if (LireValeurReg(services_.STR_REG_CP_LCSON) == QLatin1String("Y") && platform::fileExists(chime)) {
-    engine_.setFullCardAnnounced();
+    engine_->setFullCardAnnounced();
     steps.pause(800).waitFor([chime](draw::StepSequence::Resume resume) {
       platform::wavePlayer().play(chime, platform::Repeat::Once, std::move(resume));
     });
@@ -230,9 +226,9 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
 
 void TfrmTirage::refreshLists() {
   for (std::size_t i = 0; i < 6; ++i)
-    listModels_[i]->setCards(engine_.list(kListCategories[i]));
-  const QList<int> drawn = engine_.drawnAscending();
-  const int last = engine_.lastNumber();
+    listModels_[i]->setCards(engine_->list(kListCategories[i]));
+  const QList<int> drawn = engine_->drawnAscending();
+  const int last = engine_->lastNumber();
   ListBox1->clear();
   StringGridTIRS->setRowCount(static_cast<int>(drawn.size()));
   for (int row = 0; row < drawn.size(); ++row) {
@@ -250,12 +246,12 @@ void TfrmTirage::refreshLists() {
 
 // The operator board: white, lime once drawn, yellow for the last number.
 void TfrmTirage::majStrGrdTir() {
-  const int last = engine_.lastNumber();
+  const int last = engine_->lastNumber();
   for (int n = 1; n <= 90; ++n) {
     QTableWidgetItem* item = StringGrid1->item((n - 1) / 10, (n - 1) % 10);
-    const QColor colour = n == last            ? QColor(0xFFFF00)
-                          : engine_.isDrawn(n) ? QColor(0x00FF00)
-                                               : QColor(Qt::white);
+    const QColor colour = n == last             ? QColor(0xFFFF00)
+                          : engine_->isDrawn(n) ? QColor(0x00FF00)
+                                                : QColor(Qt::white);
     if (item->background().color() != colour) item->setBackground(colour);
   }
 }
@@ -270,7 +266,7 @@ void TfrmTirage::MajTiragepanel() {
                                    .notDrawnText = theme_ && colours.notDrawn == QColor(0x404853)
                                                        ? QColor(Qt::white)
                                                        : QColor(Qt::black)});
-  PnlNouveau->setDrawn(engine_.drawOrder(), engine_.lastNumber());
+  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
 }
 
 // The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it

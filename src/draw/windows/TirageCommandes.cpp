@@ -9,7 +9,6 @@
 #include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
-#include "draw/windows/TwinControls.h"
 #include "draw/windows/ZCartePE.h"
 #include "platform/MessageDialog.h"
 #include "platform/Notices.h"
@@ -44,7 +43,8 @@
 #include <memory>
 
 void TfrmTirage::connectControls() {
-  connectTwinControls(this);
+  // The 90-ball screen says the automatic draw's state in English in either language.
+  connectTwinControls(Permanent, draw::automationTexts(InterfaceTexts::inLanguage(true)));
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
@@ -76,11 +76,6 @@ void TfrmTirage::connectControls() {
   connect(ChkAffGrlNum, &QCheckBox::toggled, this,
           [this](bool on) { PnlNouveau->PnlGaucheNb->setVisible(on); });
   connect(PnlNouveau->PnlGlob, &NumberBoard::numberDoubleClicked, this, &TfrmTirage::drawFromBoard);
-  connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this] {
-    PnlNouveau->setBanner(EdtTitreCdr->text().trimmed());
-    EcrireValeurReg(QStringLiteral("TxtHtPE"), PnlTextePE->text());
-    audience_.setBanner(PnlTextePE->text());
-  });
   connect(BtnAidePleinEcran, &QPushButton::clicked, this,
           [this] { tellInformation(services_.text(texts::DrawHelpFullScreenDraw)); });
   QWidget* lists = TabSheet1->findChild<QWidget*>(QStringLiteral("PanelLists"));
@@ -128,11 +123,6 @@ void TfrmTirage::tellInformation(const QString& message) {
                                  platform::NoticeIcon::Information);
 }
 
-void TfrmTirage::Button1Click() {
-  if (engine_.drawnCount() == 90) return;
-  controller_.requestRandom(draw::DrawSource::Button);
-}
-
 void TfrmTirage::Button11Click() {
   Edit2->setText(Edit2->text().trimmed());
   const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
@@ -142,12 +132,12 @@ void TfrmTirage::Button11Click() {
     return;
   }
   draw::tellWhenAlreadyDrawn(services_, audience_,
-                             controller_.requestChosen(*number, draw::DrawSource::Typed));
+                             controller_->requestChosen(*number, draw::DrawSource::Typed));
   Edit2->clear();
 }
 
 void TfrmTirage::drawFromBoard(int number) {
-  const auto request = controller_.requestChosen(number, draw::DrawSource::Board);
+  const auto request = controller_->requestChosen(number, draw::DrawSource::Board);
   if (request.refusal == draw::TirageController::Refusal::BoardBlocked) {
     tellInformation(services_.text(texts::DrawGridDrawBlocked));
     return;
@@ -156,8 +146,8 @@ void TfrmTirage::drawFromBoard(int number) {
 }
 
 void TfrmTirage::BtnButton8Click() {
-  if (engine_.drawnCount() == 0) return tellInformation(services_.text(texts::NoNumberDrawn));
-  if (engine_.drawnCount() == 1) return tellInformation(services_.text(texts::DrawAtLeastTwoDrawsNeeded));
+  if (engine_->drawnCount() == 0) return tellInformation(services_.text(texts::NoNumberDrawn));
+  if (engine_->drawnCount() == 1) return tellInformation(services_.text(texts::DrawAtLeastTwoDrawsNeeded));
   const QListWidgetItem* item = ListBox1->currentItem();
   if (!item) return tellInformation(services_.text(texts::ChooseDrawnNumberInList));
   const QString number = item->text();
@@ -172,12 +162,12 @@ void TfrmTirage::BtnButton8Click() {
     wasOn[i] = yes[i]->isChecked();
     no[i]->click();
   }
-  const auto status = controller_.cancel(number.toInt());
+  const auto status = controller_->cancel(number.toInt());
   for (std::size_t i = 0; i < 4; ++i)
     if (wasOn[i]) yes[i]->click();
   if (status != draw::TirageEngine::CancelStatus::Done) return;
-  Label6->setText(QString::number(engine_.drawnCount()));
-  Label10->setText(draw::twoDigits(engine_.lastNumber()));
+  Label6->setText(QString::number(engine_->drawnCount()));
+  Label10->setText(draw::twoDigits(engine_->lastNumber()));
   refreshLists();
   MajTiragepanel();
   showIndicators();
@@ -191,7 +181,7 @@ void TfrmTirage::LancementReset() {
     return;
   if (!writeResults(false)) return;
   stopAnnouncement();
-  controller_.reset();
+  controller_->reset();
   drawControlsBack();
   Label17->clear();
   GroupBox4->setEnabled(true);
@@ -201,13 +191,11 @@ void TfrmTirage::LancementReset() {
   tellInformation(services_.text(texts::DrawNewSessionCanBegin));
 }
 
-// The manual draw comes back once no announcement runs; a stop of the automatic draw
-// shows as done only then.
-void TfrmTirage::drawControlsBack() {
-  setDrawControlsEnabled(true);
-  if (!autoOffPending_) return;
-  autoOffPending_ = false;
-  automation_.showOff();
+// The automatic draw runs each announcement to its end: no animation meanwhile, and the
+// manual controls wait until it stops; its stop stays enabled.
+void TfrmTirage::setManualEnabled(bool enabled) {
+  setDrawControlsEnabled(enabled);
+  if (!enabled) Button12->setEnabled(true);
 }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
@@ -219,15 +207,15 @@ void TfrmTirage::stopAnnouncement() {
 }
 
 void TfrmTirage::Image2Click() {
-  if (controller_.autoState() != draw::AutoState::Off) return;
-  if (engine_.drawnCount() == 90)
+  if (controller_->autoState() != draw::AutoState::Off) return;
+  if (engine_->drawnCount() == 90)
     return tellInformation(services_.text(texts::AutoDrawImpossibleSessionEnded));
-  draw::openAutomationDialog(services_, controller_, audience_, this);
+  draw::openAutomationDialog(services_, *controller_, audience_, this);
 }
 
 void TfrmTirage::Image1Click() {
   automation_.showStopAsked(Label17);
-  controller_.stopAutomatic();
+  controller_->stopAutomatic();
 }
 
 void TfrmTirage::IntervalleClick() {
@@ -242,33 +230,14 @@ void TfrmTirage::IntervalleClick() {
     return;
   }
   EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
-  if (controller_.startAutomatic(milliseconds, controller_.displayMs()) ==
+  if (controller_->startAutomatic(milliseconds, controller_->displayMs()) ==
       draw::TirageController::AutoStart::AllDrawn)
     tellInformation(services_.text(texts::AutoDrawImpossibleDrawEnded));
 }
 
 void TfrmTirage::Button12Click() {
   automation_.showStopAsked(Label18);
-  controller_.stopAutomatic();
-}
-
-// The automatic draw runs each announcement to its end: no animation meanwhile, and the
-// manual controls wait until it stops. The organiser's animation choice comes back then,
-// stored again, so an automatic draw never leaves the animation off for the next evening.
-void TfrmTirage::autoStateChanged(draw::AutoState state) {
-  switch (state) {
-  case draw::AutoState::Running:
-    automation_.started();
-    setDrawControlsEnabled(false);
-    Button12->setEnabled(true);
-    return;
-  case draw::AutoState::Done: automation_.done(); return;
-  case draw::AutoState::Off:
-    automation_.stopped();
-    autoOffPending_ = true;
-    if (!controller_.stepRunning()) drawControlsBack();
-    return;
-  }
+  controller_->stopAutomatic();
 }
 
 void TfrmTirage::showBoardPage(bool permanent) {
@@ -312,7 +281,7 @@ void TfrmTirage::ListClick(int category) {
   }
   shownCard_ = card->view;
   QStringList drawn;
-  for (int n : engine_.drawnAscending())
+  for (int n : engine_->drawnAscending())
     drawn.append(draw::twoDigits(n));
   PnlFondCom->showCard(card->view, drawn,
                        theme_ && LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
@@ -330,7 +299,7 @@ void TfrmTirage::TestDonneesVide() {
 void TfrmTirage::AGRClick() {
   if (shownCard_.trimmed().isEmpty()) return tellInformation(services_.text(texts::DrawNoCardSelected));
   QStringList drawn;
-  for (int n : engine_.drawnAscending())
+  for (int n : engine_->drawnAscending())
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
   card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
@@ -343,7 +312,7 @@ void TfrmTirage::AGRClick() {
 bool TfrmTirage::writeResults(bool show) {
   QString error;
   const auto path =
-      draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine_),
+      draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, *engine_),
                             QDateTime::currentDateTime(), &error);
   if (!path) {
     const auto aside = audience_.aside();
@@ -358,26 +327,13 @@ bool TfrmTirage::writeResults(bool show) {
   return true;
 }
 
-// Escape: the evening's numbers and winners end only through the closing question.
-void TfrmTirage::reject() {}
+bool TfrmTirage::askToClose() {
+  return draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
+                        services_.text(texts::DrawHowToResetNote) +
+                            services_.text(texts::DrawExitSessionQuestion));
+}
 
-void TfrmTirage::closeEvent(QCloseEvent* event) {
-  if (closing_) return event->accept();
-  PageControl->setCurrentWidget(TabSheet1);
-  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
-                      services_.text(texts::DrawHowToResetNote) +
-                          services_.text(texts::DrawExitSessionQuestion))) {
-    event->ignore();
-    return;
-  }
-  closing_ = true;
+void TfrmTirage::stopForClosing() {
   stopAnnouncement();
-  controller_.close();
-  audience_.release();
   Timer->stop();
-  EcrireValeurReg(QStringLiteral("PleinEcr"),
-                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
-  writeResults(true);
-  done(QDialog::Rejected);
-  event->accept();
 }

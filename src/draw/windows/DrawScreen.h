@@ -1,0 +1,131 @@
+#pragma once
+
+#include "draw/AudienceLink.h"
+#include "draw/DrawScreens.h"
+#include "draw/DrawSettings.h"
+#include "draw/DrawTimer.h"
+#include "draw/FullScreenPages.h"
+#include "draw/TirageController.h"
+#include "draw/windows/DrawAutomation.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class HallBoard;
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class ShellServices;
+class TMainForm;
+
+namespace draw {
+
+// What the two draw screens (90 and 75 balls) do alike, done once here: the engine and its
+// controller, the link to the audience screen, the controls both have under the same names
+// and their wiring, the automatic draw's switching on and off, the banner of the hall's
+// board, the three pages and the closing with its result list. What differs between the
+// screens (their pages, their announcement and its waits, their boards and lists, their
+// messages) the screen supplies through the virtual functions below.
+class DrawScreen : public QDialog {
+  Q_OBJECT
+public:
+  ~DrawScreen() override;
+
+  // The audience screen that this draw feeds (its multi-screen button shows it).
+  void setAudience(DrawFeed& feed) { audience_.setFeed(feed); }
+  TirageController& controller() { return *controller_; }
+  // Shows the laid-out result list for printing; tests look at it instead.
+  std::function<void(TMainForm&)> showPrintWindow;
+
+  // The twin controls' handlers: a random draw (unless every number is out), the number
+  // typed in Edit2, the cancel of the number selected in the drawn list, the interval draw
+  // and its stop on the number page, and the automation dialog.
+  void Button1Click();
+  virtual void Button11Click() = 0;
+  virtual void BtnButton8Click() = 0;
+  virtual void IntervalleClick() = 0;
+  virtual void Button12Click() = 0;
+  virtual void Image2Click() = 0;
+
+  // The controls both screens have, each screen placing them on its pages.
+  QPushButton *Button1, *Button11, *BtnButton8, *Intervalle, *Button12;
+  QAbstractButton* Image2;
+  QLineEdit *Edit2, *Edit4;
+  // The automatic draw's state on the operator page and on the number page.
+  QLabel *Label17, *Label18;
+  // The four Yes/No choices: counter sound, spoken number, counter animation (GroupBox4),
+  // number in full screen.
+  QGroupBox* GroupBox4;
+  QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
+      *RadioButton7, *RadioButton8;
+  // The hall's board page: the board with its banner, and the banner's field.
+  HallBoard* PnlNouveau;
+  QLineEdit* EdtTitreCdr;
+
+  QString EtEcrNGPE = QStringLiteral("N"); // "N", "PE" or "G": the page shown
+  QString PMT;                             // "OUI" while the number page stays with its own controls
+
+protected:
+  DrawScreen(ShellServices& services, GameKind game, QWidget* parent);
+
+  // The draw of `start` over `engine`: the controller draws through it on `timer` (null: a
+  // timer of the screen's own) and the audience screen sends `commands` back.
+  void startDraw(const DrawStart& start, std::unique_ptr<DrawEngine> engine, DrawTimer* timer,
+                 DrawCommands commands);
+  // Once the screen has built its controls: the twin controls to their handlers, the
+  // banner's field, and the automatic draw's status lines in `texts` (`permanent`, the
+  // permanent modes' button, is shut while it runs).
+  void connectTwinControls(QWidget* permanent, const AutomationTexts& texts);
+  void setPages(QStackedWidget* pages, QWidget* operatorPage, QWidget* numberPage, QWidget* boardPage);
+  void showPage(DrawPage page);
+  QWidget* page(DrawPage page) const { return pages_[static_cast<std::size_t>(page)]; }
+  // The stored banner, or the design text with the field's hint when none is stored.
+  void showStoredBanner();
+  // The manual draw comes back once no announcement runs; a stop of the automatic draw
+  // shows as done only then. Each screen calls it as its announcement ends.
+  void drawControlsBack();
+  // The stored name of the setting `name` of this screen's game.
+  QString settingKey(const char* name) const { return gameSetting(game_, name); }
+
+  // The screen's part of the draw.
+  // The announcement of an accepted number starts (TirageController::announce).
+  virtual void AffichageLbRes(int number) = 0;
+  // The controls of the manual draw, off while the automatic draw runs.
+  virtual void setManualEnabled(bool enabled) = 0;
+  // Closing: the question (true to close), what runs stops, the result list is written.
+  virtual bool askToClose() = 0;
+  virtual void stopForClosing() = 0;
+  virtual void writeFinalResults() = 0;
+
+  void closeEvent(QCloseEvent* event) override;
+  // Escape: the evening's numbers and winners end only through the closing question.
+  void reject() override {}
+
+  ShellServices& services_;
+  DrawStart start_;
+  AudienceLink audience_;
+  DrawAutomation automation_;
+
+private:
+  void autoStateChanged(AutoState state);
+
+  GameKind game_;
+  QtDrawTimer ownTimer_;
+  std::unique_ptr<DrawEngine> engine_; // the screen keeps a pointer of its own kind to it
+  QStackedWidget* pageControl_ = nullptr;
+  std::array<QWidget*, 3> pages_{};
+  bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
+  bool closing_ = false;
+
+protected:
+  std::unique_ptr<TirageController> controller_; // after the engine and the timer it uses
+};
+
+} // namespace draw

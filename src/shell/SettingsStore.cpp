@@ -1,6 +1,7 @@
 #include "shell/SettingsStore.h"
 
 #include "platform/Notices.h"
+#include "shell/InterfaceTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,13 +11,9 @@
 
 namespace {
 
-const QString kWriteError =
-    QStringLiteral("Une erreur est survenue lors de l'écriture dans la base de registre.");
-const QString kReadError =
-    QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre.");
-const QString kDeleteError =
-    QStringLiteral("Une erreur est survenue lors de la suppression dans la base de registre.");
-const QString kSecondOuv = QStringLiteral("SecondOuv");
+constexpr int kWriteError = 1185, kReadError = 1186, kDeleteError = 1187;
+
+bool english = false;
 
 // HKEY_CURRENT_USER\Software\Dravik\instancecartD on Windows.
 QSettings openStore() {
@@ -24,8 +21,9 @@ QSettings openStore() {
                    QStringLiteral("instancecartD"));
 }
 
-void reportError(const QString& text) {
-  platform::notices().messageBox(text, platform::applicationTitle(), platform::NoticeIcon::Error);
+void reportError(int text) {
+  platform::notices().messageBox(InterfaceTexts::inLanguage(english).Lgn(text), platform::applicationTitle(),
+                                 platform::NoticeIcon::Error);
 }
 
 // A value that exists with another type than a string counts as a read error.
@@ -45,6 +43,8 @@ QString readOrReport(const QString& name) {
 }
 
 } // namespace
+
+void setSettingsStoreLanguage(bool inEnglish) { english = inEnglish; }
 
 void EcrireValeurReg(const QString& name, const QString& value) {
   QSettings store = openStore();
@@ -69,7 +69,3 @@ void LibererVerrouRegMort() {
   const QString lock = openStore().fileName() + QStringLiteral(".lock");
   if (QFileInfo(lock).isFile() && QFileInfo(lock).size() == 0) QFile::remove(lock);
 }
-
-void EcrireSecondOuv() { EcrireValeurReg(kSecondOuv, QStringLiteral("Oui")); }
-
-bool LireSecondOuv() { return readOrReport(kSecondOuv) == QLatin1String("Oui"); }

@@ -1,4 +1,5 @@
 #include "shell/SettingsStore.h"
+#include "shell/StartupSettings.h"
 #include "support/RecordingNotices.h"
 
 #include <QFile>

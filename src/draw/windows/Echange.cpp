@@ -12,7 +12,7 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 
 #include <QButtonGroup>
@@ -232,10 +232,12 @@ void TfrmEchange::buildDesign() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button6, &QPushButton::clicked, this,
           [this] { TFrmPat::open(services_, this, [this] { fillPatternLists(); }); });
-  connect(RadioButton1, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "T"); });
-  connect(RadioButton2, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "P"); });
+  connect(RadioButton1, &QRadioButton::clicked, this,
+          [] { shell::settings::MoveMode.write(QStringLiteral("T")); });
+  connect(RadioButton2, &QRadioButton::clicked, this,
+          [] { shell::settings::MoveMode.write(QStringLiteral("P")); });
   connect(CheckBox1, &QCheckBox::clicked, this,
-          [](bool ticked) { EcrireValeurReg("BlqDbleClicSG", ticked ? "O" : "N"); });
+          [](bool ticked) { shell::settings::BlockDoubleClick.write(ticked); });
   connect(Button4, &QPushButton::clicked, this, [this] {
     platform::notices().messageBox(services_.Lgn(346) + u'\n' + services_.Lgn(347), services_.Lgn(302),
                                    platform::NoticeIcon::Information);
@@ -335,7 +337,7 @@ void TfrmEchange::initialFrm() {
   Label6->setText("0");
   ComboBox2->clear();
   ComboBox3->clear();
-  const QString clicLB = LireValeurReg("ClicLB");
+  const int clicLB = shell::settings::CurrentGame.read();
   if (!QFileInfo(services_.gamesFolder()).isDir()) {
     platform::notices().messageBox(services_.Lgn(313) + u'\n' + services_.Lgn(312), services_.Lgn(302),
                                    platform::NoticeIcon::Information);
@@ -344,8 +346,8 @@ void TfrmEchange::initialFrm() {
   ComboBox1->clear();
   ComboBox1->addItems(data_.gameNames());
   ComboBox1->setCurrentIndex(draw::EchangeData::gamePosition(clicLB, ComboBox1->count()));
-  (LireValeurReg("InfEchange") == u"P" ? RadioButton2 : RadioButton1)->setChecked(true);
-  CheckBox1->setChecked(LireValeurReg("BlqDbleClicSG") == u"O");
+  (shell::settings::MoveMode.read() == u"P" ? RadioButton2 : RadioButton1)->setChecked(true);
+  CheckBox1->setChecked(shell::settings::BlockDoubleClick.read());
   ComboBox1Change();
 }
 
@@ -445,7 +447,7 @@ void TfrmEchange::move(bool out) {
   if (!QFileInfo::exists(data_.gamePath())) return box(313, 312);
   const QStringList cards = selectedTexts(out ? ListBox1 : ListBox2);
   if (cards.isEmpty()) return box(314, 315);
-  const draw::MoveMode mode = draw::moveModeFromSetting(LireValeurReg("InfEchange"));
+  const draw::MoveMode mode = draw::moveModeFromSetting(shell::settings::MoveMode.read());
   bool confirmed = true;
   // A scanned card moves through OnBarcode, without this question.
   if (mode != draw::MoveMode::NoMove) {
@@ -475,7 +477,7 @@ void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   const QString card = twelveDigits.right(5);
   const bool wasInPlay = data_.inPlay().contains(card);
   QString error;
-  const auto status = data_.toggle(card, draw::moveModeFromSetting(LireValeurReg("InfEchange")), &error);
+  const auto status = data_.toggle(card, draw::moveModeFromSetting(shell::settings::MoveMode.read()), &error);
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)
     platform::notices().messageBox(error, services_.Lgn(302), platform::NoticeIcon::Information);
   MajLB();

@@ -15,7 +15,7 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 
 #include <QCheckBox>
@@ -229,7 +229,7 @@ void TfrmCreaCar::initialFrm() {
     info(services_.Lgn(313) + u'\r' + services_.Lgn(312), services_.Lgn(302));
   } else {
     const printing::EditionGames games =
-        printing::editionGames(services_.gamesFolder(), LireValeurReg(QStringLiteral("ClicLB")));
+        printing::editionGames(services_.gamesFolder(), shell::settings::CurrentGame.read());
     CbxNomTirage->addItems(games.names);
     CbxNomTirage->setCurrentIndex(games.selected);
   }

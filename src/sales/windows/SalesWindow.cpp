@@ -5,7 +5,7 @@
 #include "sales/GameCards.h"
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -51,12 +51,12 @@ bool fillGames(const ShellServices& services, QComboBox* games) {
     infoBox(services, {313, 312});
     return false;
   }
-  if (LireValeurReg("LocaAppCart").isEmpty()) {
+  if (shell::settings::GamesFolder.read().isEmpty()) {
     platform::notices().showMessage(services.Lgn(329));
     return true;
   }
   games->addItems(gameNames(services));
-  games->setCurrentIndex(gamePosition(LireValeurReg("ClicLB"), games->count()));
+  games->setCurrentIndex(gamePosition(shell::settings::CurrentGame.read(), games->count()));
   return true;
 }
 

@@ -91,13 +91,15 @@ inline constexpr PerGame<Text> BannerText{Text{"TxtHtPE"}, Text{"UTxtHtPE"}};
 inline constexpr PerGame<Text> NumberStyle{Text{"AffDigits"}, Text{"UAffDigits"}};
 inline constexpr PerGame<Flag> ColouredLists{Flag{"LbTirageAnime", "O", "N", true},
                                              Flag{"ULbTirageAnime", "O", "N", true}};
-// The automatic draw, in seconds as typed: the number's display, the interval back to the
-// screen, and the interval between numbers.
+// The automatic draw, in seconds as typed: how long a number stays on the full-screen page
+// and the interval before the next draw (the automation dialog's), and the interval typed
+// on the draw screens.
 inline constexpr Text AutoDisplaySeconds{"IntA", "2"};
 inline constexpr Text AutoReturnSeconds{"IntB", "2"};
 inline constexpr Text AutoDrawSeconds{"IntC"};
 
-// Moving cards between games: whole ("T") or in part ("P"), and double-clicks blocked.
+// Cards put in or out of play: for the coming draw only ("T") or in the game file ("P"), read
+// by draw::moveModeFromSetting; and double-clicks on the lists blocked.
 inline constexpr Text MoveMode{"InfEchange"};
 inline constexpr Flag BlockDoubleClick{"BlqDbleClicSG", "O", "N", false};
 

@@ -10,6 +10,7 @@
 #include "shell/Initialisations.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "shell/SettingsStore.h"
 #include "shell/windows/Principal.h"
 #include "shell/windows/usplash.h"
 #include "texts/Common.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   InitialiseMsgLang();
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());
+  setSettingsStoreLanguage(services.english());
   const bool english = services.english();
   const std::unique_ptr<QTranslator> qtTexts = installQtTranslations(services.Langue);
   // Nothing before this point writes: a second copy on the same data leaves them untouched.

@@ -49,10 +49,8 @@ QStringList EchangeData::gameNames() const {
   return platform::listFiles(paths_.gamesFolder(), QStringLiteral(".dat"));
 }
 
-int EchangeData::gamePosition(const QString& clicLB, int gameCount) {
-  bool ok = false;
-  const int position = clicLB.trimmed().toInt(&ok);
-  return ok && position >= 0 && position < gameCount ? position : 0;
+int EchangeData::gamePosition(int clicLB, int gameCount) {
+  return clicLB >= 0 && clicLB < gameCount ? clicLB : 0;
 }
 
 QString EchangeData::unreadable() const {

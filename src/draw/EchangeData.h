@@ -23,9 +23,10 @@ public:
   EchangeData(const InterfaceTexts& texts, const DataPaths& paths);
 
   // The games of the games folder, in the one shared order, and the entry that `ClicLB`
-  // designates (position 0 when it is missing, negative or past the end).
+  // designates (position 0 when it is negative or past the end; a missing or unreadable one
+  // reads 0).
   QStringList gameNames() const;
-  static int gamePosition(const QString& clicLB, int gameCount);
+  static int gamePosition(int clicLB, int gameCount);
 
   // Reads the chosen game; a missing, foreign or damaged file gets a message in the
   // interface language and leaves the lists empty.

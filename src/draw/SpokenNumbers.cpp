@@ -3,7 +3,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/WavePlayer.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +17,7 @@ namespace {
 QString twoDigitName(int number) { return QStringLiteral("%1.wav").arg(number, 2, 10, QChar(u'0')); }
 
 QString frenchVoiceFolder(GameKind kind, int& alternation) {
-  const QString voice = LireValeurReg(kind == GameKind::Bingo75 ? QStringLiteral("UChxTypeVoixNum")
-                                                                : QStringLiteral("ChxTypeVoixNum"));
+  const QString voice = shell::settings::Voice.of(kind == GameKind::Bingo75 ? 75 : 90).read();
   bool male = voice != QLatin1String("Fem"); // nothing stored, or a value of no voice: the male one
   if (voice == QLatin1String("Alterne")) {
     male = alternation == 1;

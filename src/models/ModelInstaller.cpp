@@ -4,7 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Notices.h"
 #include "shell/InterfaceTexts.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QFile>
 
@@ -43,8 +43,8 @@ bool OuvertureMajFichModele(const InterfaceTexts& texts, const DataPaths& paths)
 
 void installBuiltInModels(const InterfaceTexts& texts, const DataPaths& paths) {
   OuvertureMajFichBase(texts, paths);
-  if (!LireValeurReg(QStringLiteral("EcrFichMdl")).isEmpty()) return;
-  EcrireValeurReg(QStringLiteral("EcrFichMdl"), QStringLiteral("ok"));
+  if (!shell::settings::ModelsInstalled.read().isEmpty()) return;
+  shell::settings::ModelsInstalled.write(QStringLiteral("ok"));
   if (!OuvertureMajFichModele(texts, paths))
     platform::notices().showMessage(QStringLiteral("Erreur OuvertureMajFichModele AC"));
 }

@@ -37,12 +37,12 @@ EditedTexts editedTexts(const EditionTexts& texts, bool bingo) {
   return out;
 }
 
-EditionGames editionGames(const QString& gamesFolder, const QString& clicLB) {
+EditionGames editionGames(const QString& gamesFolder, int clicLB) {
   const QStringList all = platform::listFiles(gamesFolder, QStringLiteral(".dat"));
   const auto automatic = [&](const QString& name) {
     return games::gamefile::readHeader(gamesFolder + u'/' + name).kind == QLatin1String("A");
   };
-  const int p = clicLB.trimmed().isEmpty() ? 0 : clicLB.trimmed().toInt();
+  const int p = clicLB;
   if (p < -1 || p >= int(all.size())) return {};
   if (p >= 0 && !automatic(all[p])) return {};
   EditionGames games;

@@ -52,7 +52,7 @@ struct EditionGames {
   QStringList names; // file names with ".dat"
   int selected = -1;
 };
-EditionGames editionGames(const QString& gamesFolder, const QString& clicLB);
+EditionGames editionGames(const QString& gamesFolder, int clicLB);
 
 // A count as typed: digits only after trimming; nothing otherwise ("2,5", "-1", "").
 std::optional<int> wholeCount(const QString& typed);

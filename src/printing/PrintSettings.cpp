@@ -1,6 +1,6 @@
 #include "printing/PrintSettings.h"
 
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 const std::array<PrintColour, 17> TabCouleurs = {{
     {QColor(0x00, 0xFF, 0xFF), "Bleu Ciel"},
@@ -38,6 +38,6 @@ PrintSettings PrintSettings::fromValues(const QString& prCol, const QString& prB
 }
 
 PrintSettings PrintSettings::read() {
-  return fromValues(LireValeurReg(QStringLiteral("PrCol")), LireValeurReg(QStringLiteral("PrBl")),
-                    LireValeurReg(QStringLiteral("PrSz")));
+  return fromValues(shell::settings::PrintLineColour.read(), shell::settings::PrintBoldNumbers.read(),
+                    shell::settings::PrintNumberSize.read());
 }

@@ -9,10 +9,6 @@ QStringList gameNames(const DataPaths& paths) {
   return platform::listFiles(paths.gamesFolder(), QStringLiteral(".dat"));
 }
 
-int gamePosition(const QString& clicLB, int gameCount) {
-  bool ok = false;
-  const int position = clicLB.trimmed().toInt(&ok);
-  return ok && position >= 0 && position < gameCount ? position : 0;
-}
+int gamePosition(int clicLB, int gameCount) { return clicLB >= 0 && clicLB < gameCount ? clicLB : 0; }
 
 } // namespace sales

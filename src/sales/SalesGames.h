@@ -10,7 +10,7 @@ class DataPaths;
 namespace sales {
 
 QStringList gameNames(const DataPaths& paths);
-// Position 0 when `ClicLB` is missing, not a number, negative or past the end.
-int gamePosition(const QString& clicLB, int gameCount);
+// Position 0 when `ClicLB` is negative or past the end (a missing or unreadable one reads 0).
+int gamePosition(int clicLB, int gameCount);
 
 } // namespace sales

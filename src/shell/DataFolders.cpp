@@ -4,7 +4,8 @@
 #include "shell/DataPaths.h"
 #include "shell/FirstRunBases.h"
 #include "shell/InterfaceTexts.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
+#include "shell/StartupSettings.h"
 #include "texts/Principal.h"
 
 #include <QDir>
@@ -50,9 +51,9 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   // failure is shown and the start goes on; nothing else reads the bases.
   CreationBddFichiersSon(texts, s);
   CreationBddPresentation(texts, s);
-  EcrireValeurReg(QStringLiteral("LocaAppCart"), s.fullPath(s.STR_CHEM_CART));
-  EcrireValeurReg(QStringLiteral("LocaAppResult"), s.fullPath(s.STR_CHEM_RESULT));
-  EcrireValeurReg(QStringLiteral("LocaAppAdress"), s.fullPath(s.STR_CHEM_ADRESSES));
+  shell::settings::GamesFolder.write(s.fullPath(s.STR_CHEM_CART));
+  shell::settings::ResultsFolder.write(s.fullPath(s.STR_CHEM_RESULT));
+  shell::settings::AddressesFolder.write(s.fullPath(s.STR_CHEM_ADRESSES));
   EcrireSecondOuv();
   return std::nullopt;
 }

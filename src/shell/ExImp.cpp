@@ -6,7 +6,7 @@
 #include "shell/FileCopy.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/Common.h"
 #include "texts/ExImp.h"
 
@@ -41,11 +41,10 @@ bool copy(const InterfaceTexts& texts, FileCopier& copier, const QString& source
 } // namespace
 
 QStringList CreationListeCarteCbx() {
-  if (!ValeurRegRenseignee(QStringLiteral("LocaAppCart")))
+  if (!settings::GamesFolder.isSet())
     return {QStringLiteral("Images indisponibles"), QStringLiteral("Créez un répertoire ...")};
   QStringList games;
-  for (const QString& name :
-       platform::listFiles(LireValeurReg(QStringLiteral("LocaAppCart")), QStringLiteral(".dat")))
+  for (const QString& name : platform::listFiles(settings::GamesFolder.read(), QStringLiteral(".dat")))
     if (name.endsWith(QLatin1String(".dat"))) games.append(name);
   return games;
 }

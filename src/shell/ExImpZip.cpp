@@ -6,7 +6,7 @@
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/ExImp.h"
 
 #include <QFileInfo>
@@ -138,8 +138,7 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
 }
 
 void removeUnfinishedBackups() {
-  platform::zip::removeUnfinishedArchives(LireValeurReg(QString::fromLatin1(BackupFolderSetting)),
-                                          backupPrefix);
+  platform::zip::removeUnfinishedArchives(settings::BackupFolder.read(), backupPrefix);
 }
 
 } // namespace shell::backup

@@ -10,9 +10,6 @@ class InterfaceTexts;
 // root. Every check and outcome is told through the notices; nothing throws.
 namespace shell::backup {
 
-// The setting that holds the folder chosen for backups.
-inline constexpr char BackupFolderSetting[] = "Loca_DossSauvegarde";
-
 // `Source` of one character padded with "0" to `Len`; a longer one unchanged.
 QString AddLeadingZerosDt(const QString& Source, int Len);
 // "Loto_Sauvegarde_A2024M03J07_Hr09Mn05Sec42.zip" for 7 March 2024 at 09:05:42.

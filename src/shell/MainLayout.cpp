@@ -1,12 +1,8 @@
 #include "shell/MainLayout.h"
 
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <algorithm>
-
-namespace {
-const QString kLayout = QStringLiteral("AffBtnStdMen");
-}
 
 int DpiPercent(int dpi) {
   switch (dpi) {
@@ -26,7 +22,7 @@ int CorrectifDpi(const QString& typed) {
 }
 
 std::optional<CommandLayout> LireAffBtnStdMen() {
-  const QString value = LireValeurReg(kLayout);
+  const QString value = shell::settings::MainCommandLayout.read();
   if (value.isEmpty()) {
     EcrireAffBtnStdMen(CommandLayout::Intermediate);
     return CommandLayout::Intermediate;
@@ -39,12 +35,12 @@ std::optional<CommandLayout> LireAffBtnStdMen() {
 
 void EcrireAffBtnStdMen(CommandLayout layout) {
   const char* code = layout == CommandLayout::Standard ? "S" : layout == CommandLayout::Menus ? "M" : "I";
-  EcrireValeurReg(kLayout, QString::fromLatin1(code));
+  shell::settings::MainCommandLayout.write(QString::fromLatin1(code));
 }
 
-bool LireBarreCdeGauche() { return LireValeurReg(QStringLiteral("BarreCdeGauche")) != QLatin1String("F"); }
+bool LireBarreCdeGauche() { return shell::settings::LeftCommandBar.read(); }
 
-bool LireBarreCdeHaut() { return LireValeurReg(QStringLiteral("BarreCdeHaut")) == QLatin1String("O"); }
+bool LireBarreCdeHaut() { return shell::settings::TopCommandBar.read(); }
 
 std::optional<int> StandardButtonsFontPoints(int width) {
   if (width > 1000) return 10;

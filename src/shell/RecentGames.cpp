@@ -1,15 +1,13 @@
 #include "shell/RecentGames.h"
 
 #include "platform/Paths.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace shell::recent {
 namespace {
-
-QString settingName(int n) { return QStringLiteral("ZRecent%1").arg(n); }
 
 bool exists(const QString& entry) { return entry != kEmpty && platform::fileExists(entry); }
 
@@ -22,7 +20,7 @@ Slots write(const QStringList& entries) {
   Slots list;
   for (int n = 0; n < kSlots; ++n) {
     const QString entry = entries.value(n, kEmpty);
-    EcrireValeurReg(settingName(n), entry);
+    settings::RecentGames.at(n).write(entry);
     list[n] = slotFor(n, entry);
   }
   return list;
@@ -32,7 +30,7 @@ Slots write(const QStringList& entries) {
 Slots writeBlank(const QString& entry, const QString& hint) {
   Slots list;
   for (int n = 0; n < kSlots; ++n) {
-    EcrireValeurReg(settingName(n), entry);
+    settings::RecentGames.at(n).write(entry);
     list[n] = {entry, QStringLiteral("%1 - ").arg(n + 1), hint};
   }
   return list;
@@ -41,13 +39,13 @@ Slots writeBlank(const QString& entry, const QString& hint) {
 QStringList stored() {
   QStringList entries;
   for (int n = 0; n < kSlots; ++n)
-    entries.append(LireValeurReg(settingName(n)));
+    entries.append(settings::RecentGames.at(n).read());
   return entries;
 }
 
 } // namespace
 
-bool neverStarted() { return !ValeurRegRenseignee(settingName(0)); }
+bool neverStarted() { return !settings::RecentGames.at(0).isSet(); }
 
 Slots current() {
   const QStringList entries = stored();
@@ -103,7 +101,7 @@ Slots FichRecentsSuppListeEtPremOuv() {
 
 void DemandeSuppressionRaccRecent() {
   for (int n = 0; n < kSlots; ++n)
-    if (ValeurRegRenseignee(settingName(n))) SupprimerValeurReg(settingName(n));
+    if (settings::RecentGames.at(n).isSet()) settings::RecentGames.at(n).remove();
 }
 
 } // namespace shell::recent

@@ -1,23 +1,18 @@
 #include "shell/ScreenFont.h"
 
-#include "shell/SettingsStore.h"
-
-namespace {
-const QString kFamily = QStringLiteral("PoliceEcran");
-const QString kSize = QStringLiteral("PoliceEcranTaille");
-} // namespace
+#include "shell/Settings.h"
 
 std::optional<QFont> LirePoliceEcran() {
-  const QString family = LireValeurReg(kFamily);
-  bool whole = false;
-  const int points = LireValeurReg(kSize).toInt(&whole);
-  if (family.isEmpty() || !whole || points < kPoliceEcranMin || points > kPoliceEcranMax) return std::nullopt;
+  const QString family = shell::settings::ScreenFontFamily.read();
+  const std::optional<int> points = shell::settings::ScreenFontSize.value();
+  if (family.isEmpty() || !points || *points < kPoliceEcranMin || *points > kPoliceEcranMax)
+    return std::nullopt;
   QFont font(family);
-  font.setPointSize(points);
+  font.setPointSize(*points);
   return font;
 }
 
 void EcrirePoliceEcran(const QFont& font) {
-  EcrireValeurReg(kFamily, font.family());
-  EcrireValeurReg(kSize, QString::number(font.pointSize()));
+  shell::settings::ScreenFontFamily.write(font.family());
+  shell::settings::ScreenFontSize.write(font.pointSize());
 }

@@ -1,6 +1,8 @@
 #include "shell/SettingsStore.h"
 
 #include "platform/Notices.h"
+#include "shell/InterfaceTexts.h"
+#include "texts/Common.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,13 +12,7 @@
 
 namespace {
 
-const QString kWriteError =
-    QStringLiteral("Une erreur est survenue lors de l'écriture dans la base de registre.");
-const QString kReadError =
-    QStringLiteral("Une erreur est survenue lors de la lecture dans la base de registre.");
-const QString kDeleteError =
-    QStringLiteral("Une erreur est survenue lors de la suppression dans la base de registre.");
-const QString kSecondOuv = QStringLiteral("SecondOuv");
+bool english = false;
 
 // HKEY_CURRENT_USER\Software\Dravik\instancecartD on Windows.
 QSettings openStore() {
@@ -24,8 +20,9 @@ QSettings openStore() {
                    QStringLiteral("instancecartD"));
 }
 
-void reportError(const QString& text) {
-  platform::notices().messageBox(text, platform::applicationTitle(), platform::NoticeIcon::Error);
+void reportError(TextId text) {
+  platform::notices().messageBox(InterfaceTexts::inLanguage(english).text(text), platform::applicationTitle(),
+                                 platform::NoticeIcon::Error);
 }
 
 // A value that exists with another type than a string counts as a read error.
@@ -40,17 +37,19 @@ std::optional<QString> readString(const QString& name) {
 
 QString readOrReport(const QString& name) {
   const std::optional<QString> value = readString(name);
-  if (!value) reportError(kReadError);
+  if (!value) reportError(texts::SettingsReadError);
   return value.value_or(QString());
 }
 
 } // namespace
 
+void setSettingsStoreLanguage(bool inEnglish) { english = inEnglish; }
+
 void EcrireValeurReg(const QString& name, const QString& value) {
   QSettings store = openStore();
   store.setValue(name, value);
   store.sync();
-  if (store.status() != QSettings::NoError) reportError(kWriteError);
+  if (store.status() != QSettings::NoError) reportError(texts::SettingsWriteError);
 }
 
 QString LireValeurReg(const QString& name) { return readOrReport(name); }
@@ -62,14 +61,10 @@ void SupprimerValeurReg(const QString& name) {
   if (!store.contains(name)) return;
   store.remove(name);
   store.sync();
-  if (store.status() != QSettings::NoError) reportError(kDeleteError);
+  if (store.status() != QSettings::NoError) reportError(texts::SettingsDeleteError);
 }
 
 void LibererVerrouRegMort() {
   const QString lock = openStore().fileName() + QStringLiteral(".lock");
   if (QFileInfo(lock).isFile() && QFileInfo(lock).size() == 0) QFile::remove(lock);
 }
-
-void EcrireSecondOuv() { EcrireValeurReg(kSecondOuv, QStringLiteral("Oui")); }
-
-bool LireSecondOuv() { return readOrReport(kSecondOuv) == QLatin1String("Oui"); }

@@ -5,7 +5,12 @@
 // The settings store: named string values under "\Software\Dravik\instancecartD" of
 // the current user (the registry on Windows, a settings file elsewhere). Each call
 // opens the store, acts and closes it: nothing is cached between calls. Errors are
-// shown to the user in French, as the original does, and never reach the caller.
+// shown to the user in the language set below (French until then), and never reach the
+// caller. Only the table of settings (shell/Settings.h) names values: code reads and
+// writes settings through its rows.
+
+// The language of the store's messages: the program's, set once at start.
+void setSettingsStoreLanguage(bool english);
 
 // Writes the value `name`.
 void EcrireValeurReg(const QString& name, const QString& value);
@@ -19,6 +24,3 @@ void SupprimerValeurReg(const QString& name);
 // lock leaves: Qt waits 30 seconds before it takes such a lock as stale, on every write.
 // A lock that names its owner is left to Qt, which frees it once the owner is gone.
 void LibererVerrouRegMort();
-// The first-run flag: "Oui" once the first start has created the data folders.
-void EcrireSecondOuv();
-bool LireSecondOuv();

@@ -1,19 +1,17 @@
 #include "shell/StartupSettings.h"
 
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 
 namespace {
 
-// A Y/N option: missing writes `missing` and answers it.
-std::optional<bool> readYesNo(const QString& name, bool missing) {
-  if (!ValeurRegRenseignee(name)) {
-    EcrireValeurReg(name, missing ? QStringLiteral("Y") : QStringLiteral("N"));
-    return missing;
+// A Y/N option: missing writes its default and answers it.
+std::optional<bool> readYesNo(const shell::settings::Flag& option) {
+  if (!option.isSet()) {
+    option.write(option.fallback());
+    return option.fallback();
   }
-  const QString value = LireValeurReg(name);
-  if (value == QLatin1String("Y")) return true;
-  if (value == QLatin1String("N")) return false;
-  return std::nullopt;
+  return option.value();
 }
 
 // Writes `value` when `name` is empty; answers whether it did.
@@ -26,46 +24,62 @@ bool writeOnce(const QString& name, const QString& value) {
 } // namespace
 
 std::optional<QString> LireUtilsCodeBarreYN() {
-  if (!ValeurRegRenseignee(QStringLiteral("RgUtilsCodeBarreYN"))) return QStringLiteral("Y");
-  const QString value = LireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"));
-  if (value == QLatin1String("Y") || value == QLatin1String("N")) return value;
-  return std::nullopt;
+  const shell::settings::Flag& option = shell::settings::BarcodesInUse;
+  if (!option.isSet()) return QStringLiteral("Y");
+  const std::optional<bool> value = option.value();
+  if (!value) return std::nullopt;
+  return *value ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-std::optional<bool> LireAnimCPEcran() { return readYesNo(QStringLiteral("StrRegAnimCPEcran"), true); }
+std::optional<bool> LireAnimCPEcran() { return readYesNo(shell::settings::FullCardScreenEffect); }
 
-std::optional<bool> LireAnimCPLcSon() { return readYesNo(QStringLiteral("StrRegAnimCPLcSon"), false); }
+std::optional<bool> LireAnimCPLcSon() { return readYesNo(shell::settings::FullCardSound); }
 
 void EcrireTaillesPremiereOuverture(QSize screen) {
-  EcrireValeurReg(QStringLiteral("FrmTirW"), QString::number(screen.width()));
-  EcrireValeurReg(QStringLiteral("FrmTirH"), QString::number(screen.height() - 25));
-  EcrireValeurReg(QStringLiteral("Pnl3W"), QString::number(screen.width() / 10 * 6));
-  EcrireValeurReg(QStringLiteral("FrmsgfZ"), QStringLiteral("37"));
+  namespace settings = shell::settings;
+  settings::DrawWindowWidth.loto.write(screen.width());
+  settings::DrawWindowHeight.loto.write(screen.height() - 25);
+  settings::DrawSidePanelWidth.loto.write(screen.width() / 10 * 6);
+  settings::BoardTextSize.loto.write(37);
 }
 
-void InitialiserClicLB() { writeOnce(QStringLiteral("ClicLB"), QStringLiteral("0")); }
+void InitialiserClicLB() {
+  if (!shell::settings::CurrentGame.isSet()) shell::settings::CurrentGame.write(0);
+}
 
 void AppliquerOptionsImpression() {
-  const QString applPr = LireValeurReg(QStringLiteral("ApplPr"));
+  namespace settings = shell::settings;
+  const QString applPr = settings::KeepPrintOptions.read();
   if (!applPr.isEmpty() && applPr != QLatin1String("N")) return;
-  EcrireValeurReg(QStringLiteral("PrCol"), QStringLiteral("1"));
-  EcrireValeurReg(QStringLiteral("PrBl"), QStringLiteral("N"));
-  EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
+  settings::PrintLineColour.write(QStringLiteral("1"));
+  settings::PrintBoldNumbers.write(QStringLiteral("N"));
+  settings::PrintNumberSize.write(QStringLiteral("26"));
 }
 
 std::optional<int> LireChoixIconesEcrPpal() {
-  if (writeOnce(QStringLiteral("ChoixIconesEcrPpal"), QStringLiteral("2"))) return 2;
-  const QString value = LireValeurReg(QStringLiteral("ChoixIconesEcrPpal"));
+  const shell::settings::Text& option = shell::settings::IconSet;
+  if (!option.isSet()) {
+    option.write(QStringLiteral("2"));
+    return 2;
+  }
+  const QString value = option.read();
   if (value == QLatin1String("0") || value == QLatin1String("1") || value == QLatin1String("2"))
     return value.toInt();
   return std::nullopt;
 }
 
 bool DemanderInstallationJeuDemo(const QString& edition) {
-  return writeOnce(edition == QLatin1String("VYQ") ? QStringLiteral("CREA_DMO_LT_YN")
-                                                   : QStringLiteral("CREA_DMO_LT_YN2"),
-                   QStringLiteral("Y"));
+  const shell::settings::Text& installed = edition == QLatin1String("VYQ")
+                                               ? shell::settings::SampleGameInstalledVyq
+                                               : shell::settings::SampleGameInstalledZwk;
+  if (installed.isSet()) return false;
+  installed.write(QStringLiteral("Y"));
+  return true;
 }
+
+void EcrireSecondOuv() { shell::settings::FirstRunDone.write(true); }
+
+bool LireSecondOuv() { return shell::settings::FirstRunDone.read(); }
 
 bool DemanderInstallationModelesPerso() {
   return writeOnce(QStringLiteral("EcrFichMdl"), QStringLiteral("ok"));

@@ -8,6 +8,10 @@
 // The options that the start-up reads, with the defaults it writes back when they are
 // missing. Each function reads the settings store and answers what the window applies.
 
+// The first-run flag: "Oui" once the first start has created the data folders.
+void EcrireSecondOuv();
+bool LireSecondOuv();
+
 // Bar-code option: "Y" or "N"; nullopt for any other stored value (controls stay as
 // designed). Missing means "Y" without writing it.
 std::optional<QString> LireUtilsCodeBarreYN();

@@ -1,6 +1,6 @@
 #include "shell/Themes.h"
 
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QtMath>
 
@@ -152,15 +152,14 @@ int RetourIndexSkn(const QString& themeName) {
 }
 
 std::optional<int> storedIndex() {
-  bool whole = false;
-  const int index = LireValeurReg(QStringLiteral("AppliPresNv")).trimmed().toInt(&whole);
-  if (!whole || index < 1 || index > kCount) return std::nullopt;
+  const std::optional<int> index = shell::settings::Theme.value();
+  if (!index || *index < 1 || *index > kCount) return std::nullopt;
   return index;
 }
 
 int ActivSkinsRegistre() {
-  const bool stored = ValeurRegRenseignee(QStringLiteral("AppliPresNv"));
-  if (stored) EcrireValeurReg(QStringLiteral("AppliPres"), QStringLiteral("-1"));
+  const bool stored = shell::settings::Theme.isSet();
+  if (stored) shell::settings::OldTheme.write(-1);
   // A value that names no theme cannot be applied: the default takes its place.
   const int index = storedIndex().value_or(kDefault);
   EcrireTheme(index);
@@ -168,12 +167,12 @@ int ActivSkinsRegistre() {
 }
 
 void EcrireTheme(int index) {
-  EcrireValeurReg(QStringLiteral("AppliPresNv"), QString::number(index));
-  EcrireValeurReg(QStringLiteral("AppliPresNom"), name(index));
+  shell::settings::Theme.write(index);
+  shell::settings::ThemeName.write(name(index));
 }
 
 void EcrireThemeRepli(int index) {
-  EcrireValeurReg(QStringLiteral("AppliPres"), QStringLiteral("-1"));
+  shell::settings::OldTheme.write(-1);
   EcrireTheme(index);
 }
 

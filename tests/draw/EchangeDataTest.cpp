@@ -161,10 +161,9 @@ TEST(EchangeDataTest, SettingsChooseTheModeTheGameAndTheStageName) {
   EXPECT_EQ(draw::moveModeFromSetting("T"), MoveMode::Temporary);
   EXPECT_EQ(draw::moveModeFromSetting(""), MoveMode::Temporary);
   EXPECT_EQ(draw::moveModeFromSetting("X"), MoveMode::NoMove);
-  EXPECT_EQ(EchangeData::gamePosition("2", 3), 2);
-  EXPECT_EQ(EchangeData::gamePosition("3", 3), 0);
-  EXPECT_EQ(EchangeData::gamePosition("-1", 3), 0);
-  EXPECT_EQ(EchangeData::gamePosition("", 3), 0);
+  EXPECT_EQ(EchangeData::gamePosition(2, 3), 2);
+  EXPECT_EQ(EchangeData::gamePosition(3, 3), 0);
+  EXPECT_EQ(EchangeData::gamePosition(-1, 3), 0);
   EXPECT_EQ(draw::stageName("FULL CARD"), "FULL CARD");
   EXPECT_EQ(draw::stageName("< non précisé >"), "");
   EXPECT_EQ(draw::stageName("< indéterminé >"), "");

@@ -2,6 +2,7 @@
 #include "shell/FirstRunBases.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/StartupSettings.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"

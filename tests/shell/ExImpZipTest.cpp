@@ -6,7 +6,7 @@
 #include "platform/ZipArchive.h"
 #include "shell/DataPaths.h"
 #include "shell/InterfaceTexts.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
@@ -469,11 +469,11 @@ TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   // At start: only the backups' temporaries, in the folder the settings name.
   put(killed, "partial");
   outside.write("report.zip.Ab12cd", "not ours");
-  EcrireValeurReg(QString::fromLatin1(BackupFolderSetting), folder);
+  shell::settings::BackupFolder.write(folder);
   removeUnfinishedBackups();
-  EcrireValeurReg(QString::fromLatin1(BackupFolderSetting), outside.path());
+  shell::settings::BackupFolder.write(outside.path());
   removeUnfinishedBackups();
-  SupprimerValeurReg(QString::fromLatin1(BackupFolderSetting));
+  shell::settings::BackupFolder.remove();
   EXPECT_FALSE(QFile::exists(root + '/' + killed));
   EXPECT_TRUE(QFile::exists(outside.file("report.zip.Ab12cd")));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);

@@ -1,6 +1,8 @@
 #include "shell/SettingsStore.h"
+#include "shell/StartupSettings.h"
 #include "support/RecordingNotices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -80,4 +82,42 @@ TEST_F(SettingsStoreTest, EmptyLockOfAKilledProgramIsCleared) {
     EXPECT_EQ(QFile::exists(lock), !content.isEmpty());
     QFile::remove(lock);
   }
+}
+
+// The store's messages come in the program's language; French until the program sets it.
+TEST_F(SettingsStoreTest, ErrorsAreToldInTheProgramsLanguage) {
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD")
+      .setValue("Liste", QStringList{"a", "b"});
+  const QString settingsFile =
+      QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").fileName();
+  const struct {
+    bool english;
+    const char* read;
+    const char* write;
+  } languages[] = {
+      {true, "An error occurred while reading the settings.",
+       "An error occurred while writing to the settings."},
+      {false, "Une erreur est survenue lors de la lecture dans la base de registre.",
+       "Une erreur est survenue lors de l'écriture dans la base de registre."},
+  };
+  for (const auto& language : languages) {
+    setSettingsStoreLanguage(language.english);
+    LireValeurReg("Liste");
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].text, QString::fromUtf8(language.read));
+    notices.clear();
+  }
+  // A folder where the settings file goes: nothing can be written there.
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
+  QFile::remove(settingsFile);
+  ASSERT_TRUE(QDir().mkpath(settingsFile));
+  for (const auto& language : languages) {
+    setSettingsStoreLanguage(language.english);
+    EcrireValeurReg("Nom", "valeur");
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].text, QString::fromUtf8(language.write));
+    notices.clear();
+  }
+  setSettingsStoreLanguage(false);
+  ASSERT_TRUE(QDir().rmdir(settingsFile));
 }

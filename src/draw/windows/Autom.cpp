@@ -4,7 +4,7 @@
 #include "platform/Notices.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Autom.h"
 #include "texts/Common.h"
@@ -87,12 +87,8 @@ void TfrmAutom::showEvent(QShowEvent* event) {
 
 void TfrmAutom::FormShow() {
   MajCaptionNv();
-  const auto setting = [](const char* name) {
-    const QString value = LireValeurReg(QLatin1String(name));
-    return value.isEmpty() ? QStringLiteral("2") : value;
-  };
-  EdtTpsAffichage->setText(setting("IntA"));
-  EdtTpsAffichRetour->setText(setting("IntB"));
+  EdtTpsAffichage->setText(shell::settings::AutoDisplaySeconds.read());
+  EdtTpsAffichRetour->setText(shell::settings::AutoReturnSeconds.read());
 }
 
 bool TfrmAutom::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +115,7 @@ bool TfrmAutom::VerifChamp(QLineEdit* field) {
   return false;
 }
 
-bool TfrmAutom::storedSeconds(QLineEdit* field, const QString& setting, int* milliseconds) {
+bool TfrmAutom::storedSeconds(QLineEdit* field, const shell::settings::Text& setting, int* milliseconds) {
   field->setText(field->text().trimmed());
   if (draw::checkAutoSeconds(field->text(), milliseconds) != draw::SecondsCheck::Ok) {
     // This message is French in both interfaces.
@@ -127,15 +123,15 @@ bool TfrmAutom::storedSeconds(QLineEdit* field, const QString& setting, int* mil
     field->setFocus();
     return false;
   }
-  EcrireValeurReg(setting, field->text());
+  setting.write(field->text());
   return true;
 }
 
 void TfrmAutom::btn1Click() {
   int displayMs = 0;
   int intervalMs = 0;
-  if (!storedSeconds(EdtTpsAffichage, QStringLiteral("IntA"), &displayMs) ||
-      !storedSeconds(EdtTpsAffichRetour, QStringLiteral("IntB"), &intervalMs))
+  if (!storedSeconds(EdtTpsAffichage, shell::settings::AutoDisplaySeconds, &displayMs) ||
+      !storedSeconds(EdtTpsAffichRetour, shell::settings::AutoReturnSeconds, &intervalMs))
     return;
   accept();
   controller_.startAutomatic(intervalMs, displayMs);

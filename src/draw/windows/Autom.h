@@ -9,6 +9,9 @@ class ShellServices;
 namespace draw {
 class TirageController;
 }
+namespace shell::settings {
+class Text;
+}
 
 // The automation dialog of the draw screens: how long a drawn number stays on the
 // full-screen page and how long the draw page shows before the next draw. Starting
@@ -34,7 +37,7 @@ protected:
 private:
   void MajCaptionNv();
   // Trims the field; stores its seconds as `setting` when from 1 to 200, else says so.
-  bool storedSeconds(QLineEdit* field, const QString& setting, int* milliseconds);
+  bool storedSeconds(QLineEdit* field, const shell::settings::Text& setting, int* milliseconds);
   ShellServices& services_;
   draw::TirageController& controller_;
 };

@@ -12,7 +12,7 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/Echange.h"
@@ -234,10 +234,12 @@ void TfrmEchange::buildDesign() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button6, &QPushButton::clicked, this,
           [this] { TFrmPat::open(services_, this, [this] { fillPatternLists(); }); });
-  connect(RadioButton1, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "T"); });
-  connect(RadioButton2, &QRadioButton::clicked, this, [] { EcrireValeurReg("InfEchange", "P"); });
+  connect(RadioButton1, &QRadioButton::clicked, this,
+          [] { shell::settings::MoveMode.write(QStringLiteral("T")); });
+  connect(RadioButton2, &QRadioButton::clicked, this,
+          [] { shell::settings::MoveMode.write(QStringLiteral("P")); });
   connect(CheckBox1, &QCheckBox::clicked, this,
-          [](bool ticked) { EcrireValeurReg("BlqDbleClicSG", ticked ? "O" : "N"); });
+          [](bool ticked) { shell::settings::BlockDoubleClick.write(ticked); });
   connect(Button4, &QPushButton::clicked, this, [this] {
     platform::notices().messageBox(services_.text(texts::PermanentChangesCaution) + u'\n' +
                                        services_.text(texts::OwnerDataWillBeDeleted),
@@ -327,7 +329,7 @@ void TfrmEchange::initialFrm() {
   Label6->setText("0");
   ComboBox2->clear();
   ComboBox3->clear();
-  const QString clicLB = LireValeurReg("ClicLB");
+  const int clicLB = shell::settings::CurrentGame.read();
   if (!QFileInfo(services_.gamesFolder()).isDir()) {
     platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
                                        services_.text(texts::RestartOrReinstallProgram),
@@ -337,8 +339,8 @@ void TfrmEchange::initialFrm() {
   ComboBox1->clear();
   ComboBox1->addItems(data_.gameNames());
   ComboBox1->setCurrentIndex(draw::EchangeData::gamePosition(clicLB, ComboBox1->count()));
-  (LireValeurReg("InfEchange") == u"P" ? RadioButton2 : RadioButton1)->setChecked(true);
-  CheckBox1->setChecked(LireValeurReg("BlqDbleClicSG") == u"O");
+  (shell::settings::MoveMode.read() == u"P" ? RadioButton2 : RadioButton1)->setChecked(true);
+  CheckBox1->setChecked(shell::settings::BlockDoubleClick.read());
   ComboBox1Change();
 }
 
@@ -441,7 +443,7 @@ void TfrmEchange::move(bool out) {
     return box(texts::CardsFileMissing, texts::RestartOrReinstallProgram);
   const QStringList cards = selectedTexts(out ? ListBox1 : ListBox2);
   if (cards.isEmpty()) return box(texts::NoCardSelected, texts::PreparationSelectOneOrMoreCards);
-  const draw::MoveMode mode = draw::moveModeFromSetting(LireValeurReg("InfEchange"));
+  const draw::MoveMode mode = draw::moveModeFromSetting(shell::settings::MoveMode.read());
   bool confirmed = true;
   // A scanned card moves through OnBarcode, without this question.
   if (mode != draw::MoveMode::NoMove) {
@@ -475,7 +477,7 @@ void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   const QString card = twelveDigits.right(5);
   const bool wasInPlay = data_.inPlay().contains(card);
   QString error;
-  const auto status = data_.toggle(card, draw::moveModeFromSetting(LireValeurReg("InfEchange")), &error);
+  const auto status = data_.toggle(card, draw::moveModeFromSetting(shell::settings::MoveMode.read()), &error);
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)
     platform::notices().messageBox(error, services_.text(texts::NoteTitle),
                                    platform::NoticeIcon::Information);

@@ -6,7 +6,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/Exo.h"
@@ -84,7 +84,7 @@ void TfrmEditRes::FormShow() {
   {
     const QSignalBlocker quiet(ComboBox1);
     CreationListeCarteCbx();
-    ComboBox1->setCurrentIndex(std::max(0, LireValeurReg(QStringLiteral("ClicLB")).toInt()));
+    ComboBox1->setCurrentIndex(std::max(0, shell::settings::CurrentGame.read()));
     if (ComboBox1->currentIndex() < 0) ComboBox1->setCurrentIndex(0);
   }
   RadioButton1->setChecked(true);

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/WavePlayer.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/FrmChoixSon.h"
@@ -47,14 +47,14 @@ TFrmSon::TFrmSon(ShellServices& services, QWidget* parent) : QDialog(parent), se
 
   const auto storesVoice = [this](QRadioButton* button, const char* voice) {
     connect(button, &QRadioButton::toggled, this, [this, voice](bool on) {
-      if (on) EcrireValeurReg(voiceSetting(), QString::fromLatin1(voice));
+      if (on) voiceSetting().write(QString::fromLatin1(voice));
     });
   };
   storesVoice(RbtnVoixMasculine, "Masc");
   storesVoice(RbtnVoixFeminine, "Fem");
   storesVoice(RbtnVoixAlterne, "Alterne");
   connect(CbxChoixEffSon, &QComboBox::activated, this,
-          [this] { EcrireValeurReg(soundSetting(), CbxChoixEffSon->currentText()); });
+          [this] { soundSetting().write(CbxChoixEffSon->currentText()); });
   // One test at a time: "Test" comes back when the sound has ended.
   connect(BtnDemoSon, &QPushButton::clicked, this, [this] {
     if (CbxChoixEffSon->currentText().isEmpty()) return;
@@ -68,13 +68,12 @@ TFrmSon::TFrmSon(ShellServices& services, QWidget* parent) : QDialog(parent), se
   connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString TFrmSon::voiceSetting() const {
-  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UChxTypeVoixNum")
-                                            : QStringLiteral("ChxTypeVoixNum");
+const shell::settings::Text& TFrmSon::voiceSetting() const {
+  return shell::settings::Voice.of(OrigineDde == QLatin1String("BNG") ? 75 : 90);
 }
 
-QString TFrmSon::soundSetting() const {
-  return OrigineDde == QLatin1String("BNG") ? QStringLiteral("UInfoSon") : QStringLiteral("InfoSon");
+const shell::settings::Text& TFrmSon::soundSetting() const {
+  return shell::settings::CounterSoundName.of(OrigineDde == QLatin1String("BNG") ? 75 : 90);
 }
 
 void TFrmSon::showEvent(QShowEvent* event) {
@@ -100,23 +99,23 @@ void TFrmSon::FormShow() {
                               {BtnOk, texts::SoundOk}};
   applyCaptions(services_, captions);
   CbxChoixEffSon->clear();
-  if (LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty())
+  if (shell::settings::GamesFolder.read().isEmpty())
     platform::notices().showMessage(services_.text(texts::RestartApplication));
   else
     CbxChoixEffSon->addItems(
         draw::counterSoundNames(draw::counterSoundFolder(platform::programFolder(), false)));
 
-  const QString voice = LireValeurReg(voiceSetting());
+  const QString voice = voiceSetting().read();
   QRadioButton* chosen = voice == QLatin1String("Fem")       ? RbtnVoixFeminine
                          : voice == QLatin1String("Alterne") ? RbtnVoixAlterne
                                                              : RbtnVoixMasculine;
   if (chosen->isChecked())
-    EcrireValeurReg(voiceSetting(), voice.isEmpty() ? QStringLiteral("Masc") : voice);
+    voiceSetting().write(voice.isEmpty() ? QStringLiteral("Masc") : voice);
   else
     chosen->setChecked(true); // stores it
 
   const QSignalBlocker quiet(CbxChoixEffSon);
-  const QString stored = LireValeurReg(soundSetting());
+  const QString stored = soundSetting().read();
   int index = CbxChoixEffSon->findText(stored.isEmpty() ? draw::defaultCounterSound(false) : stored);
   CbxChoixEffSon->setCurrentIndex(std::max(0, index));
 }

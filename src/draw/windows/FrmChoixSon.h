@@ -7,6 +7,9 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class ShellServices;
+namespace shell::settings {
+class Text;
+}
 
 // The sound dialog of the draw screens: the counter sound (tried with "Test") and the
 // voice of the French numbers. Every choice is stored as it is made; there is no cancel.
@@ -29,7 +32,7 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private:
-  QString voiceSetting() const;
-  QString soundSetting() const;
+  const shell::settings::Text& voiceSetting() const;
+  const shell::settings::Text& soundSetting() const;
   ShellServices& services_;
 };

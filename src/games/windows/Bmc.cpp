@@ -1,7 +1,7 @@
 #include "games/windows/Bmc.h"
 
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Bmc.h"
 #include "texts/CreaMan.h"
@@ -100,16 +100,16 @@ void TFrmBmc::prepareTexts() {
   Memo1->clear();
   Memo2->clear();
   Memo3->clear();
-  const QString choice = LireValeurReg(QStringLiteral("USMInfComp"));
+  const QString choice = shell::settings::ManualTexts.bingo.read();
   if (choice == QLatin1String("N")) {
     CheckBox1->setChecked(true);
     CheckBox1Click();
   } else if (choice == QLatin1String("O")) {
     CheckBox1->setChecked(false);
     CheckBox1Click();
-    Memo1->setText(LireValeurReg(QStringLiteral("USMInfCompA")));
-    Memo2->setText(LireValeurReg(QStringLiteral("USMInfCompB")));
-    Memo3->setText(LireValeurReg(QStringLiteral("USMInfCompC")));
+    Memo1->setText(shell::settings::ManualTextA.bingo.read());
+    Memo2->setText(shell::settings::ManualTextB.bingo.read());
+    Memo3->setText(shell::settings::BingoManualTextC.read());
   } else if (choice.isEmpty()) {
     CheckBox1->setChecked(false);
     CheckBox1Click();
@@ -120,7 +120,7 @@ void TFrmBmc::prepareTexts() {
 
 void TFrmBmc::CheckBox1Click() {
   const bool noTexts = CheckBox1->isChecked();
-  EcrireValeurReg(QStringLiteral("USMInfComp"), noTexts ? QStringLiteral("N") : QStringLiteral("O"));
+  shell::settings::ManualTexts.bingo.write(noTexts ? QStringLiteral("N") : QStringLiteral("O"));
   for (QWidget* control :
        {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Memo2), static_cast<QWidget*>(Button5)})
     control->setVisible(!noTexts);
@@ -130,22 +130,25 @@ void TFrmBmc::Button5Click() {
   Memo1->clear();
   Memo2->clear();
   Memo3->clear();
-  for (const char* setting : {"USMInfCompA", "USMInfCompB", "USMInfCompC"})
-    EcrireValeurReg(QString::fromLatin1(setting), QString());
-  EcrireValeurReg(QStringLiteral("USMInfComp"), QStringLiteral("N"));
+  for (const shell::settings::Text* setting :
+       {&shell::settings::ManualTextA.bingo, &shell::settings::ManualTextB.bingo,
+        &shell::settings::BingoManualTextC})
+    setting->write(QString());
+  shell::settings::ManualTexts.bingo.write(QStringLiteral("N"));
 }
 
 void TFrmBmc::Memo3Exit() {
-  EcrireValeurReg(QStringLiteral("USMInfComp"), QStringLiteral("O"));
-  const std::pair<const char*, QLineEdit*> texts[] = {
-      {"USMInfCompA", Memo1}, {"USMInfCompB", Memo2}, {"USMInfCompC", Memo3}};
+  shell::settings::ManualTexts.bingo.write(QStringLiteral("O"));
+  const std::pair<const shell::settings::Text*, QLineEdit*> texts[] = {
+      {&shell::settings::ManualTextA.bingo, Memo1},
+      {&shell::settings::ManualTextB.bingo, Memo2},
+      {&shell::settings::BingoManualTextC, Memo3}};
   for (const auto& [setting, memo] : texts)
-    EcrireValeurReg(QString::fromLatin1(setting),
-                    memo->text().trimmed().isEmpty() ? QString() : memo->text());
+    setting->write(memo->text().trimmed().isEmpty() ? QString() : memo->text());
 }
 
 void TFrmBmc::fillTexts(games::manual::CardEntry& card, bool append) const {
-  const bool texts = LireValeurReg(QStringLiteral("USMInfComp")) == QLatin1String("O");
+  const bool texts = shell::settings::ManualTexts.bingo.read() == QLatin1String("O");
   auto padded = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
   if (texts) {
     card.infA = padded(append ? Memo1->text() : Memo1->text().trimmed(), 48);
@@ -164,8 +167,8 @@ void TFrmBmc::showTexts(const games::manual::StoredCard& card) {
 }
 
 void TFrmBmc::storeTexts() {
-  EcrireValeurReg(QStringLiteral("USMInfCompA"), Memo1->text().trimmed());
-  EcrireValeurReg(QStringLiteral("USMInfCompB"), Memo2->text().trimmed());
+  shell::settings::ManualTextA.bingo.write(Memo1->text().trimmed());
+  shell::settings::ManualTextB.bingo.write(Memo2->text().trimmed());
 }
 
 QString TFrmBmc::duplicateQuestion() const {

@@ -26,5 +26,4 @@ protected:
   void showTexts(const games::manual::StoredCard& card) override;
   void storeTexts() override;
   QString duplicateQuestion() const override;
-  QString settingPrefix() const override { return QStringLiteral("US"); }
 };

@@ -3,7 +3,7 @@
 #include "platform/Notices.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/CreaMan.h"
@@ -89,7 +89,7 @@ void TfrmCreaMan::MajCaptionNv() {
 }
 
 void TfrmCreaMan::prepareTexts() {
-  const QString choice = LireValeurReg(QStringLiteral("MInfComp"));
+  const QString choice = shell::settings::ManualTexts.loto.read();
   if (choice == QLatin1String("O")) {
     RadioButton1->setChecked(true);
     RadioButton1Click();
@@ -100,27 +100,27 @@ void TfrmCreaMan::prepareTexts() {
 }
 
 void TfrmCreaMan::loadMemos() {
-  Memo1->setText(LireValeurReg(QStringLiteral("MInfCompA")));
-  Memo2->setText(LireValeurReg(QStringLiteral("MInfCompB")));
+  Memo1->setText(shell::settings::ManualTextA.loto.read());
+  Memo2->setText(shell::settings::ManualTextB.loto.read());
 }
 
 void TfrmCreaMan::RadioButton1Click() {
-  EcrireValeurReg(QStringLiteral("MInfComp"), QStringLiteral("O"));
+  shell::settings::ManualTexts.loto.write(QStringLiteral("O"));
   loadMemos();
   Memo1->setEnabled(true);
   Memo2->setEnabled(true);
 }
 
 void TfrmCreaMan::RadioButton2Click() {
-  EcrireValeurReg(QStringLiteral("MInfComp"), QStringLiteral("N"));
+  shell::settings::ManualTexts.loto.write(QStringLiteral("N"));
   loadMemos();
   Memo1->setEnabled(false);
   Memo2->setEnabled(false);
 }
 
 void TfrmCreaMan::MemoTxtComptRegistre() {
-  EcrireValeurReg(QStringLiteral("MInfCompA"), Memo1->text().trimmed());
-  EcrireValeurReg(QStringLiteral("MInfCompB"), Memo2->text().trimmed());
+  shell::settings::ManualTextA.loto.write(Memo1->text().trimmed());
+  shell::settings::ManualTextB.loto.write(Memo2->text().trimmed());
 }
 
 void TfrmCreaMan::fillTexts(games::manual::CardEntry& card, bool) const {

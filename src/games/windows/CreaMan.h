@@ -31,7 +31,6 @@ protected:
   void showTexts(const games::manual::StoredCard& card) override;
   void storeTexts() override { MemoTxtComptRegistre(); }
   QString duplicateQuestion() const override;
-  QString settingPrefix() const override { return {}; }
 
 private:
   void loadMemos();

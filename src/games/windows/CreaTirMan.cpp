@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/CreaTirMan.h"
@@ -137,7 +137,7 @@ void TFrmCreaTirMan::MajPresentation() {
 
 void TFrmCreaTirMan::CreationListeCarteCbxMan() {
   ComboBox1->clear();
-  if (!ValeurRegRenseignee(QStringLiteral("LocaAppCart"))) {
+  if (!shell::settings::GamesFolder.isSet()) {
     ComboBox1->addItem(services_.text(texts::RestartApplicationHint));
     return;
   }

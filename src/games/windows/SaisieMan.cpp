@@ -5,7 +5,7 @@
 #include "platform/windows/Led.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/Bmc.h"
 #include "texts/Common.h"
 #include "texts/CreaMan.h"
@@ -49,18 +49,14 @@ void TFrmSaisieMan::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) ActivationFrm();
 }
 
-void TFrmSaisieMan::storeCheck(QCheckBox* box, const QString& setting) {
-  EcrireValeurReg(setting, box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+void TFrmSaisieMan::storeCheck(QCheckBox* box, const shell::settings::Flag& setting) {
+  setting.write(box->isChecked());
 }
 
-void TFrmSaisieMan::loadCheck(QCheckBox* box, const QString& setting) {
-  const QString value = LireValeurReg(setting);
-  if (value.isEmpty() || value == QLatin1String("Y"))
-    box->setChecked(true);
-  else if (value == QLatin1String("N"))
-    box->setChecked(false);
-  else
-    return;
+void TFrmSaisieMan::loadCheck(QCheckBox* box, const shell::settings::Flag& setting) {
+  const std::optional<bool> value = setting.value();
+  if (!value) return;
+  box->setChecked(*value);
   storeCheck(box, setting);
 }
 
@@ -72,8 +68,8 @@ void TFrmSaisieMan::ActivationFrm() {
   EdtBoxNomDet->clear();
   EdtBoxPrenomDet->clear();
   prepareTexts();
-  loadCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN"));
-  loadCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN"));
+  loadCheck(ChkAjoutJeu, shell::settings::ManualAddToGame.of(ballCount()));
+  loadCheck(ChkBxNumCarteAutom, shell::settings::ManualAutoNumber.of(ballCount()));
   setMode(games::creatirext::EtatFichierJeuMan(services_, Label7->text()));
   LaDate = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
   const games::manual::GameImage image = games::manual::GameImage::read(path());

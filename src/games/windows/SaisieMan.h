@@ -3,6 +3,7 @@
 #include "games/CreaTirExt.h"
 #include "games/ManualCard.h"
 #include "games/ManualGame.h"
+#include "shell/Setting.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -113,8 +114,8 @@ protected:
   virtual void showTexts(const games::manual::StoredCard& card) = 0;
   virtual void storeTexts() = 0; // after an add or a modification
   virtual QString duplicateQuestion() const = 0;
-  // Settings of the two check boxes ("ChkAjoutJeuYN", "ChkIncrtAutoYN", or with "US").
-  virtual QString settingPrefix() const = 0;
+  // The game's balls, which choose its copy of the settings of the two check boxes.
+  int ballCount() const { return kind_ == games::manual::Kind::Bingo ? 75 : 90; }
 
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,11 +151,11 @@ private:
   void proposeNextNumber(const games::manual::GameImage& image);
   void refreshList(const games::manual::GameImage& image);
   void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop);
-  void storeCheck(QCheckBox* box, const QString& setting);
+  void storeCheck(QCheckBox* box, const shell::settings::Flag& setting);
   void enableGrid(bool enabled);
   void focusFirstCell();
   void focusNumberBox();
-  void loadCheck(QCheckBox* box, const QString& setting);
+  void loadCheck(QCheckBox* box, const shell::settings::Flag& setting);
 
   games::manual::Kind kind_;
   games::windows::CardListModel* listModel_;

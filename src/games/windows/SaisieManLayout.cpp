@@ -2,6 +2,7 @@
 
 #include "games/windows/CardListModel.h"
 #include "platform/windows/Led.h"
+#include "shell/Settings.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -215,7 +216,7 @@ void TFrmSaisieMan::connectControls() {
     if (!std::exchange(currentJustChanged_, false)) ListBoxCartesClick();
   });
   connect(ChkAjoutJeu, &QCheckBox::toggled, this,
-          [this] { storeCheck(ChkAjoutJeu, settingPrefix() + QStringLiteral("ChkAjoutJeuYN")); });
+          [this] { storeCheck(ChkAjoutJeu, shell::settings::ManualAddToGame.of(ballCount())); });
   connect(ChkBxNumCarteAutom, &QCheckBox::toggled, this,
-          [this] { storeCheck(ChkBxNumCarteAutom, settingPrefix() + QStringLiteral("ChkIncrtAutoYN")); });
+          [this] { storeCheck(ChkBxNumCarteAutom, shell::settings::ManualAutoNumber.of(ballCount())); });
 }

@@ -15,7 +15,7 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/CreaCar.h"
@@ -234,7 +234,7 @@ void TfrmCreaCar::initialFrm() {
          services_.text(texts::NoteTitle));
   } else {
     const printing::EditionGames games =
-        printing::editionGames(services_.gamesFolder(), LireValeurReg(QStringLiteral("ClicLB")));
+        printing::editionGames(services_.gamesFolder(), shell::settings::CurrentGame.read());
     CbxNomTirage->addItems(games.names);
     CbxNomTirage->setCurrentIndex(games.selected);
   }

@@ -5,7 +5,7 @@
 #include "printing/CardLists.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/GestImpress.h"
 #include "texts/ReeditCart.h"
@@ -72,11 +72,11 @@ void TfrmImpress::MajCaptionNv() {
 void TfrmImpress::FormShow() {
   MajCaptionNv();
   ComboBox1->clear();
-  if (LireValeurReg(QStringLiteral("LocaAppCart")).trimmed().isEmpty())
+  if (shell::settings::GamesFolder.read().trimmed().isEmpty())
     ComboBox1->addItems({QStringLiteral("Images indisponibles"), QStringLiteral("Créez un répertoire ...")});
   else
     ComboBox1->addItems(printing::cardListGames(services_.gamesFolder()));
-  const int position = LireValeurReg(QStringLiteral("ClicLB")).trimmed().toInt();
+  const int position = shell::settings::CurrentGame.read();
   // A position past the end of the list selects nothing, and the status bar says so.
   ComboBox1->setCurrentIndex(position < ComboBox1->count() ? std::max(0, position) : -1);
   StatusBar1->setText(ComboBox1->currentIndex() < 0 ? services_.text(texts::ReprintCreateGameFirst)

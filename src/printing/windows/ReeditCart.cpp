@@ -13,7 +13,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/ReeditCart.h"
@@ -193,14 +193,10 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(RbtStylePerso, &QRadioButton::clicked, this, [this] { RbtStylePersoClick(); });
   connect(RbtStylePreDef, &QRadioButton::clicked, this, [this] { RbtStylePreDefClick(); });
   connect(CbxStylePerso, &QComboBox::activated, this, [this] {
-    EcrireValeurReg(bingo() ? QStringLiteral("CbxMemoReeditStPersoBng")
-                            : QStringLiteral("CbxMemoReeditStPersoLt"),
-                    CbxStylePerso->currentText().trimmed());
+    shell::settings::ReprintCustomStyle.of(ballCount()).write(CbxStylePerso->currentText().trimmed());
   });
   connect(CbxStylePreDef, &QComboBox::activated, this, [this] {
-    EcrireValeurReg(bingo() ? QStringLiteral("CbxMemoReeditStPreDefBng")
-                            : QStringLiteral("CbxMemoReeditStPreDefLt"),
-                    CbxStylePreDef->currentText().trimmed());
+    shell::settings::ReprintPresetStyle.of(ballCount()).write(CbxStylePreDef->currentText().trimmed());
   });
   connect(BtnCreaNvStyle, &QPushButton::clicked, this, [this] { BtnCreaNvStyleClick(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -258,10 +254,9 @@ void TfrmReedit::initialFrm() {
   ComboBox1->clear();
   ComboBox1->addItems(platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat")));
   CbxCodeBarre->setVisible(services_.Utils_Code_Barre_YN == QLatin1String("Y"));
-  const int position = LireValeurReg(QStringLiteral("ClicLB")).trimmed().toInt();
-  const bool byName = LireValeurReg(QStringLiteral("InfEdition")) == QLatin1String("V");
-  if (!ValeurRegRenseignee(QStringLiteral("InfEdition")))
-    EcrireValeurReg(QStringLiteral("InfEdition"), QStringLiteral("E"));
+  const int position = shell::settings::CurrentGame.read();
+  const bool byName = shell::settings::ReprintByName.read();
+  if (!shell::settings::ReprintByName.isSet()) shell::settings::ReprintByName.write(false);
   (byName ? RadioButton2 : RadioButton1)->setChecked(true);
   if (position >= ComboBox1->count()) {
     // A current game past the end of the list: nothing is chosen, and the organiser is told.
@@ -299,11 +294,10 @@ void TfrmReedit::ComboBox1Change() {
   Button4->setVisible(bingo());
   Button3->setVisible(!bingo());
   rebuildModels();
-  const QString key =
-      bingo() ? QStringLiteral("CbxMemoReeditStPersoBng") : QStringLiteral("CbxMemoReeditStPersoLt");
-  const QString remembered = ValeurRegRenseignee(key) ? LireValeurReg(key)
-                             : bingo()                ? services_.BSBNG_NRM.name
-                                                      : services_.BSLT_NRM.name;
+  const shell::settings::Text& style = shell::settings::ReprintCustomStyle.of(ballCount());
+  const QString remembered = style.isSet() ? style.read()
+                             : bingo()     ? services_.BSBNG_NRM.name
+                                           : services_.BSLT_NRM.name;
   CbxStylePerso->setCurrentIndex(printing::modelIndex(items(CbxStylePerso), remembered));
   RbtStylePersoClick();
   if (!ITG.isEmpty()) ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
@@ -328,7 +322,7 @@ void TfrmReedit::showCards(const QStringList& cards) {
 
 void TfrmReedit::RadioButtonClick(bool byName) {
   (byName ? RadioButton2 : RadioButton1)->setChecked(true);
-  EcrireValeurReg(QStringLiteral("InfEdition"), byName ? QStringLiteral("V") : QStringLiteral("E"));
+  shell::settings::ReprintByName.write(byName);
   fillGroups();
 }
 
@@ -348,7 +342,7 @@ void TfrmReedit::ListBox1Click() {
     printing::layoutCardView75(view75_, view);
     PrintPreview1->documentChanged();
   } else {
-    ContCart->setItems(view, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == QLatin1String("3"));
+    ContCart->setItems(view, shell::settings::Theme.read() == 3);
   }
 }
 

@@ -98,6 +98,7 @@ private:
   QStringList selectedCards() const;
   QString gamePath() const;
   bool bingo() const { return LblTp == QLatin1String("US"); }
+  int ballCount() const { return bingo() ? 75 : 90; }
   // The layout the presentation controls choose.
   printing::LayoutChoice presentationLayout() const;
   // Prints `cards` (five-digit numbers) in `layout`; `missingText` is the message of a missing file.

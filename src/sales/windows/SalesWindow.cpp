@@ -5,7 +5,7 @@
 #include "sales/GameCards.h"
 #include "sales/SalesGames.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/Common.h"
 #include "texts/GestDist.h"
 #include "texts/VteDir.h"
@@ -56,12 +56,12 @@ bool fillGames(const ShellServices& services, QComboBox* games) {
     infoBox(services, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
     return false;
   }
-  if (LireValeurReg("LocaAppCart").isEmpty()) {
+  if (shell::settings::GamesFolder.read().isEmpty()) {
     platform::notices().showMessage(services.text(texts::RestartApplication));
     return true;
   }
   games->addItems(gameNames(services));
-  games->setCurrentIndex(gamePosition(LireValeurReg("ClicLB"), games->count()));
+  games->setCurrentIndex(gamePosition(shell::settings::CurrentGame.read(), games->count()));
   return true;
 }
 

@@ -11,7 +11,7 @@
 #include "sales/windows/SalesWindow.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/VteDir.h"
@@ -36,6 +36,8 @@ using sales::windows::infoBox;
 
 namespace {
 
+namespace settings = shell::settings;
+
 // More cards than one buyer takes at the door: likely a code from a reader read as a
 // quantity, so the sale is confirmed first.
 constexpr int kLargeSale = 100;
@@ -58,14 +60,21 @@ std::optional<double> wholeQuantity(const QString& text) {
   return readNumber(withComma(*value, 0));
 }
 
-QRadioButton* settingRadio(const char* setting, const char* value, std::function<void()> also = {}) {
+// A radio button that stores its choice, and does what else follows, when it is chosen.
+QRadioButton* settingRadio(std::function<void()> chosen) {
   auto* radio = new QRadioButton;
-  QObject::connect(radio, &QRadioButton::toggled, radio, [setting, value, also](bool on) {
-    if (!on) return;
-    EcrireValeurReg(QString::fromLatin1(setting), QString::fromLatin1(value));
-    if (also) also();
+  QObject::connect(radio, &QRadioButton::toggled, radio, [chosen](bool on) {
+    if (on) chosen();
   });
   return radio;
+}
+
+// The print mode's button: the mode and whether the sale prints.
+QRadioButton* printModeRadio(const char* mode, bool prints) {
+  return settingRadio([mode, prints] {
+    settings::SalePrintMode.write(QString::fromLatin1(mode));
+    settings::SalePrints.write(prints);
+  });
 }
 
 } // namespace
@@ -167,8 +176,14 @@ void TfrmVDir::buildBuyer() {
 // Card texts and coupon.
 void TfrmVDir::buildCardTexts() {
   GroupBox3 = new QGroupBox;
-  RadioButton9 = settingRadio("InfCompA", "O", [this] { showTextsChoice(true); });
-  RadioButton10 = settingRadio("InfCompA", "N", [this] { showTextsChoice(false); });
+  const auto textsRadio = [this](bool on) {
+    return settingRadio([this, on] {
+      settings::SaleTexts.write(on);
+      showTextsChoice(on);
+    });
+  };
+  RadioButton9 = textsRadio(true);
+  RadioButton10 = textsRadio(false);
   Label11 = new QLabel;
   Memo1 = new QLineEdit;
   Memo2 = new QLineEdit;
@@ -196,8 +211,8 @@ void TfrmVDir::buildCardTexts() {
 // Options kept in the settings.
 void TfrmVDir::buildOptions() {
   GroupBox4 = new QGroupBox;
-  RadioButton1 = settingRadio("ActivTit", "O");
-  RadioButton2 = settingRadio("ActivTit", "N");
+  RadioButton1 = settingRadio([] { settings::SaleNameRequired.write(true); });
+  RadioButton2 = settingRadio([] { settings::SaleNameRequired.write(false); });
   auto* warning = new QHBoxLayout(GroupBox4);
   warning->addWidget(RadioButton1);
   warning->addWidget(RadioButton2);
@@ -206,14 +221,15 @@ void TfrmVDir::buildOptions() {
   Edit1 = new QLineEdit("0,00");
   Edit1->setMaxLength(10);
   Edit1->installEventFilter(this);
-  RadioButton3 = settingRadio("ActivPrix", "O", [this] {
-    Edit1->setEnabled(true);
-    showTotal();
-  });
-  RadioButton4 = settingRadio("ActivPrix", "N", [this] {
-    Edit1->setEnabled(false);
-    showTotal();
-  });
+  const auto priceRadio = [this](bool on) {
+    return settingRadio([this, on] {
+      settings::SalePriced.write(on);
+      Edit1->setEnabled(on);
+      showTotal();
+    });
+  };
+  RadioButton3 = priceRadio(true);
+  RadioButton4 = priceRadio(false);
   auto* price = new QGridLayout(GroupBox5);
   price->addWidget(RadioButton3, 0, 0);
   price->addWidget(RadioButton4, 0, 1);
@@ -222,10 +238,10 @@ void TfrmVDir::buildOptions() {
   connect(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1OnExit(); });
   connect(Edit1, &QLineEdit::textChanged, this, [this] { showTotal(); });
   GroupBox6 = new QGroupBox;
-  RadioButton5 = settingRadio("InfImp", "D", [] { EcrireValeurReg("DdeImp", "O"); });
-  RadioButton6 = settingRadio("InfImp", "A", [] { EcrireValeurReg("DdeImp", "O"); });
-  RadioButton7 = settingRadio("InfImp", "J", [] { EcrireValeurReg("DdeImp", "N"); });
-  RadioButton8 = settingRadio("InfImp", "S", [] { EcrireValeurReg("DdeImp", "O"); });
+  RadioButton5 = printModeRadio("D", true);
+  RadioButton6 = printModeRadio("A", true);
+  RadioButton7 = printModeRadio("J", false);
+  RadioButton8 = printModeRadio("S", true);
   auto* printing = new QGridLayout(GroupBox6);
   printing->addWidget(RadioButton5, 0, 0);
   printing->addWidget(RadioButton6, 0, 1);
@@ -367,16 +383,16 @@ void TfrmVDir::initialFrm() {
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();
   // Every option shown is written back, a missing one with its default.
-  (LireValeurReg("ActivTit") == u"O" ? RadioButton1 : RadioButton2)->setChecked(true);
-  const bool priced = LireValeurReg("ActivPrix") == u"O";
-  if (priced) Edit1->setText(LireValeurReg("InfoPrix"));
+  (settings::SaleNameRequired.read() ? RadioButton1 : RadioButton2)->setChecked(true);
+  const bool priced = settings::SalePriced.read();
+  if (priced) Edit1->setText(settings::SalePrice.read());
   (priced ? RadioButton3 : RadioButton4)->setChecked(true);
   Edit1->setEnabled(priced);
   if (!priced) Edit1->setText("0,00");
-  const bool withTexts = LireValeurReg("InfCompA") == u"O";
+  const bool withTexts = settings::SaleTexts.read();
   (withTexts ? RadioButton9 : RadioButton10)->setChecked(true);
   showTextsChoice(withTexts);
-  const QString print = LireValeurReg("InfImp");
+  const QString print = settings::SalePrintMode.read();
   if (print.isEmpty() || print == u"D") RadioButton5->setChecked(true);
   if (print == u"A") RadioButton6->setChecked(true);
   if (print == u"J") RadioButton7->setChecked(true);
@@ -384,8 +400,8 @@ void TfrmVDir::initialFrm() {
 }
 
 void TfrmVDir::showTextsChoice(bool on) {
-  Memo1->setText(LireValeurReg("VInfCompA"));
-  Memo2->setText(LireValeurReg("VInfCompB"));
+  Memo1->setText(settings::SaleTextA.read());
+  Memo2->setText(settings::SaleTextB.read());
   Memo1->setEnabled(on);
   Memo2->setEnabled(on);
 }
@@ -394,8 +410,8 @@ void TfrmVDir::storeMemos() {
   const auto kept = [](const QLineEdit* memo) {
     return memo->text().trimmed().isEmpty() ? QString() : memo->text();
   };
-  EcrireValeurReg("VInfCompA", kept(Memo1));
-  EcrireValeurReg("VInfCompB", kept(Memo2));
+  settings::SaleTextA.write(kept(Memo1));
+  settings::SaleTextB.write(kept(Memo2));
 }
 
 void TfrmVDir::ComboBox1Change() {
@@ -514,7 +530,7 @@ void TfrmVDir::showTotal() {
   const auto quantity = wholeQuantity(Edit9->text());
   setQuantityColour(quantity ? QColor(0, 255, 0) : QColor(Qt::white));
   const auto price = readNumber(Edit1->text());
-  if (!quantity || !price || *price == 0 || LireValeurReg("ActivPrix") != u"O")
+  if (!quantity || !price || *price == 0 || !settings::SalePriced.read())
     Label10->setText("0,00");
   else
     Label10->setText(totalText(*price * *quantity));
@@ -545,7 +561,7 @@ bool TfrmVDir::CtrlEtFormat(bool showTotal) {
   Edit9->setText(withComma(*value, 0));
   setQuantityColour(QColor(0, 255, 0));
   if (showTotal) {
-    if (LireValeurReg("ActivPrix") == u"O") return MakeCalc();
+    if (settings::SalePriced.read()) return MakeCalc();
     Label10->setText("0,00");
   }
   return true;
@@ -570,7 +586,7 @@ bool TfrmVDir::MakeCalc() {
 
 void TfrmVDir::Edit1OnExit() {
   if (Edit1->text().trimmed().isEmpty()) {
-    EcrireValeurReg("InfoPrix", "0");
+    settings::SalePrice.write(QStringLiteral("0"));
     return;
   }
   const auto price = readNumber(Edit1->text());
@@ -582,7 +598,7 @@ void TfrmVDir::Edit1OnExit() {
     return;
   }
   Edit1->setText(withComma(*price, 2));
-  EcrireValeurReg("InfoPrix", Edit1->text());
+  settings::SalePrice.write(Edit1->text());
 }
 
 void TfrmVDir::Button1Click() {
@@ -591,20 +607,20 @@ void TfrmVDir::Button1Click() {
     CtrlEtFormat(false);
     return;
   }
-  if (LireValeurReg("ActivTit") == u"O" && Edit2->text().trimmed().isEmpty()) {
+  if (settings::SaleNameRequired.read() && Edit2->text().trimmed().isEmpty()) {
     infoBox(services_, {texts::SaleAssignPlayerOrDisable});
     Edit2->setFocus();
     return;
   }
   if (!CtrlEtFormat(false)) return;
-  if (LireValeurReg("ActivPrix") == u"O" && !MakeCalc()) return;
+  if (settings::SalePriced.read() && !MakeCalc()) return;
 
   sales::SaleRequest request;
   request.quantity = static_cast<int>(readNumber(Edit9->text()).value_or(0));
   if (!confirmLargeSale(request.quantity)) return;
   request.buyer = {Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(),
                    Edit7->text(), Edit8->text(), Edit4->text()};
-  request.withTexts = LireValeurReg("InfCompA") == u"O";
+  request.withTexts = settings::SaleTexts.read();
   request.InfA = Memo1->text();
   request.InfB = Memo2->text();
   request.InfMA = Memo3->text();
@@ -632,7 +648,7 @@ void TfrmVDir::Button1Click() {
     break;
   case sales::SaleResult::Sold:
     infoBox(services_, {texts::SavedSuccessfully});
-    if (LireValeurReg("DdeImp") == u"O") Impression(result.sold);
+    if (settings::SalePrints.read()) Impression(result.sold);
     break;
   }
   emptyAfterSale();
@@ -642,7 +658,7 @@ void TfrmVDir::Impression(const QStringList& RensSL) {
   if (!QFileInfo::exists(nomf()))
     return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
   const QStringList lines = sales::printLines(nomf(), RensSL);
-  const sales::PrintMode mode = sales::printMode(LireValeurReg("InfImp"));
+  const sales::PrintMode mode = sales::printMode(settings::SalePrintMode.read());
   if (mode == sales::PrintMode::Never) RadioButton7->setChecked(true);
   if (mode == sales::PrintMode::Never || mode == sales::PrintMode::Nothing) return;
   if (mode == sales::PrintMode::Ask &&

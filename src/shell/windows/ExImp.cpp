@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "shell/windows/TransferSections.h"
 #include "texts/ExImp.h"
@@ -89,7 +89,7 @@ void TfrmExpVx::FormShow() {
   MajCaptionNv();
   ComboBox1->clear();
   ComboBox1->addItems(shell::exchange::CreationListeCarteCbx());
-  const int current = LireValeurReg(QStringLiteral("ClicLB")).toInt();
+  const int current = shell::settings::CurrentGame.read();
   ComboBox1->setCurrentIndex(current >= 1 ? (current < ComboBox1->count() ? current : -1) : 0);
   Label2->clear();
 }

@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "shell/ExImpZip.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "shell/windows/TransferSections.h"
 #include "texts/ExImp.h"
@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kFolderSetting = QString::fromLatin1(shell::backup::BackupFolderSetting);
 
 // A group holding a titled path label over a row of buttons.
 QGroupBox* section(QWidget* parent, QGroupBox* pathBox, QLabel* path, QPushButton* browse,
@@ -79,11 +77,11 @@ void TfrmExp::MajCaptionNv() {
 
 void TfrmExp::FormShow() {
   MajCaptionNv();
-  LblCheminSauvgFrm->setText(LireValeurReg(kFolderSetting));
+  LblCheminSauvgFrm->setText(shell::settings::BackupFolder.read());
   LblLocaRestaur->clear();
 }
 
-void TfrmExp::SauvRegistreFichSauvegarde(const QString& LocaS) { EcrireValeurReg(kFolderSetting, LocaS); }
+void TfrmExp::SauvRegistreFichSauvegarde(const QString& LocaS) { shell::settings::BackupFolder.write(LocaS); }
 
 void TfrmExp::BtnParcourirSvgClick() {
   const QString folder = chooseFolder(QStringLiteral("Choisissez le dossier de sauvegarde."));

@@ -6,7 +6,7 @@
 #include "shell/MsgLang.h"
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/StartupSettings.h"
 #include "shell/WindowOpeners.h"
 #include "shell/windows/ScreenFit.h"
@@ -136,7 +136,7 @@ void TfrmMain::CreationListeCarte() {
   creerPanneauJeux();
   QListWidget* list = CpFrame->ListBox1;
   const QStringList before = LBX1;
-  const bool folderKnown = !LireValeurReg(QStringLiteral("LocaAppCart")).isEmpty();
+  const bool folderKnown = !shell::settings::GamesFolder.read().isEmpty();
   if (folderKnown) {
     LBX1 = platform::listFiles(services_.gamesFolder(), QStringLiteral(".dat"));
     list->clear();
@@ -167,14 +167,14 @@ void TfrmMain::jeuCourantApresReconstruction(const QStringList& before) {
   }
   if (!LBX1.contains(lblJeuSelection->text()) &&
       lblJeuSelection->text() != services_.text(texts::NoGameSelected)) {
-    EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
+    shell::settings::CurrentGame.write(-1);
     lblJeuSelection->setText(services_.text(texts::NoGameSelected));
     control<QLabel>("StatusJeu")->clear();
   }
 }
 
 void TfrmMain::selectionneJeu(int position) {
-  EcrireValeurReg(QStringLiteral("ClicLB"), QString::number(position));
+  shell::settings::CurrentGame.write(position);
   LBX1ItemIndex = position;
   lblJeuSelection->setText(LBX1.value(position));
   // The side list shows the same game, so its delete and rename act on what is shown.
@@ -186,7 +186,7 @@ void TfrmMain::selectionneJeu(int position) {
 void TfrmMain::ListBox1Click() {
   const int row = CpFrame->ListBox1->currentRow();
   if (row < 0 || !CpFrame->ListBox1->currentItem()->isSelected()) {
-    EcrireValeurReg(QStringLiteral("ClicLB"), QStringLiteral("-1"));
+    shell::settings::CurrentGame.write(-1);
     return;
   }
   selectionneJeu(row);
@@ -364,14 +364,12 @@ void TfrmMain::RbtBtnsAffMenusClick() { choisirDisposition(int(CommandLayout::Me
 void TfrmMain::RbtnIntermediaireClick() { choisirDisposition(int(CommandLayout::Intermediate)); }
 
 void TfrmMain::ChkBxCdeGaucheClick() {
-  EcrireValeurReg(QStringLiteral("BarreCdeGauche"),
-                  ChkBxCdeGauche->isChecked() ? QStringLiteral("O") : QStringLiteral("F"));
+  shell::settings::LeftCommandBar.write(ChkBxCdeGauche->isChecked());
   AppliqueBarreCdeGauche();
 }
 
 void TfrmMain::ChkBxCdeHautClick() {
-  EcrireValeurReg(QStringLiteral("BarreCdeHaut"),
-                  ChkBxCdeHaut->isChecked() ? QStringLiteral("O") : QStringLiteral("F"));
+  shell::settings::TopCommandBar.write(ChkBxCdeHaut->isChecked());
   spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
 }
 
@@ -398,12 +396,12 @@ void TfrmMain::PoliceEcranChange() {
 
 void TfrmMain::RadioCodeBrActifYesClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("Y");
-  EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("Y"));
+  shell::settings::BarcodesInUse.write(true);
   RadioCodeBrActifYes->setChecked(true);
 }
 
 void TfrmMain::RadioCodeBrActifNoClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("N");
-  EcrireValeurReg(QStringLiteral("RgUtilsCodeBarreYN"), QStringLiteral("N"));
+  shell::settings::BarcodesInUse.write(false);
   RadioCodeBrActifNo->setChecked(true);
 }

@@ -6,7 +6,7 @@
 #include "shell/FullCardPicture.h"
 #include "shell/IconSets.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
@@ -83,7 +83,7 @@ void TfrmMain::sTitleBarItemClick(int set) {
   for (int n = 0; n < 3; ++n)
     sTitleBarItems[n]->setChecked(n == set);
   ChangementIcones(set);
-  EcrireValeurReg(QStringLiteral("ChoixIconesEcrPpal"), QString::number(set));
+  shell::settings::IconSet.write(QString::number(set));
 }
 
 void TfrmMain::ChangementIcones(int set) {

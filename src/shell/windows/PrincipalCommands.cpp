@@ -6,7 +6,7 @@
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/UserGuide.h"
 #include "shell/WindowOpeners.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
@@ -312,12 +312,10 @@ void TfrmMain::connectCommands() {
   wire({"BtnAideBc"}, &TfrmMain::BtnAideBcClick);
   connect(CbxPoliceEcran, &QFontComboBox::currentFontChanged, this, [this] { PoliceEcranChange(); });
   connect(SpnTaillePolice, &QSpinBox::valueChanged, this, [this] { PoliceEcranChange(); });
-  for (const auto& [box, setting] : {std::pair{"ChckBxEffetsEcran", "StrRegAnimCPEcran"},
-                                     std::pair{"ChckBxEffetsSon", "StrRegAnimCPLcSon"}}) {
+  for (const auto& [box, setting] : {std::pair{"ChckBxEffetsEcran", &shell::settings::FullCardScreenEffect},
+                                     std::pair{"ChckBxEffetsSon", &shell::settings::FullCardSound}}) {
     auto* check = findChild<QCheckBox*>(QString::fromLatin1(box));
-    connect(check, &QCheckBox::clicked, this, [setting](bool on) {
-      EcrireValeurReg(QString::fromLatin1(setting), on ? QStringLiteral("Y") : QStringLiteral("N"));
-    });
+    connect(check, &QCheckBox::clicked, this, [setting](bool on) { setting->write(on); });
   }
 
   // Drop-down menus: under their button when it is clicked, at the pointer for the

@@ -6,7 +6,7 @@
 #include "shell/CardViewer.h"
 #include "shell/GameFolderList.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/ZFrmVisual.h"
 
@@ -112,7 +112,7 @@ void TFrmVisual::CreationListeCarteCbx() {
 
 void TFrmVisual::choisirFichier() {
   NomFichier = ComboBox1->currentText();
-  nomf = QDir(LireValeurReg(QStringLiteral("LocaAppCart"))).filePath(NomFichier);
+  nomf = QDir(shell::settings::GamesFolder.read()).filePath(NomFichier);
 }
 
 void TFrmVisual::typeDuJeu() {

@@ -33,7 +33,7 @@ struct NewGameName {
 };
 // The games folder keeps one game per name without regard to case, as on Windows.
 NewGameName checkNewGameName(const DataPaths& paths, const QString& typed);
-// Shows why the name cannot become a new game: an information box (title Lgn 302), or
+// Shows why the name cannot become a new game: an information box (titled `texts::NoteTitle`), or
 // for CannotWrite the error box of a failed creation. True when the name was refused.
 bool refuseNewGame(const InterfaceTexts& texts, const NewGameName& target);
 // The error box of a game file that could not be written, its cause on the last line.

@@ -25,7 +25,7 @@ struct RenderOptions {
   QString CpnYN, TxtCartHt, TxtCartBas, TxtCpnHt, TxtCpnBas;
   bool sample = false; // `ApercDemoYN` "Y": one sample card per card element, the lines unused
   bool english = true; // the language of the renderer's own messages
-  QString pageText;    // UI text 417, "Creation of page n° "
+  QString pageText;    // `texts::CreatingPagePrefix`, "Creation of page n° "
 
   // Print path only: draws the bar code of card `number` at its corner of `card` (page
   // units). Empty when bar codes are off.

@@ -29,7 +29,8 @@ struct EditionRequest {
 struct EditionResult {
   enum Status {
     Edited,      // `cards` edited (none for a count of 0)
-    BadCapacity, // capacity 1000 or less: UI texts 318 and 312
+    BadCapacity, // capacity 1000 or less: `texts::CannotReadCardQuantities`,
+                 // `texts::RestartOrReinstallProgram`
     Missing,     // no game file: 313 and 312
     NoCount,     // count empty: 320
     NotWhole,    // count not a whole number: 328

@@ -32,9 +32,9 @@ struct CardBarCode {
 // What the layouts take from the program around them.
 struct CardLayoutContext {
   bool barCodes = false; // the main window's Utils_Code_Barre_YN is "Y"
-  QString programName;   // UI text 420, printed on the coupon stub
+  QString programName;   // `texts::ProgramNameOnCards`, printed on the coupon stub
   QString siteText;      // the maker's web address as printed (`printedAddress`)
-  QString pageText;      // UI text 417, "Création de la page n° "
+  QString pageText;      // `texts::CreatingPagePrefix`, "Création de la page n° "
   QString fontFolder;    // where the card-style font files lie (the program folder)
   // Before each card: the progress text, the position and the range of the bar.
   std::function<void(const QString& text, int position, int maximum)> progress;

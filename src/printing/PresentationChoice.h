@@ -12,7 +12,7 @@ struct SharedOptions;
 namespace printing {
 
 // The model files of the loto or bingo models folder (exact ".dat", shown without it);
-// only UI text 329 ("Restart application") when the folder is missing.
+// only `texts::RestartApplication` ("Restart application") when the folder is missing.
 QStringList presentationModels(const InterfaceTexts& texts, const DataPaths& paths, bool bingo);
 
 // The entry equal to `name` regardless of case (the last one if several); 0 when none is.

@@ -22,7 +22,7 @@ struct NamedCaption {
   CaptionPart part;
 };
 
-// LgnC 52-200 and 1419-1428, in id order.
+// The window's own captions, in the order of their table.
 constexpr NamedCaption kCaptions[] = {
     {texts::GameBarGameLabel, "lblJeuCaption", CaptionPart::Text},
     {texts::RibbonMenuTab, "TabMenu", CaptionPart::Tab},

@@ -29,13 +29,12 @@ struct EditionRequest {
 struct EditionResult {
   enum Status {
     Edited,      // `cards` edited (none for a count of 0)
-    BadCapacity, // capacity 1000 or less: `texts::CannotReadCardQuantities`,
-                 // `texts::RestartOrReinstallProgram`
-    Missing,     // no game file: 313 and 312
-    NoCount,     // count empty: 320
-    NotWhole,    // count not a whole number: 328
-    Unreadable,  // reading the available cards failed: 321
-    TooFew,      // fewer available cards than asked: 322, capacity, 323, 324
+    BadCapacity, // capacity 1000 or less
+    Missing,     // no game file
+    NoCount,     // count empty
+    NotWhole,    // count not a whole number
+    Unreadable,  // reading the available cards failed
+    TooFew,      // fewer available cards than asked
     WriteFailed, // the file could not be replaced: `failure`
   };
   Status status = Edited;

@@ -52,7 +52,7 @@ TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource&
 }
 
 void TfrmCreaMan::MajCaptionNv() {
-  // The window's captions are one run of ids, control after control.
+  // The window's captions, control after control.
   const Caption captions[] = {{GroupBox1, texts::CardGridGroup},
                               {Label4, texts::TypeNumbersRowByRow},
                               {Label5, texts::LotoCardHolds15Numbers},

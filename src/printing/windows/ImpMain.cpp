@@ -16,10 +16,7 @@
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
 
-#include <QApplication>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -277,23 +274,7 @@ void TMainForm::ZoomPopupClick() {
   if (mark >= 0) items[mark]->setChecked(true);
 }
 
-void TMainForm::FilePrintClick() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  dialog.setMinMax(1, std::max(1, document_.pageCount()));
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct RestoreCursor {
-    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-  } restore;
-  printer.setDocName(windowTitle());
-  if (dialog.printRange() == QAbstractPrintDialog::AllPages)
-    platform::printPages(document_, printer, 1, document_.pageCount());
-  else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-    platform::printPages(document_, printer, dialog.fromPage(), dialog.toPage());
-}
+void TMainForm::FilePrintClick() { platform::printWithDialog(document_, this, windowTitle()); }
 
 void TMainForm::CrerPDF1Click() {
   const QString path =

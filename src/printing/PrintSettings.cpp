@@ -41,3 +41,9 @@ PrintSettings PrintSettings::read() {
   return fromValues(LireValeurReg(QStringLiteral("PrCol")), LireValeurReg(QStringLiteral("PrBl")),
                     LireValeurReg(QStringLiteral("PrSz")));
 }
+
+PrintSettings PrintSettings::readStoringSize() {
+  const PrintSettings settings = read();
+  if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
+  return settings;
+}

@@ -66,7 +66,3 @@ bool DemanderInstallationJeuDemo(const QString& edition) {
                                                    : QStringLiteral("CREA_DMO_LT_YN2"),
                    QStringLiteral("Y"));
 }
-
-bool DemanderInstallationModelesPerso() {
-  return writeOnce(QStringLiteral("EcrFichMdl"), QStringLiteral("ok"));
-}

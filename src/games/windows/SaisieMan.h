@@ -93,7 +93,6 @@ public:
   void BtnModifierClick();
   void BtnBlocDeblocClick();
   void ListBoxCartesClick();
-  void ChargtLBMan();
   void ModifParChgtEdtNumCrt(int number);
   void Remiseazero();
   void BlocEnabledEdits();

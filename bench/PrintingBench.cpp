@@ -86,7 +86,7 @@ void BM_OpenPrintWindowOn2500Pages(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TMainForm form(services);
-    form.FormCreate(nullptr, lines);
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
     state.ResumeTiming();
     form.resize(1280, 900);
     form.show();
@@ -123,7 +123,7 @@ void BM_PreviewAfterLayingOut3000Pages(benchmark::State& state) {
   PageClock clock(services.Lgn(417));
   for (auto _ : state) {
     TMainForm form(services);
-    form.FormCreate(nullptr, lines);
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
     form.resize(1280, 900);
     form.show();
     QApplication::processEvents();

@@ -161,24 +161,8 @@ void TMainForm::layOutCards(const printing::LayoutChoice& choice, printing::Card
   layOutCards(choice.kind, job);
 }
 
-void TMainForm::FormCreate(QObject*, const QStringList& Lst) {
-  layOutCards(printing::LayoutKind::FourPerPage, {.lines = Lst});
-}
-
 void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& CmtA, const QString& CmtB) {
   layOutCards(printing::LayoutKind::SheetsOfSix, {.lines = Lst, .CmtA = CmtA, .CmtB = CmtB});
-}
-
-void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
-  layOutCards(printing::LayoutKind::BingoSixPerPage, {.lines = Lst});
-}
-
-void TMainForm::FormCreatePlanCartStyle(QObject*, const QStringList& Lst, const CardStyle& style) {
-  layOutCards(printing::LayoutKind::Styled, {.lines = Lst, .style = &style});
-}
-
-void TMainForm::FormCreatePlanCartStyle_BNG(QObject*, const QStringList& Lst, const CardStyle& style) {
-  layOutCards(printing::LayoutKind::StyledBingo, {.lines = Lst, .style = &style});
 }
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {

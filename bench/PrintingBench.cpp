@@ -87,7 +87,7 @@ void BM_OpenPrintWindowOn2500Pages(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TMainForm form(services);
-    form.FormCreate(nullptr, lines);
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
     state.ResumeTiming();
     form.resize(1280, 900);
     form.show();
@@ -124,7 +124,7 @@ void BM_PreviewAfterLayingOut3000Pages(benchmark::State& state) {
   PageClock clock(services.text(texts::CreatingPagePrefix));
   for (auto _ : state) {
     TMainForm form(services);
-    form.FormCreate(nullptr, lines);
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
     form.resize(1280, 900);
     form.show();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <functional>
 
 // What every draw engine offers the controller and the screens that follow the draw,
@@ -46,6 +47,17 @@ public:
   bool allDrawn() const { return drawnCount() == ballCount(); }
 
 protected:
+  // An undrawn number, each as likely: `random` gives its rank among the undrawn ones. 0 when
+  // every number is out.
+  template <typename IsDrawn> int pickUndrawn(const RandomSource& random, IsDrawn isDrawn) const {
+    const int balls = ballCount();
+    const int remaining = balls - drawnCount();
+    int skip = std::clamp(random(remaining), 0, remaining - 1);
+    for (int n = 1; n <= balls; ++n)
+      if (!isDrawn(n) && skip-- == 0) return n;
+    return 0;
+  }
+
   // Picks undrawn numbers: each of the first three for which `putBack` holds goes back, the
   // next one is accepted.
   template <typename Pick, typename PutBack, typename Accept>

@@ -66,14 +66,6 @@ bool Tirage75Engine::inList(int card, List75 list) const {
   return !order_.isEmpty() && (flags_[static_cast<std::size_t>(card)] >> static_cast<int>(list)) & 1;
 }
 
-int Tirage75Engine::pickUndrawn() {
-  const int remaining = 75 - drawn_.size();
-  int skip = std::clamp(random_(remaining), 0, remaining - 1);
-  for (int n = 1; n <= 75; ++n)
-    if (!drawn_.contains(n) && skip-- == 0) return n;
-  return 0;
-}
-
 // The full cards there would be with `number` drawn too. The holder entries of one card
 // are consecutive (a damaged card may hold a number twice).
 int Tirage75Engine::fullWith(int number) const {
@@ -108,7 +100,7 @@ void Tirage75Engine::accept(int number) {
 
 DrawOutcome Tirage75Engine::drawRandom() {
   return drawPuttingBack(
-      [this] { return pickUndrawn(); },
+      [this] { return pickUndrawn(random_, [this](int n) { return drawn_.contains(n); }); },
       [this](int number) { return baselineFull_ <= 2 && fullWith(number) - baselineFull_ >= 2; },
       [this](int number) { accept(number); });
 }

@@ -60,7 +60,6 @@ private:
   using Flags = std::uint8_t; // bit i: in list i
 
   Flags flagsOf(std::size_t card, std::uint32_t drawnCells) const;
-  int pickUndrawn();
   int fullWith(int number) const;
   void accept(int number);
   void clearDraw();

@@ -57,14 +57,6 @@ Category TirageEngine::categoryOfCard(int card) const {
   return listsKept() ? states_[static_cast<std::size_t>(card)].category : Category::None;
 }
 
-int TirageEngine::pickUndrawn() {
-  const int remaining = 90 - drawn_.size();
-  int skip = std::clamp(random_(remaining), 0, remaining - 1);
-  for (int n = 1; n <= 90; ++n)
-    if (!drawn_.contains(n) && skip-- == 0) return n;
-  return 0;
-}
-
 // The counts the cards would reach with `number` drawn too. The holder entries of one card
 // are consecutive (a damaged card may hold a number on two rows).
 CategoryCounts TirageEngine::countsWith(int number) const {
@@ -103,10 +95,11 @@ void TirageEngine::accept(int number) {
 }
 
 DrawOutcome TirageEngine::drawRandom() {
-  return drawPuttingBack([this] { return pickUndrawn(); },
-                         // The first three numbers are only marked: no card can be sorted yet.
-                         [this](int number) { return drawnCount() >= 3 && putBackRule(countsWith(number)); },
-                         [this](int number) { accept(number); });
+  return drawPuttingBack(
+      [this] { return pickUndrawn(random_, [this](int n) { return drawn_.contains(n); }); },
+      // The first three numbers are only marked: no card can be sorted yet.
+      [this](int number) { return drawnCount() >= 3 && putBackRule(countsWith(number)); },
+      [this](int number) { accept(number); });
 }
 
 DrawOutcome TirageEngine::drawChosen(int number) {

@@ -81,7 +81,6 @@ private:
   };
 
   bool listsKept() const { return order_.size() >= 4; }
-  int pickUndrawn();
   CategoryCounts countsWith(int number) const;
   bool putBackRule(const CategoryCounts& after) const;
   void accept(int number);

@@ -100,7 +100,6 @@ public:
   void fillRect(const QRect& r);
   void line(int x1, int y1, int x2, int y2);
   void dottedLine(int x1, int y1, int x2, int y2);
-  void textOut(int x, int y, const QString& text);
   // Centred on one line in `r`. A text wider than `r` is set smaller, down to 6 pt, and then
   // cut short with "…": no text runs out of its box or is clipped by it.
   void textRect(const QRect& r, const QString& text);

@@ -116,7 +116,6 @@ void PageCanvas::fillRect(const QRect& r) {
 }
 void PageCanvas::line(int x1, int y1, int x2, int y2) { add(PageOp::Line, x1, y1, x2, y2); }
 void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::DottedLine, x1, y1, x2, y2); }
-void PageCanvas::textOut(int x, int y, const QString& text) { add(PageOp::Text, x, y, x, y, text); }
 void PageCanvas::textRect(const QRect& r, const QString& text) {
   const double points = style_.font.points;
   QString shown = text;

@@ -69,14 +69,6 @@ struct DocumentGuard {
   platform::PageDocument& doc;
   ~DocumentGuard() { doc.endDoc(); }
 };
-// Ends the document and leaves the printer in portrait, however a portrait layout ends.
-struct PortraitDocumentGuard {
-  platform::PageDocument& doc;
-  ~PortraitDocumentGuard() {
-    doc.endDoc();
-    doc.printer().setOrientation(platform::Orientation::Portrait);
-  }
-};
 
 // The web address `url` as cards print it: its host name, short enough for every style font.
 QString printedAddress(const QString& url);

@@ -21,9 +21,10 @@ std::optional<QStringList> printLinesOf(const QString& gamePath, const QStringLi
     bool ok = false;
     const int index = number.toInt(&ok);
     if (!ok || index <= 0 || index >= int(records->size())) continue;
+    // The number must be the card's own five digits, and the record must still hold that card.
+    const QString five = QStringLiteral("%1").arg(index, 5, 10, QChar(u'0'));
     const platform::Record& card = (*records)[index];
-    if (card.text(games::tcarte::LgnCarte).startsWith(QStringLiteral("%1").arg(index, 5, 10, QChar(u'0'))))
-      lines << AfficheCarteC(card);
+    if (number == five && card.text(games::tcarte::LgnCarte).startsWith(five)) lines << AfficheCarteC(card);
   }
   return lines;
 }

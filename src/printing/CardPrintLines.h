@@ -16,8 +16,8 @@ namespace printing {
 QString AfficheCarteC(const platform::Record& card);
 
 // `RechercheImp` over a list: the print line of each card number of `numbers` (five-digit
-// texts), in that order, from the record of that index when it still holds that card.
-// Nothing when the file cannot be read.
+// texts), in that order, from the record of that index when it still holds that card; a
+// number written otherwise ("5", "000005") is skipped. Nothing when the file cannot be read.
 std::optional<QStringList> printLinesOf(const QString& gamePath, const QStringList& numbers,
                                         QString* error = nullptr);
 

@@ -1,9 +1,8 @@
 // 75-ball cards, six to a portrait page, drawn in the same coordinates on any paper.
 #include "games/LgnImpCarte.h"
 #include "printing/CardLayouts.h"
+#include "printing/LayoutPortraitSlots.h"
 #include "printing/PrintSettings.h"
-
-#include "shell/SettingsStore.h"
 
 namespace {
 
@@ -27,62 +26,50 @@ namespace printing {
 
 void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode) {
-  doc.printer().setOrientation(platform::Orientation::Portrait);
-  doc.setOrientation(platform::Orientation::Portrait);
-  doc.beginDocOnA4();
-  printing::cardlayout::PortraitDocumentGuard guard{doc};
-  const PrintSettings settings = PrintSettings::read();
-  if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
-  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
-  platform::PageCanvas& canvas = doc.canvas();
+  const PrintSettings settings = PrintSettings::readStoringSize();
   const QString letters = QStringLiteral("BINGO");
+  printing::cardlayout::layoutPortraitSlots(
+      doc, int(Lst.size()), 6, context,
+      [&](platform::PageCanvas& canvas, int i, int slot) {
+        const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
+        const double x = kSlots[slot][0], y = kSlots[slot][1];
 
-  for (int i = 0; i < Lst.size(); ++i) {
-    const int slot = i % 6;
-    if (i > 0 && slot == 0) {
-      drawPageFooter(canvas, context, 6);
-      doc.newPage();
-    }
-    printing::cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
-    const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
-    const double x = kSlots[slot][0], y = kSlots[slot][1];
-
-    printing::cardlayout::startCard(canvas, settings);
-    const QRect frame = printing::cardlayout::rectMm(x + 13, x + 94.5, y + 33.5, y + 123);
-    canvas.rectangle(frame);
-    canvas.setFont(QStringLiteral("Arial"), 22, true);
-    for (int c = 0; c < 5; ++c) {
-      const QRect header =
-          printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + 36.5, y + 49.5);
-      canvas.rectangle(header);
-      canvas.textRect(header, letters.mid(c, 1));
-    }
-    if (context.barCodes) barCode.draw(canvas, frame, card.number());
-
-    for (int c = 0; c < 5; ++c)
-      for (int r = 0; r < 5; ++r) {
-        const QRect cell = printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1],
-                                                        y + kRows[r][0], y + kRows[r][1]);
-        canvas.rectangle(cell);
-        if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
-          canvas.setFontSize(12);
-          canvas.textRect(printing::cardlayout::rectMm(x + 47.5, x + 60.5, y + 81, y + 86),
-                          QStringLiteral("FREE"));
-        } else {
-          canvas.setFontSize(settings.numberSize);
-          canvas.textRect(cell, card.cell(r, c, 5));
+        printing::cardlayout::startCard(canvas, settings);
+        const QRect frame = printing::cardlayout::rectMm(x + 13, x + 94.5, y + 33.5, y + 123);
+        canvas.rectangle(frame);
+        canvas.setFont(QStringLiteral("Arial"), 22, true);
+        for (int c = 0; c < 5; ++c) {
+          const QRect header =
+              printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + 36.5, y + 49.5);
+          canvas.rectangle(header);
+          canvas.textRect(header, letters.mid(c, 1));
         }
-      }
-    // Once per card, after the cells so that the centre cell does not cover the number.
-    canvas.setFontSize(10);
-    canvas.textRect(printing::cardlayout::rectMm(x + 48.5, x + 58.5, y + 86, y + 93.5), card.number());
-    // The line under a card runs into the frame of a card below it, which would hide half
-    // of it: only a card with none below carries it.
-    const bool cardBelow = slot < 4 && i + 2 < Lst.size();
-    if (!cardBelow)
-      canvas.textRect(printing::cardlayout::rectMm(x + 16, x + 91, y + 122, y + 129), context.siteText);
-  }
-  drawPageFooter(canvas, context, Lst.isEmpty() ? 0 : int(Lst.size() - 1) % 6 + 1);
+        if (context.barCodes) barCode.draw(canvas, frame, card.number());
+
+        for (int c = 0; c < 5; ++c)
+          for (int r = 0; r < 5; ++r) {
+            const QRect cell = printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1],
+                                                            y + kRows[r][0], y + kRows[r][1]);
+            canvas.rectangle(cell);
+            if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
+              canvas.setFontSize(12);
+              canvas.textRect(printing::cardlayout::rectMm(x + 47.5, x + 60.5, y + 81, y + 86),
+                              QStringLiteral("FREE"));
+            } else {
+              canvas.setFontSize(settings.numberSize);
+              canvas.textRect(cell, card.cell(r, c, 5));
+            }
+          }
+        // Once per card, after the cells so that the centre cell does not cover the number.
+        canvas.setFontSize(10);
+        canvas.textRect(printing::cardlayout::rectMm(x + 48.5, x + 58.5, y + 86, y + 93.5), card.number());
+        // The line under a card runs into the frame of a card below it, which would hide half
+        // of it: only a card with none below carries it.
+        const bool cardBelow = slot < 4 && i + 2 < Lst.size();
+        if (!cardBelow)
+          canvas.textRect(printing::cardlayout::rectMm(x + 16, x + 91, y + 122, y + 129), context.siteText);
+      },
+      [&](platform::PageCanvas& canvas, int cardsOnPage) { drawPageFooter(canvas, context, cardsOnPage); });
 }
 
 } // namespace printing

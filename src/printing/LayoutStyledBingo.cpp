@@ -2,10 +2,9 @@
 #include "games/LgnImpCarte.h"
 #include "printing/CardLayouts.h"
 #include "printing/CardStyles.h"
+#include "printing/LayoutPortraitSlots.h"
 #include "printing/PrintSettings.h"
 #include "printing/StyleFonts.h"
-
-#include "shell/SettingsStore.h"
 
 using platform::mm;
 using printing::cardlayout::rectMm;
@@ -38,52 +37,42 @@ namespace printing {
 void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, const CardStyle& style,
                        const CardLayoutContext& context, CardBarCode& barCode) {
   printing::registerStyleFont(context.fontFolder, style.NmFicPl, style.NmPl);
-  doc.printer().setOrientation(platform::Orientation::Portrait);
-  doc.setOrientation(platform::Orientation::Portrait);
-  doc.beginDocOnA4();
-  printing::cardlayout::PortraitDocumentGuard guard{doc};
-  const PrintSettings settings = PrintSettings::read();
-  if (!settings.numberSizeValid) EcrireValeurReg(QStringLiteral("PrSz"), QStringLiteral("26"));
-  const int pages = printing::cardlayout::pageCount(int(Lst.size()), 4);
-  platform::PageCanvas& canvas = doc.canvas();
+  const PrintSettings settings = PrintSettings::readStoringSize();
+  printing::cardlayout::layoutPortraitSlots(
+      doc, int(Lst.size()), 4, context, [&](platform::PageCanvas& canvas, int i, int slot) {
+        const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
+        const double x = kSlots[slot][0], y = kSlots[slot][1];
+        const QRect frame = rectMm(x + 12, x + 94.5, y + 24, y + 135);
 
-  for (int i = 0; i < Lst.size(); ++i) {
-    const int slot = i % 4;
-    if (i > 0 && slot == 0) doc.newPage();
-    printing::cardlayout::reportProgress(context, i / 4 + 1, pages, i / 4 + 1, pages);
-    const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
-    const double x = kSlots[slot][0], y = kSlots[slot][1];
-    const QRect frame = rectMm(x + 12, x + 94.5, y + 24, y + 135);
+        canvas.setFontColour(Qt::black);
+        drawFrameAndHeaders(canvas, style, settings, x, y);
+        canvas.setPenColour(style.Fcl);
+        canvas.setFont(style.NmPl, 8, false);
+        canvas.setBrush(style.Ccl);
+        if (context.barCodes) barCode.draw(canvas, frame, card.number());
 
-    canvas.setFontColour(Qt::black);
-    drawFrameAndHeaders(canvas, style, settings, x, y);
-    canvas.setPenColour(style.Fcl);
-    canvas.setFont(style.NmPl, 8, false);
-    canvas.setBrush(style.Ccl);
-    if (context.barCodes) barCode.draw(canvas, frame, card.number());
+        const QRect numberBox = rectMm(x + 13.5, x + 28, y + 40.5, y + 45);
+        canvas.rectangle(numberBox);
+        canvas.textRect(numberBox, card.number());
+        canvas.textRect(rectMm(x + 10, x + 101, y + 42, y + 58), card.InfA);
+        canvas.textRect(rectMm(x + 10, x + 101, y + 53, y + 58), card.InfB);
 
-    const QRect numberBox = rectMm(x + 13.5, x + 28, y + 40.5, y + 45);
-    canvas.rectangle(numberBox);
-    canvas.textRect(numberBox, card.number());
-    canvas.textRect(rectMm(x + 10, x + 101, y + 42, y + 58), card.InfA);
-    canvas.textRect(rectMm(x + 10, x + 101, y + 53, y + 58), card.InfB);
-
-    for (int c = 0; c < 5; ++c)
-      for (int r = 0; r < 5; ++r) {
-        const QRect cell = rectMm(x + kColumns[c], x + kColumns[c + 1], y + kRows[r], y + kRows[r + 1]);
-        canvas.rectangle(cell);
-        if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
-          canvas.setFontSize(14);
-          canvas.textRect(rectMm(x + 46, x + 60.5, y + 93, y + 98), QStringLiteral("FREE"));
-        } else {
-          canvas.setFontSize(settings.numberSize);
-          canvas.textRect(cell, card.cell(r, c, 5));
-        }
-      }
-    // After the cells, so that the filled centre cell does not cover it.
-    canvas.setFontSize(8);
-    canvas.textRect(rectMm(x + 46, x + 60.5, y + 99, y + 104), card.number());
-  }
+        for (int c = 0; c < 5; ++c)
+          for (int r = 0; r < 5; ++r) {
+            const QRect cell = rectMm(x + kColumns[c], x + kColumns[c + 1], y + kRows[r], y + kRows[r + 1]);
+            canvas.rectangle(cell);
+            if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
+              canvas.setFontSize(14);
+              canvas.textRect(rectMm(x + 46, x + 60.5, y + 93, y + 98), QStringLiteral("FREE"));
+            } else {
+              canvas.setFontSize(settings.numberSize);
+              canvas.textRect(cell, card.cell(r, c, 5));
+            }
+          }
+        // After the cells, so that the filled centre cell does not cover it.
+        canvas.setFontSize(8);
+        canvas.textRect(rectMm(x + 46, x + 60.5, y + 99, y + 104), card.number());
+      });
 }
 
 } // namespace printing

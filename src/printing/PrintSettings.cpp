@@ -41,3 +41,9 @@ PrintSettings PrintSettings::read() {
   return fromValues(shell::settings::PrintLineColour.read(), shell::settings::PrintBoldNumbers.read(),
                     shell::settings::PrintNumberSize.read());
 }
+
+PrintSettings PrintSettings::readStoringSize() {
+  const PrintSettings settings = read();
+  if (!settings.numberSizeValid) shell::settings::PrintNumberSize.write(QStringLiteral("26"));
+  return settings;
+}

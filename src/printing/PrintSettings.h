@@ -24,4 +24,7 @@ struct PrintSettings {
   static PrintSettings fromValues(const QString& prCol, const QString& prBl, const QString& prSz);
   // From the settings store.
   static PrintSettings read();
+  // The same, and a missing or unknown `PrSz` is stored back as "26", the size then used:
+  // what the 75-ball layouts read.
+  static PrintSettings readStoringSize();
 };

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// What the direct sale prints: the print lines of the cards sold, when and how.
+// When and how the direct sale prints the cards sold (their print lines come from
+// printing::printLinesOf).
 namespace sales {
-
-// `LgnImpCarte` of the cards of `cards` whose records carry them, in that order.
-QStringList printLines(const QString& gamePath, const QStringList& cards);
 
 // `InfImp`: ask first ("D" or nothing), preview ("A"), never ("J"), print at once ("S").
 enum class PrintMode { Ask, Preview, Never, Direct, Nothing };

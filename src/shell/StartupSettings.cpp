@@ -1,7 +1,6 @@
 #include "shell/StartupSettings.h"
 
 #include "shell/Settings.h"
-#include "shell/SettingsStore.h"
 
 namespace {
 
@@ -12,13 +11,6 @@ std::optional<bool> readYesNo(const shell::settings::Flag& option) {
     return option.fallback();
   }
   return option.value();
-}
-
-// Writes `value` when `name` is empty; answers whether it did.
-bool writeOnce(const QString& name, const QString& value) {
-  if (ValeurRegRenseignee(name)) return false;
-  EcrireValeurReg(name, value);
-  return true;
 }
 
 } // namespace
@@ -80,7 +72,3 @@ bool DemanderInstallationJeuDemo(const QString& edition) {
 void EcrireSecondOuv() { shell::settings::FirstRunDone.write(true); }
 
 bool LireSecondOuv() { return shell::settings::FirstRunDone.read(); }
-
-bool DemanderInstallationModelesPerso() {
-  return writeOnce(QStringLiteral("EcrFichMdl"), QStringLiteral("ok"));
-}

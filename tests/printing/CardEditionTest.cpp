@@ -185,5 +185,10 @@ TEST(CardEditionTest, PrintLinesFollowTheListAndSkipAMovedCard) {
   // Card line (86), state, coupon mark, then 70 + 70 + 17 + 17.
   EXPECT_EQ(lines->at(0).size(), 86 + 2 + 174);
   EXPECT_EQ(lines->at(0).mid(86, 2), "DS");
+  // A card is named by its five digits only: another spelling of its number finds nothing.
+  const auto spelt = printing::printLinesOf(game.path(), {"5", "000005", "+0005", " 00005", "00005"});
+  ASSERT_TRUE(spelt);
+  ASSERT_EQ(spelt->size(), 1);
+  EXPECT_TRUE(spelt->at(0) == lines->at(0));
   EXPECT_FALSE(printing::printLinesOf(game.folder.file("none.dat"), {"00001"}));
 }

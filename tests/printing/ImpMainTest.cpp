@@ -72,7 +72,7 @@ TEST(ImpMainTest, PageTabsFollowThePagesAndTheThumbnails) {
   TMainForm form(services);
   form.FilePopupClick();
   EXPECT_FALSE(form.FilePrint->isEnabled()) << "nothing to print";
-  form.FormCreate(nullptr, printLines(9, printLine90));
+  form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(9, printLine90)});
   ASSERT_EQ(form.PageNavigator->count(), 3);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(form.PageNavigator->tabText(i), QString::number(i + 1));
@@ -106,7 +106,7 @@ TEST(ImpMainTest, TheProgressWindowStaysUntilThePreviewIsReady) {
   ShellServices services("Eng", "ZWK", "/tmp");
   TMainForm form(services);
   progress.tabs = [&form] { return form.PageNavigator->count(); };
-  form.FormCreate(nullptr, printLines(9, printLine90));
+  form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(9, printLine90)});
   EXPECT_EQ(progress.tabsAtEnd, 3);
   ASSERT_FALSE(progress.steps.isEmpty());
   EXPECT_EQ(progress.steps.back().position, progress.maximum);
@@ -120,7 +120,7 @@ TEST(ImpMainTest, AShortPrintLineEndsTheLayoutWithAMessageAndKeepsTheCardsBefore
   TMainForm form(services);
   QStringList list = printLines(6, printLine90);
   list[5] = list[5].left(50);
-  form.FormCreate(nullptr, list);
+  form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = list});
   ASSERT_EQ(notices.seen().size(), 1);
   EXPECT_EQ(notices.seen()[0].text, services.text(texts::IncompletePrintLineStopsAt) + "00006");
   EXPECT_EQ(progress.begun, 1);
@@ -137,7 +137,7 @@ TEST(ImpMainTest, ClosingPutsThePrinterBackToPortraitForTheNextJob) {
     sheets.reject();
   }
   TMainForm next(services);
-  next.FormCreate(nullptr, printLines(1, printLine90));
+  next.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(1, printLine90)});
   EXPECT_LT(next.document().pageSize().width(), next.document().pageSize().height());
 }
 
@@ -148,7 +148,7 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   TempFolder folder;
   EXPECT_FALSE(form.SavePdf(folder.file("empty.pdf")));
   EXPECT_EQ(notices.seen().size(), 1);
-  form.FormCreate(nullptr, printLines(4, printLine90));
+  form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(4, printLine90)});
   EXPECT_TRUE(form.SavePdf(folder.file("cards.pdf")));
   EXPECT_TRUE(TempFolder::read(folder.file("cards.pdf")).startsWith("%PDF"));
 
@@ -170,7 +170,7 @@ TEST(ImpMainTest, ThePdfPickerSpeaksTheLanguageOfTheBuild) {
     RecordingNotices notices;
     ShellServices services(language, "ZWK", "/tmp");
     TMainForm form(services);
-    form.FormCreate(nullptr, printLines(1, printLine90));
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(1, printLine90)});
     form.CrerPDF1->trigger();
     ASSERT_EQ(notices.seen().size(), 1);
     const bool french = language == std::string("Frc");
@@ -294,7 +294,10 @@ TEST(ImpMainTest, TheBarCodeOptionTurnsTheCodesOfEveryLayoutOnAndOff) {
   makeModelFolders(services);
   models::installBuiltInModels(services, services);
   const std::pair<const char*, std::function<void(TMainForm&)>> layouts[] = {
-      {"four per page", [](TMainForm& f) { f.FormCreate(nullptr, printLines(1, printLine90)); }},
+      {"four per page",
+       [](TMainForm& f) {
+         f.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(1, printLine90)});
+       }},
       {"sheets of six", [](TMainForm& f) { f.FormCreateAA(nullptr, printLines(1, printLine90), "", ""); }},
       {"model",
        [](TMainForm& f) {

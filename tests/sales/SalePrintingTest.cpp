@@ -1,6 +1,7 @@
 #include "sales/SalePrinting.h"
 #include "SalesGame.h"
 #include "games/LgnImpCarte.h"
+#include "printing/CardPrintLines.h"
 #include "printing/PrintedLayouts.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ TEST(SalePrintingTest, PrintLinesCarryTheCardsTextsAtTheirPlaces) {
   card.setText(games::tcarte::InfA, u"Loto du club");
   card.setText(games::tcarte::InfMB, u"Table 4");
   game.file().write(2, card);
-  const QStringList lines = printLines(game.path(), {"00002", "00009", "00001"});
+  const QStringList lines =
+      printing::printLinesOf(game.path(), {"00002", "00009", "00001"}).value_or(QStringList{});
   ASSERT_EQ(lines.size(), 2);
   const QString& line = lines[0];
   ASSERT_EQ(line.size(), 86 + 1 + 1 + 70 + 70 + 17 + 17);

@@ -85,7 +85,7 @@ void WindowShots::shootSampleCards() {
   TMainForm cards(services);
   cards.BarCode.BC_POS = QStringLiteral("BD");
   cards.BarCode.BC_PREFIX_PPAL = identifier;
-  cards.FormCreate(nullptr, lines);
+  cards.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
   cards.SavePdf(folder + QStringLiteral("/sample-cards.pdf"));
   // Cards out of play, as the distribution window lists them, for a reader to scan there.
   lines.clear();
@@ -93,7 +93,7 @@ void WindowShots::shootSampleCards() {
     if (const auto card = game.read(number)) lines.append(printLine(card->text(games::tcarte::LgnCarte)));
   TMainForm outOfPlay(services);
   outOfPlay.BarCode = cards.BarCode;
-  outOfPlay.FormCreate(nullptr, lines);
+  outOfPlay.layOutCards(printing::LayoutKind::FourPerPage, {.lines = lines});
   outOfPlay.SavePdf(folder + QStringLiteral("/cards-to-hand-out.pdf"));
 }
 
@@ -161,22 +161,23 @@ void WindowShots::shootBarCodesAndStyles() {
     print(QStringLiteral("six-per-page-90-") + corner, corner,
           [&](TMainForm& f) { f.FormCreateAA(nullptr, loto, {}, {}); });
     print(QStringLiteral("six-per-page-75-") + corner, corner,
-          [&](TMainForm& f) { f.FormCreateBBParSix(nullptr, bingo); });
+          [&](TMainForm& f) { f.layOutCards(printing::LayoutKind::BingoSixPerPage, {.lines = bingo}); });
     print(QStringLiteral("model-75-") + corner, corner, [&](TMainForm& f) {
       f.EnvoiInfosImpressionIM(services.BSBNG_NRM.name, bingo, {}, {}, {}, {}, {}, QStringLiteral("N"));
     });
   }
   platform::PrinterSetup::current().setPaper(platform::kLetter);
   print(QStringLiteral("six-per-page-75-letter"), QStringLiteral("BD"),
-        [&](TMainForm& f) { f.FormCreateBBParSix(nullptr, bingo); });
+        [&](TMainForm& f) { f.layOutCards(printing::LayoutKind::BingoSixPerPage, {.lines = bingo}); });
   platform::PrinterSetup::current().setPaper(platform::kA4);
   QStringList fonts;
   for (int entry = 1; entry <= kStyleCount; ++entry) {
     const CardStyle& style = StylesPreDef()[std::size_t(entry)];
     if (fonts.contains(style.NmPl)) continue;
     fonts << style.NmPl;
-    print(QStringLiteral("styled-") + style.NmPl, {},
-          [&](TMainForm& f) { f.FormCreatePlanCartStyle(nullptr, loto.mid(0, 3), style); });
+    print(QStringLiteral("styled-") + style.NmPl, {}, [&](TMainForm& f) {
+      f.layOutCards(printing::LayoutKind::Styled, {.lines = loto.mid(0, 3), .style = &style});
+    });
   }
 }
 

@@ -551,8 +551,6 @@ void TFrmSaisieMan::enableGrid(bool enabled) {
   Button4->setEnabled(enabled);
 }
 
-void TFrmSaisieMan::ChargtLBMan() { refreshList(games::manual::GameImage::read(path())); }
-
 void TFrmSaisieMan::refreshList(const games::manual::GameImage& image) {
   shownLines_.clear();
   ITG =

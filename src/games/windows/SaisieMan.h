@@ -94,7 +94,6 @@ public:
   void BtnModifierClick();
   void BtnBlocDeblocClick();
   void ListBoxCartesClick();
-  void ChargtLBMan();
   void ModifParChgtEdtNumCrt(int number);
   void Remiseazero();
   void BlocEnabledEdits();

@@ -17,8 +17,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -293,17 +291,5 @@ void TFrmPresntCart::EnvoiInfosImpression() {
 }
 
 void TFrmPresntCart::BtnImpressSCDClick() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  dialog.setMinMax(1, std::max(1, document_.pageCount()));
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  printer.setDocName(windowTitle() + QStringLiteral(" - "));
-  if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-    platform::printPages(document_, printer, dialog.fromPage(), dialog.toPage());
-  else
-    platform::printPages(document_, printer, 1, document_.pageCount());
-  QGuiApplication::restoreOverrideCursor();
+  platform::printWithDialog(document_, this, windowTitle() + QStringLiteral(" - "));
 }

@@ -16,7 +16,6 @@ public:
   explicit AnimatedLabel(QWidget* parent = nullptr);
 
   void setDecodedText(const QString& text) { decoded_ = text; }
-  QString decodedText() const { return decoded_; }
   void setInterval(int milliseconds) { timer_.setInterval(milliseconds); }
   int interval() const { return timer_.interval(); }
 

@@ -3,7 +3,9 @@
 
 #include "platform/PagedOutput.h"
 
+#include <QApplication>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -15,6 +17,24 @@ bool printPages(const PageDocument& document, QPrinter& printer, int from, int t
   if (from > to) return false;
   printer.setFullPage(true);
   return paintPages(document, printer, from - 1, to);
+}
+
+void printWithDialog(const PageDocument& document, QWidget* parent, const QString& docName) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setMinMax(1, std::max(1, document.pageCount()));
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  printer.setDocName(docName);
+  if (dialog.printRange() == QAbstractPrintDialog::AllPages)
+    printPages(document, printer, 1, document.pageCount());
+  else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+    printPages(document, printer, dialog.fromPage(), dialog.toPage());
 }
 
 std::optional<PrinterSetup> systemDefaultPrinter() {

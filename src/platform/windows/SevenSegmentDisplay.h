@@ -18,7 +18,6 @@ public:
   void setValue(const QString& value);
   QString value() const { return value_; }
   void setDigitCount(int count);
-  int digitCount() const { return digitCount_; }
 
   void setLitColour(const QColor& colour);
   QColor litColour() const { return lit_; }

@@ -18,10 +18,7 @@
 #include "texts/Common.h"
 #include "texts/ImpMain.h"
 
-#include <QApplication>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -166,24 +163,8 @@ void TMainForm::layOutCards(const printing::LayoutChoice& choice, printing::Card
   layOutCards(choice.kind, job);
 }
 
-void TMainForm::FormCreate(QObject*, const QStringList& Lst) {
-  layOutCards(printing::LayoutKind::FourPerPage, {.lines = Lst});
-}
-
 void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& CmtA, const QString& CmtB) {
   layOutCards(printing::LayoutKind::SheetsOfSix, {.lines = Lst, .CmtA = CmtA, .CmtB = CmtB});
-}
-
-void TMainForm::FormCreateBBParSix(QObject*, const QStringList& Lst) {
-  layOutCards(printing::LayoutKind::BingoSixPerPage, {.lines = Lst});
-}
-
-void TMainForm::FormCreatePlanCartStyle(QObject*, const QStringList& Lst, const CardStyle& style) {
-  layOutCards(printing::LayoutKind::Styled, {.lines = Lst, .style = &style});
-}
-
-void TMainForm::FormCreatePlanCartStyle_BNG(QObject*, const QStringList& Lst, const CardStyle& style) {
-  layOutCards(printing::LayoutKind::StyledBingo, {.lines = Lst, .style = &style});
 }
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
@@ -283,23 +264,7 @@ void TMainForm::ZoomPopupClick() {
   if (mark >= 0) items[mark]->setChecked(true);
 }
 
-void TMainForm::FilePrintClick() {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  dialog.setMinMax(1, std::max(1, document_.pageCount()));
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct RestoreCursor {
-    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-  } restore;
-  printer.setDocName(windowTitle());
-  if (dialog.printRange() == QAbstractPrintDialog::AllPages)
-    platform::printPages(document_, printer, 1, document_.pageCount());
-  else if (dialog.printRange() == QAbstractPrintDialog::PageRange)
-    platform::printPages(document_, printer, dialog.fromPage(), dialog.toPage());
-}
+void TMainForm::FilePrintClick() { platform::printWithDialog(document_, this, windowTitle()); }
 
 void TMainForm::CrerPDF1Click() {
   const QString path = platform::notices().saveFileName(

@@ -43,12 +43,8 @@ public:
   void layOutCards(printing::LayoutKind kind, const printing::CardPrintJob& job);
   // The chosen layout, with the chosen style of the styled kinds.
   void layOutCards(const printing::LayoutChoice& choice, printing::CardPrintJob job);
-  void FormCreate(QObject* Sender, const QStringList& Lst);
+  // Sheets of six with their two comment lines, as the sheets window prints them.
   void FormCreateAA(QObject* Sender, const QStringList& Lst, const QString& CmtA, const QString& CmtB);
-  void FormCreateBBParSix(QObject* Sender, const QStringList& Lst);
-  // The predefined styles, entry 1 to 60 of StylesPreDef().
-  void FormCreatePlanCartStyle(QObject* Sender, const QStringList& Lst, const CardStyle& style);
-  void FormCreatePlanCartStyle_BNG(QObject* Sender, const QStringList& Lst, const CardStyle& style);
   void EnvoiTab(QObject* Sender, const QStringList& Lst, const QString& CdImp, const QString& InfComp);
   // Cards through the presentation model `NomFichPresent` (its name without ".dat"); the
   // texts, when not empty, replace the model's coupon switch and lines; `ApercDemoYN` "Y"

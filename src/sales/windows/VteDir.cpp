@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "printing/CardPrintLines.h"
 #include "printing/CardStyles.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/DirectSale.h"
@@ -657,7 +658,7 @@ void TfrmVDir::Button1Click() {
 void TfrmVDir::Impression(const QStringList& RensSL) {
   if (!QFileInfo::exists(nomf()))
     return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
-  const QStringList lines = sales::printLines(nomf(), RensSL);
+  const QStringList lines = printing::printLinesOf(nomf(), RensSL).value_or(QStringList{});
   const sales::PrintMode mode = sales::printMode(settings::SalePrintMode.read());
   if (mode == sales::PrintMode::Never) RadioButton7->setChecked(true);
   if (mode == sales::PrintMode::Never || mode == sales::PrintMode::Nothing) return;

@@ -2,8 +2,8 @@
 
 #include "platform/Notices.h"
 #include "platform/windows/ListRows.h"
+#include "printing/CardPrintLines.h"
 #include "printing/windows/ImpMain.h"
-#include "sales/SalePrinting.h"
 #include "sales/windows/SalesWindow.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -288,7 +288,8 @@ void TfrmGstPlc::Impression(const QStringList& cards) {
     return platform::notices().showMessage(services_.text(texts::CannotOpenFileForWriting));
   const bool texts = RbtnInfoCarteOUI->isChecked();
   TMainForm window(services_, this);
-  window.FormCreateAA(nullptr, sales::printLines(nomf(), cards), texts ? Memo1->text().trimmed() : QString(),
+  window.FormCreateAA(nullptr, printing::printLinesOf(nomf(), cards).value_or(QStringList{}),
+                      texts ? Memo1->text().trimmed() : QString(),
                       texts ? Memo2->text().trimmed() : QString());
   presentPrint(window);
 }

@@ -4,6 +4,7 @@
 #include "draw/DrawScreens.h"
 #include "draw/windows/Tirage.h"
 #include "shell/Services.h"
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void BM_NumberToScreen(benchmark::State& state) {
   ShellServices services("Eng", "ZWK", dir.path());
   for (const char* name : {"AnimCpt", "SonTirNm", "LectNm", "PleinEcr"})
     EcrireValeurReg(QString::fromLatin1(name), QStringLiteral("N"));
-  EcrireValeurReg(services.STR_REG_CP_ECRAN, QStringLiteral("N"));
+  shell::settings::FullCardScreenEffect.write(false);
   draw::DrawStart start;
   start.cardLines = cards90::randomGame(kCards, 2024);
   start.gamePath = dir.filePath("Loto.dat");

@@ -24,10 +24,9 @@ constexpr std::array<std::pair<QRgb, QRgb>, 39> kThemes = {{
 
 } // namespace
 
-std::optional<Theme> themeOf(const QString& stored) {
-  bool ok = false;
-  const int index = stored.trimmed().toInt(&ok);
-  if (!ok || index < 1 || index > 39) return std::nullopt;
+std::optional<Theme> themeOf(std::optional<int> stored) {
+  if (!stored || *stored < 1 || *stored > 39) return std::nullopt;
+  const int index = *stored;
   const auto [lit, unlit] = kThemes[static_cast<std::size_t>(index - 1)];
   if (index == 3)
     return Theme{QColor(lit), QColor(unlit), QColor(0x404853), QColor(0x008000), QColor(0xFF0000)};

@@ -14,8 +14,8 @@ struct Theme {
   QColor lit, unlit;            // the digit displays' segments, and the number labels (lit)
   QColor notDrawn, drawn, last; // the full-screen board
 };
-// The theme of a stored `AppliPresNv` (1 to 39); nullopt for anything else.
-std::optional<Theme> themeOf(const QString& stored);
+// The theme of the stored theme number (1 to 39); nullopt for anything else.
+std::optional<Theme> themeOf(std::optional<int> stored);
 
 // The two digits shown for a label's text: a number or an empty text as it is; else each
 // of the first two characters stays when it is a digit and otherwise becomes the first

@@ -8,8 +8,6 @@ struct SharedOptions {
   const QString STR_VERSION_PRG = QStringLiteral("AR"); // program mark written into game records
   const QString TJeu = QStringLiteral("ZZ");            // both 90-ball and 75-ball games offered
   const QString STR_NM_SITE = QStringLiteral("https://pellandra.example");
-  const QString STR_REG_CP_ECRAN = QStringLiteral("StrRegAnimCPEcran");
-  const QString STR_REG_CP_LCSON = QStringLiteral("StrRegAnimCPLcSon");
 
   // The base models that printing uses by name (set at start from the built-in models).
   struct BaseModel {

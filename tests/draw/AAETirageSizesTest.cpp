@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 // The window opens maximised; the stored size is the one it restores to, and the board
@@ -28,11 +30,15 @@ TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtTheNextOpening) {
   QCoreApplication::processEvents();
   EXPECT_EQ(w.size(), QSize(1200, 900));
 
-  // Without the board's width the window restores to the whole monitor.
-  EcrireValeurReg("UPnl3W", "");
-  reopen();
-  EXPECT_TRUE(w.isMaximized());
-  w.showNormal();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.size(), w.screen()->availableGeometry().size());
+  // Without the board's width, or with a height that is not a whole number (which counts as
+  // 0), the window restores to the whole monitor.
+  for (const auto& [board, height] : {std::pair{"", "900"}, std::pair{"600", "abc"}}) {
+    EcrireValeurReg("UPnl3W", board);
+    EcrireValeurReg("UFrmTirH", height);
+    reopen();
+    EXPECT_TRUE(w.isMaximized()) << height;
+    w.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), w.screen()->availableGeometry().size()) << height;
+  }
 }

@@ -271,7 +271,7 @@ TEST(AAETirageTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownOne) {
   }
   EcrireValeurReg("AppliPresNv", "7");
   bingo.window.Onshowfrm();
-  const auto theme = draw::themeOf("7");
+  const auto theme = draw::themeOf(7);
   ASSERT_TRUE(theme);
   EXPECT_EQ(bingo.window.lblCodeBreaker->digits->litColour(), theme->lit);
   EXPECT_EQ(bingo.window.lblCodeBreaker->digits->unlitColour(), theme->unlit);
@@ -323,7 +323,7 @@ TEST(AAETirageTest, TheBoardPageLightsTheHallBoardAndItsBackButtonStoresTheFullS
 
   emit w.PnlNouveau->PnlGlob->numberDoubleClicked(7);
   w.Btn11->click(); // the random source gives the lowest number left: 1
-  const auto theme = *draw::themeOf("1");
+  const auto theme = *draw::themeOf(1);
   EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(1), theme.last);
   EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(7), theme.drawn);
   EXPECT_EQ(w.PnlNouveau->PnlGlob->colourOf(2), theme.notDrawn);

@@ -127,7 +127,7 @@ TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownO
   hall.screen.hide();
   EcrireValeurReg("AppliPresNv", "7");
   hall.feed.open();
-  const auto theme = draw::themeOf("7");
+  const auto theme = draw::themeOf(7);
   ASSERT_TRUE(theme);
   // Its pair is made for light windows: on the hall's black pages it is turned round.
   EXPECT_EQ(hall.screen.numberPage->digits->litColour(), theme->unlit);

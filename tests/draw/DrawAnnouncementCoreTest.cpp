@@ -183,21 +183,22 @@ TEST(StepSequenceTest, CancelDropsWhatIsQueuedAndAStaleResumeDoesNothing) {
 }
 
 TEST(TirageDisplayTest, ThemesGiveTheirDigitColoursAndThemeThreeItsOwnBoard) {
-  const auto one = draw::themeOf("1");
+  const auto one = draw::themeOf(1);
   ASSERT_TRUE(one);
   EXPECT_EQ(one->lit, QColor(0x73, 0x88, 0xC5));
   EXPECT_EQ(one->unlit, QColor(0xFF, 0xFD, 0xFB));
   EXPECT_EQ(one->drawn, QColor(0x00, 0xFF, 0x00));
   EXPECT_EQ(one->last, QColor(0xFF, 0xFF, 0x00));
-  const auto three = draw::themeOf("3");
+  const auto three = draw::themeOf(3);
   ASSERT_TRUE(three);
   EXPECT_EQ(three->lit, QColor(0xFF, 0xFB, 0xF0));
   EXPECT_EQ(three->unlit, QColor(0x40, 0x48, 0x53));
   EXPECT_EQ(three->drawn, QColor(0x00, 0x80, 0x00));
   EXPECT_EQ(three->last, QColor(0xFF, 0x00, 0x00));
-  EXPECT_EQ(draw::themeOf("39")->lit, QColor(0x56, 0x66, 0x88));
-  for (const char* bad : {"", "0", "40", "x", "-3"})
-    EXPECT_FALSE(draw::themeOf(QString::fromLatin1(bad))) << bad;
+  EXPECT_EQ(draw::themeOf(39)->lit, QColor(0x56, 0x66, 0x88));
+  for (const std::optional<int> bad :
+       {std::optional<int>(), std::optional(0), std::optional(40), std::optional(-3)})
+    EXPECT_FALSE(draw::themeOf(bad)) << bad.value_or(-99);
 }
 
 TEST(TirageDisplayTest, RollingLabelTextsBecomeTwoDigits) {

@@ -224,14 +224,14 @@ TEST(AutomTest, LeavingAFieldThatHoldsNoNumberEmptiesIt) {
 // dark ones too.
 TEST(NumberDisplayTest, AThemeTurnsRoundWhereItsNumberWouldNotStandOut) {
   const struct {
-    const char* theme;
+    int theme;
     QColor background;
     bool turned;
   } cases[] = {
-      {"14", QColor(0x2B2B2B), true},  // dark grey on a dark window
-      {"14", QColor(0xF0F0F0), false}, // on a light one, as made
-      {"1", QColor(Qt::black), true},  // the hall's black page
-      {"3", QColor(0x2B2B2B), false},  // a theme made for dark windows
+      {14, QColor(0x2B2B2B), true},  // dark grey on a dark window
+      {14, QColor(0xF0F0F0), false}, // on a light one, as made
+      {1, QColor(Qt::black), true},  // the hall's black page
+      {3, QColor(0x2B2B2B), false},  // a theme made for dark windows
   };
   for (const auto& c : cases) {
     const draw::Theme theme = *draw::themeOf(c.theme);

@@ -15,6 +15,7 @@
 #include "platform/windows/Led.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
 #include "support/PageOps.h"
@@ -147,7 +148,7 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
   const QStringList lines = cards90::randomGame(400, 17);
   DrawScreen draw(lines, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
-  EcrireValeurReg(draw.services.STR_REG_CP_ECRAN, QStringLiteral("N"));
+  shell::settings::FullCardScreenEffect.write(false);
   TfrmTirage& window = draw.open(5);
   int guard = 0;
   while (window.engine().counts()[draw::Category::TLG] == 0 && ++guard <= 90) {
@@ -292,7 +293,7 @@ TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
                    cards90::line(2, {{{4, 15, 26, 37, 48}, {5, 16, 27, 38, 49}, {6, 17, 28, 39, 50}}})},
                   {"Sons/Pup.wav"});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
-  EcrireValeurReg(draw.services.STR_REG_CP_LCSON, QStringLiteral("Y"));
+  shell::settings::FullCardSound.write(true);
   TfrmTirage& window = draw.open();
   for (int n : {1, 12, 23, 34, 45, 2, 13, 24, 35, 46, 3, 14, 25, 36}) {
     window.controller().requestChosen(n, draw::DrawSource::Typed);

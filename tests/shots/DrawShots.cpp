@@ -42,6 +42,7 @@
 #include "sales/windows/frmGestPlc.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 #include "shell/UserGuide.h"
 #include "shell/windows/ExImp.h"
@@ -178,7 +179,7 @@ void WindowShots::shootDrawScreen() {
   for (const char* name : {"AnimCpt", "SonTirNm", "LectNm"})
     EcrireValeurReg(QString::fromLatin1(name), QStringLiteral("N"));
   EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("N"));
-  EcrireValeurReg(services.STR_REG_CP_ECRAN, QStringLiteral("N"));
+  shell::settings::FullCardScreenEffect.write(false);
   draw::DrawStart start;
   start.cardLines = lines;
   start.gamePath = path;

@@ -14,7 +14,7 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/AAETirage.h"
 #include "texts/Common.h"
@@ -200,10 +200,15 @@ void TfrmAAETirage::buildNumberColumn() {
   pair(GroupBox3, RadioButton3, RadioButton4);
   pair(GroupBox4, RadioButton5, RadioButton6);
   pair(GroupBox6, RadioButton7, RadioButton8);
-  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("USonTirN"));
-  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("ULectNm"));
-  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("UAnimCpt"));
-  draw::storeYesNo(RadioButton7, RadioButton8, QStringLiteral("UPleinEcr"));
+  draw::storeYesNo(RadioButton1, RadioButton2,
+                   [](bool yes) { shell::settings::CounterSound.bingo.write(yes); });
+  draw::storeYesNo(RadioButton3, RadioButton4,
+                   [](bool yes) { shell::settings::ReadNumbers.bingo.write(yes); });
+  draw::storeYesNo(RadioButton5, RadioButton6,
+                   [](bool yes) { shell::settings::RollingCounter.bingo.write(yes); });
+  draw::storeYesNo(RadioButton7, RadioButton8, [](bool yes) {
+    shell::settings::FullScreen.bingo.write(yes ? QStringLiteral("O") : QStringLiteral("N"));
+  });
   Permanent = new QToolButton;
   Permanent->setPopupMode(QToolButton::InstantPopup);
 
@@ -540,45 +545,46 @@ void TfrmAAETirage::Onshowfrm() {
   // The window opens maximised on the monitor it is centred on, the main window's. The
   // stored size, which comes back only with the board's width, is the one it takes when
   // restored; a size too small to use (or none) restores to the whole monitor.
-  const QString board = LireValeurReg(QStringLiteral("UPnl3W"));
-  const int width = LireValeurReg(QStringLiteral("UFrmTirW")).toInt();
-  const QString storedHeight = LireValeurReg(QStringLiteral("UFrmTirH"));
-  const int height = storedHeight.isEmpty() ? kStoredHeight : storedHeight.toInt();
+  // A stored value that is not a whole number counts as 0.
+  const bool hasBoard = shell::settings::DrawSidePanelWidth.bingo.isSet();
+  const int board = shell::settings::DrawSidePanelWidth.bingo.value().value_or(0);
+  const int width = shell::settings::DrawWindowWidth.bingo.value().value_or(0);
+  const int height = shell::settings::DrawWindowHeight.bingo.isSet()
+                         ? shell::settings::DrawWindowHeight.bingo.value().value_or(0)
+                         : kStoredHeight;
   const QRect area = screen()->availableGeometry();
   restoringSizes_ = true;
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  if (!board.isEmpty() && width >= kMinimumWidth && height >= kMinimumHeight)
+  if (hasBoard && width >= kMinimumWidth && height >= kMinimumHeight)
     resize(std::min(width, area.width()), std::min(height, area.height()));
   else
     resize(area.size());
   setWindowState(windowState() | Qt::WindowMaximized);
   restoringSizes_ = false;
   // The splitter has its width once the new size is laid out.
-  QTimer::singleShot(0, this, [this, board] {
+  QTimer::singleShot(0, this, [this, hasBoard, board] {
     const int columns = boardSplitter->sizes().value(0) + boardSplitter->sizes().value(1);
-    const int boardWidth = board.isEmpty() ? this->width() * 9 / 10 : board.toInt();
+    const int boardWidth = hasBoard ? board : this->width() * 9 / 10;
     boardSplitter->setSizes({boardWidth, std::max(0, columns - boardWidth)});
   });
   lblCodeBreaker->showNumber(0, QStringLiteral("XXX"), false);
 }
 
 void TfrmAAETirage::readSettings() {
-  const auto yes = [](const char* name, const char* otherwise) {
-    const QString value = LireValeurReg(QString::fromLatin1(name));
-    return (value.isEmpty() ? QString::fromLatin1(otherwise) : value) == u"O";
-  };
-  (yes("USonTirN", "O") ? RadioButton1 : RadioButton2)->setChecked(true);
-  (yes("ULectNm", "N") ? RadioButton3 : RadioButton4)->setChecked(true);
-  (yes("UAnimCpt", "O") ? RadioButton5 : RadioButton6)->setChecked(true);
+  // Yes only for the stored yes, or for a missing one when yes is the default.
+  const auto yes = [](const shell::settings::Flag& setting) { return setting.value().value_or(false); };
+  (yes(shell::settings::CounterSound.bingo) ? RadioButton1 : RadioButton2)->setChecked(true);
+  (yes(shell::settings::ReadNumbers.bingo) ? RadioButton3 : RadioButton4)->setChecked(true);
+  (yes(shell::settings::RollingCounter.bingo) ? RadioButton5 : RadioButton6)->setChecked(true);
   // "P" (the board page for each number) leaves both full-screen answers unselected.
-  const QString fullScreen = LireValeurReg(QStringLiteral("UPleinEcr"));
+  const QString fullScreen = shell::settings::FullScreen.bingo.read();
   if (fullScreen != u"P") (fullScreen == u"O" ? RadioButton7 : RadioButton8)->setChecked(true);
-  const int points = LireValeurReg(QStringLiteral("UFrmsgfZ")).toInt();
+  const int points = shell::settings::BoardTextSize.bingo.value().value_or(0);
   StringGrid1->setTextPointSize(points >= kSmallestText && points <= kLargestText ? points : 30);
-  const bool coloured = LireValeurReg(QStringLiteral("ULbTirageAnime")) != u"N";
+  const bool coloured = shell::settings::ColouredLists.bingo.read();
   PmLBNormal->setChecked(!coloured);
   PmLBAnim->setChecked(coloured);
-  const QString style = LireValeurReg(QStringLiteral("UAffDigits"));
+  const QString style = shell::settings::NumberStyle.bingo.read();
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   showStoredBanner();
 }
@@ -586,20 +592,20 @@ void TfrmAAETirage::readSettings() {
 void TfrmAAETirage::setBoardTextSize(int points) {
   if (points < kSmallestText || points > kLargestText) return;
   StringGrid1->setTextPointSize(points);
-  EcrireValeurReg(QStringLiteral("UFrmsgfZ"), QString::number(points));
+  shell::settings::BoardTextSize.bingo.write(points);
 }
 
 void TfrmAAETirage::setColouredList(bool coloured) {
   PmLBNormal->setChecked(!coloured);
   PmLBAnim->setChecked(coloured);
-  EcrireValeurReg(QStringLiteral("ULbTirageAnime"), coloured ? QStringLiteral("O") : QStringLiteral("N"));
+  shell::settings::ColouredLists.bingo.write(coloured);
   refreshLists();
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
   static const char* const stored[] = {"N", "O", "O", "B"};
   showNumberStyle(style, decoration);
-  EcrireValeurReg(QStringLiteral("UAffDigits"), QString::fromLatin1(stored[style]));
+  shell::settings::NumberStyle.bingo.write(QString::fromLatin1(stored[style]));
 }
 
 // The displays in `style` (0 labels, 1 digits, 2 decorated digits, 3 balls), its menu item
@@ -623,8 +629,8 @@ void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
 void TfrmAAETirage::RedimStrGrd() {
   if (!isVisible() || restoringSizes_) return;
   if (!isMaximized() && !isFullScreen()) { // the size to come back to is the restored one
-    EcrireValeurReg(QStringLiteral("UFrmTirW"), QString::number(this->width()));
-    EcrireValeurReg(QStringLiteral("UFrmTirH"), QString::number(this->height()));
+    shell::settings::DrawWindowWidth.bingo.write(this->width());
+    shell::settings::DrawWindowHeight.bingo.write(this->height());
   }
-  EcrireValeurReg(QStringLiteral("UPnl3W"), QString::number(Panel3->width()));
+  shell::settings::DrawSidePanelWidth.bingo.write(Panel3->width());
 }

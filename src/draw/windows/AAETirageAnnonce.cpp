@@ -13,7 +13,7 @@
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,13 +58,13 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   audience_.revealing(number, animate, [this] { MajCtrlTir(); });
   if (animate && RadioButton1->isChecked())
     draw::loopCounterSound(platform::programFolder(), services_.english(),
-                           LireValeurReg(QStringLiteral("UInfoSon")));
+                           shell::settings::CounterSoundName.bingo.read());
   pause.stop();
   if (!Timer.isActive()) Timer.start();
   animated_ = audienceInView ? nullptr : revealOn();
   if (animated_)
-    animated_->label->setInterval(LireValeurReg(QStringLiteral("UPleinEcr")) == u"P" ? kBoardRollStepMs
-                                                                                     : kRollStepMs);
+    animated_->label->setInterval(shell::settings::FullScreen.bingo.read() == u"P" ? kBoardRollStepMs
+                                                                                   : kRollStepMs);
   for (NumberDisplay* display : displays())
     display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
   if (!animate) MajCtrlTir();
@@ -85,7 +85,7 @@ void TfrmAAETirage::MajCtrlTir() {
     control->setEnabled(manual);
   // Full screen: the number stays a moment (the automatic draw's display time), then the
   // main page (or the board page) comes back; the permanent number page stays.
-  const QString mode = LireValeurReg(QStringLiteral("UPleinEcr"));
+  const QString mode = shell::settings::FullScreen.bingo.read();
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
     pageAfterPause_ = mode == u"P" ? draw::DrawPage::Board : draw::DrawPage::Operator;
     pauseHolds_ = true;
@@ -131,7 +131,7 @@ QList<NumberDisplay*> TfrmAAETirage::displays() const {
 // the panel is hidden; otherwise the main page as it is.
 NumberDisplay* TfrmAAETirage::revealOn() {
   const draw::DrawPage page =
-      draw::revealPage(LireValeurReg(QStringLiteral("UPleinEcr")), ChkAffGrlNum->isChecked());
+      draw::revealPage(shell::settings::FullScreen.bingo.read(), ChkAffGrlNum->isChecked());
   if (page != draw::DrawPage::Operator) showPage(page);
   return displays().at(static_cast<int>(page));
 }
@@ -141,7 +141,7 @@ NumberDisplay* TfrmAAETirage::revealOn() {
 void TfrmAAETirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
   const NumberDisplay* inView = displays().at(static_cast<int>(draw::rollingPage(
-      LireValeurReg(QStringLiteral("UPleinEcr")), ChkAffGrlNum->isChecked(), RadioButton7->isChecked())));
+      shell::settings::FullScreen.bingo.read(), ChkAffGrlNum->isChecked(), RadioButton7->isChecked())));
   const std::optional<QString> audience = audience_.text();
   const QString shown = audience.value_or(inView->label->text());
   const QString digits = draw::TraiteAffNumb(shown.right(2));
@@ -189,12 +189,12 @@ void TfrmAAETirage::refreshLists() {
 
 // An unknown or absent theme leaves the screen's own colours.
 void TfrmAAETirage::applyTheme() {
-  theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  theme_ = draw::themeOf(shell::settings::Theme.value());
   if (theme_)
     for (NumberDisplay* display : displays())
       display->setTheme(*theme_);
   // The hall's board always takes a theme's colours, the first one by default.
-  const draw::Theme board = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
+  const draw::Theme board = theme_.value_or(*draw::themeOf(1));
   PnlNouveau->PnlGlob->setColours({.notDrawn = board.notDrawn,
                                    .drawn = board.drawn,
                                    .current = board.last,

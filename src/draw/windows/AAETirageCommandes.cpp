@@ -16,7 +16,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/AAETirage.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
@@ -53,7 +53,7 @@ void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSour
 
 void TfrmAAETirage::showBoardPage() {
   showPage(draw::DrawPage::Board);
-  EcrireValeurReg(QStringLiteral("UPleinEcr"), QStringLiteral("P"));
+  shell::settings::FullScreen.bingo.write(QStringLiteral("P"));
   PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
   audience_.boardChanged();
 }
@@ -78,8 +78,8 @@ void TfrmAAETirage::Button9Click() {
 
 void TfrmAAETirage::sSpeedButton2Click() {
   showPage(draw::DrawPage::Operator);
-  EcrireValeurReg(QStringLiteral("UPleinEcr"),
-                  RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+  shell::settings::FullScreen.bingo.write(RadioButton7->isChecked() ? QStringLiteral("O")
+                                                                    : QStringLiteral("N"));
 }
 
 void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
@@ -150,7 +150,7 @@ void TfrmAAETirage::IntervalleClick() {
     return draw::tellBriefly(audience_, services_.text(texts::DrawSecondsMustBe1To200));
   case draw::SecondsCheck::Ok: break;
   }
-  EcrireValeurReg(QStringLiteral("IntC"), text);
+  shell::settings::AutoDrawSeconds.write(text);
   controller_->startAutomatic(milliseconds, controller_->displayMs());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/AudienceScreen.h"
 #include "texts/Common.h"
 
@@ -154,17 +154,12 @@ void AudienceScreen::buildMenus() {
   });
 }
 
-QString AudienceScreen::setting(const char* name) const {
-  return LireValeurReg(
-      draw::gameSetting(ballCount_ == 75 ? draw::GameKind::Bingo75 : draw::GameKind::Loto90, name));
-}
-
 void AudienceScreen::readSettings() {
-  const QString style = setting("AffDigits");
+  const QString style = shell::settings::NumberStyle.of(ballCount_).read();
   setNumberStyle(style == u"O"   ? NumberDisplay::Style::Digits
                  : style == u"N" ? NumberDisplay::Style::Regular
                                  : NumberDisplay::Style::Balls);
-  const QString banner = setting("TxtHtPE");
+  const QString banner = shell::settings::BannerText.of(ballCount_).read();
   if (!banner.isEmpty()) TabSheet2->setBanner(banner);
 }
 
@@ -182,7 +177,7 @@ void AudienceScreen::FormShow() {
 
 // The board keeps its own colours; an unknown theme changes nothing.
 void AudienceScreen::SevenSegColor() {
-  const auto theme = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  const auto theme = draw::themeOf(shell::settings::Theme.value());
   if (!theme) return;
   for (NumberDisplay* display : {numberPage, numberPanel})
     display->setTheme(*theme);

@@ -63,7 +63,6 @@ private:
   void buildMenus();
   void follow(draw::FeedEvent event);
   void readSettings();
-  QString setting(const char* name) const; // the 75-ball screen reads its own copies
   QString folderForBalls() const;
 
   ShellServices& services_;

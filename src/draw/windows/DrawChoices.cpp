@@ -1,15 +1,13 @@
 #include "draw/windows/DrawChoices.h"
 
-#include "shell/SettingsStore.h"
-
 #include <QRadioButton>
 
 namespace draw {
 
-void storeYesNo(QRadioButton* yes, QRadioButton* no, const QString& setting) {
-  for (auto [button, value] : {std::pair{yes, QStringLiteral("O")}, std::pair{no, QStringLiteral("N")}})
-    QObject::connect(button, &QRadioButton::toggled, button, [setting, value](bool on) {
-      if (on) EcrireValeurReg(setting, value);
+void storeYesNo(QRadioButton* yes, QRadioButton* no, const std::function<void(bool)>& store) {
+  for (auto [button, answer] : {std::pair{yes, true}, std::pair{no, false}})
+    QObject::connect(button, &QRadioButton::toggled, button, [store, answer](bool on) {
+      if (on) store(answer);
     });
 }
 

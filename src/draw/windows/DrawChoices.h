@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 
 class QRadioButton;
 
 namespace draw {
 
-// A Yes/No pair of radio buttons that stores "O" or "N" in `setting` when either becomes
+// A Yes/No pair of radio buttons that stores its answer through `store` when either becomes
 // selected.
-void storeYesNo(QRadioButton* yes, QRadioButton* no, const QString& setting);
+void storeYesNo(QRadioButton* yes, QRadioButton* no, const std::function<void(bool)>& store);
 
 } // namespace draw

@@ -1,9 +1,10 @@
 #include "draw/windows/DrawScreen.h"
 
+#include "draw/DrawSettings.h"
 #include "draw/windows/HallBoard.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -49,7 +50,7 @@ void DrawScreen::connectTwinControls(QWidget* permanent, const AutomationTexts& 
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString banner = text.trimmed();
     PnlNouveau->setBanner(banner);
-    EcrireValeurReg(settingKey("TxtHtPE"), banner);
+    own(shell::settings::BannerText).write(banner);
     audience_.setBanner(banner);
   });
   automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, permanent};
@@ -68,7 +69,7 @@ void DrawScreen::showPage(DrawPage shown) {
 }
 
 void DrawScreen::showStoredBanner() {
-  const QString banner = LireValeurReg(settingKey("TxtHtPE"));
+  const QString banner = own(shell::settings::BannerText).read();
   PnlNouveau->setBanner(bannerText(services_, banner));
   EdtTitreCdr->setText(banner);
   if (banner.isEmpty()) {
@@ -112,8 +113,8 @@ void DrawScreen::closeEvent(QCloseEvent* event) {
     stopForClosing();
     controller_->close();
     audience_.release();
-    EcrireValeurReg(settingKey("PleinEcr"),
-                    RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
+    own(shell::settings::FullScreen)
+        .write(RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
     writeFinalResults();
     done(QDialog::Rejected);
   }

@@ -2,11 +2,12 @@
 
 #include "draw/AudienceLink.h"
 #include "draw/DrawScreens.h"
-#include "draw/DrawSettings.h"
 #include "draw/DrawTimer.h"
 #include "draw/FullScreenPages.h"
+#include "draw/SpokenNumbers.h"
 #include "draw/TirageController.h"
 #include "draw/windows/DrawAutomation.h"
+#include "shell/Setting.h"
 
 #include <QDialog>
 
@@ -91,8 +92,10 @@ protected:
   // The manual draw comes back once no announcement runs; a stop of the automatic draw
   // shows as done only then. Each screen calls it as its announcement ends.
   void drawControlsBack();
-  // The stored name of the setting `name` of this screen's game.
-  QString settingKey(const char* name) const { return gameSetting(game_, name); }
+  // This screen's game's copy of a setting each game keeps for itself.
+  template <class Kind> const Kind& own(const shell::settings::PerGame<Kind>& setting) const {
+    return setting.of(game_ == GameKind::Bingo75 ? 75 : 90);
+  }
 
   // The screen's part of the draw.
   // The announcement of an accepted number starts (TirageController::announce).

@@ -11,7 +11,7 @@
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "shell/windows/Captions.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
@@ -483,7 +483,7 @@ void TfrmTirage::buildMenus() {
     StringGridTIRS->setVisible(coloured);
     PmLBNormal->setChecked(!coloured);
     PmLBAnim->setChecked(coloured);
-    EcrireValeurReg(QStringLiteral("LbTirageAnime"), coloured ? QStringLiteral("O") : QStringLiteral("N"));
+    shell::settings::ColouredLists.loto.write(coloured);
   };
   connect(PmLBNormal, &QAction::triggered, this, [listMode] { listMode(false); });
   connect(PmLBAnim, &QAction::triggered, this, [listMode] { listMode(true); });
@@ -616,18 +616,17 @@ void TfrmTirage::Onshowfrm() {
   sizeFont(lblCodeBreakerE, 450);
 
   // Sizes: the side panel's width, then the window's; the board's font.
-  bool ok = false;
-  const int panelWidth = LireValeurReg(QStringLiteral("Pnl3W")).toInt(&ok);
-  const auto stored = [](const char* name, int otherwise) {
-    bool valid = false;
-    const int value = LireValeurReg(QString::fromLatin1(name)).toInt(&valid);
-    return valid && value > 0 ? value : otherwise;
+  const std::optional<int> panelWidth = shell::settings::DrawSidePanelWidth.loto.value();
+  const auto stored = [](const shell::settings::Number& setting, int otherwise) {
+    const std::optional<int> value = setting.value();
+    return value && *value > 0 ? *value : otherwise;
   };
-  resize(ok ? stored("FrmTirW", 1095) : 1095, ok ? stored("FrmTirH", 694) : 694);
+  resize(panelWidth ? stored(shell::settings::DrawWindowWidth.loto, 1095) : 1095,
+         panelWidth ? stored(shell::settings::DrawWindowHeight.loto, 694) : 694);
   if (auto* splitter = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter1"))) {
     QList<int> sizes = splitter->sizes();
     const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-    const int side = ok && panelWidth > 0 ? panelWidth : 481;
+    const int side = panelWidth && *panelWidth > 0 ? *panelWidth : 481;
     if (total > side + 300) {
       const int rest = total - side - sizes[3];
       sizes = {rest * 2 / 5, rest - rest * 2 / 5, side, sizes[3]};
@@ -638,17 +637,14 @@ void TfrmTirage::Onshowfrm() {
     const int total = cardSplit->height();
     cardSplit->setSizes({total * 2 / 5, total - total * 2 / 5});
   }
-  fontSize_ = std::clamp(stored("FrmsgfZ", 18), 15, 38);
+  fontSize_ = std::clamp(stored(shell::settings::BoardTextSize.loto, 18), 15, 38);
   fitBoardFont();
 
   // The Yes/No choices, each selected through its control (which stores it again).
-  const QString sound = LireValeurReg(QStringLiteral("SonTirNm"));
-  (sound == QLatin1String("N") ? RadioButton2 : RadioButton1)->click();
-  const QString voice = LireValeurReg(QStringLiteral("LectNm"));
-  (voice == QLatin1String("O") ? RadioButton3 : RadioButton4)->click();
-  const QString animation = LireValeurReg(QStringLiteral("AnimCpt"));
-  (animation == QLatin1String("N") ? RadioButton6 : RadioButton5)->click();
-  const QString fullScreen = LireValeurReg(QStringLiteral("PleinEcr"));
+  (shell::settings::CounterSound.loto.read() ? RadioButton1 : RadioButton2)->click();
+  (shell::settings::ReadNumbers.loto.read() ? RadioButton3 : RadioButton4)->click();
+  (shell::settings::RollingCounter.loto.read() ? RadioButton5 : RadioButton6)->click();
+  const QString fullScreen = shell::settings::FullScreen.loto.read();
   if (fullScreen == QLatin1String("O"))
     RadioButton7->click();
   else if (fullScreen.isEmpty() || fullScreen == QLatin1String("N"))
@@ -659,12 +655,12 @@ void TfrmTirage::Onshowfrm() {
   Label10->setText(QStringLiteral("XX"));
   Label6->setText(QStringLiteral("0"));
   showIndicators();
-  theme_ = draw::themeOf(LireValeurReg(QStringLiteral("AppliPresNv")));
+  theme_ = draw::themeOf(shell::settings::Theme.value());
   applyTheme();
-  const QString digits = LireValeurReg(QStringLiteral("AffDigits"));
+  const QString digits = shell::settings::NumberStyle.loto.read();
   setDisplayMode(digits == QLatin1String("O") || digits == QLatin1String("N") ? digits : QStringLiteral("B"));
   AnimBalls(-1);
-  (LireValeurReg(QStringLiteral("LbTirageAnime")) == QLatin1String("N") ? PmLBNormal : PmLBAnim)->trigger();
+  (shell::settings::ColouredLists.loto.read() ? PmLBAnim : PmLBNormal)->trigger();
   TestDonneesVide();
   majStrGrdTir();
   MajTiragepanel();
@@ -691,10 +687,10 @@ void TfrmTirage::RedimStrGrd() {
 
 void TfrmTirage::storeSizes() {
   if (isMaximized() || isFullScreen()) return; // the size to come back to is the normal one
-  EcrireValeurReg(QStringLiteral("FrmTirW"), QString::number(width()));
-  EcrireValeurReg(QStringLiteral("FrmTirH"), QString::number(height()));
+  shell::settings::DrawWindowWidth.loto.write(width());
+  shell::settings::DrawWindowHeight.loto.write(height());
   if (const QWidget* side = TabSheet1->findChild<QWidget*>(QStringLiteral("Panel3")))
-    EcrireValeurReg(QStringLiteral("Pnl3W"), QString::number(side->width()));
+    shell::settings::DrawSidePanelWidth.loto.write(side->width());
 }
 
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {

@@ -17,7 +17,7 @@
 #include "platform/windows/Led.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/Tirage.h"
 
 #include <QCheckBox>
@@ -44,8 +44,6 @@ namespace {
 const draw::Category kListCategories[6] = {draw::Category::SLU, draw::Category::SLL,  draw::Category::DLU,
                                            draw::Category::DL,  draw::Category::TLGU, draw::Category::TLG};
 
-QString setting(const char* name) { return LireValeurReg(QString::fromLatin1(name)); }
-
 } // namespace
 
 // The start of the announcement: the number rolls on the label of the page in view while
@@ -56,11 +54,11 @@ void TfrmTirage::AffichageLbRes(int number) {
   Label10->setText(draw::twoDigits(number));
   Label10->hide(); // until the announcement has ended
   const QString N = draw::twoDigits(number);
-  const QString fullScreen = setting("PleinEcr");
+  const QString fullScreen = shell::settings::FullScreen.loto.read();
   const draw::DrawPage page = draw::revealPage(fullScreen, ChkAffGrlNum->isChecked());
   setDrawControlsEnabled(false);
   // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
-  const bool rolls = setting("AnimCpt") != QLatin1String("N");
+  const bool rolls = shell::settings::RollingCounter.loto.read();
   const bool audienceInView = audience_.inView();
   const bool rollsOnAudience = audience_.revealing(number, rolls, [this] { MajCtrlTir(); });
   if (!rolls || rollsOnAudience) {
@@ -81,8 +79,10 @@ void TfrmTirage::AffichageLbRes(int number) {
     MajCtrlTir();
     return;
   }
-  if (setting("SonTirNm") == QLatin1String("O"))
-    draw::loopCounterSound(platform::programFolder(), services_.english(), setting("InfoSon"));
+  if (shell::settings::CounterSound.loto.isSet() &&
+      shell::settings::CounterSound.loto.value().value_or(false))
+    draw::loopCounterSound(platform::programFolder(), services_.english(),
+                           shell::settings::CounterSoundName.loto.read());
   Timer->start();
   if (rollsOnAudience) return;
   switch (page) {
@@ -133,14 +133,14 @@ void TfrmTirage::MajCtrlTir() {
   Label10->show();
   const bool automatic = controller_->autoState() != draw::AutoState::Off;
   const int hold = draw::fullScreenHoldMs(automatic, controller_->displayMs());
-  const QString fullScreen = setting("PleinEcr");
+  const QString fullScreen = shell::settings::FullScreen.loto.read();
 
   draw::StepSequence& steps = steps_;
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
   const bool hallAlternates = audience_.alternates();
   if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
-  if (setting("LectNm") == QLatin1String("O")) {
+  if (shell::settings::ReadNumbers.loto.read()) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
                                                       services_.ALT_SON_VX, platform::programFolder());
     steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
@@ -177,13 +177,12 @@ void TfrmTirage::MajCtrlTir() {
 // option is on), once per game.
 void TfrmTirage::firstFullCard(draw::StepSequence& steps) {
   if (engine_->counts()[draw::Category::TLG] != 1 || engine_->fullCardAnnounced()) return;
-  const QString popUp = LireValeurReg(services_.STR_REG_CP_ECRAN);
-  if (popUp.isEmpty() || popUp == QLatin1String("Y")) {
+  if (shell::settings::FullCardScreenEffect.value().value_or(false)) {
     engine_->setFullCardAnnounced();
     steps.pause(100).then([this] { LanctAnimPopUpCartePleine(); });
   }
   const QString chime = platform::programFolder() + QStringLiteral("/Sons/Pup.wav");
-  if (LireValeurReg(services_.STR_REG_CP_LCSON) == QLatin1String("Y") && platform::fileExists(chime)) {
+  if (shell::settings::FullCardSound.read() && platform::fileExists(chime)) {
     engine_->setFullCardAnnounced();
     steps.pause(800).waitFor([chime](draw::StepSequence::Resume resume) {
       platform::wavePlayer().play(chime, platform::Repeat::Once, std::move(resume));
@@ -259,7 +258,7 @@ void TfrmTirage::majStrGrdTir() {
 // The hall's board in the theme's colours (white numbers on its dark grey), and the strip
 // of numbers, the latest first.
 void TfrmTirage::MajTiragepanel() {
-  const draw::Theme colours = theme_.value_or(*draw::themeOf(QStringLiteral("1")));
+  const draw::Theme colours = theme_.value_or(*draw::themeOf(1));
   PnlNouveau->PnlGlob->setColours({.notDrawn = colours.notDrawn,
                                    .drawn = colours.drawn,
                                    .current = colours.last,
@@ -300,8 +299,8 @@ void TfrmTirage::setDigits(const QString& value) {
 // screen's while it is in view: its text then shows on every number label.
 void TfrmTirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
-  QString shown = numberLabel(draw::rollingPage(setting("PleinEcr"), ChkAffGrlNum->isChecked(),
-                                                RadioButton7->isChecked()))
+  QString shown = numberLabel(draw::rollingPage(shell::settings::FullScreen.loto.read(),
+                                                ChkAffGrlNum->isChecked(), RadioButton7->isChecked()))
                       ->text();
   if (const std::optional<QString> hall = audience_.text()) {
     shown = *hall;
@@ -366,7 +365,7 @@ void TfrmTirage::setDisplayMode(const QString& mode, int style) {
     }
     applyTheme();
   }
-  if (AffDigits_ != mode && shown_) EcrireValeurReg(QStringLiteral("AffDigits"), mode);
+  if (AffDigits_ != mode && shown_) shell::settings::NumberStyle.loto.write(mode);
   AffDigits_ = mode;
 }
 
@@ -389,7 +388,7 @@ void TfrmTirage::CreationListeSon() {
   ComboBox1->clear();
   const QString folder = draw::counterSoundFolder(platform::programFolder(), services_.english());
   ComboBox1->addItems(draw::counterSoundNames(folder));
-  int index = ComboBox1->findText(setting("InfoSon"));
+  int index = ComboBox1->findText(shell::settings::CounterSoundName.loto.read());
   if (index < 0) index = ComboBox1->findText(draw::defaultCounterSound(services_.english()));
   ComboBox1->setCurrentIndex(std::max(0, index));
 }

@@ -17,7 +17,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
-#include "shell/SettingsStore.h"
+#include "shell/Settings.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
 
@@ -71,7 +71,7 @@ void TfrmTirage::connectControls() {
     CreationListeSon();
   });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
-          [](const QString& name) { EcrireValeurReg(QStringLiteral("InfoSon"), name); });
+          [](const QString& name) { shell::settings::CounterSoundName.loto.write(name); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
   connect(ChkAffGrlNum, &QCheckBox::toggled, this,
           [this](bool on) { PnlNouveau->PnlGaucheNb->setVisible(on); });
@@ -91,7 +91,7 @@ void TfrmTirage::connectControls() {
     if (fontSize_ + step < 15 || fontSize_ + step > 38) return;
     fontSize_ += step;
     fitBoardFont();
-    EcrireValeurReg(QStringLiteral("FrmsgfZ"), QString::number(fontSize_));
+    shell::settings::BoardTextSize.loto.write(fontSize_);
   };
   connect(Button3, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(-1); });
   connect(Button4, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(+1); });
@@ -100,18 +100,21 @@ void TfrmTirage::connectControls() {
   for (int i = 0; i < 6; ++i)
     connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
             [this, i] { ListClick(i); });
-  draw::storeYesNo(RadioButton1, RadioButton2, QStringLiteral("SonTirNm"));
-  draw::storeYesNo(RadioButton3, RadioButton4, QStringLiteral("LectNm"));
-  draw::storeYesNo(RadioButton5, RadioButton6, QStringLiteral("AnimCpt"));
+  draw::storeYesNo(RadioButton1, RadioButton2,
+                   [](bool yes) { shell::settings::CounterSound.loto.write(yes); });
+  draw::storeYesNo(RadioButton3, RadioButton4,
+                   [](bool yes) { shell::settings::ReadNumbers.loto.write(yes); });
+  draw::storeYesNo(RadioButton5, RadioButton6,
+                   [](bool yes) { shell::settings::RollingCounter.loto.write(yes); });
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");
-    EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("O"));
+    shell::settings::FullScreen.loto.write(QStringLiteral("O"));
   });
   connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("N");
-    EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("N"));
+    shell::settings::FullScreen.loto.write(QStringLiteral("N"));
   });
 }
 
@@ -229,7 +232,7 @@ void TfrmTirage::IntervalleClick() {
     Edit4->setFocus();
     return;
   }
-  EcrireValeurReg(QStringLiteral("IntC"), Edit4->text());
+  shell::settings::AutoDrawSeconds.write(Edit4->text());
   if (controller_->startAutomatic(milliseconds, controller_->displayMs()) ==
       draw::TirageController::AutoStart::AllDrawn)
     tellInformation(services_.text(texts::AutoDrawImpossibleDrawEnded));
@@ -242,7 +245,7 @@ void TfrmTirage::Button12Click() {
 
 void TfrmTirage::showBoardPage(bool permanent) {
   showPage(draw::DrawPage::Board);
-  if (permanent) EcrireValeurReg(QStringLiteral("PleinEcr"), QStringLiteral("P"));
+  if (permanent) shell::settings::FullScreen.loto.write(QStringLiteral("P"));
   MajTiragepanel();
   Timer1->start();
 }
@@ -259,7 +262,7 @@ void TfrmTirage::sSpeedButton2Click() {
   PageControl->setCurrentWidget(TabSheet1);
   const bool fullScreen = RadioButton7->isChecked();
   EtEcrNGPE = fullScreen ? QStringLiteral("PE") : QStringLiteral("N");
-  EcrireValeurReg(QStringLiteral("PleinEcr"), fullScreen ? QStringLiteral("O") : QStringLiteral("N"));
+  shell::settings::FullScreen.loto.write(fullScreen ? QStringLiteral("O") : QStringLiteral("N"));
 }
 
 void TfrmTirage::Button9Click() {
@@ -283,8 +286,7 @@ void TfrmTirage::ListClick(int category) {
   QStringList drawn;
   for (int n : engine_->drawnAscending())
     drawn.append(draw::twoDigits(n));
-  PnlFondCom->showCard(card->view, drawn,
-                       theme_ && LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
+  PnlFondCom->showCard(card->view, drawn, theme_ && shell::settings::Theme.value() == 3);
   Panel12->setText(card->holderName.isEmpty()
                        ? QString()
                        : services_.text(texts::DrawCardBelongsTo).arg(card->holderName));
@@ -302,7 +304,7 @@ void TfrmTirage::AGRClick() {
   for (int n : engine_->drawnAscending())
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
-  card->ReceptionAffichage(shownCard_, drawn, LireValeurReg(QStringLiteral("AppliPresNv")).trimmed() == u"3");
+  card->ReceptionAffichage(shownCard_, drawn, shell::settings::Theme.value() == 3);
   const auto aside = audience_.aside();
   card->exec();
 }

@@ -128,8 +128,9 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   ASSERT_NE(texts.find(Texts::Table::LgnC, 54), nullptr);
   EXPECT_TRUE(texts.find(Texts::Table::LgnC, 54)->english.isEmpty());
   EXPECT_EQ(texts.find(Texts::Table::LgnC, 300), nullptr);
-  const std::optional<QString> one = Texts::parse("Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
-                                         .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
+  const std::optional<QString> one =
+      Texts::parse("Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
+          .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 

@@ -59,36 +59,13 @@ TFrmBmc::TFrmBmc(ShellServices& services, QWidget* parent)
 }
 
 void TFrmBmc::MajCaptionNv() {
-  const Caption captions[] = {{GroupBox1, texts::CardGridGroup},
-                              {Label1, texts::BingoEntryColumnB},
-                              {Label2, texts::BingoEntryColumnI},
-                              {Label3, texts::BingoEntryColumnN},
-                              {Label4, texts::BingoEntryColumnG},
-                              {Label5, texts::BingoEntryColumnO},
-                              {Button4, texts::LotoEntryExample},
-                              {GroupBox2, texts::EnteredCardsGroup},
-                              {GroupBox4, texts::CardDetailsGroup},
-                              {CheckBox1, texts::BingoEntryNoTextArea},
-                              {Button5, texts::BingoEntryClear},
-                              {BtnAjoutNouveau, texts::LotoEntryAdd},
-                              {BtnModifierSCND, texts::LotoEntryModify},
-                              {ChBxRemiseCaseAVide, texts::ClearGridAfterAdding},
-                              {ChBxArretCtrlCasesVides, texts::StopBlankSquaresCheck},
-                              {sGroupBox1, texts::LotoEntryCardNumberGroup},
-                              {LblInfosCarte, texts::EnterCardNumberPrompt},
-                              {LblInfosCarteSCND, texts::StartByEnteringCardNumber},
-                              {ChkBxNumCarteAutom, texts::ProposeNextNumber},
-                              {BtnMiseAJourTirage, texts::UpdateGameFileButton},
-                              {LblnfosModif, texts::CardModifiedNotice},
-                              {BtnModifier, texts::ModifySelection},
-                              {BtnBlocDebloc, texts::BlockUnblock},
-                              {BtnRepriseNom, texts::ReuseLastNameButton},
-                              {BtnReprisePrenom, texts::ReuseLastFirstNameButton},
-                              {ChkAjoutJeu, texts::PutCardInPlay}};
+  const Caption captions[] = {
+      {Label1, texts::BingoEntryColumnB},       {Label2, texts::BingoEntryColumnI},
+      {Label3, texts::BingoEntryColumnN},       {Label4, texts::BingoEntryColumnG},
+      {Label5, texts::BingoEntryColumnO},       {GroupBox4, texts::CardDetailsGroup},
+      {CheckBox1, texts::BingoEntryNoTextArea}, {Button5, texts::BingoEntryClear},
+  };
   applyCaptions(services_, captions);
-  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
-  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
-  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
   setWindowTitle(services_.text(texts::BingoEntryTitle));
   const QString recall = services_.text(texts::BingoEntryRecallLastEntryHint);
   BtnRepriseNom->setToolTip(recall);

@@ -52,38 +52,13 @@ TfrmCreaMan::TfrmCreaMan(ShellServices& services, QWidget* parent, RandomSource&
 }
 
 void TfrmCreaMan::MajCaptionNv() {
-  // The window's captions, control after control.
-  const Caption captions[] = {{GroupBox1, texts::CardGridGroup},
-                              {Label4, texts::TypeNumbersRowByRow},
-                              {Label5, texts::LotoCardHolds15Numbers},
-                              {Label6, texts::LotoColumnRangesHint},
-                              {Label8, texts::EnterMovesToNextSquare},
-                              {BtnModifierSCND, texts::LotoEntryModify},
-                              {BtnAjoutNouveau, texts::LotoEntryAdd},
-                              {Button4, texts::LotoEntryExample},
-                              {GroupBox2, texts::EnteredCardsGroup},
-                              {ChBxRemiseCaseAVide, texts::ClearGridAfterAdding},
-                              {ChBxArretCtrlCasesVides, texts::StopBlankSquaresCheck},
-                              {sGroupBox1, texts::LotoEntryCardNumberGroup},
-                              {LblInfosCarte, texts::EnterCardNumberPrompt},
-                              {LblInfosCarteSCND, texts::StartByEnteringCardNumber},
-                              {ChkBxNumCarteAutom, texts::ProposeNextNumber},
-                              {BtnMiseAJourTirage, texts::UpdateGameFileButton},
-                              {GroupBoxNoms, texts::CardDetailsGroup},
-                              {LblnfosModif, texts::CardModifiedNotice},
-                              {BtnModifier, texts::ModifySelection},
-                              {BtnBlocDebloc, texts::BlockUnblock},
-                              {BtnRepriseNom, texts::ReuseLastNameButton},
-                              {BtnReprisePrenom, texts::ReuseLastFirstNameButton},
-                              {ChkAjoutJeu, texts::PutCardInPlay},
-                              {GroupBox5, texts::TextsPrintedOnCard},
-                              {RadioButton1, texts::LotoEntryPrintTextsYes},
-                              {RadioButton2, texts::LotoEntryPrintTextsNo}};
+  const Caption captions[] = {
+      {Label4, texts::TypeNumbersRowByRow},          {Label5, texts::LotoCardHolds15Numbers},
+      {Label6, texts::LotoColumnRangesHint},         {Label8, texts::EnterMovesToNextSquare},
+      {GroupBoxNoms, texts::CardDetailsGroup},       {GroupBox5, texts::TextsPrintedOnCard},
+      {RadioButton1, texts::LotoEntryPrintTextsYes}, {RadioButton2, texts::LotoEntryPrintTextsNo}};
   applyCaptions(services_, captions);
   setWindowTitle(services_.text(texts::ManualCardCreationTitle));
-  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
-  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
-  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
   BtnRepriseNom->setToolTip(services_.text(texts::ReuseLastNameHint));
   BtnReprisePrenom->setToolTip(services_.text(texts::ReuseLastFirstNameHint));
 }

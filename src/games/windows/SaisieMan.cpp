@@ -6,6 +6,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
+#include "shell/windows/Captions.h"
 #include "texts/Bmc.h"
 #include "texts/Common.h"
 #include "texts/CreaMan.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,34 @@ void TFrmSaisieMan::storeCheck(QCheckBox* box, const shell::settings::Flag& sett
   setting.write(box->isChecked());
 }
 
+// The captions of the controls both kinds of entry have; each kind puts its own after them.
+void TFrmSaisieMan::applySharedCaptions() {
+  const Caption captions[] = {
+      {GroupBox1, texts::CardGridGroup},
+      {Button4, texts::LotoEntryExample},
+      {GroupBox2, texts::EnteredCardsGroup},
+      {BtnAjoutNouveau, texts::LotoEntryAdd},
+      {BtnModifierSCND, texts::LotoEntryModify},
+      {ChBxRemiseCaseAVide, texts::ClearGridAfterAdding},
+      {ChBxArretCtrlCasesVides, texts::StopBlankSquaresCheck},
+      {sGroupBox1, texts::LotoEntryCardNumberGroup},
+      {LblInfosCarte, texts::EnterCardNumberPrompt},
+      {LblInfosCarteSCND, texts::StartByEnteringCardNumber},
+      {ChkBxNumCarteAutom, texts::ProposeNextNumber},
+      {BtnMiseAJourTirage, texts::UpdateGameFileButton},
+      {LblnfosModif, texts::CardModifiedNotice},
+      {BtnModifier, texts::ModifySelection},
+      {BtnBlocDebloc, texts::BlockUnblock},
+      {BtnRepriseNom, texts::ReuseLastNameButton},
+      {BtnReprisePrenom, texts::ReuseLastFirstNameButton},
+      {ChkAjoutJeu, texts::PutCardInPlay},
+  };
+  applyCaptions(services_, captions);
+  LblNumBox->setText(services_.text(texts::LotoEntryCardNumberLabel));
+  LblNom->setText(services_.text(texts::LotoEntryNameLabel));
+  LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
+}
+
 void TFrmSaisieMan::loadCheck(QCheckBox* box, const shell::settings::Flag& setting) {
   const std::optional<bool> value = setting.value();
   if (!value) return;
@@ -61,6 +91,7 @@ void TFrmSaisieMan::loadCheck(QCheckBox* box, const shell::settings::Flag& setti
 }
 
 void TFrmSaisieMan::ActivationFrm() {
+  applySharedCaptions();
   MajCaptionNv();
   MemNumBox->setFocus();
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)

@@ -106,7 +106,7 @@ public:
 protected:
   TFrmSaisieMan(ShellServices& services, games::manual::Kind kind, QWidget* parent);
 
-  // The kind's own controls and texts.
+  // The kind's own captions, put after the shared ones.
   virtual void MajCaptionNv() = 0;
   virtual void prepareTexts() = 0; // from the settings, at each preparation
   virtual void fillTexts(games::manual::CardEntry& card, bool append) const = 0; // what a writer stores
@@ -131,6 +131,7 @@ protected:
   QGroupBox* textsGroup_;
 
 private:
+  void applySharedCaptions();
   void buildWindow();
   void buildNumberGroup();
   void buildGrid();

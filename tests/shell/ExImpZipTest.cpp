@@ -1,5 +1,4 @@
 #include "shell/ExImpZip.h"
-#include "platform/DiskSync.h"
 #include "platform/InterruptedWrites.h"
 #include "platform/RecordJournal.h"
 #include "platform/RenamePass.h"
@@ -10,6 +9,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "support/WatchedSyncs.h"
 #include "texts/ExImp.h"
 
 #include <QDir>
@@ -529,14 +529,14 @@ TEST_F(ExImpZipTest, ARenamePassCutShortIsFinishedAtTheNextStart) {
   put("Cartes/B.dat", "old b");
   outside.write("Loto_new.zip", zipOf({{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}}));
   QStringList listAtRenames;
-  platform::observeFlushes([&](const QString& path) {
-    if (path == root + "/Cartes")
-      listAtRenames << QString::fromUtf8(TempFolder::read(platform::renamepass::listPath(root)));
-  });
-  notices.answer(platform::mrYes);
-  const bool restored = LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip"));
-  platform::observeFlushes({});
-  ASSERT_TRUE(restored);
+  {
+    WatchedSyncs syncs([&](const QString& path) {
+      if (path == root + "/Cartes")
+        listAtRenames << QString::fromUtf8(TempFolder::read(platform::renamepass::listPath(root)));
+    });
+    notices.answer(platform::mrYes);
+    ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip")));
+  }
   ASSERT_EQ(listAtRenames.size(), 2);
   for (const QString& list : listAtRenames) {
     EXPECT_TRUE(list.contains("\tCartes/A.dat\n")) << list.toStdString();

@@ -22,7 +22,7 @@ std::function<int(int, const QString&)>& interceptor() {
 }
 
 // The system's flush of the descriptor's written bytes to the disk.
-int sync(int descriptor, const QString& path) {
+int syncToDisk(int descriptor, const QString& path) {
   if (interceptor()) return interceptor()(descriptor, path);
 #ifdef Q_OS_WIN
   return _commit(descriptor);
@@ -39,7 +39,7 @@ void interceptSyncs(std::function<int(int descriptor, const QString& path)> sync
 
 bool flushToDisk(QFileDevice& file, FileFailure* failure) {
   errno = 0;
-  const bool flushed = file.flush() && sync(file.handle(), file.fileName()) == 0;
+  const bool flushed = file.flush() && syncToDisk(file.handle(), file.fileName()) == 0;
   if (!flushed && failure) *failure = failureOf(file, errno);
   return flushed;
 }
@@ -50,7 +50,7 @@ void flushFolder(const QString& folder) {
 #else
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  sync(fd, folder);
+  syncToDisk(fd, folder);
   ::close(fd);
 #endif
 }

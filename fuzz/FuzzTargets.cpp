@@ -19,6 +19,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Texts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -203,13 +204,24 @@ bool backupArchive(QByteArrayView input) {
 
 // A journal found beside a fixed data file, which crosses two 512-byte boundaries: played
 // back only when it is the file's own; anything else leaves the file as it was, and no
-// journal stays either way.
+// journal of ours stays either way (a file of a journal's name without our header is a
+// user's, left as it is). An even first byte ends the journal with the right checksum over
+// the bytes after it, so that its spans, pieces and sizes are reached; an odd one leaves it
+// as it stands.
 bool journalPlayback(QByteArrayView input) {
   static const QByteArray data = QByteArray("0123456789abcdef").repeated(72);
   const QString file = written("journalled.dat", data);
-  written("journalled.dat.pellandra~journal", input);
+  QByteArray journal = input.isEmpty() ? QByteArray() : input.sliced(1).toByteArray();
+  if (!input.isEmpty() && input[0] % 2 == 0)
+    journal += QCryptographicHash::hash(journal, QCryptographicHash::Sha256);
+  const QString journalPath = written("journalled.dat.pellandra~journal", journal);
   const platform::journal::PlayBack outcome = platform::journal::playBack(file);
-  if (QFile::exists(platform::journal::pathOf(file))) qFatal("a journal stayed after its playback");
+  if (platform::journal::isJournalHead(journal.left(platform::journal::headLength()))) {
+    if (QFile::exists(journalPath)) qFatal("a journal stayed after its playback");
+  } else {
+    QFile kept(journalPath);
+    if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != journal) qFatal("a user's file was touched");
+  }
   QFile after(file);
   if (!after.open(QIODevice::ReadOnly) || after.size() > data.size()) qFatal("a playback grew the file");
   if (outcome != platform::journal::PlayBack::Restored && after.readAll() != data)

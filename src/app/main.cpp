@@ -1,7 +1,6 @@
 #include "app/AppWindowOpeners.h"
 #include "app/QtTranslations.h"
 #include "app/StartupInstances.h"
-#include "platform/DataRootLock.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
@@ -16,7 +15,6 @@
 #include "texts/Common.h"
 #include "texts/Principal.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -35,15 +33,8 @@ int main(int argc, char** argv) {
   const bool english = services.english();
   const std::unique_ptr<QTranslator> qtTexts = installQtTranslations(services.Langue);
   // Nothing before this point writes: a second copy on the same data leaves them untouched.
-  const QString dataRoot = shell::backup::dataRoot(services);
-  platform::DataRootLock lock(dataRoot);
-  if (!lock.acquire()) {
-    platform::notices().messageBox(
-        services.text(texts::ProgramAlreadyOpenOnData).arg(QDir::toNativeSeparators(dataRoot)),
-        services.text(texts::ProgramAlreadyOpenTitle), platform::NoticeIcon::Warning);
-    return 1;
-  }
-  settleInterruptedWrites(services, services);
+  const DataRootStart dataRoot = openDataRoot(services, services);
+  if (dataRoot.refused) return 1;
   shell::backup::removeUnfinishedBackups();
 
   auto splash = std::make_unique<Tsplashform>(services.VERSION_VYQ_ZWK);

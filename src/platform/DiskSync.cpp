@@ -16,37 +16,41 @@ namespace platform {
 
 namespace {
 
-std::function<void(const QString&)>& flushObserver() {
-  static std::function<void(const QString&)> observer;
-  return observer;
+std::function<int(int, const QString&)>& interceptor() {
+  static std::function<int(int, const QString&)> sync;
+  return sync;
+}
+
+// The system's flush of the descriptor's written bytes to the disk.
+int syncToDisk(int descriptor, const QString& path) {
+  if (interceptor()) return interceptor()(descriptor, path);
+#ifdef Q_OS_WIN
+  return _commit(descriptor);
+#else
+  return ::fsync(descriptor);
+#endif
 }
 
 } // namespace
 
-void observeFlushes(std::function<void(const QString& path)> observer) {
-  flushObserver() = std::move(observer);
+void interceptSyncs(std::function<int(int descriptor, const QString& path)> sync) {
+  interceptor() = std::move(sync);
 }
 
 bool flushToDisk(QFileDevice& file, FileFailure* failure) {
-  if (flushObserver()) flushObserver()(file.fileName());
   errno = 0;
-#ifdef Q_OS_WIN
-  const bool flushed = file.flush() && _commit(file.handle()) == 0;
-#else
-  const bool flushed = file.flush() && ::fsync(file.handle()) == 0;
-#endif
+  const bool flushed = file.flush() && syncToDisk(file.handle(), file.fileName()) == 0;
   if (!flushed && failure) *failure = failureOf(file, errno);
   return flushed;
 }
 
 void flushFolder(const QString& folder) {
-  if (flushObserver()) flushObserver()(folder);
 #ifdef Q_OS_WIN
   Q_UNUSED(folder); // NTFS makes a rename durable with the file's own flush
 #else
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  syncToDisk(fd, folder);
   ::close(fd);
 #endif
 }

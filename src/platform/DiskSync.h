@@ -19,8 +19,9 @@ bool flushToDisk(QFileDevice& file, FileFailure* failure = nullptr);
 // has no such call it does nothing.
 void flushFolder(const QString& folder);
 
-// Tests follow the order of the flushes: `observer` hears the path of each file and folder
-// about to be flushed; an empty function stops it.
-void observeFlushes(std::function<void(const QString& path)> observer);
+// Tests stand between the program and the system's flush to the disk (fsync, _commit):
+// `sync` is called in its place with the descriptor and the path of each file and folder
+// flushed, and answers as the system would; an empty function gives the system's call back.
+void interceptSyncs(std::function<int(int descriptor, const QString& path)> sync);
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/InterruptedWrites.h"
 
+#include "platform/DataRootLock.h"
 #include "platform/RecordJournal.h"
 #include "platform/RenamePass.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
@@ -33,7 +35,24 @@ bool isWriteTemporaryOf(const QString& fileName, const QString& targetName) {
          isWriteTemporary(fileName) && !isWriteTemporary(targetName);
 }
 
-bool carriesWorkMarker(const QString& fileName) { return fileName.contains(workMarker()); }
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head) {
+  const QString name = relativePath.section(u'/', -1);
+  if (!name.contains(workMarker())) return WorkFile::None;
+  const QString fromRoot = u'/' + relativePath;
+  if (fromRoot == DataRootLock::pathIn(QString()) || fromRoot == renamepass::listPath(QString()))
+    return WorkFile::Root;
+  if (isWriteTemporary(name)) return WorkFile::Temporary;
+  if (journal::isJournalName(name) && journal::isJournalHead(head(journal::headLength())))
+    return WorkFile::Journal;
+  return WorkFile::None;
+}
+
+WorkFile workFileAt(const QString& root, const QString& path) {
+  return workFileOf(QDir(root).relativeFilePath(path), [&path](qint64 length) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray("?");
+  });
+}
 
 void finishInterruptedWrites(const QString& root) {
   // The renamed temporaries of a restore cut short are whole: they go in place first.
@@ -42,11 +61,12 @@ void finishInterruptedWrites(const QString& root) {
   QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
-    const QString name = files.fileName();
-    if (journal::isJournalName(name))
-      journals.append(path);
-    else if (isWriteTemporary(name))
-      temporaries.append(path);
+    switch (workFileAt(root, path)) {
+    case WorkFile::Journal: journals.append(path); break;
+    case WorkFile::Temporary: temporaries.append(path); break;
+    case WorkFile::Root:
+    case WorkFile::None: break;
+    }
   }
   for (const QString& path : temporaries)
     QFile::remove(path);

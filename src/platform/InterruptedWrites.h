@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // The program's own work files beside the data, what a write killed half-way leaves of
 // them, and their clearing at start-up. Every temporary, journal, rename list and lock
-// carries one marker in its name, ".pellandra~", that no user file has: the start-up
-// removes exactly the temporaries so named, backups leave every such file out and
-// restores never put one in place.
+// carries one marker in its name, ".pellandra~"; a file is ours by that marker and its
+// content (see workFileOf): the start-up removes or plays back exactly those, backups
+// leave out exactly those and restores never put one in place. Any other file stays.
 namespace platform {
 
 // The marker itself.
@@ -20,13 +23,23 @@ QString temporaryNameOf(const QString& path);
 bool isWriteTemporary(const QString& fileName);
 // Whether `fileName` is the temporary of a whole-file write of `target`'s name.
 bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);
-// Whether `fileName` carries the marker anywhere: such a file is never archived, nor
-// restored.
-bool carriesWorkMarker(const QString& fileName);
+
+// What a file below the data root is to the program. `relativePath` is its path below the
+// root, "/" separated; `head(n)` gives its first n bytes, read only for a journal's name.
+enum class WorkFile {
+  None,      // a user's file, whatever its name looks like
+  Journal,   // a journal with our header (or cut before its header was whole)
+  Temporary, // a temporary of our exact pattern beside its target
+  Root,      // the root's lock or rename list
+};
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head);
+// The same for a file on the disk.
+WorkFile workFileAt(const QString& root, const QString& path);
 
 // Below `root`, subfolders included: finishes the rename pass of a restore that was cut
 // short, removes the temporaries of whole-file writes that were killed, and plays back the
-// journals of record changes cut short (saying so once for each file put back). Called at
+// journals of record changes cut short (saying so once for each file put back); every
+// other file stays as it is. Called at
 // start, once the data root's lock is held, before anything reads the data.
 void finishInterruptedWrites(const QString& root);
 

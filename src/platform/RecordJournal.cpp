@@ -178,18 +178,19 @@ bool removeJournal(QFile& journal) {
 
 PlayBack playBack(const QString& file, FileFailure* failure, Owner owner) {
   QFile journal(pathOf(file));
-  if (!journal.exists()) return PlayBack::Nothing;
+  if (!QFileInfo(journal).isFile()) return PlayBack::Nothing;
+  errno = 0;
+  if (!journal.open(QIODevice::ReadOnly)) {
+    fail(failure, failureOf(journal, errno));
+    return PlayBack::Failed;
+  }
+  if (!isJournalHead(journal.read(headLength()))) return PlayBack::Nothing;
   const auto drop = [&] {
     removeJournal(journal);
     return PlayBack::Dropped;
   };
   QFile target(file);
   if (!QFileInfo(file).isFile()) return drop();
-  errno = 0;
-  if (!journal.open(QIODevice::ReadOnly)) {
-    fail(failure, failureOf(journal, errno));
-    return PlayBack::Failed;
-  }
   const qint64 end = journal.size() - kHash;
   std::optional<Parsed> parsed;
   const qint64 fileSize = target.size();
@@ -240,6 +241,12 @@ bool isJournalName(const QString& fileName) {
          fileName.endsWith(workMarker() + kSuffix());
 }
 
+qint64 headLength() { return sizeof kMagic; }
+
+bool isJournalHead(QByteArrayView head) {
+  return head.size() <= qsizetype(sizeof kMagic) && QByteArrayView(kMagic, sizeof kMagic).startsWith(head);
+}
+
 qint64 sizeFor(const std::vector<Span>& spans) {
   qint64 size = kHeader + kHash;
   for (const Span& span : spans)
@@ -268,6 +275,11 @@ bool write(const QString& file, qint64 oldSize, qint64 newSize, const std::vecto
   content.append(sha256(content));
 
   QFile journal(pathOf(file));
+  // A user's file of the journal's name is never written over.
+  if (journal.open(QIODevice::ReadOnly) && !isJournalHead(journal.read(headLength())))
+    return fail(failure, failureAt(journal.fileName(), EEXIST, QFileDevice::OpenError,
+                                   QStringLiteral("a file of the journal's name is in the way")));
+  journal.close();
   errno = 0;
   if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
     return fail(failure, failureOf(journal, errno));

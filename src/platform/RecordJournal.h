@@ -20,6 +20,12 @@ QString pathOf(const QString& file);
 // The file a journal of that path belongs to.
 QString fileOf(const QString& journalPath);
 bool isJournalName(const QString& fileName);
+// How many first bytes of a file tell a journal of ours (see isJournalHead).
+qint64 headLength();
+// Whether a file whose first bytes (up to headLength) are `head` is a journal of ours: one
+// with our header, or one cut or emptied before its header was whole. A file of a journal's
+// name that is neither is a user's, and no reader touches it.
+bool isJournalHead(QByteArrayView head);
 
 // Bytes a change overwrites: the same length before and after.
 struct Span {
@@ -40,7 +46,7 @@ qint64 sizeFor(const std::vector<Span>& spans);
 bool finish(const QString& file, FileFailure* failure = nullptr);
 
 enum class PlayBack {
-  Nothing,  // no journal
+  Nothing,  // no journal of ours
   Restored, // the old bytes are back and what the change appended is cut off
   Dropped,  // a torn journal, one that is not the file's, or one whose change never began
   Failed,   // the file could not be put back; the journal stays for the next try

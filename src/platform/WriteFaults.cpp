@@ -11,6 +11,7 @@ int injectedError = 0;
 qint64 freeSpace = -1;
 qint64 tearBudget = -1;
 int journalEndErrors[2] = {0, 0};
+int lockError = 0;
 
 } // namespace
 
@@ -21,6 +22,8 @@ void limitFreeSpace(qint64 bytes) { freeSpace = bytes; }
 void tearWritesAfter(qint64 bytes) { tearBudget = bytes; }
 
 void failJournalEnd(JournalEnd step, int systemError) { journalEndErrors[int(step)] = systemError; }
+
+void failFileLocksWith(int systemError) { lockError = systemError; }
 
 std::optional<FileFailure> injectedWriteFailure(qint64 room) {
   if (injectedError)
@@ -38,5 +41,7 @@ qint64 untornLength(qint64 length) {
 }
 
 int injectedJournalEndFailure(JournalEnd step) { return journalEndErrors[int(step)]; }
+
+int injectedLockFailure() { return lockError; }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Failures that tests inject into every write of the program's files: a full disk or a
-// refusal that root, as CI runs, would not meet. Nothing is injected unless a test asks.
+// refusal that root, as CI runs, would not meet, or a file system that takes no lock.
+// Nothing is injected unless a test asks.
 namespace platform {
 
 // While set, every write fails before it changes anything, as if the system had answered
@@ -22,6 +23,9 @@ void tearWritesAfter(qint64 bytes);
 // The two ways a change's journal can end; while set, that one fails with `systemError`.
 enum class JournalEnd { Remove, Empty };
 void failJournalEnd(JournalEnd step, int systemError);
+// While set, every lock of a file fails with `systemError` (ENOLCK: a file system that
+// takes none); 0 locks again.
+void failFileLocksWith(int systemError);
 
 // The failure injected into a write that needs `room` more bytes on the disk while it
 // runs, if any.
@@ -30,5 +34,7 @@ std::optional<FileFailure> injectedWriteFailure(qint64 room);
 qint64 untornLength(qint64 length);
 // The error injected into that end of a journal; 0 when none.
 int injectedJournalEndFailure(JournalEnd step);
+// The error injected into a lock of a file; 0 when none.
+int injectedLockFailure();
 
 } // namespace platform

@@ -71,7 +71,7 @@ QStringList filesToArchive(const QString& root, const QString& archivePath) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QFileInfo info(path);
-    if (info.absoluteFilePath() != self && !carriesWorkMarker(info.fileName())) files.append(path);
+    if (info.absoluteFilePath() != self && workFileAt(root, path) == WorkFile::None) files.append(path);
   }
   files.sort();
   return files;
@@ -147,6 +147,15 @@ bool specialFile(zip_t* archive, zip_uint64_t index) {
     return type != 0 && type != kRegular && type != kFolder;
   }
   return system == ZIP_OPSYS_DOS && (attributes & kReparsePoint);
+}
+
+// The first `length` bytes of an entry, or a byte no work file begins with when it cannot
+// be read (the restore then finds it damaged).
+QByteArray headOf(zip_t* archive, zip_uint64_t index, qint64 length) {
+  ZipFileHandle entry(zip_fopen_index(archive, index, 0));
+  QByteArray head(length, '\0');
+  const zip_int64_t read = entry ? zip_fread(entry.get(), head.data(), head.size()) : -1;
+  return read < 0 ? QByteArray("?") : head.left(read);
 }
 
 // Whether the way from `root` to the entry meets an existing link.
@@ -341,7 +350,9 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
     else if (entry.size > MaxEntryBytes)
       tooLarge.append(entry.name);
     else if (!entry.steps.isEmpty() &&
-             !std::any_of(entry.steps.begin(), entry.steps.end(), carriesWorkMarker))
+             (entry.folder || workFileOf(entry.steps.join(u'/'), [&](qint64 length) {
+                                return headOf(archive.get(), index, length);
+                              }) == WorkFile::None))
       // A journal, a temporary or a lock is never restored (an archive made elsewhere may
       // hold one): it belongs to no file of this folder.
       entries.push_back(std::move(entry));

@@ -13,7 +13,7 @@ namespace platform::zip {
 constexpr qint64 MaxEntryBytes = 256ll << 20;
 
 // Writes an archive of every regular file below `root` (hidden ones included, links and
-// the program's work files left out, see carriesWorkMarker), named by their paths relative to `root`
+// the program's work files left out, see workFileOf), named by their paths relative to `root`
 // with "/" separators and deflated at the fastest level. ASCII names are stored plain, any
 // other name in UTF-8 with the flag that says so. The archive is written under a
 // temporary name beside `archivePath`, flushed to disk, then renamed over it; on any

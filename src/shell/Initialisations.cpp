@@ -1,6 +1,7 @@
 #include "shell/Initialisations.h"
 
 #include "platform/InterruptedWrites.h"
+#include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/RecordJournal.h"
 #include "shell/DataFolders.h"
@@ -14,6 +15,9 @@
 #include "shell/StartupSettings.h"
 #include "shell/UserGuide.h"
 #include "texts/Common.h"
+#include "texts/Principal.h"
+
+#include <QDir>
 
 QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   const bool exists = platform::folderExists(paths.fullPath(paths.ANC_CHEM_VYQ)) ||
@@ -21,9 +25,32 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths) {
   return exists ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths) {
-  platform::journal::setRestoredNotice(texts.text(texts::InterruptedChangeUndone));
-  platform::finishInterruptedWrites(shell::backup::dataRoot(paths));
+DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths) {
+  const QString root = shell::backup::dataRoot(paths);
+  const QString shownRoot = QDir::toNativeSeparators(root);
+  DataRootStart start{std::make_unique<platform::DataRootLock>(root)};
+  switch (start.lock->acquire()) {
+  case platform::DataRootLock::Outcome::Held:
+    platform::journal::setRestoredNotice(texts.text(texts::InterruptedChangeUndone));
+    platform::finishInterruptedWrites(root);
+    break;
+  case platform::DataRootLock::Outcome::Unwritable:
+    platform::notices().messageBox(texts.text(texts::DataFolderNotWritable).arg(shownRoot),
+                                   texts.text(texts::DataFolderNotWritableTitle),
+                                   platform::NoticeIcon::Warning);
+    break;
+  case platform::DataRootLock::Outcome::Elsewhere: {
+    QString message = texts.text(texts::ProgramAlreadyOpenOnData).arg(shownRoot);
+    if (const auto& holder = start.lock->holder())
+      message += u'\n' + texts.text(texts::ProgramAlreadyOpenHolder)
+                             .arg(holder->program, QString::number(holder->pid), holder->computer);
+    platform::notices().messageBox(message, texts.text(texts::ProgramAlreadyOpenTitle),
+                                   platform::NoticeIcon::Warning);
+    start.refused = true;
+    break;
+  }
+  }
+  return start;
 }
 
 StartupState Initialisations(const InterfaceTexts& texts, const DataPaths& paths, SharedOptions& options,

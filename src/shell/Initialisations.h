@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/DataRootLock.h"
+
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DataPaths;
@@ -35,10 +38,16 @@ struct StartupState {
 // "Y" when a data folder of an earlier product lies under the local application data.
 QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 
-// The first step of a start, before the splash hides a message box: what writes killed
-// half-way left goes (platform::finishInterruptedWrites), with one notice in the interface
-// language for each file put back as it was.
-void settleInterruptedWrites(const InterfaceTexts& texts, const DataPaths& paths);
+// The first step of a start, before the splash hides a message box: the data root's lock
+// is taken, then what writes killed half-way left goes (platform::finishInterruptedWrites),
+// with one notice in the interface language for each file put back as it was. Never the
+// other way round: a journal beside the data may be a living copy's change under way.
+struct DataRootStart {
+  std::unique_ptr<platform::DataRootLock> lock; // held while the program runs
+  // Another living copy holds the data: this one has said so, changed nothing, and ends.
+  bool refused = false;
+};
+DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths);
 
 // The main window's creation handler, without the window: options and their defaults,
 // the data folders with their first-run bases, the user guide, the sample game once per edition, the

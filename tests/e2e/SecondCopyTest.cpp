@@ -1,9 +1,11 @@
 // One copy of the program per data folder: a second one, started while the first runs (a
-// second click on the icon), says so in the interface language and ends, touching nothing.
+// second click on the icon), says so in the interface language and ends, touching nothing,
+// not even the journal of a change the first has under way.
 #include "EveningSteps.h"
 #include "XSession.h"
 #include "texts/Principal.h"
 
+#include "platform/RecordJournal.h"
 #include "shell/InterfaceTexts.h"
 
 #include <QDir>
@@ -36,6 +38,11 @@ TEST(SecondCopy, ASecondCopyOnTheSameDataSaysSoAndTouchesNothing) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(e2e::waitForMainWindow(session));
   const QString profile = QFileInfo(session.dataHome()).absolutePath();
+  const QString changing = session.dataHome() + QStringLiteral("/CorvantaPlus2B/Cartes/changing.bin");
+  QFile file(changing);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("NEW bytes") == 9);
+  file.close();
+  ASSERT_TRUE(platform::journal::write(changing, 9, 9, {{0, "old", "NEW"}}, nullptr));
   const auto before = filesBelow(profile);
 
   const InterfaceTexts texts(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral("ZWK"));

@@ -132,7 +132,7 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
     notices.clear();
     {
       platform::DataRootLock lock(dataRoot);
-      ASSERT_TRUE(lock.acquire()) << "kill " << kill;
+      ASSERT_EQ(lock.acquire(), platform::DataRootLock::Outcome::Held) << "kill " << kill;
       platform::finishInterruptedWrites(dataRoot);
     }
     restored += static_cast<int>(notices.seen().size());

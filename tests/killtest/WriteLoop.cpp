@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const QString operation = QString::fromLocal8Bit(argv[1]);
   const QString folder = QString::fromLocal8Bit(argv[2]);
   platform::DataRootLock lock(killtest::dataRoot(folder));
-  if (!lock.acquire()) return 3;
+  if (lock.acquire() != platform::DataRootLock::Outcome::Held) return 3;
   if (operation == u"start") {
     platform::finishInterruptedWrites(killtest::dataRoot(folder));
     return 0;

@@ -1,9 +1,9 @@
 #include "platform/RecordFile.h"
 #include "platform/AtomicFile.h"
-#include "platform/DiskSync.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "support/WatchedSyncs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,14 +143,15 @@ TEST_F(RecordFileTest, FlushesComeInTheOrderThatKeepsAChange) {
   const QByteArray before = TempFolder::read(file.path());
   const QString journal = file.path() + ".pellandra~journal";
   QStringList seen;
-  platform::observeFlushes([&](const QString& path) {
-    const bool changed = TempFolder::read(file.path()) != before;
-    const bool journalled = QFile::exists(journal);
-    seen << QFileInfo(path).fileName() + (changed ? " changed" : " old") + (journalled ? " journalled" : "");
-  });
-  const bool written = file.commit({{0, lineRecord("ZERO")}, {2, lineRecord("two")}});
-  platform::observeFlushes({});
-  ASSERT_TRUE(written);
+  {
+    WatchedSyncs syncs([&](const QString& path) {
+      const bool changed = TempFolder::read(file.path()) != before;
+      const bool journalled = QFile::exists(journal);
+      seen << QFileInfo(path).fileName() + (changed ? " changed" : " old") +
+                  (journalled ? " journalled" : "");
+    });
+    ASSERT_TRUE(file.commit({{0, lineRecord("ZERO")}, {2, lineRecord("two")}}));
+  }
   const QString folderName = QFileInfo(folder.path()).fileName();
   EXPECT_EQ(seen, (QStringList{"lines.dat.pellandra~journal old journalled", folderName + " old journalled",
                                "lines.dat changed journalled", folderName + " changed"}));

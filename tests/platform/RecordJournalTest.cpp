@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 using platform::Record;
@@ -117,7 +119,7 @@ TEST_F(RecordJournalTest, TornDamagedOrForeignJournalIsDroppedAndTheFileLeftAlon
   } cases[] = {
       {"torn", whole.left(whole.size() - 1), changed},
       {"cut in its header", whole.left(10), changed},
-      {"junk", "junk", changed},
+      {"junk behind our header", "PLJRNL02junk", changed},
       {"one damaged byte", damaged, changed},
       {"another file of the same size", whole, otherGame},
       {"old size beyond the file", {}, old, [&] { writeJournal(old.size() + 12, old.size() + 12); }},
@@ -134,6 +136,23 @@ TEST_F(RecordJournalTest, TornDamagedOrForeignJournalIsDroppedAndTheFileLeftAlon
     EXPECT_EQ(TempFolder::read(path), c.file);
     EXPECT_EQ(names(), QStringList{"game.dat"});
   }
+  EXPECT_TRUE(notices.seen().isEmpty());
+}
+
+// A file of a journal's name without our header is a user's: reading or changing the file
+// beside it, or replacing it whole, never plays it back, removes it nor writes over it.
+TEST_F(RecordJournalTest, AUsersFileOfAJournalsNameIsNeverTouched) {
+  const QString notes = folder.write("game.dat.pellandra~journal", "the user's notes");
+  EXPECT_EQ(RecordFile(path, word()).count(), 2);
+  Record record(word());
+  record.setText(0, QStringLiteral("ONE"));
+  platform::FileFailure failure;
+  EXPECT_FALSE(RecordFile(path, word()).write(0, record, &failure));
+  EXPECT_EQ(failure.systemError, EEXIST);
+  EXPECT_EQ(TempFolder::read(path), old);
+  EXPECT_TRUE(platform::replaceFile(path, QByteArrayView("whole")));
+  EXPECT_EQ(TempFolder::read(path), "whole");
+  EXPECT_EQ(TempFolder::read(notes), "the user's notes");
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
@@ -190,26 +209,42 @@ TEST_F(RecordJournalTest, AJournalOverItsOldBytesGoesWithoutAWord) {
   EXPECT_TRUE(notices.seen().isEmpty());
 }
 
-TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAlone) {
+// A file is ours by its marker and its content: a journal by its header, a temporary by
+// its exact pattern, the lock and the rename list by their names at the root.
+TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAndContent) {
+  using platform::WorkFile;
+  const QByteArray journalHead = "PLJRNL02";
   const struct {
-    const char* name;
-    bool temporary;
+    const char* path;
+    QByteArray head;
+    WorkFile kind;
   } cases[] = {
-      {"Loto.dat.pellandra~rrncvd", true},
-      {"Loto_Sauvegarde.zip.pellandra~A1b2C3", true},
-      {"Loto_Sauvegarde.zip.pellandra~A1b2C3.x9Yz0Q", true},
-      {"Loto.dat", false},
-      {"Loto.dat.pellandra~journal", false},
-      {".pellandra~lock", false},
-      {".pellandra~renames", false},
-      {"Loto.dat.rrncvd", false},
-      {"notes.ZKUqMz", false},
-      {"Loto.dat.pellandra~rrncv", false},
-      {"Loto.dat.pellandra~rr-cvd", false},
-      {"photo.jpg.backup", false},
+      {"Cartes/Loto.dat.pellandra~rrncvd", "", WorkFile::Temporary},
+      {"Loto_Sauvegarde.zip.pellandra~A1b2C3", "", WorkFile::Temporary},
+      {"Loto_Sauvegarde.zip.pellandra~A1b2C3.x9Yz0Q", "", WorkFile::Temporary},
+      {"Cartes/Loto.dat.pellandra~journal", journalHead, WorkFile::Journal},
+      {"Cartes/Loto.dat.pellandra~journal", "PLJ", WorkFile::Journal},
+      {"Cartes/Loto.dat.pellandra~journal", "", WorkFile::Journal},
+      {".pellandra~lock", "", WorkFile::Root},
+      {".pellandra~renames", "", WorkFile::Root},
+      {"Cartes/x.pellandra~journal", "notes...", WorkFile::None},
+      {"Notes.txt.pellandra~journal", "PLJRNL01", WorkFile::None},
+      {"Cartes/.pellandra~lock", "", WorkFile::None},
+      {"Cartes/.pellandra~renames", "", WorkFile::None},
+      {"Loto.dat.pellandra~old", "", WorkFile::None},
+      {"Loto.dat.pellandra~rrncvd.txt", "", WorkFile::None},
+      {"Loto.dat.pellandra~rrncv", "", WorkFile::None},
+      {"Loto.dat.pellandra~rr-cvd", "", WorkFile::None},
+      {"Cartes/Loto.dat", journalHead, WorkFile::None},
+      {"Loto.dat.rrncvd", "", WorkFile::None},
+      {"notes.ZKUqMz", "", WorkFile::None},
+      {"photo.jpg.backup", "", WorkFile::None},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::isWriteTemporary(QString::fromLatin1(c.name)), c.temporary) << c.name;
+  for (const auto& c : cases) {
+    const auto head = [&](qint64 length) { return c.head.left(length); };
+    EXPECT_EQ(platform::workFileOf(QString::fromLatin1(c.path), head), c.kind)
+        << c.path << " " << c.head.data();
+  }
   EXPECT_TRUE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Loto.dat"));
   EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Bingo.dat"));
   EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.rrncvd", "Loto.dat"));
@@ -228,9 +263,18 @@ TEST(InterruptedWritesTest, StartUpRemovesOurTemporariesAndPlaysBackJournalsAndN
   folder.write("Cartes/Old/Loto.dat", changed);
   folder.write("Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
   folder.write("Images/clip.theme.pellandra~lzr3k6", "a restore's temporary");
-  const QStringList users = {"Cartes/Notes.txt",        "Cartes/Soiree-journal",  "Cartes/Loto.dat-journal",
-                             "Images/photo.jpg.backup", "Images/logo.png.orig01", "Images/notes.ZKUqMz",
-                             "Cartes/Loto.dat.rrncvd"};
+  folder.write("Cartes/Gone.dat.pellandra~journal", "PLJRNL02 torn");
+  const QStringList users = {"Cartes/Notes.txt",
+                             "Cartes/Soiree-journal",
+                             "Cartes/Loto.dat-journal",
+                             "Images/photo.jpg.backup",
+                             "Images/logo.png.orig01",
+                             "Images/notes.ZKUqMz",
+                             "Cartes/Loto.dat.rrncvd",
+                             "Cartes/x.pellandra~journal",
+                             "Cartes/Notes.txt.pellandra~journal",
+                             "Cartes/Loto.dat.pellandra~old",
+                             "Cartes/Loto.dat.pellandra~rrncvd.txt"};
   for (const QString& name : users)
     folder.write(name, "the user's");
 

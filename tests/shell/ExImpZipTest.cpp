@@ -1,5 +1,4 @@
 #include "shell/ExImpZip.h"
-#include "platform/DiskSync.h"
 #include "platform/InterruptedWrites.h"
 #include "platform/RecordJournal.h"
 #include "platform/RenamePass.h"
@@ -10,6 +9,7 @@
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "support/WatchedSyncs.h"
 #include "texts/ExImp.h"
 
 #include <QDir>
@@ -491,18 +491,28 @@ TEST_F(ExImpZipTest, ABombHidingItsSizeStopsAtItsDeclaredSize) {
   EXPECT_TRUE(filesBelow(root).empty());
 }
 
-// A backup never takes a journal, a temporary or the lock; a restore settles the journal of
-// every file it replaces first, and never puts a work file of an archive in place.
+// A backup never takes a journal, a temporary or the lock, and takes every other file,
+// whatever its name looks like; a restore settles the journal of every file it replaces
+// first, puts those files back, and never puts a work file of an archive in place.
 TEST_F(ExImpZipTest, JournalsAreSettledByARestoreAndNeverArchivedNorRestored) {
   const QByteArray before = "game one ....", after = "game TWO ....";
   put("Cartes/Loto.dat", after);
   ASSERT_TRUE(platform::journal::write(root + "/Cartes/Loto.dat", before.size(), after.size(),
                                        {{5, before.mid(5, 3), after.mid(5, 3)}}, nullptr));
-  put("Cartes/Soiree-journal", "the user's");
+  put("Cartes/Loto.dat.pellandra~Ab12cd", "a temporary");
+  const FileMap users = {{"Cartes/Soiree-journal", "the user's"},
+                         {"Cartes/Loto.dat.pellandra~old", "the user's"},
+                         {"Cartes/Loto.dat.pellandra~rrncvd.txt", "the user's"},
+                         {"Cartes/x.pellandra~journal", "the user's"},
+                         {"Cartes/.pellandra~lock", "the user's"}};
+  for (const auto& [name, content] : users)
+    put(name, content);
   put(".pellandra~lock", "");
   ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
   EXPECT_EQ(entryNames(TempFolder::read(outside.file(archiveName))),
-            (QStringList{"Cartes/Loto.dat", "Cartes/Soiree-journal"}));
+            (QStringList{"Cartes/.pellandra~lock", "Cartes/Loto.dat", "Cartes/Loto.dat.pellandra~old",
+                         "Cartes/Loto.dat.pellandra~rrncvd.txt", "Cartes/Soiree-journal",
+                         "Cartes/x.pellandra~journal"}));
 
   // The restore over the change cut short: the archive's game stays, with no journal to undo it.
   notices.answer(platform::mrYes);
@@ -511,36 +521,72 @@ TEST_F(ExImpZipTest, JournalsAreSettledByARestoreAndNeverArchivedNorRestored) {
   EXPECT_EQ(TempFolder::read(root + "/Cartes/Loto.dat"), after);
   EXPECT_FALSE(QFile::exists(root + "/Cartes/Loto.dat.pellandra~journal"));
 
+  // Emptied from the folder, the user's files come back from the archive.
+  for (const auto& [name, content] : users)
+    QFile::remove(root + '/' + name);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file(archiveName)));
+  FileMap restored = users;
+  restored.insert({{"Cartes/Loto.dat", after}, {".pellandra~lock", ""}});
+  EXPECT_EQ(filesBelow(root), restored);
+
   outside.write("Loto_carrying.zip", zipOf({{"Cartes/Loto.dat", before},
-                                            {"Cartes/Loto.dat.pellandra~journal", "a journal"},
+                                            {"Cartes/Loto.dat.pellandra~journal", "PLJRNL02 a journal"},
                                             {"Cartes/Loto.dat.pellandra~Ab12cd", "a temporary"},
                                             {".pellandra~renames", "a list"}}));
   ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_carrying.zip")));
-  EXPECT_EQ(filesBelow(root), (FileMap{{"Cartes/Loto.dat", before},
-                                       {"Cartes/Soiree-journal", "the user's"},
-                                       {".pellandra~lock", ""}}));
+  restored["Cartes/Loto.dat"] = before;
+  EXPECT_EQ(filesBelow(root), restored);
 }
 
-// The rename pass of a restore: its list is on the disk before the first rename; a pass cut
-// short is finished by the next start from that list, which only ever renames a temporary
-// of its target's name below the root.
+// A file that cannot be put in place (a folder has taken its name since it was written)
+// stops the pass there, and the restore says so: the files before it are in place, those
+// after it as they were, and no temporary stays.
+TEST_F(ExImpZipTest, AFileThatCannotBePutInPlaceStopsTheRestoreAndSaysSo) {
+  put("Cartes/A.dat", "old a");
+  put("Cartes/B.dat", "old b");
+  put("Cartes/C.dat", "old c");
+  outside.write("Loto_new.zip",
+                zipOf({{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}, {"Cartes/C.dat", "new c"}}));
+  {
+    WatchedSyncs syncs([&](const QString& path) {
+      if (path == root && QFile::exists(platform::renamepass::listPath(root)) &&
+          QFile::remove(root + "/Cartes/B.dat"))
+        QDir().mkpath(root + "/Cartes/B.dat/in the way");
+    });
+    notices.answer(platform::mrYes);
+    EXPECT_FALSE(LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip")));
+  }
+  ASSERT_FALSE(notices.seen().isEmpty());
+  EXPECT_TRUE(notices.seen().back().text.startsWith(texts.text(texts::RestoreStoppedPartway).arg(1).arg(3)))
+      << notices.seen().back().text.toStdString();
+  EXPECT_EQ(filesBelow(root), (FileMap{{"Cartes/A.dat", "new a"}, {"Cartes/C.dat", "old c"}}));
+}
+
+// The rename pass of a restore: its list is on the disk, its content and its name, before
+// the first rename; a pass cut short is finished by the next start from that list, which
+// only ever renames a temporary of its target's name below the root.
 TEST_F(ExImpZipTest, ARenamePassCutShortIsFinishedAtTheNextStart) {
   put("Cartes/A.dat", "old a");
   put("Cartes/B.dat", "old b");
   outside.write("Loto_new.zip", zipOf({{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}}));
+  const QString list = platform::renamepass::listPath(root);
   QStringList listAtRenames;
-  platform::observeFlushes([&](const QString& path) {
-    if (path == root + "/Cartes")
-      listAtRenames << QString::fromUtf8(TempFolder::read(platform::renamepass::listPath(root)));
-  });
-  notices.answer(platform::mrYes);
-  const bool restored = LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip"));
-  platform::observeFlushes({});
-  ASSERT_TRUE(restored);
+  bool listSynced = false, listNameSynced = false;
+  {
+    WatchedSyncs syncs([&](const QString& path) {
+      if (path.startsWith(list + ".pellandra~") && TempFolder::read(path).contains("\tCartes/B.dat\n"))
+        listSynced = true;
+      if (path == root && QFile::exists(list)) listNameSynced = listSynced;
+      if (path == root + "/Cartes")
+        listAtRenames << (listNameSynced ? QString::fromUtf8(TempFolder::read(list)) : "not on the disk");
+    });
+    notices.answer(platform::mrYes);
+    ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file("Loto_new.zip")));
+  }
   ASSERT_EQ(listAtRenames.size(), 2);
-  for (const QString& list : listAtRenames) {
-    EXPECT_TRUE(list.contains("\tCartes/A.dat\n")) << list.toStdString();
-    EXPECT_TRUE(list.contains("\tCartes/B.dat\n")) << list.toStdString();
+  for (const QString& renames : listAtRenames) {
+    EXPECT_TRUE(renames.contains("\tCartes/A.dat\n")) << renames.toStdString();
+    EXPECT_TRUE(renames.contains("\tCartes/B.dat\n")) << renames.toStdString();
   }
   EXPECT_EQ(filesBelow(root), (FileMap{{"Cartes/A.dat", "new a"}, {"Cartes/B.dat", "new b"}}));
 
@@ -549,6 +595,7 @@ TEST_F(ExImpZipTest, ARenamePassCutShortIsFinishedAtTheNextStart) {
   put("Cartes/Notes.txt", "the user's");
   outside.write("elsewhere.dat", "outside");
   ASSERT_TRUE(platform::renamepass::begin(root, {{"Cartes/A.dat.pellandra~Qq1234", "Cartes/A.dat"},
+                                                 {"Cartes/B.dat.pellandra~Zz9876", "Cartes/A.dat"},
                                                  {"Cartes/B.dat.pellandra~Zz9876", "Cartes/B.dat"},
                                                  {"Cartes/Notes.txt", "Cartes/A.dat"},
                                                  {"../elsewhere.dat.pellandra~Ab12cd", "../elsewhere.dat"}}));

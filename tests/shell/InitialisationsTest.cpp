@@ -2,11 +2,17 @@
 #include "platform/RecordJournal.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "support/InjectedWriteFailure.h"
+#include "support/LockHolder.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Principal.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QSysInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +95,8 @@ TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
   appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "half-changed" + old.mid(12));
   appData.write("CorvantaPlus2B/Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
   notices.clear();
-  settleInterruptedWrites(services, services);
+  const DataRootStart opened = openDataRoot(services, services);
+  EXPECT_FALSE(opened.refused);
   EXPECT_EQ(TempFolder::read(game), old);
   EXPECT_EQ(QDir(root() + "/Cartes").entryList(QDir::Files), QStringList{"Lotto Game Demonstration.dat"});
   ASSERT_EQ(notices.texts().size(), 1);
@@ -97,6 +104,58 @@ TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
             QStringLiteral("The program stopped while Lotto Game Demonstration.dat was "
                            "being changed: that change has been undone, and the file is "
                            "as it was before it."));
+}
+
+// A second copy started while the first has a change under way (its journal beside the
+// game) says so, naming the folder and who holds it, and leaves the change alone; once the
+// first copy has died, the next start undoes it.
+TEST_F(InitialisationsTest, AStartWhileAnotherCopyHoldsTheDataChangesNothing) {
+  start();
+  const QString game = root() + "/Cartes/Lotto Game Demonstration.dat";
+  const QByteArray old = TempFolder::read(game);
+  LockHolder first(root());
+  ASSERT_EQ(first.answer(), "held");
+  ASSERT_TRUE(platform::journal::write(game, old.size(), old.size(), {{0, old.left(4), QByteArray("HALF")}},
+                                       nullptr));
+  const QByteArray halfChanged = "HALF" + old.mid(4);
+  appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", halfChanged);
+  const QByteArray journal = TempFolder::read(platform::journal::pathOf(game));
+  notices.clear();
+
+  EXPECT_TRUE(openDataRoot(services, services).refused);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().title, services.text(texts::ProgramAlreadyOpenTitle));
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::ProgramAlreadyOpenOnData).arg(QDir::toNativeSeparators(root())) + u'\n' +
+                services.text(texts::ProgramAlreadyOpenHolder)
+                    .arg("pellandra_lock_holder", QString::number(first.pid()), QSysInfo::machineHostName()));
+  EXPECT_EQ(TempFolder::read(game), halfChanged);
+  EXPECT_EQ(TempFolder::read(platform::journal::pathOf(game)), journal);
+
+  first.kill();
+  notices.clear();
+  const DataRootStart opened = openDataRoot(services, services);
+  EXPECT_FALSE(opened.refused);
+  EXPECT_EQ(TempFolder::read(game), old);
+  EXPECT_EQ(notices.seen().size(), 1);
+}
+
+// A data folder that cannot be written, with the lock a dead copy left there: the start
+// says the folder cannot be written, naming it, and goes on as before.
+TEST_F(InitialisationsTest, AStartOnAFolderThatCannotBeWrittenSaysSo) {
+  start();
+  {
+    LockHolder killed(root());
+    ASSERT_EQ(killed.answer(), "held");
+    killed.kill();
+  }
+  notices.clear();
+  InjectedWriteFailure readOnly(EROFS);
+  EXPECT_FALSE(openDataRoot(services, services).refused);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().title, services.text(texts::DataFolderNotWritableTitle));
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::DataFolderNotWritable).arg(QDir::toNativeSeparators(root())));
 }
 
 TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsTakeover) {

@@ -43,3 +43,13 @@ public:
 private:
   platform::JournalEnd step_;
 };
+
+// Every lock of a file fails with `systemError` while the guard lives: a file system that
+// takes none.
+class RefusedFileLocks {
+public:
+  explicit RefusedFileLocks(int systemError) { platform::failFileLocksWith(systemError); }
+  ~RefusedFileLocks() { platform::failFileLocksWith(0); }
+  RefusedFileLocks(const RefusedFileLocks&) = delete;
+  RefusedFileLocks& operator=(const RefusedFileLocks&) = delete;
+};

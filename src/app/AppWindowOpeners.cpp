@@ -158,14 +158,11 @@ void AppWindowOpeners::openTbl() {
 }
 
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
-  if (start.bingo) {
-    auto screen = std::make_unique<TfrmAAETirage>(services_, owner_);
-    screen->setAudience(audience75_);
-    screen->FormCreation(start);
-    screen->exec();
-    return;
-  }
-  auto screen = std::make_unique<TfrmTirage>(services_, start, owner_);
-  screen->setAudience(audience90_);
+  std::unique_ptr<draw::DrawScreen> screen;
+  if (start.bingo)
+    screen = std::make_unique<TfrmAAETirage>(services_, start, owner_);
+  else
+    screen = std::make_unique<TfrmTirage>(services_, start, owner_);
+  screen->setAudience(start.bingo ? audience75_ : audience90_);
   screen->exec();
 }

@@ -7,7 +7,9 @@
 // The kinds of stored setting. Each row of the table of settings (shell/Settings.h) is one of
 // them: it names one value of the settings store by its key and reads and writes it as the
 // program uses it. Every read and write opens the store, as the store does; a failure is
-// shown to the organiser there and never reaches the caller.
+// shown to the organiser there and never reaches the caller. Of every kind, `value()` is the
+// value as stored and nullopt when it is missing or malformed; `read()` (and a flag's
+// `isYes()`) gives the row's default for a missing value.
 namespace shell::settings {
 
 class Setting {
@@ -71,7 +73,10 @@ public:
       : Setting(key), yes_(yes), no_(no), fallback_(fallback) {}
   // Yes or no; any other value, a missing one included, reads as the row's default.
   bool read() const;
-  // Yes or no; a missing or empty value is the row's default, any other value nullopt.
+  // Yes only for the stored yes, or for a missing value when yes is the row's default: any
+  // other value is no.
+  bool isYes() const;
+  // Yes or no; a missing or empty value, or any other value, nullopt.
   std::optional<bool> value() const;
   void write(bool yes) const;
   constexpr bool fallback() const { return fallback_; }

@@ -36,13 +36,18 @@ void Number::write(int value) const { store(QString::number(value)); }
 
 std::optional<bool> Flag::value() const {
   const QString value = stored();
+  if (value.isEmpty()) return std::nullopt;
   if (value == QLatin1String(yes_)) return true;
   if (value == QLatin1String(no_)) return false;
-  if (value.isEmpty()) return fallback_;
   return std::nullopt;
 }
 
 bool Flag::read() const { return value().value_or(fallback_); }
+
+bool Flag::isYes() const {
+  const QString value = stored();
+  return value.isEmpty() ? fallback_ : value == QLatin1String(yes_);
+}
 
 void Flag::write(bool yes) const { store(QString::fromLatin1(yes ? yes_ : no_)); }
 

@@ -363,7 +363,8 @@ TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
   EXPECT_TRUE(w.Edit2->isVisible());
 }
 
-// The number page's own line says a stop asked from there, and is empty again for each run.
+// The number page's own line says the end of a stop asked from there, and is empty again for
+// each run.
 TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {
   Bingo bingo;
   TfrmAAETirage& w = bingo.window;
@@ -374,7 +375,7 @@ TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {
   EXPECT_TRUE(w.Label18->text().isEmpty());
   w.Button12->click();
   EXPECT_EQ(w.controller().autoState(), draw::AutoState::Off);
-  EXPECT_EQ(w.Label18->text(), "Auto Draw >> REQUEST STOP");
+  EXPECT_EQ(w.Label18->text(), "Auto Draw >> OFF ");
   EXPECT_TRUE(w.Label18->isVisible());
 
   w.Intervalle->click();

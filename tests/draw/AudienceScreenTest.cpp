@@ -68,7 +68,7 @@ struct LotoHall {
   }
   std::unique_ptr<TfrmTirage> open() {
     auto screen = std::make_unique<TfrmTirage>(services, start, nullptr,
-                                               TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+                                               draw::DrawHooks{[](int) { return 0; }, nullptr, nullptr});
     screen->showPrintWindow = [](TMainForm&) {};
     screen->setAudience(feed);
     screen->show();

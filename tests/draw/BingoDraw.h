@@ -37,25 +37,13 @@ inline const QString kCross = "W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W
 
 // A bingo game of two cards in play, drawn with pattern A only, its audience screen beside.
 struct Bingo {
-  explicit Bingo(bool animate = false) {
-    clearSettings();
-    EcrireValeurReg("UAnimCpt", animate ? "O" : "N");
-    EcrireValeurReg("USonTirN", "N");
-    QDir().mkpath(services.gamesFolder());
-    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
-    records[0].setText(games::tcarte::LgnCarte, u"00000,00");
-    for (const QString& line : start.cardLines) {
-      records.emplace_back(games::tcarte::layout());
-      records.back().setText(games::tcarte::LgnCarte, line);
-    }
-    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+  explicit Bingo(bool animate = false) : animate(animate) {
     window.showPrintWindow = [this](TMainForm& form) {
       ++printed;
       for (const platform::PageOp& op : ops(form.document(), 0, platform::PageOp::TextInRect))
         headings.append(op.text);
     };
     window.setAudience(feed);
-    window.FormCreation(start, [](int) { return 0; });
     window.show();
   }
   void type(const QString& text) {
@@ -81,9 +69,25 @@ struct Bingo {
     s.squaresA = kCross;
     return s;
   }();
+  bool animate;
+  // Before the screen opens: the settings it reads and its game file.
+  bool prepared = [this] {
+    clearSettings();
+    EcrireValeurReg("UAnimCpt", animate ? "O" : "N");
+    EcrireValeurReg("USonTirN", "N");
+    QDir().mkpath(services.gamesFolder());
+    std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+    records[0].setText(games::tcarte::LgnCarte, u"00000,00");
+    for (const QString& line : start.cardLines) {
+      records.emplace_back(games::tcarte::layout());
+      records.back().setText(games::tcarte::LgnCarte, line);
+    }
+    platform::RecordFile(start.gamePath, games::tcarte::layout()).create(records);
+    return true;
+  }();
   draw::DrawFeed feed;
   TAAEZBis audience{services, feed};
-  TfrmAAETirage window{services};
+  TfrmAAETirage window{services, start, nullptr, {.random = [](int) { return 0; }}};
   int printed = 0;
   QStringList headings; // of the lists printed
 };

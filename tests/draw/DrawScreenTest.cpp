@@ -7,6 +7,7 @@
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/Tirage.h"
 #include "shell/Services.h"
+#include "shell/Settings.h"
 #include "shell/SettingsStore.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,12 +26,28 @@
 
 namespace {
 
+using Kind = RecordingNotices::Kind;
+
+// Each game, with what its twin handlers say where the games differ.
 struct Game {
   const char* name;
   bool bingo;
   const char* prefix; // of its own settings
+  int balls;
+  const char* typedOutOfRange;
+  bool refusedNumberKept; // in its field
+  const char* noSeconds;  // an empty interval
+  const char* automationImpossible;
+  Kind refusal; // how the cancel's and the automatic draw's refusals show
 };
-const Game kGames[] = {{"90 balls", false, ""}, {"75 balls", true, "U"}};
+const Game kGames[] = {
+    {"90 balls", false, "", 90, "The value must be between 1 and 90.", true,
+     "The value must be between 1 and 200.",
+     "Unable to automatically draw. The draw session has already ended", Kind::Box},
+    {"75 balls", true, "U", 75, "The value must be between 1 and 75.", false,
+     "Please enter a value between 2 and 200 (seconds)",
+     "Unable to automatically draw. The draw has already ended", Kind::Message},
+};
 
 // A draw screen of `game` over one or two cards, with the settings the test has stored
 // before opening it; no sound, no animation.
@@ -50,15 +68,13 @@ struct Screen {
   void store(const char* name, const QString& value) const { EcrireValeurReg(key(name), value); }
 
   draw::DrawScreen& open() {
+    const draw::DrawHooks hooks{[](int) { return 0; }, &automatic, &steps};
     if (game.bingo) {
       start.cardLines = {bingodraw::card(1, 1), bingodraw::card(2, 6)};
-      auto bingo = std::make_unique<TfrmAAETirage>(services);
-      bingo->FormCreation(start, [](int) { return 0; });
-      window = std::move(bingo);
+      window = std::make_unique<TfrmAAETirage>(services, start, nullptr, hooks);
     } else {
       start.cardLines = {cards90::line(1, {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}})};
-      window = std::make_unique<TfrmTirage>(services, start, nullptr,
-                                            TirageHooks{[](int) { return 0; }, &automatic, &steps});
+      window = std::make_unique<TfrmTirage>(services, start, nullptr, hooks);
     }
     window->showPrintWindow = [this](TMainForm&) { ++printed; };
     window->show();
@@ -68,8 +84,23 @@ struct Screen {
   void endHold() {
     if (auto* bingo = dynamic_cast<TfrmAAETirage*>(window.get()))
       bingo->endPause();
-    else
+    else if (steps.isActive())
       steps.fire();
+  }
+  void type(const QString& text) {
+    window->Edit2->setText(text);
+    window->Button11Click();
+  }
+  // Each twin handler's messages since the last call, as "kind: text".
+  QStringList said() {
+    QStringList texts;
+    for (const RecordingNotices::Notice& notice : notices.seen())
+      texts.append(QString(notice.kind == Kind::Box       ? "box: "
+                           : notice.kind == Kind::Message ? "brief: "
+                                                          : "dialog: ") +
+                   notice.text);
+    notices.clear();
+    return texts;
   }
 
   const Game& game;
@@ -168,6 +199,120 @@ TEST(DrawScreenTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
     EXPECT_EQ(window.Label17->text(), "Auto Draw >> OFF ");
     EXPECT_TRUE(window.Button11->isEnabled());
     EXPECT_EQ(window.controller().engine().drawnCount(), 1);
+  }
+}
+
+// A typed number: one that is no ball of the game is refused (the 90-ball screen keeps it in
+// its field, the 75-ball one empties it); one already out is said so; any other is drawn and
+// leaves the field.
+TEST(DrawScreenTest, ATypedNumberIsCheckedThenDrawn) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    const QString tooHigh = QString::number(game.balls + 1);
+    screen.type(tooHigh);
+    EXPECT_EQ(screen.said(), QStringList{QString("brief: ") + game.typedOutOfRange});
+    EXPECT_EQ(window.Edit2->text(), game.refusedNumberKept ? tooHigh : "");
+    screen.type(" 7 ");
+    EXPECT_EQ(window.controller().engine().drawOrder(), QList<int>{7});
+    EXPECT_EQ(window.Edit2->text(), "");
+    screen.type("07");
+    EXPECT_EQ(screen.said(), QStringList{"dialog: This number have ever been selected."});
+    EXPECT_EQ(window.controller().engine().drawOrder(), QList<int>{7});
+  }
+}
+
+// The cancel wants two numbers out and one picked in the drawn list, then asks, and takes the
+// number out of the draw and off the list.
+TEST(DrawScreenTest, TheCancelTakesThePickedNumberOutAfterAsking) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    const QString refusal = game.refusal == Kind::Box ? "box: " : "brief: ";
+    window.BtnButton8Click();
+    EXPECT_EQ(screen.said(), QStringList{refusal + "No number drawn."});
+    screen.type("7");
+    window.BtnButton8Click();
+    EXPECT_EQ(screen.said(),
+              QStringList{refusal + "At least two shots must be made before launching this function."});
+    screen.type("12");
+    window.ListBox1->clearSelection();
+    window.BtnButton8Click();
+    EXPECT_EQ(screen.said(), QStringList{refusal + "Choose a number drawn from the list."});
+
+    window.ListBox1->setCurrentItem(window.ListBox1->findItems("07", Qt::MatchExactly).value(0));
+    screen.notices.answer(platform::mrNo);
+    window.BtnButton8Click();
+    EXPECT_EQ(screen.said(), QStringList{"dialog: Do you want to remove number < 07 > from the list?"});
+    EXPECT_EQ(window.controller().engine().drawOrder(), (QList<int>{7, 12}));
+    screen.notices.answer(platform::mrYes);
+    window.BtnButton8Click();
+    EXPECT_EQ(window.controller().engine().drawOrder(), QList<int>{12});
+    EXPECT_TRUE(window.ListBox1->findItems("07", Qt::MatchExactly).isEmpty());
+    EXPECT_FALSE(window.ListBox1->findItems("12", Qt::MatchExactly).isEmpty());
+  }
+}
+
+// The interval draw checks its seconds, keeps them and starts; its stop between two numbers
+// ends with "OFF" on both lines and the manual draw back.
+TEST(DrawScreenTest, TheIntervalDrawStartsAndItsStopEndsOffOnBothLines) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    window.Edit4->setText("");
+    window.IntervalleClick();
+    window.Edit4->setText(" 0");
+    window.IntervalleClick();
+    EXPECT_EQ(screen.said(), (QStringList{QString("brief: ") + game.noSeconds,
+                                          "brief: The value must be between 1 and 200 seconds."}));
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
+
+    window.Edit4->setText("5 ");
+    window.IntervalleClick();
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Running);
+    EXPECT_EQ(LireValeurReg("IntC"), "5");
+    EXPECT_EQ(window.Label17->text(), "Auto Draw >> IN PROGRESS");
+    EXPECT_FALSE(window.Button11->isEnabled());
+
+    window.Button12Click();
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
+    EXPECT_EQ(window.Label17->text(), "Auto Draw >> OFF ");
+    EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ");
+    EXPECT_TRUE(window.Button11->isEnabled());
+    EXPECT_EQ(window.controller().engine().drawnCount(), 0);
+    EXPECT_TRUE(screen.said().isEmpty());
+  }
+}
+
+// With every number out, neither the automation dialog nor the interval draw starts.
+TEST(DrawScreenTest, NoAutomaticDrawOnceEveryNumberIsOut) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    shell::settings::FullCardScreenEffect.write(false); // no pop-up left over for later tests
+    draw::DrawScreen& window = screen.open();
+    for (int n = 0; n < game.balls; ++n) {
+      window.Button1Click();
+      for (int step = 0; step < 10 && window.controller().stepRunning(); ++step)
+        screen.endHold();
+    }
+    ASSERT_TRUE(window.controller().engine().allDrawn());
+    screen.said();
+    const QString refusal = game.refusal == Kind::Box ? "box: " : "brief: ";
+    window.Image2Click();
+    window.Edit4->setText("5");
+    window.IntervalleClick();
+    EXPECT_EQ(screen.said(),
+              (QStringList{refusal + game.automationImpossible,
+                           refusal + "Unable to automatically draw. The draw has already ended"}));
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
   }
 }
 

@@ -154,7 +154,7 @@ TEST(DrawTextsTest, TheDrawWindowsShowTheWordsOfTheInterfaceLanguage) {
     draw::DrawStart start;
     start.cardLines = cards90::randomGame(6, 4);
     start.gamePath = services.gamesFolder() + "Loto.dat";
-    TfrmTirage loto(services, start, nullptr, TirageHooks{[](int) { return 0; }, nullptr, nullptr});
+    TfrmTirage loto(services, start, nullptr, draw::DrawHooks{[](int) { return 0; }, nullptr, nullptr});
     loto.setAudience(lotoFeed);
     loto.show();
     shown << loto.Panel16->text() << loto.Panel17->text() << loto.imgECR->toolTip() << loto.Image1->toolTip()

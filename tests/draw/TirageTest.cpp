@@ -90,7 +90,7 @@ struct DrawScreen {
     auto generator = std::make_shared<std::mt19937>(seed);
     window = std::make_unique<TfrmTirage>(
         services, start, nullptr,
-        TirageHooks{
+        draw::DrawHooks{
             [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); },
             &automatic, &steps});
     window->showPrintWindow = [this](TMainForm& form) {

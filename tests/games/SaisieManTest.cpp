@@ -499,6 +499,26 @@ TEST_F(SaisieManTest, MovingInTheListShowsThatCardAndModifyWritesTheCardShown) {
   EXPECT_EQ(after.record(2).text(games::tcarte::LgnCarte), "00002," + lotoCells(2));
 }
 
+// "Propose the next number" comes from its setting: a missing one is the default (yes, and
+// stored so), a malformed one leaves the box as designed and the value as it is.
+TEST_F(SaisieManTest, TheProposedNumberChoiceTakesItsDefaultWhenMissing) {
+  games.writeEmpty("Loto du 12", games::gamefile::GameType::Loto);
+  const struct {
+    const char* stored;
+    bool checked;
+    const char* after;
+  } cases[] = {{"", true, "Y"}, {"N", false, "N"}, {"?", false, "?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EcrireValeurReg("ChkIncrtAutoYN", c.stored);
+    TfrmCreaMan window(*games.services);
+    window.Label7->setText("Loto du 12.dat");
+    window.show();
+    EXPECT_EQ(window.ChkBxNumCarteAutom->isChecked(), c.checked);
+    EXPECT_EQ(LireValeurReg("ChkIncrtAutoYN"), c.after);
+  }
+}
+
 TEST_F(SaisieManTest, CardsAreTypedFromTheKeyboardAlone) {
   games::manual::GameImage image =
       games::manual::GameImage::read(games.writeEmpty("Clavier", games::gamefile::GameType::Loto));

@@ -175,23 +175,30 @@ TEST_F(SettingsTest, NumbersReadAsWholeNumbersOrTheirDefault) {
   }
 }
 
+// A missing flag has no value; read() and isYes() give it the row's default. Any other word
+// reads as the default too, but is no for isYes().
 TEST_F(SettingsTest, FlagsAreTheirTwoWordsAndAnythingElseTheirDefault) {
   for (const FlagRow& c : kFlags) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(c.row.key(), QString::fromLatin1(c.key));
     EXPECT_EQ(c.row.read(), c.fallback);
-    EXPECT_EQ(c.row.value(), c.fallback);
+    EXPECT_EQ(c.row.isYes(), c.fallback);
+    EXPECT_EQ(c.row.value(), std::nullopt);
     c.row.write(true);
     EXPECT_EQ(raw(c.key), QString::fromLatin1(c.yes));
     EXPECT_TRUE(c.row.read());
+    EXPECT_TRUE(c.row.isYes());
+    EXPECT_EQ(c.row.value(), true);
     c.row.write(false);
     EXPECT_EQ(raw(c.key), QString::fromLatin1(c.no));
     EXPECT_FALSE(c.row.read());
-    EXPECT_EQ(c.row.value(), false);
+    EXPECT_FALSE(c.row.isYes());
+    EXPECT_EQ(c.row.value(), c.no[0] ? std::optional<bool>(false) : std::nullopt); // an empty "no" is missing
     // Compared exactly: another case or spaces around are another value.
     for (const QString& other : {QStringLiteral("?"), QString::fromLatin1(c.yes).toLower() + u' '}) {
       putRaw(c.key, other);
       EXPECT_EQ(c.row.read(), c.fallback) << other.toStdString();
+      EXPECT_FALSE(c.row.isYes()) << other.toStdString();
       EXPECT_EQ(c.row.value(), std::nullopt) << other.toStdString();
     }
   }

@@ -111,11 +111,12 @@ draw::DrawStart writeBingoGame(ShellServices& services) {
 // A bingo evening mid-game: its draw screen shown with 30 numbers out, and its audience screen.
 struct BingoEvening {
   BingoEvening(ShellServices& services, QWidget* owner)
-      : start(writeBingoGame(services)), audience(services, feed), bingo(services, owner) {
+      : start(writeBingoGame(services)), audience(services, feed),
+        bingo(services, start, owner, {.random = [this](int bound) {
+                return std::uniform_int_distribution<int>(0, bound - 1)(random);
+              }}) {
     bingo.showPrintWindow = [](TMainForm&) {};
     bingo.setAudience(feed);
-    bingo.FormCreation(
-        start, [this](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); });
     bingo.show();
     bingo.resize(1500, 940);
     while (bingo.engine().drawnCount() < 30)

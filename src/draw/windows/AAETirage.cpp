@@ -64,17 +64,29 @@ QLabel* boldLabel() {
   return label;
 }
 
+// The 75-ball screen's refusals are short messages; a refused typed number leaves its field.
+const draw::TwinRules kTwinRules = {.typedOutOfRange = texts::BingoValueMustBe1To75,
+                                    .atLeastTwoDraws = texts::BingoAtLeastTwoDrawsNeeded,
+                                    .removeQuestion = texts::BingoRemoveNumberQuestion,
+                                    .automationImpossible = texts::AutoDrawImpossibleDrawEnded,
+                                    .noSeconds = texts::BingoEnterSeconds2To200,
+                                    .refusalsInBox = false,
+                                    .refusedNumberCleared = true,
+                                    .cancelResetsChoices = false};
+
 } // namespace
 
-TfrmAAETirage::TfrmAAETirage(ShellServices& services, QWidget* parent)
-    : draw::DrawScreen(services, draw::GameKind::Bingo75, parent) {
+TfrmAAETirage::TfrmAAETirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent,
+                             draw::DrawHooks hooks)
+    : draw::DrawScreen(services, draw::GameKind::Bingo75, kTwinRules, parent) {
   setObjectName(QStringLiteral("frmAAETirage"));
   buildPage();
   MajCaptionNv();
+  FormCreation(start, hooks);
 }
 
 TfrmAAETirage::~TfrmAAETirage() {
-  if (controller_) controller_->close();
+  controller_->close();
   platform::wavePlayer().stop(); // a voice still speaking must not end a step of a closed draw
 }
 
@@ -201,13 +213,13 @@ void TfrmAAETirage::buildNumberColumn() {
   pair(GroupBox4, RadioButton5, RadioButton6);
   pair(GroupBox6, RadioButton7, RadioButton8);
   draw::storeYesNo(RadioButton1, RadioButton2,
-                   [](bool yes) { shell::settings::CounterSound.bingo.write(yes); });
+                   [this](bool yes) { own(shell::settings::CounterSound).write(yes); });
   draw::storeYesNo(RadioButton3, RadioButton4,
-                   [](bool yes) { shell::settings::ReadNumbers.bingo.write(yes); });
+                   [this](bool yes) { own(shell::settings::ReadNumbers).write(yes); });
   draw::storeYesNo(RadioButton5, RadioButton6,
-                   [](bool yes) { shell::settings::RollingCounter.bingo.write(yes); });
-  draw::storeYesNo(RadioButton7, RadioButton8, [](bool yes) {
-    shell::settings::FullScreen.bingo.write(yes ? QStringLiteral("O") : QStringLiteral("N"));
+                   [this](bool yes) { own(shell::settings::RollingCounter).write(yes); });
+  draw::storeYesNo(RadioButton7, RadioButton8, [this](bool yes) {
+    own(shell::settings::FullScreen).write(yes ? QStringLiteral("O") : QStringLiteral("N"));
   });
   Permanent = new QToolButton;
   Permanent->setPopupMode(QToolButton::InstantPopup);
@@ -507,21 +519,21 @@ void TfrmAAETirage::MajCaptionNv() {
     button->setToolTip(services_.text(texts::BoardTextSizeHint));
 }
 
-void TfrmAAETirage::FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random) {
-  if (!random) random = draw::seededRandom();
+void TfrmAAETirage::FormCreation(const draw::DrawStart& start, const draw::DrawHooks& hooks) {
   const auto pattern = [](const QString& squares) {
     return squares.isEmpty() ? std::nullopt : std::optional(draw::tmasque::squaresFromText(squares));
   };
-  auto engine = std::make_unique<draw::Tirage75Engine>(start.cardLines, pattern(start.squaresA),
-                                                       pattern(start.squaresB), std::move(random));
-  engine_ = engine.get();
   // The 75-ball board of the audience screen is only shown: it draws nothing.
-  startDraw(start, std::move(engine), nullptr, {.drawRandom = [this] { Button1Click(); }, .drawChosen = {}});
+  startDraw(start,
+            std::make_unique<draw::Tirage75Engine>(start.cardLines, pattern(start.squaresA),
+                                                   pattern(start.squaresB),
+                                                   hooks.random ? hooks.random : draw::seededRandom()),
+            hooks.automaticTimer, {.drawRandom = [this] { Button1Click(); }, .drawChosen = {}});
   setManualEnabled(true);
 
   QStringList cards;
-  for (int card = 0; card < engine_->cardCount(); ++card)
-    cards.append(engine_->cardNumber(card));
+  for (int card = 0; card < engine().cardCount(); ++card)
+    cards.append(engine().cardNumber(card));
   ListBox4->addItems(cards);
   for (auto [list, title, led, name] : {std::tuple{ListBox6, Label13, indicators[1], start.patternA},
                                         std::tuple{ListBox7, Label7, indicators[2], start.patternB}}) {
@@ -546,11 +558,11 @@ void TfrmAAETirage::Onshowfrm() {
   // stored size, which comes back only with the board's width, is the one it takes when
   // restored; a size too small to use (or none) restores to the whole monitor.
   // A stored value that is not a whole number counts as 0.
-  const bool hasBoard = shell::settings::DrawSidePanelWidth.bingo.isSet();
-  const int board = shell::settings::DrawSidePanelWidth.bingo.value().value_or(0);
-  const int width = shell::settings::DrawWindowWidth.bingo.value().value_or(0);
-  const int height = shell::settings::DrawWindowHeight.bingo.isSet()
-                         ? shell::settings::DrawWindowHeight.bingo.value().value_or(0)
+  const bool hasBoard = own(shell::settings::DrawSidePanelWidth).isSet();
+  const int board = own(shell::settings::DrawSidePanelWidth).value().value_or(0);
+  const int width = own(shell::settings::DrawWindowWidth).value().value_or(0);
+  const int height = own(shell::settings::DrawWindowHeight).isSet()
+                         ? own(shell::settings::DrawWindowHeight).value().value_or(0)
                          : kStoredHeight;
   const QRect area = screen()->availableGeometry();
   restoringSizes_ = true;
@@ -571,20 +583,18 @@ void TfrmAAETirage::Onshowfrm() {
 }
 
 void TfrmAAETirage::readSettings() {
-  // Yes only for the stored yes, or for a missing one when yes is the default.
-  const auto yes = [](const shell::settings::Flag& setting) { return setting.value().value_or(false); };
-  (yes(shell::settings::CounterSound.bingo) ? RadioButton1 : RadioButton2)->setChecked(true);
-  (yes(shell::settings::ReadNumbers.bingo) ? RadioButton3 : RadioButton4)->setChecked(true);
-  (yes(shell::settings::RollingCounter.bingo) ? RadioButton5 : RadioButton6)->setChecked(true);
+  (own(shell::settings::CounterSound).isYes() ? RadioButton1 : RadioButton2)->setChecked(true);
+  (own(shell::settings::ReadNumbers).isYes() ? RadioButton3 : RadioButton4)->setChecked(true);
+  (own(shell::settings::RollingCounter).isYes() ? RadioButton5 : RadioButton6)->setChecked(true);
   // "P" (the board page for each number) leaves both full-screen answers unselected.
-  const QString fullScreen = shell::settings::FullScreen.bingo.read();
+  const QString fullScreen = own(shell::settings::FullScreen).read();
   if (fullScreen != u"P") (fullScreen == u"O" ? RadioButton7 : RadioButton8)->setChecked(true);
-  const int points = shell::settings::BoardTextSize.bingo.value().value_or(0);
+  const int points = own(shell::settings::BoardTextSize).value().value_or(0);
   StringGrid1->setTextPointSize(points >= kSmallestText && points <= kLargestText ? points : 30);
-  const bool coloured = shell::settings::ColouredLists.bingo.read();
+  const bool coloured = own(shell::settings::ColouredLists).read();
   PmLBNormal->setChecked(!coloured);
   PmLBAnim->setChecked(coloured);
-  const QString style = shell::settings::NumberStyle.bingo.read();
+  const QString style = own(shell::settings::NumberStyle).read();
   showNumberStyle(style == u"O" ? 1 : style == u"N" ? 0 : 3);
   showStoredBanner();
 }
@@ -592,20 +602,20 @@ void TfrmAAETirage::readSettings() {
 void TfrmAAETirage::setBoardTextSize(int points) {
   if (points < kSmallestText || points > kLargestText) return;
   StringGrid1->setTextPointSize(points);
-  shell::settings::BoardTextSize.bingo.write(points);
+  own(shell::settings::BoardTextSize).write(points);
 }
 
 void TfrmAAETirage::setColouredList(bool coloured) {
   PmLBNormal->setChecked(!coloured);
   PmLBAnim->setChecked(coloured);
-  shell::settings::ColouredLists.bingo.write(coloured);
+  own(shell::settings::ColouredLists).write(coloured);
   refreshLists();
 }
 
 void TfrmAAETirage::setNumberStyle(int style, const QString& decoration) {
   static const char* const stored[] = {"N", "O", "O", "B"};
   showNumberStyle(style, decoration);
-  shell::settings::NumberStyle.bingo.write(QString::fromLatin1(stored[style]));
+  own(shell::settings::NumberStyle).write(QString::fromLatin1(stored[style]));
 }
 
 // The displays in `style` (0 labels, 1 digits, 2 decorated digits, 3 balls), its menu item
@@ -629,8 +639,8 @@ void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
 void TfrmAAETirage::RedimStrGrd() {
   if (!isVisible() || restoringSizes_) return;
   if (!isMaximized() && !isFullScreen()) { // the size to come back to is the restored one
-    shell::settings::DrawWindowWidth.bingo.write(this->width());
-    shell::settings::DrawWindowHeight.bingo.write(this->height());
+    own(shell::settings::DrawWindowWidth).write(this->width());
+    own(shell::settings::DrawWindowHeight).write(this->height());
   }
-  shell::settings::DrawSidePanelWidth.bingo.write(Panel3->width());
+  own(shell::settings::DrawSidePanelWidth).write(Panel3->width());
 }

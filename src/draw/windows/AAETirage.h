@@ -36,13 +36,11 @@ class Led;
 class TfrmAAETirage : public draw::DrawScreen {
   Q_OBJECT
 public:
-  explicit TfrmAAETirage(ShellServices& services, QWidget* parent = nullptr);
+  TfrmAAETirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent = nullptr,
+                draw::DrawHooks hooks = {});
   ~TfrmAAETirage() override;
 
-  // The hand-over of the draw preparation; `random` (tests) replaces the seeded generator.
-  void FormCreation(const draw::DrawStart& start, draw::DrawEngine::RandomSource random = {});
-
-  draw::Tirage75Engine& engine() { return *engine_; }
+  draw::Tirage75Engine& engine() const { return engineAs<draw::Tirage75Engine>(); }
 
   // The main page, the full-screen number page and the permanent board page.
   QStackedWidget* PageControl1;
@@ -58,7 +56,6 @@ public:
   QCheckBox* ChkAffGrlNum;
   // Left: the numbers drawn; middle: the board and the card or pattern view.
   QLabel* JvLabel1;
-  QListWidget* ListBox1;
   QPushButton *Button8, *BtnMultiEcr, *Button7;
   QToolButton* BtnLBMenu;                  // plain or coloured drawn list
   QAction *PmLBNormal, *PmLBAnim;          // its two entries
@@ -90,12 +87,7 @@ public:
   std::array<platform::Led*, 5> indicators{}; // lit while its list has cards
 
   void Onshowfrm();
-  void Button11Click() override;
   void StringGrid1Click(int number);
-  void BtnButton8Click() override;
-  void IntervalleClick() override;
-  void Image2Click() override;
-  void Button12Click() override;
   void Button8Click();
   void VoirClick(const QString& cardNumber);
   void BtnMultiEcrClick();
@@ -125,6 +117,8 @@ protected:
 
 private:
   // Construction, settings and sizes (AAETirage.cpp).
+  // The hand-over of the draw preparation.
+  void FormCreation(const draw::DrawStart& start, const draw::DrawHooks& hooks);
   void buildPage();
   QVBoxLayout* buildDrawnColumn();
   void buildBoardColumn();
@@ -148,16 +142,15 @@ private:
   void applyTheme();
 
   // The commands and the closing (AAETirageCommandes.cpp).
-  void chosen(int number, draw::DrawSource source);
   void moveDrawControls(QBoxLayout* to);
   void setManualEnabled(bool enabled) override;
+  void showCancelled() override;
   // Closing: the question, then the result list written and shown.
   bool askToClose() override;
   void stopForClosing() override;
   void writeFinalResults() override { SortiTirage(); }
   void SortiTirage();
 
-  draw::Tirage75Engine* engine_ = nullptr; // held by the draw screen
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;

@@ -58,13 +58,13 @@ void TfrmAAETirage::AffichageLbRes(int number) {
   audience_.revealing(number, animate, [this] { MajCtrlTir(); });
   if (animate && RadioButton1->isChecked())
     draw::loopCounterSound(platform::programFolder(), services_.english(),
-                           shell::settings::CounterSoundName.bingo.read());
+                           own(shell::settings::CounterSoundName).read());
   pause.stop();
   if (!Timer.isActive()) Timer.start();
   animated_ = audienceInView ? nullptr : revealOn();
   if (animated_)
-    animated_->label->setInterval(shell::settings::FullScreen.bingo.read() == u"P" ? kBoardRollStepMs
-                                                                                   : kRollStepMs);
+    animated_->label->setInterval(own(shell::settings::FullScreen).read() == u"P" ? kBoardRollStepMs
+                                                                                  : kRollStepMs);
   for (NumberDisplay* display : displays())
     display->showNumber(number, NumberDisplay::numberText(number, 75), animate && display == animated_);
   if (!animate) MajCtrlTir();
@@ -75,7 +75,7 @@ void TfrmAAETirage::MajCtrlTir() {
   revealing_ = false;
   platform::wavePlayer().stop();
   for (NumberDisplay* display : displays())
-    display->followDigits(draw::twoDigits(engine_->lastNumber()));
+    display->followDigits(draw::twoDigits(engine().lastNumber()));
   refreshLists();
   Label10->setVisible(true);
   const bool manual = controller_->autoState() == draw::AutoState::Off;
@@ -85,7 +85,7 @@ void TfrmAAETirage::MajCtrlTir() {
     control->setEnabled(manual);
   // Full screen: the number stays a moment (the automatic draw's display time), then the
   // main page (or the board page) comes back; the permanent number page stays.
-  const QString mode = shell::settings::FullScreen.bingo.read();
+  const QString mode = own(shell::settings::FullScreen).read();
   if (PageControl1->currentWidget() == TabSheet2 && PMT != u"OUI") {
     pageAfterPause_ = mode == u"P" ? draw::DrawPage::Board : draw::DrawPage::Operator;
     pauseHolds_ = true;
@@ -97,11 +97,11 @@ void TfrmAAETirage::MajCtrlTir() {
     hallHolds_ = true;
     hallHold.start(2 * draw::kFullScreenHoldMs);
   }
-  audience_.shown(engine_->lastNumber());
+  audience_.shown(engine().lastNumber());
   // The next number waits until this one has been said and the pages have given way.
   const QStringList voice =
       RadioButton3->isChecked()
-          ? draw::spokenNumberFiles(engine_->lastNumber(), services_.english(), draw::GameKind::Bingo75,
+          ? draw::spokenNumberFiles(engine().lastNumber(), services_.english(), draw::GameKind::Bingo75,
                                     services_.ALT_SON_VX, platform::programFolder())
           : QStringList();
   voicePending_ = true;
@@ -131,7 +131,7 @@ QList<NumberDisplay*> TfrmAAETirage::displays() const {
 // the panel is hidden; otherwise the main page as it is.
 NumberDisplay* TfrmAAETirage::revealOn() {
   const draw::DrawPage page =
-      draw::revealPage(shell::settings::FullScreen.bingo.read(), ChkAffGrlNum->isChecked());
+      draw::revealPage(own(shell::settings::FullScreen).read(), ChkAffGrlNum->isChecked());
   if (page != draw::DrawPage::Operator) showPage(page);
   return displays().at(static_cast<int>(page));
 }
@@ -141,7 +141,7 @@ NumberDisplay* TfrmAAETirage::revealOn() {
 void TfrmAAETirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
   const NumberDisplay* inView = displays().at(static_cast<int>(draw::rollingPage(
-      shell::settings::FullScreen.bingo.read(), ChkAffGrlNum->isChecked(), RadioButton7->isChecked())));
+      own(shell::settings::FullScreen).read(), ChkAffGrlNum->isChecked(), RadioButton7->isChecked())));
   const std::optional<QString> audience = audience_.text();
   const QString shown = audience.value_or(inView->label->text());
   const QString digits = draw::TraiteAffNumb(shown.right(2));
@@ -161,19 +161,19 @@ void TfrmAAETirage::endPause() {
 }
 
 void TfrmAAETirage::refreshLists() {
-  fill(ListBox9, engine_->list(List75::TLG));
-  fill(ListBox8, engine_->list(List75::TLGU));
-  fill(ListBox6, engine_->list(List75::TLPA));
-  fill(ListBox7, engine_->list(List75::TLPB));
+  fill(ListBox9, engine().list(List75::TLG));
+  fill(ListBox8, engine().list(List75::TLGU));
+  fill(ListBox6, engine().list(List75::TLPA));
+  fill(ListBox7, engine().list(List75::TLPB));
   QStringList drawn;
-  for (int n : engine_->drawnAscending())
+  for (int n : engine().drawnAscending())
     drawn.append(draw::twoDigits(n));
   fill(ListBox1, drawn);
   // The coloured list: every number tinted, the current one darker.
   if (PmLBAnim->isChecked())
     for (int row = 0; row < ListBox1->count(); ++row) {
       QListWidgetItem* item = ListBox1->item(row);
-      const bool current = item->text().toInt() == engine_->lastNumber();
+      const bool current = item->text().toInt() == engine().lastNumber();
       item->setBackground(current ? QColor(169, 223, 191) : QColor(226, 243, 232));
       item->setForeground(Qt::black);
       item->setTextAlignment(Qt::AlignCenter);
@@ -181,10 +181,10 @@ void TfrmAAETirage::refreshLists() {
   const QListWidget* lists[] = {ListBox4, ListBox6, ListBox7, ListBox8, ListBox9};
   for (std::size_t i = 0; i < indicators.size(); ++i)
     indicators[i]->setOn(lists[i]->count() > 0);
-  Label6->setText(QString::number(engine_->drawnCount()));
-  StringGrid1->setDrawn(engine_->drawOrder(), engine_->lastNumber());
-  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
-  if (engine_->drawnCount() == 0) Label10->clear();
+  Label6->setText(QString::number(engine().drawnCount()));
+  StringGrid1->setDrawn(engine().drawOrder(), engine().lastNumber());
+  PnlNouveau->setDrawn(engine().drawOrder(), engine().lastNumber());
+  if (engine().drawnCount() == 0) Label10->clear();
 }
 
 // An unknown or absent theme leaves the screen's own colours.

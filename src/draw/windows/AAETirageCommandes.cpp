@@ -32,29 +32,15 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-void TfrmAAETirage::chosen(int number, draw::DrawSource source) {
-  draw::tellWhenAlreadyDrawn(services_, audience_, controller_->requestChosen(number, source));
+void TfrmAAETirage::StringGrid1Click(int number) {
+  draw::tellWhenAlreadyDrawn(services_, audience_,
+                             controller_->requestChosen(number, draw::DrawSource::Board));
 }
-
-void TfrmAAETirage::Button11Click() {
-  const QString text = Edit2->text();
-  Edit2->clear();
-  if (controller_->autoState() != draw::AutoState::Off) return;
-  const auto number = draw::parseTypedNumber(text, 75);
-  if (!number) {
-    draw::tellBriefly(audience_, services_.text(texts::BingoValueMustBe1To75));
-    Edit2->setFocus();
-    return;
-  }
-  chosen(*number, draw::DrawSource::Typed);
-}
-
-void TfrmAAETirage::StringGrid1Click(int number) { chosen(number, draw::DrawSource::Board); }
 
 void TfrmAAETirage::showBoardPage() {
   showPage(draw::DrawPage::Board);
-  shell::settings::FullScreen.bingo.write(QStringLiteral("P"));
-  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  own(shell::settings::FullScreen).write(QStringLiteral("P"));
+  PnlNouveau->setDrawn(engine().drawOrder(), engine().lastNumber());
   audience_.boardChanged();
 }
 
@@ -78,8 +64,8 @@ void TfrmAAETirage::Button9Click() {
 
 void TfrmAAETirage::sSpeedButton2Click() {
   showPage(draw::DrawPage::Operator);
-  shell::settings::FullScreen.bingo.write(RadioButton7->isChecked() ? QStringLiteral("O")
-                                                                    : QStringLiteral("N"));
+  own(shell::settings::FullScreen)
+      .write(RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
 }
 
 void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
@@ -93,24 +79,12 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
   drawControls_->show();
 }
 
-void TfrmAAETirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return draw::tellBriefly(audience_, services_.text(texts::NoNumberDrawn));
-  if (engine_->drawnCount() == 1)
-    return draw::tellBriefly(audience_, services_.text(texts::BingoAtLeastTwoDrawsNeeded));
-  const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item || !item->isSelected())
-    return draw::tellBriefly(audience_, services_.text(texts::ChooseDrawnNumberInList));
-  const QString number = item->text();
-  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
-                      services_.text(texts::BingoRemoveNumberQuestion).arg(number)))
-    return;
-  if (controller_->cancel(number.toInt()) != draw::CancelStatus::Done) return;
+void TfrmAAETirage::showCancelled() {
   refreshLists();
-  Label10->setText(engine_->drawnCount() ? NumberDisplay::numberText(engine_->lastNumber(), 75) : QString());
+  Label10->setText(engine().drawnCount() ? NumberDisplay::numberText(engine().lastNumber(), 75) : QString());
   for (NumberDisplay* display : displays())
-    display->showNumber(engine_->lastNumber(), NumberDisplay::numberText(engine_->lastNumber(), 75), false);
+    display->showNumber(engine().lastNumber(), NumberDisplay::numberText(engine().lastNumber(), 75), false);
   cardView->showCard({}, {});
-  audience_.boardChanged();
 }
 
 // The winner lists come back, the pattern lists only for the patterns of this draw.
@@ -135,38 +109,6 @@ void TfrmAAETirage::setManualEnabled(bool enabled) {
   Button12->setFont(font);
 }
 
-void TfrmAAETirage::IntervalleClick() {
-  if (engine_->allDrawn())
-    return draw::tellBriefly(audience_, services_.text(texts::AutoDrawImpossibleDrawEnded));
-  const QString text = Edit4->text().trimmed();
-  int milliseconds = 0;
-  if (text.isEmpty()) return draw::tellBriefly(audience_, services_.text(texts::BingoEnterSeconds2To200));
-  switch (draw::checkAutoSeconds(text, &milliseconds)) {
-  case draw::SecondsCheck::NotNumber:
-    Edit4->setFocus();
-    return draw::tellBriefly(audience_, services_.text(texts::DrawValueMustBe1To200));
-  case draw::SecondsCheck::OutOfRange:
-    Edit4->setFocus();
-    return draw::tellBriefly(audience_, services_.text(texts::DrawSecondsMustBe1To200));
-  case draw::SecondsCheck::Ok: break;
-  }
-  shell::settings::AutoDrawSeconds.write(text);
-  controller_->startAutomatic(milliseconds, controller_->displayMs());
-}
-
-void TfrmAAETirage::Image2Click() {
-  if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->allDrawn())
-    return draw::tellBriefly(audience_, services_.text(texts::AutoDrawImpossibleDrawEnded));
-  draw::openAutomationDialog(services_, *controller_, audience_, this);
-}
-
-// The stop from the number page: its own line says it was asked.
-void TfrmAAETirage::Button12Click() {
-  controller_->stopAutomatic();
-  automation_.showStopAsked(Label18);
-}
-
 void TfrmAAETirage::Button8Click() {
   if (start_.patternA.isEmpty() && start_.patternB.isEmpty())
     return draw::tellBriefly(audience_, services_.text(texts::BingoNoWinningModelSelected));
@@ -184,7 +126,7 @@ void TfrmAAETirage::Button8Click() {
 void TfrmAAETirage::VoirClick(const QString& cardNumber) {
   if (cardNumber.isEmpty()) return;
   QSet<int> drawn;
-  for (int n : engine_->drawOrder())
+  for (int n : engine().drawOrder())
     drawn.insert(n);
   cardView->showCard(draw::cardLineInGame(start_.gamePath, cardNumber), drawn);
   PrintPreview1->setCurrentWidget(cardView);
@@ -207,7 +149,7 @@ void TfrmAAETirage::stopForClosing() {
 
 void TfrmAAETirage::SortiTirage() {
   const QStringList lines =
-      draw::resultLines75(services_, draw::results75(*engine_, start_.patternA, start_.patternB));
+      draw::resultLines75(services_, draw::results75(engine(), start_.patternA, start_.patternB));
   QString error;
   const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
                                           QDateTime::currentDateTime(), &error);

@@ -1,27 +1,33 @@
 #include "draw/windows/DrawScreen.h"
 
 #include "draw/DrawSettings.h"
+#include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
+#include "platform/Notices.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
+#include "texts/Common.h"
+#include "texts/Tirage.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <array>
 #include <utility>
 
 namespace draw {
 
-DrawScreen::DrawScreen(ShellServices& services, GameKind game, QWidget* parent)
+DrawScreen::DrawScreen(ShellServices& services, GameKind game, const TwinRules& rules, QWidget* parent)
     : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
-      game_(game) {
+      game_(game), rules_(rules) {
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
@@ -79,9 +85,91 @@ void DrawScreen::showStoredBanner() {
   audience_.setBanner(banner);
 }
 
+void DrawScreen::tellInformation(const QString& message) {
+  const auto aside = audience_.aside();
+  platform::notices().messageBox(message, services_.text(texts::NoteTitle),
+                                 platform::NoticeIcon::Information);
+}
+
+void DrawScreen::tellRefusal(const QString& message) {
+  if (rules_.refusalsInBox) return tellInformation(message);
+  tellBriefly(audience_, message);
+}
+
 void DrawScreen::Button1Click() {
   if (engine_->allDrawn()) return;
   controller_->requestRandom(DrawSource::Button);
+}
+
+void DrawScreen::Button11Click() {
+  const QString typed = Edit2->text().trimmed();
+  Edit2->setText(typed);
+  // The automatic draw's end gives the typed draw back; what was typed meanwhile goes.
+  if (controller_->autoState() != AutoState::Off) return Edit2->clear();
+  const std::optional<int> number = parseTypedNumber(typed, engine_->ballCount());
+  if (!number) {
+    if (rules_.refusedNumberCleared) Edit2->clear();
+    tellBriefly(audience_, services_.text(rules_.typedOutOfRange));
+    Edit2->setFocus();
+    return;
+  }
+  tellWhenAlreadyDrawn(services_, audience_, controller_->requestChosen(*number, DrawSource::Typed));
+  Edit2->clear();
+}
+
+void DrawScreen::BtnButton8Click() {
+  if (engine_->drawnCount() == 0) return tellRefusal(services_.text(texts::NoNumberDrawn));
+  if (engine_->drawnCount() == 1) return tellRefusal(services_.text(rules_.atLeastTwoDraws));
+  const QListWidgetItem* item = ListBox1->currentItem();
+  if (!item || !item->isSelected()) return tellRefusal(services_.text(texts::ChooseDrawnNumberInList));
+  const QString number = item->text();
+  if (!askYesNo(audience_, services_.text(texts::ProgramTitle),
+                services_.text(rules_.removeQuestion).arg(number)))
+    return;
+  const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
+  const std::array<QRadioButton*, 4> no = {RadioButton2, RadioButton4, RadioButton6, RadioButton8};
+  std::array<bool, 4> wasOn{};
+  if (rules_.cancelResetsChoices)
+    for (std::size_t i = 0; i < 4; ++i) {
+      wasOn[i] = yes[i]->isChecked();
+      no[i]->click();
+    }
+  const auto status = controller_->cancel(number.toInt());
+  for (std::size_t i = 0; i < 4; ++i)
+    if (wasOn[i]) yes[i]->click();
+  if (status != CancelStatus::Done) return;
+  showCancelled();
+  audience_.boardChanged();
+}
+
+void DrawScreen::IntervalleClick() {
+  const QString seconds = Edit4->text().trimmed();
+  Edit4->setText(seconds);
+  if (seconds.isEmpty() && rules_.noSeconds) return tellBriefly(audience_, services_.text(*rules_.noSeconds));
+  int milliseconds = 0;
+  const SecondsCheck check = checkAutoSeconds(seconds, &milliseconds);
+  if (check != SecondsCheck::Ok) {
+    tellBriefly(audience_, services_.text(check == SecondsCheck::NotNumber ? texts::DrawValueMustBe1To200
+                                                                           : texts::DrawSecondsMustBe1To200));
+    Edit4->setFocus();
+    return;
+  }
+  shell::settings::AutoDrawSeconds.write(seconds);
+  if (controller_->startAutomatic(milliseconds, controller_->displayMs()) ==
+      TirageController::AutoStart::AllDrawn)
+    tellRefusal(services_.text(texts::AutoDrawImpossibleDrawEnded));
+}
+
+// The stop from the number page: its line says it was asked, until the stop is done.
+void DrawScreen::Button12Click() {
+  automation_.showStopAsked(Label18);
+  controller_->stopAutomatic();
+}
+
+void DrawScreen::Image2Click() {
+  if (controller_->autoState() != AutoState::Off) return;
+  if (engine_->allDrawn()) return tellRefusal(services_.text(rules_.automationImpossible));
+  openAutomationDialog(services_, *controller_, audience_, this);
 }
 
 void DrawScreen::autoStateChanged(AutoState state) {

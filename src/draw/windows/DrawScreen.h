@@ -8,18 +8,21 @@
 #include "draw/TirageController.h"
 #include "draw/windows/DrawAutomation.h"
 #include "shell/Setting.h"
+#include "shell/Texts.h"
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HallBoard;
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -28,12 +31,35 @@ class TMainForm;
 
 namespace draw {
 
+// What tests put in place of a draw screen's chance and clocks: `random` (uniform in
+// [0, bound)), the automatic draw's timer and the timer of the 90-ball announcement's pauses
+// (null: the screen's own).
+struct DrawHooks {
+  DrawEngine::RandomSource random;
+  DrawTimer* automaticTimer = nullptr;
+  DrawTimer* stepTimer = nullptr;
+};
+
+// What the twin handlers say and do differently on the two screens.
+struct TwinRules {
+  TextId typedOutOfRange;          // a typed number that is no ball of the game
+  TextId atLeastTwoDraws;          // a cancel with one number out
+  TextId removeQuestion;           // the cancel's question, with the number
+  TextId automationImpossible;     // the automation dialog asked for with every number out
+  std::optional<TextId> noSeconds; // an empty interval, when it has a message of its own
+  bool refusalsInBox;              // the cancel's and the automatic draw's refusals in an
+                                   // information box, else as a short message
+  bool refusedNumberCleared;       // a refused typed number leaves its field
+  bool cancelResetsChoices;        // the cancel's replay switches the four choices off and
+                                   // back, storing them again
+};
+
 // What the two draw screens (90 and 75 balls) do alike, done once here: the engine and its
 // controller, the link to the audience screen, the controls both have under the same names
 // and their wiring, the automatic draw's switching on and off, the banner of the hall's
 // board, the three pages and the closing with its result list. What differs between the
-// screens (their pages, their announcement and its waits, their boards and lists, their
-// messages) the screen supplies through the virtual functions below.
+// screens the screen supplies: its messages and checks as `TwinRules`, its pages, its
+// announcement and its waits, its boards and lists through the virtual functions below.
 class DrawScreen : public QDialog {
   Q_OBJECT
 public:
@@ -49,16 +75,17 @@ public:
   // typed in Edit2, the cancel of the number selected in the drawn list, the interval draw
   // and its stop on the number page, and the automation dialog.
   void Button1Click();
-  virtual void Button11Click() = 0;
-  virtual void BtnButton8Click() = 0;
-  virtual void IntervalleClick() = 0;
-  virtual void Button12Click() = 0;
-  virtual void Image2Click() = 0;
+  void Button11Click();
+  void BtnButton8Click();
+  void IntervalleClick();
+  void Button12Click();
+  void Image2Click();
 
   // The controls both screens have, each screen placing them on its pages.
   QPushButton *Button1, *Button11, *BtnButton8, *Intervalle, *Button12;
   QAbstractButton* Image2;
   QLineEdit *Edit2, *Edit4;
+  QListWidget* ListBox1; // the numbers drawn
   // The automatic draw's state on the operator page and on the number page.
   QLabel *Label17, *Label18;
   // The four Yes/No choices: counter sound, spoken number, counter animation (GroupBox4),
@@ -74,12 +101,14 @@ public:
   QString PMT;                             // "OUI" while the number page stays with its own controls
 
 protected:
-  DrawScreen(ShellServices& services, GameKind game, QWidget* parent);
+  DrawScreen(ShellServices& services, GameKind game, const TwinRules& rules, QWidget* parent);
 
   // The draw of `start` over `engine`: the controller draws through it on `timer` (null: a
   // timer of the screen's own) and the audience screen sends `commands` back.
   void startDraw(const DrawStart& start, std::unique_ptr<DrawEngine> engine, DrawTimer* timer,
                  DrawCommands commands);
+  // The engine as the screen's own kind: each screen's `engine()` is this.
+  template <class Engine> Engine& engineAs() const { return static_cast<Engine&>(*engine_); }
   // Once the screen has built its controls: the twin controls to their handlers, the
   // banner's field, and the automatic draw's status lines in `texts` (`permanent`, the
   // permanent modes' button, is shut while it runs).
@@ -97,11 +126,18 @@ protected:
     return setting.of(game_ == GameKind::Bingo75 ? 75 : 90);
   }
 
+  // Every message of the screens shows with the audience screen off the top, so the hall's
+  // screen never hides it: an information box, or a refusal as the rules say.
+  void tellInformation(const QString& message);
+  void tellRefusal(const QString& message);
+
   // The screen's part of the draw.
   // The announcement of an accepted number starts (TirageController::announce).
   virtual void AffichageLbRes(int number) = 0;
   // The controls of the manual draw, off while the automatic draw runs.
   virtual void setManualEnabled(bool enabled) = 0;
+  // A number was cancelled: the screen shows the draw without it.
+  virtual void showCancelled() = 0;
   // Closing: the question (true to close), what runs stops, the result list is written.
   virtual bool askToClose() = 0;
   virtual void stopForClosing() = 0;
@@ -120,8 +156,9 @@ private:
   void autoStateChanged(AutoState state);
 
   GameKind game_;
+  TwinRules rules_;
   QtDrawTimer ownTimer_;
-  std::unique_ptr<DrawEngine> engine_; // the screen keeps a pointer of its own kind to it
+  std::unique_ptr<DrawEngine> engine_;
   QStackedWidget* pageControl_ = nullptr;
   std::array<QWidget*, 3> pages_{};
   bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends

@@ -74,17 +74,29 @@ QPair<QRadioButton*, QRadioButton*> yesNo(QGroupBox* group) {
   return {yes, no};
 }
 
+// The 90-ball screen's refusals of a cancel or an automatic draw show in an information box;
+// its cancel replays with the four choices off, storing them again.
+const draw::TwinRules kTwinRules = {.typedOutOfRange = texts::DrawValueMustBe1To90,
+                                    .atLeastTwoDraws = texts::DrawAtLeastTwoDrawsNeeded,
+                                    .removeQuestion = texts::DrawRemoveNumberQuestion,
+                                    .automationImpossible = texts::AutoDrawImpossibleSessionEnded,
+                                    .noSeconds = std::nullopt,
+                                    .refusalsInBox = true,
+                                    .refusedNumberCleared = false,
+                                    .cancelResetsChoices = true};
+
 } // namespace
 
-TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent, Hooks hooks)
-    : draw::DrawScreen(services, draw::GameKind::Loto90, parent),
+TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent,
+                       draw::DrawHooks hooks)
+    : draw::DrawScreen(services, draw::GameKind::Loto90, kTwinRules, parent),
       ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
       steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
   setObjectName(QStringLiteral("frmTirage"));
-  auto engine = std::make_unique<draw::TirageEngine>(start.cardLines,
-                                                     hooks.random ? hooks.random : draw::seededRandom());
-  engine_ = engine.get();
-  startDraw(start, std::move(engine), hooks.automaticTimer,
+  startDraw(start,
+            std::make_unique<draw::TirageEngine>(start.cardLines,
+                                                 hooks.random ? hooks.random : draw::seededRandom()),
+            hooks.automaticTimer,
             {.drawRandom = [this] { Button1Click(); },
              .drawChosen = [this](int number) { drawFromBoard(number); }});
   controller_->setBoardBlocked(start.boardBlocked);
@@ -483,7 +495,7 @@ void TfrmTirage::buildMenus() {
     StringGridTIRS->setVisible(coloured);
     PmLBNormal->setChecked(!coloured);
     PmLBAnim->setChecked(coloured);
-    shell::settings::ColouredLists.loto.write(coloured);
+    own(shell::settings::ColouredLists).write(coloured);
   };
   connect(PmLBNormal, &QAction::triggered, this, [listMode] { listMode(false); });
   connect(PmLBAnim, &QAction::triggered, this, [listMode] { listMode(true); });
@@ -616,13 +628,13 @@ void TfrmTirage::Onshowfrm() {
   sizeFont(lblCodeBreakerE, 450);
 
   // Sizes: the side panel's width, then the window's; the board's font.
-  const std::optional<int> panelWidth = shell::settings::DrawSidePanelWidth.loto.value();
+  const std::optional<int> panelWidth = own(shell::settings::DrawSidePanelWidth).value();
   const auto stored = [](const shell::settings::Number& setting, int otherwise) {
     const std::optional<int> value = setting.value();
     return value && *value > 0 ? *value : otherwise;
   };
-  resize(panelWidth ? stored(shell::settings::DrawWindowWidth.loto, 1095) : 1095,
-         panelWidth ? stored(shell::settings::DrawWindowHeight.loto, 694) : 694);
+  resize(panelWidth ? stored(own(shell::settings::DrawWindowWidth), 1095) : 1095,
+         panelWidth ? stored(own(shell::settings::DrawWindowHeight), 694) : 694);
   if (auto* splitter = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter1"))) {
     QList<int> sizes = splitter->sizes();
     const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
@@ -637,14 +649,14 @@ void TfrmTirage::Onshowfrm() {
     const int total = cardSplit->height();
     cardSplit->setSizes({total * 2 / 5, total - total * 2 / 5});
   }
-  fontSize_ = std::clamp(stored(shell::settings::BoardTextSize.loto, 18), 15, 38);
+  fontSize_ = std::clamp(stored(own(shell::settings::BoardTextSize), 18), 15, 38);
   fitBoardFont();
 
   // The Yes/No choices, each selected through its control (which stores it again).
-  (shell::settings::CounterSound.loto.read() ? RadioButton1 : RadioButton2)->click();
-  (shell::settings::ReadNumbers.loto.read() ? RadioButton3 : RadioButton4)->click();
-  (shell::settings::RollingCounter.loto.read() ? RadioButton5 : RadioButton6)->click();
-  const QString fullScreen = shell::settings::FullScreen.loto.read();
+  (own(shell::settings::CounterSound).read() ? RadioButton1 : RadioButton2)->click();
+  (own(shell::settings::ReadNumbers).read() ? RadioButton3 : RadioButton4)->click();
+  (own(shell::settings::RollingCounter).read() ? RadioButton5 : RadioButton6)->click();
+  const QString fullScreen = own(shell::settings::FullScreen).read();
   if (fullScreen == QLatin1String("O"))
     RadioButton7->click();
   else if (fullScreen.isEmpty() || fullScreen == QLatin1String("N"))
@@ -657,10 +669,10 @@ void TfrmTirage::Onshowfrm() {
   showIndicators();
   theme_ = draw::themeOf(shell::settings::Theme.value());
   applyTheme();
-  const QString digits = shell::settings::NumberStyle.loto.read();
+  const QString digits = own(shell::settings::NumberStyle).read();
   setDisplayMode(digits == QLatin1String("O") || digits == QLatin1String("N") ? digits : QStringLiteral("B"));
   AnimBalls(-1);
-  (shell::settings::ColouredLists.loto.read() ? PmLBAnim : PmLBNormal)->trigger();
+  (own(shell::settings::ColouredLists).read() ? PmLBAnim : PmLBNormal)->trigger();
   TestDonneesVide();
   majStrGrdTir();
   MajTiragepanel();
@@ -687,10 +699,10 @@ void TfrmTirage::RedimStrGrd() {
 
 void TfrmTirage::storeSizes() {
   if (isMaximized() || isFullScreen()) return; // the size to come back to is the normal one
-  shell::settings::DrawWindowWidth.loto.write(width());
-  shell::settings::DrawWindowHeight.loto.write(height());
+  own(shell::settings::DrawWindowWidth).write(width());
+  own(shell::settings::DrawWindowHeight).write(height());
   if (const QWidget* side = TabSheet1->findChild<QWidget*>(QStringLiteral("Panel3")))
-    shell::settings::DrawSidePanelWidth.loto.write(side->width());
+    own(shell::settings::DrawSidePanelWidth).write(side->width());
 }
 
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {

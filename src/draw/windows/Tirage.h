@@ -16,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListView;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -35,14 +34,6 @@ namespace draw {
 class CategoryListModel;
 }
 
-// What tests put in place of the draw screen's chance and clocks: `random` (uniform in
-// [0, bound)) and the timers of the automatic draw and of the announcement's pauses.
-struct TirageHooks {
-  draw::TirageEngine::RandomSource random;
-  draw::DrawTimer* automaticTimer = nullptr;
-  draw::DrawTimer* stepTimer = nullptr;
-};
-
 // The 90-ball draw screen: the organiser's page with the winner lists, the board of 90,
 // the drawn numbers and the card panel; a full-screen number page and a full-screen board
 // page for the hall. Every accepted number is announced by a sequence of steps on the
@@ -52,24 +43,18 @@ struct TirageHooks {
 class TfrmTirage : public draw::DrawScreen {
   Q_OBJECT
 public:
-  using Hooks = TirageHooks;
   TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent = nullptr,
-             Hooks hooks = Hooks());
+             draw::DrawHooks hooks = {});
   ~TfrmTirage() override;
 
-  const draw::TirageEngine& engine() const { return *engine_; }
+  draw::TirageEngine& engine() const { return engineAs<draw::TirageEngine>(); }
   bool announcing() const { return controller_->stepRunning(); }
   QString writtenResultList() const { return resultPath_; }
 
   // Draw requests.
-  void Button11Click() override;
   void drawFromBoard(int number); // a double-click on either board
-  void BtnButton8Click() override;
-  void LancementReset(); // a new game with the same cards
-  void Image2Click() override;
-  void Image1Click(); // stop the automatic draw
-  void IntervalleClick() override;
-  void Button12Click() override;
+  void LancementReset();          // a new game with the same cards
+  void Image1Click();             // stop the automatic draw
   // Modes.
   void showBoardPage(bool permanent); // Button7, imgECR, "Permanent - with Grid"
   void PmPermSansGrilleClick();
@@ -109,7 +94,6 @@ public:
   QTableWidget* StringGrid1;
   // Operator page: drawn numbers.
   QLabel* JvLabel1;
-  QListWidget* ListBox1;
   QTableWidget* StringGridTIRS;
   QPushButton* BtnLBMenu;
   // Full-screen number page.
@@ -187,12 +171,11 @@ private:
   bool writeResults(bool show);
   void stopAnnouncement();
   void setManualEnabled(bool enabled) override;
-  void tellInformation(const QString& text);
+  void showCancelled() override;
   bool askToClose() override;
   void stopForClosing() override;
   void writeFinalResults() override { writeResults(true); }
 
-  draw::TirageEngine* engine_ = nullptr; // held by the draw screen
   std::unique_ptr<draw::DrawTimer> ownStepTimer_;
   draw::StepSequence steps_;
   std::array<draw::CategoryListModel*, 6> listModels_{};

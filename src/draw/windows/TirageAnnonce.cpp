@@ -50,15 +50,15 @@ const draw::Category kListCategories[6] = {draw::Category::SLU, draw::Category::
 // the counter sound loops, or shows at once when the animation is off. With the audience
 // screen in view it rolls there alone, and this screen stays on its page.
 void TfrmTirage::AffichageLbRes(int number) {
-  Label6->setText(QString::number(engine_->drawnCount()));
+  Label6->setText(QString::number(engine().drawnCount()));
   Label10->setText(draw::twoDigits(number));
   Label10->hide(); // until the announcement has ended
   const QString N = draw::twoDigits(number);
-  const QString fullScreen = shell::settings::FullScreen.loto.read();
+  const QString fullScreen = own(shell::settings::FullScreen).read();
   const draw::DrawPage page = draw::revealPage(fullScreen, ChkAffGrlNum->isChecked());
   setDrawControlsEnabled(false);
   // Any stored value but "N" animates: an unknown one must not leave the draw stuck.
-  const bool rolls = shell::settings::RollingCounter.loto.read();
+  const bool rolls = own(shell::settings::RollingCounter).read();
   const bool audienceInView = audience_.inView();
   const bool rollsOnAudience = audience_.revealing(number, rolls, [this] { MajCtrlTir(); });
   if (!rolls || rollsOnAudience) {
@@ -79,10 +79,9 @@ void TfrmTirage::AffichageLbRes(int number) {
     MajCtrlTir();
     return;
   }
-  if (shell::settings::CounterSound.loto.isSet() &&
-      shell::settings::CounterSound.loto.value().value_or(false))
+  if (own(shell::settings::CounterSound).value().value_or(false)) // a missing one is no here
     draw::loopCounterSound(platform::programFolder(), services_.english(),
-                           shell::settings::CounterSoundName.loto.read());
+                           own(shell::settings::CounterSoundName).read());
   Timer->start();
   if (rollsOnAudience) return;
   switch (page) {
@@ -123,7 +122,7 @@ void TfrmTirage::animate(platform::AnimatedLabel* label, const QString& number, 
 // number, the full-screen page's hold, the first full card. Pauses and sounds are steps on
 // the event loop; the next draw is allowed only when the last step has run.
 void TfrmTirage::MajCtrlTir() {
-  const int number = engine_->lastNumber();
+  const int number = engine().lastNumber();
   const QString N = draw::twoDigits(number);
   audience_.shown(number);
   AnimBalls(number);
@@ -133,14 +132,14 @@ void TfrmTirage::MajCtrlTir() {
   Label10->show();
   const bool automatic = controller_->autoState() != draw::AutoState::Off;
   const int hold = draw::fullScreenHoldMs(automatic, controller_->displayMs());
-  const QString fullScreen = shell::settings::FullScreen.loto.read();
+  const QString fullScreen = own(shell::settings::FullScreen).read();
 
   draw::StepSequence& steps = steps_;
   // An alternating hall's screen shows the number a moment, then its board (on its own
   // timer), and the hall sees the board a moment before the next number.
   const bool hallAlternates = audience_.alternates();
   if (hallAlternates) steps.pause(draw::kFullScreenHoldMs);
-  if (shell::settings::ReadNumbers.loto.read()) {
+  if (own(shell::settings::ReadNumbers).read()) {
     const QStringList files = draw::spokenNumberFiles(number, services_.english(), draw::GameKind::Loto90,
                                                       services_.ALT_SON_VX, platform::programFolder());
     steps.waitFor([files](draw::StepSequence::Resume resume) { draw::playInTurn(files, std::move(resume)); });
@@ -176,14 +175,14 @@ void TfrmTirage::MajCtrlTir() {
 // The first time one card, and one only, is full, a pop-up and a chime (each when its
 // option is on), once per game.
 void TfrmTirage::firstFullCard(draw::StepSequence& steps) {
-  if (engine_->counts()[draw::Category::TLG] != 1 || engine_->fullCardAnnounced()) return;
-  if (shell::settings::FullCardScreenEffect.value().value_or(false)) {
-    engine_->setFullCardAnnounced();
+  if (engine().counts()[draw::Category::TLG] != 1 || engine().fullCardAnnounced()) return;
+  if (shell::settings::FullCardScreenEffect.isYes()) {
+    engine().setFullCardAnnounced();
     steps.pause(100).then([this] { LanctAnimPopUpCartePleine(); });
   }
   const QString chime = platform::programFolder() + QStringLiteral("/Sons/Pup.wav");
   if (shell::settings::FullCardSound.read() && platform::fileExists(chime)) {
-    engine_->setFullCardAnnounced();
+    engine().setFullCardAnnounced();
     steps.pause(800).waitFor([chime](draw::StepSequence::Resume resume) {
       platform::wavePlayer().play(chime, platform::Repeat::Once, std::move(resume));
     });
@@ -225,9 +224,9 @@ void TfrmTirage::LanctAnimPopUpCartePleine() {
 
 void TfrmTirage::refreshLists() {
   for (std::size_t i = 0; i < 6; ++i)
-    listModels_[i]->setCards(engine_->list(kListCategories[i]));
-  const QList<int> drawn = engine_->drawnAscending();
-  const int last = engine_->lastNumber();
+    listModels_[i]->setCards(engine().list(kListCategories[i]));
+  const QList<int> drawn = engine().drawnAscending();
+  const int last = engine().lastNumber();
   ListBox1->clear();
   StringGridTIRS->setRowCount(static_cast<int>(drawn.size()));
   for (int row = 0; row < drawn.size(); ++row) {
@@ -245,11 +244,11 @@ void TfrmTirage::refreshLists() {
 
 // The operator board: white, lime once drawn, yellow for the last number.
 void TfrmTirage::majStrGrdTir() {
-  const int last = engine_->lastNumber();
+  const int last = engine().lastNumber();
   for (int n = 1; n <= 90; ++n) {
     QTableWidgetItem* item = StringGrid1->item((n - 1) / 10, (n - 1) % 10);
     const QColor colour = n == last             ? QColor(0xFFFF00)
-                          : engine_->isDrawn(n) ? QColor(0x00FF00)
+                          : engine().isDrawn(n) ? QColor(0x00FF00)
                                                 : QColor(Qt::white);
     if (item->background().color() != colour) item->setBackground(colour);
   }
@@ -265,7 +264,7 @@ void TfrmTirage::MajTiragepanel() {
                                    .notDrawnText = theme_ && colours.notDrawn == QColor(0x404853)
                                                        ? QColor(Qt::white)
                                                        : QColor(Qt::black)});
-  PnlNouveau->setDrawn(engine_->drawOrder(), engine_->lastNumber());
+  PnlNouveau->setDrawn(engine().drawOrder(), engine().lastNumber());
 }
 
 // The chosen size (`FrmsgfZ`) is the largest the board takes; a cell too small for it
@@ -299,7 +298,7 @@ void TfrmTirage::setDigits(const QString& value) {
 // screen's while it is in view: its text then shows on every number label.
 void TfrmTirage::TimerTimer() {
   if (!RadioButton5->isChecked()) return;
-  QString shown = numberLabel(draw::rollingPage(shell::settings::FullScreen.loto.read(),
+  QString shown = numberLabel(draw::rollingPage(own(shell::settings::FullScreen).read(),
                                                 ChkAffGrlNum->isChecked(), RadioButton7->isChecked()))
                       ->text();
   if (const std::optional<QString> hall = audience_.text()) {
@@ -365,7 +364,7 @@ void TfrmTirage::setDisplayMode(const QString& mode, int style) {
     }
     applyTheme();
   }
-  if (AffDigits_ != mode && shown_) shell::settings::NumberStyle.loto.write(mode);
+  if (AffDigits_ != mode && shown_) own(shell::settings::NumberStyle).write(mode);
   AffDigits_ = mode;
 }
 
@@ -388,7 +387,7 @@ void TfrmTirage::CreationListeSon() {
   ComboBox1->clear();
   const QString folder = draw::counterSoundFolder(platform::programFolder(), services_.english());
   ComboBox1->addItems(draw::counterSoundNames(folder));
-  int index = ComboBox1->findText(shell::settings::CounterSoundName.loto.read());
+  int index = ComboBox1->findText(own(shell::settings::CounterSoundName).read());
   if (index < 0) index = ComboBox1->findText(draw::defaultCounterSound(services_.english()));
   ComboBox1->setCurrentIndex(std::max(0, index));
 }

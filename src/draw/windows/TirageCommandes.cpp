@@ -71,7 +71,7 @@ void TfrmTirage::connectControls() {
     CreationListeSon();
   });
   connect(ComboBox1, &QComboBox::currentTextChanged, this,
-          [](const QString& name) { shell::settings::CounterSoundName.loto.write(name); });
+          [this](const QString& name) { own(shell::settings::CounterSoundName).write(name); });
   connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
   connect(ChkAffGrlNum, &QCheckBox::toggled, this,
           [this](bool on) { PnlNouveau->PnlGaucheNb->setVisible(on); });
@@ -91,7 +91,7 @@ void TfrmTirage::connectControls() {
     if (fontSize_ + step < 15 || fontSize_ + step > 38) return;
     fontSize_ += step;
     fitBoardFont();
-    shell::settings::BoardTextSize.loto.write(fontSize_);
+    own(shell::settings::BoardTextSize).write(fontSize_);
   };
   connect(Button3, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(-1); });
   connect(Button4, &QPushButton::clicked, this, [stepBoardFont] { stepBoardFont(+1); });
@@ -101,42 +101,21 @@ void TfrmTirage::connectControls() {
     connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
             [this, i] { ListClick(i); });
   draw::storeYesNo(RadioButton1, RadioButton2,
-                   [](bool yes) { shell::settings::CounterSound.loto.write(yes); });
+                   [this](bool yes) { own(shell::settings::CounterSound).write(yes); });
   draw::storeYesNo(RadioButton3, RadioButton4,
-                   [](bool yes) { shell::settings::ReadNumbers.loto.write(yes); });
+                   [this](bool yes) { own(shell::settings::ReadNumbers).write(yes); });
   draw::storeYesNo(RadioButton5, RadioButton6,
-                   [](bool yes) { shell::settings::RollingCounter.loto.write(yes); });
+                   [this](bool yes) { own(shell::settings::RollingCounter).write(yes); });
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");
-    shell::settings::FullScreen.loto.write(QStringLiteral("O"));
+    own(shell::settings::FullScreen).write(QStringLiteral("O"));
   });
   connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("N");
-    shell::settings::FullScreen.loto.write(QStringLiteral("N"));
+    own(shell::settings::FullScreen).write(QStringLiteral("N"));
   });
-}
-
-// Every message of this screen shows with the audience screen off the top, so the hall's
-// screen never hides it.
-void TfrmTirage::tellInformation(const QString& message) {
-  const auto aside = audience_.aside();
-  platform::notices().messageBox(message, services_.text(texts::NoteTitle),
-                                 platform::NoticeIcon::Information);
-}
-
-void TfrmTirage::Button11Click() {
-  Edit2->setText(Edit2->text().trimmed());
-  const std::optional<int> number = draw::parseTypedNumber(Edit2->text());
-  if (!number) {
-    draw::tellBriefly(audience_, services_.text(texts::DrawValueMustBe1To90));
-    Edit2->setFocus();
-    return;
-  }
-  draw::tellWhenAlreadyDrawn(services_, audience_,
-                             controller_->requestChosen(*number, draw::DrawSource::Typed));
-  Edit2->clear();
 }
 
 void TfrmTirage::drawFromBoard(int number) {
@@ -148,34 +127,13 @@ void TfrmTirage::drawFromBoard(int number) {
   draw::tellWhenAlreadyDrawn(services_, audience_, request);
 }
 
-void TfrmTirage::BtnButton8Click() {
-  if (engine_->drawnCount() == 0) return tellInformation(services_.text(texts::NoNumberDrawn));
-  if (engine_->drawnCount() == 1) return tellInformation(services_.text(texts::DrawAtLeastTwoDrawsNeeded));
-  const QListWidgetItem* item = ListBox1->currentItem();
-  if (!item) return tellInformation(services_.text(texts::ChooseDrawnNumberInList));
-  const QString number = item->text();
-  if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
-                      services_.text(texts::DrawRemoveNumberQuestion).arg(number)))
-    return;
-  // The replay runs silently: the four choices are off meanwhile and back afterwards.
-  const std::array<QRadioButton*, 4> yes = {RadioButton1, RadioButton3, RadioButton5, RadioButton7};
-  const std::array<QRadioButton*, 4> no = {RadioButton2, RadioButton4, RadioButton6, RadioButton8};
-  std::array<bool, 4> wasOn{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    wasOn[i] = yes[i]->isChecked();
-    no[i]->click();
-  }
-  const auto status = controller_->cancel(number.toInt());
-  for (std::size_t i = 0; i < 4; ++i)
-    if (wasOn[i]) yes[i]->click();
-  if (status != draw::TirageEngine::CancelStatus::Done) return;
-  Label6->setText(QString::number(engine_->drawnCount()));
-  Label10->setText(draw::twoDigits(engine_->lastNumber()));
+void TfrmTirage::showCancelled() {
+  Label6->setText(QString::number(engine().drawnCount()));
+  Label10->setText(draw::twoDigits(engine().lastNumber()));
   refreshLists();
   MajTiragepanel();
   showIndicators();
   TestDonneesVide();
-  audience_.boardChanged();
 }
 
 void TfrmTirage::LancementReset() {
@@ -209,43 +167,14 @@ void TfrmTirage::stopAnnouncement() {
   platform::wavePlayer().stop();
 }
 
-void TfrmTirage::Image2Click() {
-  if (controller_->autoState() != draw::AutoState::Off) return;
-  if (engine_->drawnCount() == 90)
-    return tellInformation(services_.text(texts::AutoDrawImpossibleSessionEnded));
-  draw::openAutomationDialog(services_, *controller_, audience_, this);
-}
-
 void TfrmTirage::Image1Click() {
   automation_.showStopAsked(Label17);
   controller_->stopAutomatic();
 }
 
-void TfrmTirage::IntervalleClick() {
-  Edit4->setText(Edit4->text().trimmed());
-  int milliseconds = 0;
-  const auto check = draw::checkAutoSeconds(Edit4->text(), &milliseconds);
-  if (check != draw::SecondsCheck::Ok) {
-    draw::tellBriefly(audience_, services_.text(check == draw::SecondsCheck::NotNumber
-                                                    ? texts::DrawValueMustBe1To200
-                                                    : texts::DrawSecondsMustBe1To200));
-    Edit4->setFocus();
-    return;
-  }
-  shell::settings::AutoDrawSeconds.write(Edit4->text());
-  if (controller_->startAutomatic(milliseconds, controller_->displayMs()) ==
-      draw::TirageController::AutoStart::AllDrawn)
-    tellInformation(services_.text(texts::AutoDrawImpossibleDrawEnded));
-}
-
-void TfrmTirage::Button12Click() {
-  automation_.showStopAsked(Label18);
-  controller_->stopAutomatic();
-}
-
 void TfrmTirage::showBoardPage(bool permanent) {
   showPage(draw::DrawPage::Board);
-  if (permanent) shell::settings::FullScreen.loto.write(QStringLiteral("P"));
+  if (permanent) own(shell::settings::FullScreen).write(QStringLiteral("P"));
   MajTiragepanel();
   Timer1->start();
 }
@@ -262,7 +191,7 @@ void TfrmTirage::sSpeedButton2Click() {
   PageControl->setCurrentWidget(TabSheet1);
   const bool fullScreen = RadioButton7->isChecked();
   EtEcrNGPE = fullScreen ? QStringLiteral("PE") : QStringLiteral("N");
-  shell::settings::FullScreen.loto.write(fullScreen ? QStringLiteral("O") : QStringLiteral("N"));
+  own(shell::settings::FullScreen).write(fullScreen ? QStringLiteral("O") : QStringLiteral("N"));
 }
 
 void TfrmTirage::Button9Click() {
@@ -284,7 +213,7 @@ void TfrmTirage::ListClick(int category) {
   }
   shownCard_ = card->view;
   QStringList drawn;
-  for (int n : engine_->drawnAscending())
+  for (int n : engine().drawnAscending())
     drawn.append(draw::twoDigits(n));
   PnlFondCom->showCard(card->view, drawn, theme_ && shell::settings::Theme.value() == 3);
   Panel12->setText(card->holderName.isEmpty()
@@ -301,7 +230,7 @@ void TfrmTirage::TestDonneesVide() {
 void TfrmTirage::AGRClick() {
   if (shownCard_.trimmed().isEmpty()) return tellInformation(services_.text(texts::DrawNoCardSelected));
   QStringList drawn;
-  for (int n : engine_->drawnAscending())
+  for (int n : engine().drawnAscending())
     drawn.append(draw::twoDigits(n));
   auto card = std::make_unique<TZCartePnl>(this);
   card->ReceptionAffichage(shownCard_, drawn, shell::settings::Theme.value() == 3);
@@ -314,7 +243,7 @@ void TfrmTirage::AGRClick() {
 bool TfrmTirage::writeResults(bool show) {
   QString error;
   const auto path =
-      draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, *engine_),
+      draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine()),
                             QDateTime::currentDateTime(), &error);
   if (!path) {
     const auto aside = audience_.aside();

@@ -83,8 +83,9 @@ void TFrmSaisieMan::applySharedCaptions() {
   LblPrenom->setText(services_.text(texts::LotoEntryFirstNameLabel));
 }
 
+// A missing value is the row's default; a malformed one leaves the box as designed.
 void TFrmSaisieMan::loadCheck(QCheckBox* box, const shell::settings::Flag& setting) {
-  const std::optional<bool> value = setting.value();
+  const std::optional<bool> value = setting.isSet() ? setting.value() : setting.fallback();
   if (!value) return;
   box->setChecked(*value);
   storeCheck(box, setting);

@@ -46,7 +46,8 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   const double cut = ean13::shortenedBy(op.b == 900 ? op.right - op.left : op.bottom - op.top, m);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  // Guard bars (start, centre, end) reach down into the line of digits.
+  // Guard bars (start, centre, end) reach down into the line of digits. A shortened symbol
+  // loses the height from its bars, so the raised digits stay as clear of them as at full height.
   const auto guard = [](int i) { return i < 3 || (i >= 45 && i < 50) || i >= 92; };
   for (int i = 0; i < bars.size();) {
     if (bars[i] != u'1') {
@@ -56,7 +57,7 @@ void drawEan13(QPainter& painter, const PageOp& op) {
     int j = i;
     while (j < bars.size() && bars[j] == u'1' && guard(j) == guard(i))
       ++j;
-    const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m;
+    const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m - cut;
     painter.drawRect(QRectF(left + i * m, 0, (j - i) * m, height));
     i = j;
   }

@@ -218,23 +218,26 @@ QStringList codesOverInk(const PageDocument& doc, int& codes) {
   return faults;
 }
 
-// Posters and raffle tickets at their longest texts.
+// Posters and raffle tickets at their longest texts: every poster line as long as the editor
+// takes it, in the widest letter of a wide face, bold and at the largest sizes offered.
 std::vector<Layout> otherLayouts() {
   using namespace printing::affiche;
+  const QString wideFace = QStringLiteral("DejaVu Sans");
+  EXPECT_TRUE(installedFonts().contains(wideFace)) << "the posters fall back to Arial";
   QStringList poster = emptyValues();
-  poster[LH1] = QStringLiteral("GRAND LOTO DU COMITE WXYZ"), poster[LH2] = poster[LH1];
-  poster[LT1] = QStringLiteral("SAMEDI 14 MARS 20 H"), poster[LT2] = poster[LT1];
+  const auto longest = [](int characters) { return QString(characters, u'‰'); };
+  poster[LH1] = longest(25), poster[LH2] = poster[LH1];
+  poster[LT1] = longest(20), poster[LT2] = poster[LT1];
   for (int i = 0; i < 8; ++i)
-    poster[LM1 + i] =
-        QStringLiteral("Nombreux lots : bons d'achat, paniers garnis, cartes cadeaux, tablettes !!");
-  poster[TD1] = QStringLiteral("Ouverture 19 h 00"), poster[TD2] = poster[TD1];
-  poster[LB1] = QStringLiteral("Salle des fetes"), poster[LB2] = poster[LB1];
+    poster[LM1 + i] = longest(75);
+  poster[TD1] = longest(20), poster[TD2] = poster[TD1];
+  poster[LB1] = longest(75), poster[LB2] = poster[LB1];
   for (int colour : {LHCBXCL, LTCBXCL, LMCBXCL, TDCBXCL, LBCBXCL})
     poster[colour] = QStringLiteral("1");
   for (int font : {LHCBXFT, LTCBXFT, LMCBXFT, TDCBXFT, LBCBXFT})
-    poster[font] = QStringLiteral("Arial");
-  poster[LHTT] = "26", poster[LTTT] = "18", poster[LMTT] = "16", poster[TDCTT] = "9", poster[LBTT] = "18";
-  poster[LHTG] = "oui", poster[LTTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
+    poster[font] = wideFace;
+  poster[LHTT] = "30", poster[LTTT] = "20", poster[LMTT] = "18", poster[TDCTT] = "9", poster[LBTT] = "18";
+  poster[LHTG] = "oui", poster[LTTG] = "oui", poster[LMTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
   poster[TDAFF] = "oui", poster[TDPOS] = "ht";
   printing::tombola::TombolaTemplate tickets =
       printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(false));

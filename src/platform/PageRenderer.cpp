@@ -49,6 +49,8 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   // Guard bars (start, centre, end) reach down into the line of digits. A shortened symbol
   // loses the height from its bars, so the raised digits stay as clear of them as at full height.
   const auto guard = [](int i) { return i < 3 || (i >= 45 && i < 50) || i >= 92; };
+  // All bars in one fill: a PDF then holds one path per symbol rather than one per bar.
+  QList<QRectF> filled;
   for (int i = 0; i < bars.size();) {
     if (bars[i] != u'1') {
       ++i;
@@ -58,9 +60,10 @@ void drawEan13(QPainter& painter, const PageOp& op) {
     while (j < bars.size() && bars[j] == u'1' && guard(j) == guard(i))
       ++j;
     const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m - cut;
-    painter.drawRect(QRectF(left + i * m, 0, (j - i) * m, height));
+    filled.append(QRectF(left + i * m, 0, (j - i) * m, height));
     i = j;
   }
+  painter.drawRects(filled);
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(std::max(1, int(ean13::kDigitHeight * m * 0.9)));
   font.setBold(true);

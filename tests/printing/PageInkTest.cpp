@@ -237,7 +237,8 @@ std::vector<Layout> otherLayouts() {
   for (int font : {LHCBXFT, LTCBXFT, LMCBXFT, TDCBXFT, LBCBXFT})
     poster[font] = wideFace;
   poster[LHTT] = "30", poster[LTTT] = "20", poster[LMTT] = "18", poster[TDCTT] = "9", poster[LBTT] = "18";
-  poster[LHTG] = "oui", poster[LTTG] = "oui", poster[LMTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
+  for (int bold : {LHTG, LTTG, LMTG, TDTG, LBTG})
+    poster[bold] = "oui";
   poster[TDAFF] = "oui", poster[TDPOS] = "ht";
   printing::tombola::TombolaTemplate tickets =
       printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(false));

@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <QPainter>
+#include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -90,6 +91,40 @@ TEST(Ean13Test, RenderedSymbolsDecodeWithABarCodeReader) {
     ASSERT_TRUE(reader.waitForFinished(30000));
     EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), code);
   }
+}
+
+// The digits under an exported code read as its number, each centred under its seven
+// modules, the first before the bars and a ">" after them: what a person keys when a scan fails.
+TEST(Ean13Test, TheExportedDigitsReadInOrderEachUnderItsModules) {
+  const QString code = QStringLiteral("4006381333931");
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  doc.beginDoc();
+  doc.canvas().ean13(mm(20), mm(20), code, 40);
+  doc.endDoc();
+  TempFolder folder;
+  ASSERT_TRUE(exportPdf(doc, folder.file("code.pdf")));
+  QPdfDocument read;
+  ASSERT_EQ(read.load(folder.file("code.pdf")), QPdfDocument::Error::None);
+  // The middle of each character's cell, in modules from the symbol's left edge.
+  QList<double> middles{(ean13::kBarsLeft - 1) / 2};
+  for (int half : {3, 50})
+    for (int i = 0; i < 6; ++i)
+      middles.append(ean13::kBarsLeft + half + 7 * i + 3.5);
+  middles.append(ean13::kBarsLeft + 96 + 3);
+  // The reader puts spaces between characters set apart.
+  const QString text = read.getAllText(0).text();
+  QString printed;
+  QList<double> centres;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i].isSpace()) continue;
+    printed += text[i];
+    const double points = read.getSelectionAtIndex(0, i, 1).boundingRectangle().center().x();
+    centres.append((points * 25.4 / 72 - 20) / 0.4);
+  }
+  ASSERT_EQ(printed, code + u'>');
+  for (int i = 0; i < centres.size(); ++i)
+    EXPECT_NEAR(centres[i], middles[i], 0.5) << "character " << i;
 }
 
 namespace {

@@ -19,7 +19,7 @@
 
 namespace {
 
-CardLayoutContext context(bool barCodes = true) {
+CardLayoutContext context(bool barCodes) {
   CardLayoutContext c;
   c.barCodes = barCodes;
   c.programName = QStringLiteral("Pellandra");
@@ -27,52 +27,72 @@ CardLayoutContext context(bool barCodes = true) {
   return c;
 }
 
-// A game of `cards` cards laid out four to a page, with or without their bar codes.
+// A game of `cards` cards laid out four to a page, as card edition prints them: without codes.
 struct LaidOutGame {
-  explicit LaidOutGame(int cards, bool barCodes = true) {
+  explicit LaidOutGame(int cards) {
     CardBarCode barCode = gameBarCode();
-    printing::layoutFourPerPage(doc, gameLines(cards), context(barCodes), barCode);
+    printing::layoutFourPerPage(doc, gameLines(cards), context(false), barCode);
   }
   platform::PrinterSetup printer;
   platform::PageDocument doc{printer};
 };
 
-// Codes off (0) and on (1) in one run: the codes of one layout are placed once, whatever
-// the number of its pages, so they cost little beside the cards.
 void BM_LayOut10000Cards(benchmark::State& state) {
   const QStringList lines = gameLines(10000);
   CardBarCode barCode = gameBarCode();
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
-    printing::layoutFourPerPage(doc, lines, context(state.range(0) != 0), barCode);
+    printing::layoutFourPerPage(doc, lines, context(false), barCode);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }
-BENCHMARK(BM_LayOut10000Cards)->ArgName("codes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOut10000Cards)->Unit(benchmark::kMillisecond);
 
-// Six to a landscape page: the middle row's codes stand in the side margins with shortened bars.
+// Cards six to a landscape page, as the reprint prints them with their codes.
+void layOutSheetsOfSix(platform::PageDocument& doc, const QStringList& lines, bool barCodes) {
+  CardBarCode barCode = gameBarCode();
+  printing::layoutSheetsOfSix(doc, lines, QStringLiteral("Super loto"), QStringLiteral("Samedi 20 h 30"),
+                              context(barCodes), barCode);
+}
+
+// Codes off (0) and on (1) in one run: the middle row's codes stand in the side margins with
+// shortened bars; the codes of one layout are placed once, whatever the number of its pages,
+// so they cost little beside the cards.
 void BM_LayOut10000CardsSixPerPage(benchmark::State& state) {
   const QStringList lines = gameLines(10000);
-  CardBarCode barCode = gameBarCode();
   platform::PrinterSetup printer;
   for (auto _ : state) {
     platform::PageDocument doc(printer);
-    printing::layoutSheetsOfSix(doc, lines, QStringLiteral("Super loto"), QStringLiteral("Samedi 20 h 30"),
-                                context(), barCode);
+    layOutSheetsOfSix(doc, lines, state.range(0) != 0);
     benchmark::DoNotOptimize(doc.pageCount());
   }
 }
-BENCHMARK(BM_LayOut10000CardsSixPerPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOut10000CardsSixPerPage)->ArgName("codes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Codes off (0) and on (1) in one run.
 void BM_Export2500PagesToPdf(benchmark::State& state) {
-  const LaidOutGame game(10000, state.range(0) != 0);
+  const LaidOutGame game(10000);
   QTemporaryDir dir;
   for (auto _ : state)
     benchmark::DoNotOptimize(platform::exportPdf(game.doc, dir.filePath("game.pdf")));
 }
-BENCHMARK(BM_Export2500PagesToPdf)->ArgName("codes")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Export2500PagesToPdf)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Codes off (0) and on (1) in one run.
+void BM_Export1667SheetsOfSixToPdf(benchmark::State& state) {
+  platform::PrinterSetup printer;
+  platform::PageDocument doc(printer);
+  layOutSheetsOfSix(doc, gameLines(10000), state.range(0) != 0);
+  QTemporaryDir dir;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(platform::exportPdf(doc, dir.filePath("sheets.pdf")));
+}
+BENCHMARK(BM_Export1667SheetsOfSixToPdf)
+    ->ArgName("codes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 void BM_RenderOnePageAt150Dpi(benchmark::State& state) {
   const LaidOutGame game(8);

@@ -29,8 +29,8 @@ inline constexpr double kSymbolWidth = kQuietZone + 95 + kQuietZone;
 inline constexpr double kSymbolHeight = kDigitTop + kDigitHeight;
 
 // How much shorter than its full height a symbol `length` long across its bars is, in the
-// units of `length` at module width `m`: where there is no room, its bars are cut from the
-// top by that much, its width, modules and digits staying as they are.
+// units of `length` at module width `m`: where there is no room, its bars are cut by that
+// much and its digits raised as much, its width, modules and digits' size staying as they are.
 inline double shortenedBy(double length, double m) { return std::max(0.0, kSymbolHeight * m - length); }
 
 } // namespace platform::ean13

@@ -4,8 +4,10 @@
 #include "platform/PageInk.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 #include <cmath>
 #include <optional>
@@ -30,6 +32,27 @@ void drawTabbed(QPainter& painter, const PageOp& op, const QFontMetricsF& metric
   }
 }
 
+// Each character of `text` centred in its cell, where a centred drawText would set it, but
+// all in one glyph run: a PDF then holds one text object for them rather than one each, and
+// no character is laid out on its own.
+void drawCentredGlyphs(QPainter& painter, const QFont& font, const QString& text,
+                       const QList<QRectF>& cells) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    const QRectF& cell = cells[i];
+    positions.append(QPointF(cell.x() + (cell.width() - advances[i].x()) / 2,
+                             cell.y() + (cell.height() - raw.ascent() - raw.descent()) / 2 + raw.ascent()));
+  }
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
 void drawEan13(QPainter& painter, const PageOp& op) {
   const QString bars = ean13::modules(op.text);
   if (bars.isEmpty()) return;
@@ -46,8 +69,11 @@ void drawEan13(QPainter& painter, const PageOp& op) {
   const double cut = ean13::shortenedBy(op.b == 900 ? op.right - op.left : op.bottom - op.top, m);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  // Guard bars (start, centre, end) reach down into the line of digits.
+  // Guard bars (start, centre, end) reach down into the line of digits. A shortened symbol
+  // loses the height from its bars, so the raised digits stay as clear of them as at full height.
   const auto guard = [](int i) { return i < 3 || (i >= 45 && i < 50) || i >= 92; };
+  // All bars in one fill: a PDF then holds one path per symbol rather than one per bar.
+  QList<QRectF> filled;
   for (int i = 0; i < bars.size();) {
     if (bars[i] != u'1') {
       ++i;
@@ -56,26 +82,24 @@ void drawEan13(QPainter& painter, const PageOp& op) {
     int j = i;
     while (j < bars.size() && bars[j] == u'1' && guard(j) == guard(i))
       ++j;
-    const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m;
-    painter.drawRect(QRectF(left + i * m, 0, (j - i) * m, height));
+    const double height = (guard(i) ? ean13::kGuardHeight : ean13::kBarHeight) * m - cut;
+    filled.append(QRectF(left + i * m, 0, (j - i) * m, height));
     i = j;
   }
+  painter.drawRects(filled);
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(std::max(1, int(ean13::kDigitHeight * m * 0.9)));
   font.setBold(true);
   font.setHintingPreference(QFont::PreferNoHinting);
-  painter.setFont(font);
   painter.setPen(Qt::black);
+  // The first digit before the bars, six under each half, the ">" after them.
   const double top = ean13::kDigitTop * m - cut, height = ean13::kDigitHeight * m;
-  const auto digits = [&](double x, double width, const QString& text) {
-    painter.drawText(QRectF(x, top, width, height), Qt::AlignCenter | Qt::TextDontClip, text);
-  };
-  digits(0, ean13::kBarsLeft * m - m, op.text.left(1));
-  for (int i = 0; i < 6; ++i) {
-    digits(left + (3 + 7 * i) * m, 7 * m, op.text.mid(1 + i, 1));
-    digits(left + (50 + 7 * i) * m, 7 * m, op.text.mid(7 + i, 1));
-  }
-  digits(left + 96 * m, 6 * m, QStringLiteral(">"));
+  QList<QRectF> cells{QRectF(0, top, ean13::kBarsLeft * m - m, height)};
+  for (int half : {3, 50})
+    for (int i = 0; i < 6; ++i)
+      cells.append(QRectF(left + (half + 7 * i) * m, top, 7 * m, height));
+  cells.append(QRectF(left + 96 * m, top, 6 * m, height));
+  drawCentredGlyphs(painter, font, op.text + u'>', cells);
   painter.restore();
 }
 

@@ -66,12 +66,9 @@ constexpr FourPerPage kLetter{
 constexpr double kColumnsWithStub[9][2] = {{55, 69},       {71.5, 85.5},   {88, 102},
                                            {104.5, 118.5}, {121, 135},     {137.5, 151.5},
                                            {154, 168},     {170.5, 184.5}, {187, 201}};
-constexpr double kColumnsWithoutStub[9][2] = {{17.5, 34.5}, {38.5, 55.5}, {59.5, 77},
-                                              {80.5, 98},   {101.5, 119}, {122.5, 140},
-                                              {143.5, 161}, {164.5, 182}, {185.5, 203}};
-// Each card leaves 16.5 mm of paper on its left: its code stands there, turned upright,
-// where every printer inks, when the cards above and below leave it no room.
-constexpr double kFrameLeft = 16.5, kStubLeft = 17.5, kStubInsideLeft = 19;
+constexpr double kColumnsWithoutStub[9][2] = {{16, 33},     {37, 54},     {58, 75.5},
+                                              {79, 96.5},   {100, 117.5}, {121, 138.5},
+                                              {142, 159.5}, {163, 180.5}, {184, 201.5}};
 
 QRect box(double left, double right, double y, double top, double bottom) {
   return printing::cardlayout::rectMm(left, right, y + top, y + bottom);
@@ -104,27 +101,27 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
     printing::cardlayout::startCard(canvas, settings);
     const bool stub = card.coupon == QLatin1String("C");
 
-    const QRect frame = box(kFrameLeft, 205, y, 6.5, g.frameBottom);
+    const QRect frame = box(11, 205, y, 6.5, g.frameBottom);
     canvas.rectangle(frame);
     if (stub) {
-      canvas.rectangle(box(kStubLeft, 51.5, y, 7.5, g.stubBottom));
+      canvas.rectangle(box(12, 51.5, y, 7.5, g.stubBottom));
       for (double line : {35.0, 45.0, 55.0})
-        canvas.line(mm(kStubInsideLeft), mm(y + line), mm(50), mm(y + line));
+        canvas.line(mm(14), mm(y + line), mm(50), mm(y + line));
       canvas.setFontSize(11);
-      canvas.rectangle(box(kStubInsideLeft, 50, y, 10, g.box1Bottom));
-      canvas.textRect(box(kStubInsideLeft, 50, y, 10, g.box1Bottom), context.programName);
-      canvas.rectangle(box(kStubInsideLeft, 50, y, g.box2Top, 26));
-      canvas.rectangle(box(27, 42, y, g.box3Top, g.box3Bottom));
-      canvas.textRect(box(27, 42, y, g.box3Top, g.box3Bottom), card.number());
+      canvas.rectangle(box(14, 50, y, 10, g.box1Bottom));
+      canvas.textRect(box(14, 50, y, 10, g.box1Bottom), context.programName);
+      canvas.rectangle(box(14, 50, y, g.box2Top, 26));
+      canvas.rectangle(box(25, 40, y, g.box3Top, g.box3Bottom));
+      canvas.textRect(box(25, 40, y, g.box3Top, g.box3Bottom), card.number());
       canvas.textRect(box(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card.number());
       canvas.setFontSize(10);
       canvas.textRect(box(75, 200, y, g.stubInfATop, 34), card.InfA);
       canvas.textRect(box(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom), card.InfB);
     } else {
       canvas.setFontSize(11);
-      canvas.textRect(box(37.5, 51.5, y, g.numberTop, g.numberBottom), card.number());
-      canvas.textRect(box(56.5, 203.5, y, g.infATop, 34), card.InfA);
-      canvas.textRect(box(56.5, 203.5, y, g.infBTop, g.infBBottom), card.InfB);
+      canvas.textRect(box(36, 50, y, g.numberTop, g.numberBottom), card.number());
+      canvas.textRect(box(55, 202, y, g.infATop, 34), card.InfA);
+      canvas.textRect(box(55, 202, y, g.infBTop, g.infBBottom), card.InfB);
     }
     if (context.barCodes) barCode.draw(canvas, frame, card.number());
 

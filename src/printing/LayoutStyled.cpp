@@ -9,9 +9,7 @@ using printing::cardlayout::rectMm;
 
 namespace {
 
-// The cards, 86 mm high in full colour, leave 12.5 mm between the first two, where the codes
-// of both find room, and 12.3 mm under the last for its own, 4.2 mm inside the paper.
-constexpr double kSlots[3] = {-2, 96.5, 184.5};
+constexpr double kSlots[3] = {0, 88, 176};
 constexpr double kRows[3][2] = {{13.5, 34.5}, {42.5, 63.5}, {71.5, 92.5}};
 constexpr double kSmallRows[3][2] = {{29, 34.5}, {58, 63.5}, {87, 92.5}};
 

@@ -2,6 +2,8 @@
 #include "platform/PageRenderer.h"
 #include "support/TempFolder.h"
 
+#include <QPainter>
+#include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -91,6 +93,65 @@ TEST(Ean13Test, RenderedSymbolsDecodeWithABarCodeReader) {
   }
 }
 
+// The digits under an exported code read as its number, each centred under its seven
+// modules, the first before the bars and a ">" after them: what a person keys when a scan fails.
+TEST(Ean13Test, TheExportedDigitsReadInOrderEachUnderItsModules) {
+  const QString code = QStringLiteral("4006381333931");
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  doc.beginDoc();
+  doc.canvas().ean13(mm(20), mm(20), code, 40);
+  doc.endDoc();
+  TempFolder folder;
+  ASSERT_TRUE(exportPdf(doc, folder.file("code.pdf")));
+  QPdfDocument read;
+  ASSERT_EQ(read.load(folder.file("code.pdf")), QPdfDocument::Error::None);
+  // The middle of each character's cell, in modules from the symbol's left edge.
+  QList<double> middles{(ean13::kBarsLeft - 1) / 2};
+  for (int half : {3, 50})
+    for (int i = 0; i < 6; ++i)
+      middles.append(ean13::kBarsLeft + half + 7 * i + 3.5);
+  middles.append(ean13::kBarsLeft + 96 + 3);
+  // The reader puts spaces between characters set apart.
+  const QString text = read.getAllText(0).text();
+  QString printed;
+  QList<double> centres;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i].isSpace()) continue;
+    printed += text[i];
+    const double points = read.getSelectionAtIndex(0, i, 1).boundingRectangle().center().x();
+    centres.append((points * 25.4 / 72 - 20) / 0.4);
+  }
+  ASSERT_EQ(printed, code + u'>');
+  for (int i = 0; i < centres.size(); ++i)
+    EXPECT_NEAR(centres[i], middles[i], 0.5) << "character " << i;
+}
+
+namespace {
+
+// The code of a filled card 60 by 50 mm with filled blocks above and below it, placed where it
+// finds room: turned upright beside the card, in open margins when `margin` is 0, else in
+// margins `margin` wide.
+const PageOp& turnedBesideAFilledCard(PageDocument& doc, int margin, const QString& code) {
+  doc.beginDoc();
+  PageCanvas& canvas = doc.canvas();
+  canvas.setBrush(Qt::gray);
+  canvas.setPenColour(Qt::gray);
+  const QRect card(mm(20), mm(40), mm(60), mm(50));
+  for (const QRect& filled :
+       {QRect(mm(20), mm(0), mm(60), mm(39)), card, QRect(mm(20), mm(91), mm(60), mm(30))})
+    canvas.rectangle(filled);
+  if (margin > 0)
+    for (const int left : {0, mm(80) + margin})
+      canvas.rectangle(QRect(left, mm(30), mm(20) - margin, mm(70)));
+  canvas.ean13(mm(35), mm(40) - mm(13.5), code, 40, card);
+  doc.endDoc();
+  const auto& ops = doc.page(0).ops;
+  return *std::find_if(ops.begin(), ops.end(), [](const PageOp& op) { return op.kind == PageOp::Ean13; });
+}
+
+} // namespace
+
 // A code turned upright beside its card, where nothing else had room, still reads: at full
 // height in an open margin, and with its bars cut to the shortest readers take in a margin
 // just wide enough for them (11.5 mm and the clearances).
@@ -106,29 +167,15 @@ TEST(Ean13Test, ATurnedSymbolDecodesWithABarCodeReader) {
     SCOPED_TRACE(c.name);
     PrinterSetup printer;
     PageDocument doc(printer);
-    doc.beginDoc();
-    PageCanvas& canvas = doc.canvas();
-    canvas.setBrush(Qt::gray);
-    canvas.setPenColour(Qt::gray);
-    const QRect card(mm(20), mm(40), mm(60), mm(50));
-    for (const QRect& filled :
-         {QRect(mm(20), mm(0), mm(60), mm(39)), card, QRect(mm(20), mm(91), mm(60), mm(30))})
-      canvas.rectangle(filled);
-    if (c.margin > 0)
-      for (const int left : {0, mm(80) + c.margin})
-        canvas.rectangle(QRect(left, mm(30), mm(20) - c.margin, mm(70)));
     const QString code = ean13::complete("123456700042");
-    canvas.ean13(mm(35), mm(40) - mm(13.5), code, 40, card);
-    doc.endDoc();
-    const auto turned = std::find_if(doc.page(0).ops.begin(), doc.page(0).ops.end(),
-                                     [](const PageOp& op) { return op.kind == PageOp::Ean13; });
-    ASSERT_NE(turned, doc.page(0).ops.end());
-    ASSERT_EQ(turned->b, 900);
-    EXPECT_LE(turned->rect().width(), c.length);
-    EXPECT_GE(turned->rect().width(), c.length - mm(0.1));
+    const PageOp& turned = turnedBesideAFilledCard(doc, c.margin, code);
+    ASSERT_EQ(turned.kind, PageOp::Ean13);
+    ASSERT_EQ(turned.b, 900);
+    EXPECT_LE(turned.rect().width(), c.length);
+    EXPECT_GE(turned.rect().width(), c.length - mm(0.1));
     // Every black pixel lies inside the rectangle the code was given.
     const QImage page = renderPageImage(doc, 0, 300);
-    const QRectF inside = QRectF(turned->rect()).adjusted(-10, -10, 10, 10);
+    const QRectF inside = QRectF(turned.rect()).adjusted(-10, -10, 10, 10);
     int black = 0, outside = 0;
     for (int y = 0; y < 1500; ++y)
       for (int x = 0; x < 1400; ++x)
@@ -145,4 +192,43 @@ TEST(Ean13Test, ATurnedSymbolDecodesWithABarCodeReader) {
     ASSERT_TRUE(reader.waitForFinished(30000));
     EXPECT_EQ(QString::fromLatin1(reader.readAllStandardOutput()).trimmed(), code);
   }
+}
+
+// Bars cut to the shortest readers take raise the digits under them as much: at 1200 dpi no
+// digit ink reaches into the band of the bars, where a person keying the number would lose it.
+TEST(Ean13Test, TheDigitsOfTheMostShortenedSymbolStayClearOfItsBars) {
+  PrinterSetup printer;
+  PageDocument doc(printer);
+  const PageOp& turned = turnedBesideAFilledCard(doc, mm(12.3), ean13::complete("123456700042"));
+  ASSERT_EQ(turned.kind, PageOp::Ean13);
+  ASSERT_EQ(turned.b, 900);
+  ASSERT_EQ(turned.rect().width(), mm(13.1) - (mm(9.6) - mm(8))) << "bars cut to 8 mm, the shortest";
+
+  // The symbol alone at 1200 dpi, turned back upright.
+  constexpr double kDpi = 1200, kPixelsPerUnit = kDpi / 2540;
+  const QRect symbol = turned.rect();
+  QImage image(int(symbol.width() * kPixelsPerUnit), int(symbol.height() * kPixelsPerUnit),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    const QSizeF page = QSizeF(doc.page(0).size) * kPixelsPerUnit;
+    renderPage(doc, 0, painter, QRectF(QPointF(-symbol.left(), -symbol.top()) * kPixelsPerUnit, page));
+  }
+  const QImage upright = image.transformed(QTransform().rotate(90));
+
+  // Columns dark just under the top are bars, white ones spaces; the bars' band ends where
+  // the first bar does, and no space may darken before it.
+  const auto dark = [&](int x, int y) { return qGray(upright.pixel(x, y)) < 128; };
+  constexpr int kTop = 3;
+  int barsEnd = upright.height(), digitsTop = upright.height();
+  for (int y = kTop; y < upright.height(); ++y)
+    for (int x = 0; x < upright.width(); ++x) {
+      const bool bar = dark(x, kTop), space = qGray(upright.pixel(x, kTop)) > 250;
+      if (bar && !dark(x, y)) barsEnd = std::min(barsEnd, y);
+      if (space && dark(x, y)) digitsTop = std::min(digitsTop, y);
+    }
+  EXPECT_LT(digitsTop, upright.height()) << "digits printed";
+  EXPECT_GT(digitsTop, barsEnd) << "digit ink " << (barsEnd - digitsTop) / (kDpi / 25.4)
+                                << " mm inside the bars' band";
 }

@@ -285,16 +285,20 @@ TEST_F(AfficheTest, ALineWiderThanItsBandIsDrawnSmallerToFit) {
 }
 
 // A line of 80 characters in a small poster's band of 8 pt text is set no smaller than
-// 6 pt: the smallest type that reads; what still overflows is cut short with "…".
+// 6 pt: the smallest type that reads; what still overflows is cut short with "…", and the
+// layout counts it, for the print window to say so. Lines that fit count nothing.
 TEST_F(AfficheTest, ALongLineStopsShrinkingAtTheSmallestType) {
+  EXPECT_EQ(layoutSmallPosters(doc, samplePoster(), 1, context), 0);
+  doc.clear();
   QStringList v = samplePoster();
   v[LM1] = QString(80, u'M');
   v[LMTT] = "8";
-  layoutSmallPosters(doc, v, 1, context);
+  EXPECT_EQ(layoutSmallPosters(doc, v, 5, context), 1) << "one line of the poster, however many copies";
   std::optional<PageOp> op;
   for (const PageOp& text : ops(doc, 0, PageOp::TextInRect))
     if (text.text.startsWith("MMMMMMMMMM")) op = text;
   ASSERT_TRUE(op);
   EXPECT_EQ(doc.style(op->style).font.points, 6);
   EXPECT_LE(op->a, op->rect().width());
+  EXPECT_TRUE(op->text.endsWith(u'…')) << op->text.toStdString();
 }

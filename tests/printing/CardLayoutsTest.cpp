@@ -45,7 +45,7 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   int frames = 0;
   for (const PageOp& op : rects)
     for (double y : offsets)
-      frames += op.rect() == r(16.5, 205, y + 6.5, y + 73);
+      frames += op.rect() == r(11, 205, y + 6.5, y + 73);
   EXPECT_EQ(frames, 4);
   EXPECT_EQ(rects.size(), 4u * 28);
 
@@ -55,17 +55,17 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   for (const PageOp& op : texts)
     if (op.text == "33" && op.top >= mm(140.4) && op.top < mm(210.6)) cell = &op;
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->rect(), r(80.5, 98, 140.4 + 56.1, 140.4 + 69.6));
+  EXPECT_EQ(cell->rect(), r(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));
   EXPECT_EQ(doc.style(cell->style).font.points, 26);
   EXPECT_EQ(doc.style(cell->style).font.family, "Arial");
 
   const PageOp* number = textOp(doc, 0, "00002");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(37.5, 51.5, 70.2 + 49, 70.2 + 54));
+  EXPECT_EQ(number->rect(), r(36, 50, 70.2 + 49, 70.2 + 54));
   EXPECT_EQ(doc.style(number->style).font.points, 11);
   const PageOp* upper = textOp(doc, 0, "Super loto");
   ASSERT_TRUE(upper) << "texts are trimmed";
-  EXPECT_EQ(upper->rect(), r(56.5, 203.5, 22, 34));
+  EXPECT_EQ(upper->rect(), r(55, 202, 22, 34));
   ASSERT_TRUE(textOp(doc, 0, "Salle des fêtes"));
 
   // Empty cells are shaded light grey; the fifth card is alone at the top of page 2.
@@ -90,13 +90,13 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   auto has = [&](const QRect& want) {
     return std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == want; });
   };
-  EXPECT_TRUE(has(r(16.5, 205, 6.5, 70)));
-  EXPECT_TRUE(has(r(17.5, 51.5, y + 7.5, y + 69))) << "stub frame";
-  EXPECT_TRUE(has(r(19, 50, y + 10, y + 16)));
-  EXPECT_TRUE(has(r(19, 50, y + 20, y + 26)));
-  EXPECT_TRUE(has(r(27, 42, y + 59, y + 65)));
+  EXPECT_TRUE(has(r(11, 205, 6.5, 70)));
+  EXPECT_TRUE(has(r(12, 51.5, y + 7.5, y + 69))) << "stub frame";
+  EXPECT_TRUE(has(r(14, 50, y + 10, y + 16)));
+  EXPECT_TRUE(has(r(14, 50, y + 20, y + 26)));
+  EXPECT_TRUE(has(r(25, 40, y + 59, y + 65)));
   EXPECT_TRUE(has(r(187, 201, y + 53.1, y + 66.6))) << "last cell with the stub's columns";
-  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(19, 50, y + 10, y + 16));
+  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(14, 50, y + 10, y + 16));
   EXPECT_EQ(textOp(doc, 0, "Lower")->rect(), r(73, 203, y + 46, y + 51));
   EXPECT_EQ(textOp(doc, 0, "Upper")->rect(), r(75, 200, y + 21, y + 34));
   EXPECT_EQ(ops(doc, 0, PageOp::Line).size(), 3u);
@@ -150,9 +150,9 @@ TEST_F(CardLayoutsTest, BarCodesAnchorAtTheChosenCorner) {
     const char* corner;
     double left, anchorTop, placedLeft;
   } cases[] = {
-      {"HG", 16.5 + 5, 6.5 - 13.5, 16.5 + 5},
+      {"HG", 11 + 5, 6.5 - 13.5, 11 + 5},
       {"HD", 205 - 45, 6.5 - 13.5, 210 - 4.2 - 46.8},
-      {"BG", 16.5 + 5, 73 + 0.4, 16.5 + 5},
+      {"BG", 11 + 5, 73 + 0.4, 11 + 5},
       {"BD", 205 - 45, 73 + 0.4, 210 - 4.2 - 46.8},
   };
   for (const auto& c : cases) {

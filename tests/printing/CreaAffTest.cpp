@@ -9,6 +9,7 @@
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 #include "texts/Common.h"
+#include "texts/ImpMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -175,6 +176,22 @@ TEST_F(CreaAffTest, TheQuantityIsCheckedBeforeAnythingPrints) {
   window.BtnEnvoiImpress->click();
   EXPECT_EQ(pages, 2);
   EXPECT_GT(firstPage, 4u * 8);
+}
+
+// A line that does not fit its band even at the smallest type prints cut short, and the
+// print window says so before anything prints; a poster whose lines fit says nothing.
+TEST_F(CreaAffTest, ALineCutShortIsToldBeforePrinting) {
+  create("Flyer");
+  window.Edit1->setText("4");
+  notices.clear();
+  QStringList toldBeforePrinting;
+  window.showPrintWindow = [&](TMainForm&) { toldBeforePrinting = notices.texts(); };
+  window.BtnEnvoiImpress->click();
+  EXPECT_TRUE(toldBeforePrinting.isEmpty()) << toldBeforePrinting.join(u'\n').toStdString();
+  window.ZLM1->setText(QString(75, u'W'));
+  window.ZLB2->setText(QString(75, u'W'));
+  window.BtnEnvoiImpress->click();
+  EXPECT_EQ(toldBeforePrinting, QStringList{services.text(texts::PosterLinesCutShort).arg(2)});
 }
 
 TEST_F(CreaAffTest, ClosingUnsavedAsksAndResettingEmptiesOnlyTheTexts) {

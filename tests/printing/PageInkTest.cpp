@@ -34,12 +34,44 @@ namespace {
 
 using Print = std::function<void(PageDocument&, CardBarCode&, const CardLayoutContext&)>;
 
+// The card frames of a layout's first page, on A4 or on Letter.
+using Frames = std::function<std::vector<QRect>(bool letter)>;
+
 struct Layout {
   std::string name;
   Print print;
   int cards;
-  bool fixed = true; // a fixed layout keeps the code of every card; a model may leave some out
+  // A fixed layout that a window prints codes on keeps the code of every card; a model may
+  // leave some out.
+  bool everyCode = true;
+  // A fixed layout that no window prints codes on keeps its cards where pre-cut stock has
+  // them, whatever room that leaves for codes.
+  Frames frames = {};
 };
+
+using printing::cardlayout::rectMm;
+
+std::vector<QRect> fourPerPageFrames(bool letter) {
+  std::vector<QRect> out;
+  for (int slot = 0; slot < 4; ++slot) {
+    const double y = slot * (letter ? 64.5 : 70.2);
+    out.push_back(rectMm(11, 205, y + 6.5, y + (letter ? 70 : 73)));
+  }
+  return out;
+}
+
+// Drawn on an A4 frame whatever the paper.
+std::vector<QRect> styledFrames(bool) {
+  return {rectMm(12, 200, 10, 96), rectMm(12, 200, 98, 184), rectMm(12, 200, 186, 272)};
+}
+
+std::vector<QRect> styledBingoFrames(bool) {
+  std::vector<QRect> out;
+  for (const double y : {0.0, 123.0})
+    for (const double x : {0.0, 101.0})
+      out.push_back(rectMm(x + 12, x + 94.5, y + 24, y + 135));
+  return out;
+}
 
 // The texts a card carries at their longest: 65 characters, as the windows allow.
 const QString kLongUpper =
@@ -93,7 +125,7 @@ std::vector<Layout> cardLayouts(const Environment& env) {
          lines[1] = printLine90(2, {.infA = kLongUpper, .infB = kLongLower}); // a card without its stub
          printing::layoutFourPerPage(doc, lines, c, code);
        },
-       9},
+       9, false, fourPerPageFrames},
       // The middle row of a sheet has no room above or below: its codes stand upright,
       // shortened, in the side margins.
       {"sheets of six",
@@ -118,12 +150,12 @@ std::vector<Layout> cardLayouts(const Environment& env) {
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
                      printing::layoutStyled(doc, cards(false, 7), style, c, code);
                    },
-                   7});
+                   7, false, styledFrames});
     out.push_back({name + " bingo",
                    [&style](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
                      printing::layoutStyledBingo(doc, cards(true, 9), style, c, code);
                    },
-                   9});
+                   9, false, styledBingoFrames});
   }
   // Models whose cards touch may leave codes out: the print window says so before printing.
   for (const models::BuiltInModel& b : models::builtInModels()) {
@@ -186,23 +218,27 @@ QStringList codesOverInk(const PageDocument& doc, int& codes) {
   return faults;
 }
 
-// Posters and raffle tickets at their longest texts.
+// Posters and raffle tickets at their longest texts: every poster line as long as the editor
+// takes it, in the widest letter of a wide face, bold and at the largest sizes offered.
 std::vector<Layout> otherLayouts() {
   using namespace printing::affiche;
+  const QString wideFace = QStringLiteral("DejaVu Sans");
+  EXPECT_TRUE(installedFonts().contains(wideFace)) << "the posters fall back to Arial";
   QStringList poster = emptyValues();
-  poster[LH1] = QStringLiteral("GRAND LOTO DU COMITE WXYZ"), poster[LH2] = poster[LH1];
-  poster[LT1] = QStringLiteral("SAMEDI 14 MARS 20 H"), poster[LT2] = poster[LT1];
+  const auto longest = [](int characters) { return QString(characters, u'‰'); };
+  poster[LH1] = longest(25), poster[LH2] = poster[LH1];
+  poster[LT1] = longest(20), poster[LT2] = poster[LT1];
   for (int i = 0; i < 8; ++i)
-    poster[LM1 + i] =
-        QStringLiteral("Nombreux lots : bons d'achat, paniers garnis, cartes cadeaux, tablettes !!");
-  poster[TD1] = QStringLiteral("Ouverture 19 h 00"), poster[TD2] = poster[TD1];
-  poster[LB1] = QStringLiteral("Salle des fetes"), poster[LB2] = poster[LB1];
+    poster[LM1 + i] = longest(75);
+  poster[TD1] = longest(20), poster[TD2] = poster[TD1];
+  poster[LB1] = longest(75), poster[LB2] = poster[LB1];
   for (int colour : {LHCBXCL, LTCBXCL, LMCBXCL, TDCBXCL, LBCBXCL})
     poster[colour] = QStringLiteral("1");
   for (int font : {LHCBXFT, LTCBXFT, LMCBXFT, TDCBXFT, LBCBXFT})
-    poster[font] = QStringLiteral("Arial");
-  poster[LHTT] = "26", poster[LTTT] = "18", poster[LMTT] = "16", poster[TDCTT] = "9", poster[LBTT] = "18";
-  poster[LHTG] = "oui", poster[LTTG] = "oui", poster[TDTG] = "oui", poster[LBTG] = "oui";
+    poster[font] = wideFace;
+  poster[LHTT] = "30", poster[LTTT] = "20", poster[LMTT] = "18", poster[TDCTT] = "9", poster[LBTT] = "18";
+  for (int bold : {LHTG, LTTG, LMTG, TDTG, LBTG})
+    poster[bold] = "oui";
   poster[TDAFF] = "oui", poster[TDPOS] = "ht";
   printing::tombola::TombolaTemplate tickets =
       printing::tombola::defaultTemplate(InterfaceTexts::inLanguage(false));
@@ -309,8 +345,9 @@ TEST_F(PageInkTest, BarCodesCoverNoOtherInkOfTheirPage) {
 
 // One table over every card layout and model, on A4 and Letter and on each corner: every
 // code's bars and quiet zones lie 4.2 mm or more inside the paper, where every printer inks;
-// every card of the fixed layouts keeps its code; and the display correction of a 150 %
-// desktop, set on the options page, changes no page.
+// every card of the fixed layouts that windows print codes on keeps its code, and the others
+// keep their card frames where they are drawn without codes; and the display correction of a
+// 150 % desktop, set on the options page, changes no page.
 TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
   for (const QSize paper : {kA4, kLetter})
     for (const Layout& layout : cardLayouts(env))
@@ -343,8 +380,15 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
                   << "," << code.top() / 100 << " mm";
             }
           }
-          if (layout.fixed) {
+          if (layout.everyCode) {
             EXPECT_EQ(codes, layout.cards) << "cards without their code";
+          }
+          if (layout.frames) {
+            const std::vector<PageOp> drawn = ops(doc, 0, PageOp::Rectangle);
+            for (const QRect& frame : layout.frames(paper == kLetter))
+              EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                      [&](const PageOp& op) { return op.rect() == frame; }))
+                  << "no card frame at " << frame.left() / 100.0 << "," << frame.top() / 100.0 << " mm";
           }
         }
       }

@@ -103,7 +103,7 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   // The card frame of the third slot, filled with the card colour and outlined in the lines' colour.
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   const auto frame = std::find_if(rects.begin(), rects.end(),
-                                  [](const PageOp& op) { return op.rect() == r(12, 200, 194.5, 280.5); });
+                                  [](const PageOp& op) { return op.rect() == r(12, 200, 186, 272); });
   ASSERT_NE(frame, rects.end());
   EXPECT_EQ(doc.style(frame->style).brush, style.Ccl);
   EXPECT_EQ(doc.style(frame->style).pen, style.Fcl);
@@ -116,10 +116,10 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   const PageOp& large = copies[2];
   EXPECT_EQ(large.left, mm(13.7 + 20.7 * 4));
   EXPECT_EQ(large.right, mm(13.7 + 20.7 * 4 + 19));
-  EXPECT_EQ(large.top, mm(96.5 + 13.5 + 2));
+  EXPECT_EQ(large.top, mm(88 + 13.5 + 2));
   EXPECT_EQ(doc.style(large.style).font.points, 44);
   EXPECT_EQ(doc.style(large.style).font.family, "Go Long");
-  EXPECT_EQ(copies[3].rect(), r(24.7 + 20.7 * 4, 31.7 + 20.7 * 4, 96.5 + 29, 96.5 + 34.5));
+  EXPECT_EQ(copies[3].rect(), r(24.7 + 20.7 * 4, 31.7 + 20.7 * 4, 88 + 29, 88 + 34.5));
   EXPECT_EQ(doc.style(copies[3].style).font.points, 12);
 
   // Empty cells take the empty colour: row 2 of the four odd columns, on three cards.
@@ -130,15 +130,15 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
 
   const PageOp* upper = textOp(doc, 0, "Super loto");
   ASSERT_TRUE(upper) << "texts are trimmed";
-  EXPECT_EQ(upper->rect(), r(34.4, 198.3, -2 + 35.5, -2 + 41.5));
-  EXPECT_EQ(textOp(doc, 0, "www.example.org")->rect(), r(132.3, 177.6, -2 + 64.5, -2 + 70.5));
+  EXPECT_EQ(upper->rect(), r(34.4, 198.3, 35.5, 41.5));
+  EXPECT_EQ(textOp(doc, 0, "www.example.org")->rect(), r(132.3, 177.6, 64.5, 70.5));
   const auto numbers = textOps(doc, 0, "00001");
   ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(numbers[1].rect(), r(179.3, 192, -2 + 64.5, -2 + 70.5));
+  EXPECT_EQ(numbers[1].rect(), r(179.3, 192, 64.5, 70.5));
 
   // The seventh card is alone at the top of the last page.
   EXPECT_EQ(textOps(doc, 2, "00007").size(), 2u);
-  EXPECT_EQ(ops(doc, 2, PageOp::Rectangle).front().rect(), r(12, 200, 8, 94));
+  EXPECT_EQ(ops(doc, 2, PageOp::Rectangle).front().rect(), r(12, 200, 10, 96));
 }
 
 TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
@@ -147,7 +147,7 @@ TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
   printing::layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
   const auto copies = textOps(doc, 0, "01");
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(copies[0].rect(), r(13.7, 32.7, -2 + 13.5, -2 + 34.5));
+  EXPECT_EQ(copies[0].rect(), r(13.7, 32.7, 13.5, 34.5));
   EXPECT_EQ(doc.style(copies[0].style).font.points, 42);
   EXPECT_EQ(textOps(doc, 0, "").size(), 2u) << "both card texts empty";
 }

@@ -1,5 +1,6 @@
 #include "printing/windows/ImpMainPlans.h"
 
+#include "platform/Notices.h"
 #include "platform/Progress.h"
 #include "platform/windows/PrintPreview.h"
 #include "platform/windows/ThumbnailPreview.h"
@@ -32,9 +33,12 @@ void runPlan(TMainForm& form, const InterfaceTexts& texts,
 } // namespace
 
 void FormCreatePlanAff(TMainForm& form, const InterfaceTexts& texts, const QStringList& ValSl, int QteP) {
+  int cut = 0;
   runPlan(form, texts, [&](platform::PageDocument& doc, const CardLayoutContext& context) {
-    printing::affiche::layoutSmallPosters(doc, ValSl, QteP, context);
+    cut = printing::affiche::layoutSmallPosters(doc, ValSl, QteP, context);
   });
+  // Said before anything prints, as a model's cards left without a code are.
+  if (cut > 0) platform::notices().showMessage(texts.text(texts::PosterLinesCutShort).arg(cut));
 }
 
 void FormCreatePlanAffGrd(TMainForm& form, const InterfaceTexts& texts, const QStringList& ValSl, int QteP) {

@@ -17,10 +17,10 @@ bool ScanDetector::isGameCode(const QString& twelveDigits) const {
 
 void ScanDetector::clearDigits() {
   digits_.clear();
-  kinds_.clear();
+  contents_.clear();
 }
 
-ScanStep ScanDetector::digit(QChar digit, FieldKind field) {
+ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
   ScanStep step;
   // After the game's code a reader sends at most its check digit, then Enter: any other
   // digit is typing, and the Enter after it is not the reader's.
@@ -30,10 +30,10 @@ ScanStep ScanDetector::digit(QChar digit, FieldKind field) {
   }
   gamesEnter_ = false;
   digits_.append(digit);
-  kinds_.append(field);
+  contents_.append(field);
   if (digits_.size() > kWithCheckDigit) {
     digits_.remove(0, 1);
-    kinds_.removeFirst();
+    contents_.removeFirst();
   }
   const QString last12 = digits_.right(kCodeDigits);
   if (last12.size() < kCodeDigits || !isGameCode(last12)) return step;
@@ -54,7 +54,7 @@ ScanStep ScanDetector::endOfRun(bool enter) {
     const bool withCheckDigit = digits_.size() == kWithCheckDigit &&
                                 ean13::checkDigit(digits_.left(kCodeDigits)) == digits_.back().digitValue();
     const qsizetype length = withCheckDigit ? kWithCheckDigit : kCodeDigits;
-    if (!kinds_.sliced(kinds_.size() - length).contains(FieldKind::FreeText)) {
+    if (!contents_.sliced(contents_.size() - length).contains(FieldContent::FreeText)) {
       step.code = withCheckDigit ? digits_.left(kCodeDigits) : digits_.right(kCodeDigits);
       step.takeBack = int(length);
     }

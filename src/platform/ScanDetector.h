@@ -17,7 +17,7 @@
 namespace platform {
 
 // What the field a digit reaches holds: a number or a card selection, or free text.
-enum class FieldKind { Number, FreeText };
+enum class FieldContent { Number, FreeText };
 
 // What the filter does with one key.
 struct ScanStep {
@@ -33,7 +33,7 @@ public:
   void setGameCode(const QString& code) { gameCode_ = code.trimmed(); }
 
   // A digit typed into a field of the kind given.
-  ScanStep digit(QChar digit, FieldKind field = FieldKind::Number);
+  ScanStep digit(QChar digit, FieldContent field = FieldContent::Number);
   // The run ends: with Enter (`enter`), another key or a click.
   ScanStep endOfRun(bool enter);
   // Forgets the digits typed; the check digit and Enter of the game's code just read are still held back.
@@ -43,10 +43,10 @@ private:
   bool isGameCode(const QString& twelveDigits) const;
 
   QString gameCode_;
-  QString digits_;          // the run's last thirteen digits at most, since its last code
-  QList<FieldKind> kinds_;  // the kind of field each of them reached
-  int checkDigit_ = -1;     // the check digit that may still follow the game's code just read
-  bool gamesEnter_ = false; // the Enter that may still follow it is held back
+  QString digits_;               // the run's last thirteen digits at most, since its last code
+  QList<FieldContent> contents_; // what the field each of them reached holds
+  int checkDigit_ = -1;          // the check digit that may still follow the game's code just read
+  bool gamesEnter_ = false;      // the Enter that may still follow it is held back
 };
 
 } // namespace platform

@@ -15,12 +15,12 @@ struct Typed {
 };
 
 Typed typeInto(platform::ScanDetector& detector, const QString& keys,
-               platform::FieldKind kind = platform::FieldKind::Number) {
+               platform::FieldContent content = platform::FieldContent::Number) {
   Typed typed;
   QStringList beforeDigit; // the field before each digit it took
   for (QChar key : keys) {
     const platform::ScanStep step =
-        key.isDigit() ? detector.digit(key, kind) : detector.endOfRun(key == u'\r');
+        key.isDigit() ? detector.digit(key, content) : detector.endOfRun(key == u'\r');
     if (step.takeBack > 0) typed.field = beforeDigit[beforeDigit.size() - step.takeBack];
     if (!step.code.isEmpty()) typed.codes << (step.ofTheGame ? "game:" : "other:") + step.code;
     if (step.swallow || key == u'|') continue;
@@ -37,12 +37,12 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
 // untouched. In a free-text field only the game's code is taken out: any other run of digits
 // (a phone number) stays as typed.
 TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText) {
-  using platform::FieldKind;
+  using platform::FieldContent;
   const struct {
     const char* keys;
     const char* field;
     QStringList codes;
-    FieldKind kind = FieldKind::Number;
+    FieldContent content = FieldContent::Number;
   } cases[] = {
       {"12\r", "12E", {}}, // a person's quantity and Enter
       {"12345670004\r", "12345670004E", {}},
@@ -69,17 +69,17 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"1234567000428|\r", "E", {"game:123456700042"}},
       {"0033612345678\r", "0", {"other:033612345678"}}, // in a number field, its last twelve
       // Free text: phone numbers, a company number, a player searched.
-      {"0033612345678x", "0033612345678x", {}, FieldKind::FreeText},
-      {"003212345678x", "003212345678x", {}, FieldKind::FreeText},
-      {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldKind::FreeText},
-      {"7654321000428\r", "7654321000428E", {}, FieldKind::FreeText},
-      {"51234567000428\r", "5", {"game:123456700042"}, FieldKind::FreeText},
+      {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText},
+      {"003212345678x", "003212345678x", {}, FieldContent::FreeText},
+      {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldContent::FreeText},
+      {"7654321000428\r", "7654321000428E", {}, FieldContent::FreeText},
+      {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     platform::ScanDetector detector;
     detector.setGameCode(" 1234567 ");
-    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys), c.kind);
+    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys), c.content);
     EXPECT_EQ(typed.field, QString::fromLatin1(c.field));
     EXPECT_EQ(typed.codes, c.codes);
   }

@@ -48,9 +48,9 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 } // namespace
 
-FieldKind BarcodeWedge::kindOf(const QLineEdit* field) const {
+FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
   const bool freeText = field && freeTextFields_.contains(field);
-  return freeText ? FieldKind::FreeText : FieldKind::Number;
+  return freeText ? FieldContent::FreeText : FieldContent::Number;
 }
 
 // Before a digit reaches a field, what the field holds is kept, to be put back should the
@@ -124,7 +124,7 @@ bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
   const QString text = key->text();
   if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
     QLineEdit* field = focusedField(watched);
-    const ScanStep step = detector_.digit(text[0], kindOf(field));
+    const ScanStep step = detector_.digit(text[0], contentOf(field));
     if (!step.swallow) keepField(field); // before the digit reaches the field
     return act(step);
   }

@@ -60,7 +60,7 @@ private:
     std::function<void()> putWindowBack;
   };
   void keepField(QLineEdit* field);
-  FieldKind kindOf(const QLineEdit* field) const;
+  FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
 
   // The window manager turns Alt+F4 into a close request, which the application tells

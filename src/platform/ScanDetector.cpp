@@ -50,7 +50,9 @@ ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
 
 ScanStep ScanDetector::endOfRun(bool enter) {
   ScanStep step;
-  if (digits_.size() >= kCodeDigits) {
+  // The Enter after a code's digits presses nothing, even where they stay as typed.
+  const bool asLongAsACode = digits_.size() >= kCodeDigits;
+  if (asLongAsACode) {
     const bool withCheckDigit = digits_.size() == kWithCheckDigit &&
                                 ean13::checkDigit(digits_.left(kCodeDigits)) == digits_.back().digitValue();
     const qsizetype length = withCheckDigit ? kWithCheckDigit : kCodeDigits;
@@ -59,7 +61,7 @@ ScanStep ScanDetector::endOfRun(bool enter) {
       step.takeBack = int(length);
     }
   }
-  step.swallow = enter && (gamesEnter_ || !step.code.isEmpty());
+  step.swallow = enter && (gamesEnter_ || asLongAsACode);
   clearDigits();
   gamesEnter_ = false;
   checkDigit_ = -1;

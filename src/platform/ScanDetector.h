@@ -11,8 +11,9 @@
 //   the run reach no window.
 // - Any other code is known only when the run ends: its last thirteen digits when they end
 //   with their check digit, else its last twelve, so digits typed before it stay. It is
-//   taken out and its Enter held back only when none of its digits reached a free-text
-//   field: there a run of digits (a phone number) is what the person typed.
+//   taken out and said only when none of its digits reached a free-text field: there a run
+//   of digits (a phone number) is what the person typed, and stays. Its Enter is held back
+//   in either case, so that a reader's Enter presses no button.
 // Nothing is held back past the run's end.
 namespace platform {
 

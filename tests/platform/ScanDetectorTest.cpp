@@ -72,7 +72,7 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText},
       {"003212345678x", "003212345678x", {}, FieldContent::FreeText},
       {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldContent::FreeText},
-      {"7654321000428\r", "7654321000428E", {}, FieldContent::FreeText},
+      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText}, // its Enter presses nothing
       {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText},
   };
   for (const auto& c : cases) {

@@ -33,7 +33,7 @@ public:
   // The current game's seven-digit identifier, compared trimmed; empty matches no game.
   void setGameCode(const QString& code) { gameCode_ = code.trimmed(); }
 
-  // A digit typed into a field of the kind given.
+  // A digit typed, and what the field it reaches holds.
   ScanStep digit(QChar digit, FieldContent field = FieldContent::Number);
   // The run ends: with Enter (`enter`), another key or a click.
   ScanStep endOfRun(bool enter);

@@ -143,13 +143,11 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   EXPECT_EQ(notices.seen().last().kind, RecordingNotices::Kind::Dialog);
   EXPECT_TRUE(notices.seen().last().text.contains("include (for this session only) these 1 card(s)"));
 
-  // A scan while a selection is being typed: the scanned card alone moves, the typed field
-  // is left as it was.
+  // A scan while a selection is being typed: the scanned card alone moves.
   w.form.Edit6->setFocus();
   QTest::keyClicks(w.form.Edit6, "5-");
   const qsizetype shown = notices.seen().size();
   typeAsReader(w.form, "1234567000284\r");
-  EXPECT_EQ(w.form.Edit6->text(), "5-");
   // The Enter that ends the scan presses no button of the window.
   EXPECT_EQ(notices.seen().size(), shown) << notices.texts().join("|").toStdString();
   const QList<int> chosen{3, 4, 5, 6, 7, 10, 12, 20, 21, 25, 28};
@@ -185,9 +183,10 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
                                      game.services.text(texts::SelectedCardsSuffix));
 }
 
-// A range field takes five characters: a scan typed into it fills it before the code is
-// recognised, and none of those digits may stay behind.
-TEST(EchangeTest, AScanIntoAFocusedRangeFieldLeavesWhatWasTypedThere) {
+// A card read empties the six selection fields, and again 50 ms later: what comes into one
+// right after the card is gone too. A range field takes five characters: a scan typed into it
+// fills it before the code is recognised.
+TEST(EchangeTest, ACardReadEmptiesTheSelectionFieldsAndAgainAMomentLater) {
   const struct {
     QLineEdit* TfrmEchange::*field;
     const char* typed;
@@ -203,11 +202,17 @@ TEST(EchangeTest, AScanIntoAFocusedRangeFieldLeavesWhatWasTypedThere) {
     Window w(game);
     QLineEdit* field = w.form.*c.field;
     ASSERT_EQ(field->maxLength(), 5);
+    w.form.Edit3->setText("9");
     field->setFocus();
     QTest::keyClicks(field, c.typed);
     typeAsReader(w.form, "1234567000284\r");
-    EXPECT_EQ(field->text(), c.typed);
     EXPECT_EQ(w.form.data().inPlay(), cards({28}));
+    for (const QLineEdit* edit :
+         {w.form.Edit1, w.form.Edit2, w.form.Edit3, w.form.Edit4, w.form.Edit5, w.form.Edit6})
+      EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+    QTest::keyClicks(field, "3");
+    ASSERT_EQ(field->text(), "3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text().isEmpty(); })) << "not emptied after the card";
   }
 }
 

@@ -61,19 +61,20 @@ QString barcodeId(const QString& dataHome, const QString& gameFileName) {
   return header ? header->text(games::tcarte::InfMB).trimmed() : QString();
 }
 
-QString cardState(const QString& dataHome, const QString& gameFileName, int number) {
+QString cardText(const QString& dataHome, const QString& gameFileName, int number, int field) {
   const auto record = card(dataHome, gameFileName, number);
-  return record ? record->text(games::tcarte::EtatCarte) : QString();
+  return record ? record->text(field) : QString();
+}
+
+QString cardState(const QString& dataHome, const QString& gameFileName, int number) {
+  return cardText(dataHome, gameFileName, number, games::tcarte::EtatCarte);
 }
 
 QString cardHolder(const QString& dataHome, const QString& gameFileName, int number) {
-  const auto record = card(dataHome, gameFileName, number);
-  return record ? record->text(games::tcarte::Nom) : QString();
+  return cardText(dataHome, gameFileName, number, games::tcarte::Nom);
 }
 
-namespace {
-
-int countCards(const QString& dataHome, const QString& gameFileName, int field, const QString& value) {
+int cardsWith(const QString& dataHome, const QString& gameFileName, int field, const QString& value) {
   const auto records = settledCards(dataHome, gameFileName);
   if (!records) return -1;
   int count = 0;
@@ -82,14 +83,12 @@ int countCards(const QString& dataHome, const QString& gameFileName, int field, 
   return count;
 }
 
-} // namespace
-
 int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state) {
-  return countCards(dataHome, gameFileName, games::tcarte::EtatCarte, state);
+  return cardsWith(dataHome, gameFileName, games::tcarte::EtatCarte, state);
 }
 
 int cardsHeldBy(const QString& dataHome, const QString& gameFileName, const QString& holder) {
-  return countCards(dataHome, gameFileName, games::tcarte::Nom, holder);
+  return cardsWith(dataHome, gameFileName, games::tcarte::Nom, holder);
 }
 
 QStringList resultLists(const QString& dataHome, const QString& gameFileName) {

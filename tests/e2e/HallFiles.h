@@ -10,9 +10,13 @@ namespace e2e {
 // The game file of the games folder under the data home `dataHome`.
 QString gameFilePath(const QString& dataHome, const QString& gameFileName);
 QString barcodeId(const QString& dataHome, const QString& gameFileName); // seven digits, trimmed
-// `EtatCarte` and `Nom` of card `number`; empty when unreadable.
+// The text field `field` (a `games::tcarte::Field`) of card `number`; empty when unreadable.
+QString cardText(const QString& dataHome, const QString& gameFileName, int number, int field);
+// `EtatCarte` and `Nom` of card `number`.
 QString cardState(const QString& dataHome, const QString& gameFileName, int number);
 QString cardHolder(const QString& dataHome, const QString& gameFileName, int number);
+// How many cards hold `value` in their text field `field`.
+int cardsWith(const QString& dataHome, const QString& gameFileName, int field, const QString& value);
 int cardsInState(const QString& dataHome, const QString& gameFileName, const QString& state);
 int cardsHeldBy(const QString& dataHome, const QString& gameFileName, const QString& holder);
 

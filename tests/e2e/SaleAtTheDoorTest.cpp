@@ -5,6 +5,8 @@
 #include "PrintedCodes.h"
 #include "XSession.h"
 
+#include "games/TCarte.h"
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -12,11 +14,19 @@ using namespace e2e;
 namespace {
 
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
-constexpr QPoint kDistributionName{707, 127}, kDistributionValidate{716, 641},
-    kDistributionInterval{420, 612}, kDistributionHelp{420, 640};
+constexpr QPoint kDistributionName{707, 127}, kDistributionPhone{707, 295}, kDistributionSearch{1015, 147},
+    kDistributionValidate{716, 641}, kDistributionInterval{420, 612}, kDistributionHelp{420, 640};
 constexpr QRect kDistributionCount{140, 88, 340, 20}; // "List > 2 Selected card(s)."
-constexpr QPoint kSaleName{627, 117}, kSaleValidate{258, 179}, kSaleQuantity{258, 120};
+constexpr QPoint kSaleName{627, 117}, kSalePhone{627, 173}, kSaleAddress{627, 201}, kSaleValidate{258, 179},
+    kSaleQuantity{258, 120};
 constexpr QPoint kSalePriceOn{821, 177}, kSalePrice{1030, 205};
+
+// Types `text` into the field at `at` as a person does, then Tab.
+void typeInField(const XSession& session, QPoint at, const QString& text) {
+  session.click(at);
+  session.type(text);
+  session.key(QStringLiteral("Tab"));
+}
 
 bool allCards(const std::function<bool(int)>& holds, int first, int last) {
   for (int card = first; card <= last; ++card)
@@ -67,17 +77,23 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
       XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) == countShown; }, 5000))
       << "the count of cards selected changed";
   session.keepScreenshot(QStringLiteral("distribution-after-another-game.png"));
+  // A phone number with its international prefix, or searched for, stays as typed, unsaid.
   session.click(kDistributionName);
   session.type(QStringLiteral("Durand"));
+  before = session.windows();
+  typeInField(session, kDistributionSearch, QStringLiteral("003212345678"));
+  typeInField(session, kDistributionPhone, QStringLiteral("0033612345678"));
+  EXPECT_FALSE(session.waitForNewWindow(before, 2000)) << "a phone number was taken for a code";
   ASSERT_TRUE(clickAndConfirm(session, kDistributionValidate));
   EXPECT_TRUE(XSession::waitUntil([&] {
     return allCards(
         [&](int card) {
           return cardState(home, kGame, card) == QLatin1String("J") &&
-                 cardHolder(home, kGame, card) == QLatin1String("Durand");
+                 cardHolder(home, kGame, card) == QLatin1String("Durand") &&
+                 cardText(home, kGame, card, games::tcarte::Tel) == QLatin1String("0033612345678");
         },
         501, 502);
-  })) << "the scanned cards were not given to the participant";
+  })) << "the scanned cards were not given to the participant with the phone typed";
   EXPECT_EQ(cardsHeldBy(home, kGame, QStringLiteral("Durand")), 2)
       << "another game's code changed the cards given out";
   session.activate(distribution);
@@ -119,9 +135,24 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   EXPECT_TRUE(XSession::waitUntil([&] { return session.setting(QStringLiteral("InfoPrix")) == u"2,00"; }))
       << session.setting(QStringLiteral("InfoPrix")).toStdString();
 
-  // A large sale waits for Yes: Enter, or a scan with its Enter, answers nothing but No.
+  // A window manager slow to give the message the focus (here stopped while the reader's
+  // Enter comes) costs the cashier no key: one Enter closes the message, and the digits
+  // typed next reach the quantity.
   session.key(QStringLiteral("ctrl+a"));
-  session.type(QStringLiteral("150"));
+  session.type(QStringLiteral("1"));
+  before = session.windows();
+  session.pauseWindowManager(true);
+  session.scan(QStringLiteral("7654321000428"));
+  session.pauseWindowManager(false);
+  const qulonglong message = session.waitForNewWindow(before);
+  ASSERT_TRUE(message) << "another game's code went unsaid";
+  session.activate(message);
+  session.key(QStringLiteral("Return"));
+  ASSERT_TRUE(session.waitUntilGone(message, 3000)) << "one Enter did not close the message";
+  session.activate(sale);
+  session.type(QStringLiteral("50"));
+
+  // A large sale waits for Yes: Enter, or a scan with its Enter, answers nothing but No.
   for (const bool scanned : {false, true}) {
     before = session.windows();
     session.click(kSaleValidate);
@@ -149,6 +180,9 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.click(kSaleName);
   session.type(QStringLiteral("Martin"));
   before = session.windows();
+  typeInField(session, kSalePhone, QStringLiteral("003212345678"));
+  typeInField(session, kSaleAddress, QStringLiteral("SIRET 73282932000074"));
+  EXPECT_FALSE(session.waitForNewWindow(before, 2000)) << "a phone or company number was taken for a code";
   ASSERT_TRUE(clickAndConfirm(session, kSaleValidate)) << "the sale was not registered";
   const qulonglong printQuestion = session.waitForNewWindow(before);
   ASSERT_TRUE(printQuestion);
@@ -157,6 +191,8 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(session.waitUntilGone(printQuestion));
   EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay + 2);
   EXPECT_EQ(cardsHeldBy(home, kGame, QStringLiteral("Martin")), 2);
+  EXPECT_EQ(cardsWith(home, kGame, games::tcarte::Tel, QStringLiteral("003212345678")), 2);
+  EXPECT_EQ(cardsWith(home, kGame, games::tcarte::Adres1, QStringLiteral("SIRET 73282932000074")), 2);
   session.activate(sale);
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitUntilGone(sale));

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QThread>
 
+#include <signal.h>
+
 namespace {
 
 std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
@@ -81,6 +83,7 @@ QProcessEnvironment XSession::programEnvironment() const {
 }
 
 XSession::~XSession() {
+  pauseWindowManager(false); // a test that failed while it was paused
   stop(program_);
   stop(windowManager_);
   stop(server_);
@@ -216,6 +219,15 @@ bool XSession::waitUntilGone(qulonglong window, int timeoutMs) const {
 void XSession::activate(qulonglong window) const {
   run(QStringLiteral("xdotool"),
       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+qulonglong XSession::activeWindow() const {
+  return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+}
+
+void XSession::pauseWindowManager(bool paused) const {
+  if (windowManager_ && windowManager_->state() == QProcess::Running)
+    ::kill(static_cast<pid_t>(windowManager_->processId()), paused ? SIGSTOP : SIGCONT);
 }
 
 QImage XSession::screenshot() const {

@@ -56,6 +56,10 @@ public:
   qulonglong waitForNewWindow(const QList<qulonglong>& before, int timeoutMs = 20000) const;
   bool waitUntilGone(qulonglong window, int timeoutMs = 20000) const;
   void activate(qulonglong window) const;
+  qulonglong activeWindow() const; // 0 when none
+
+  // Stops the window manager, as a loaded desk may hold it back, or lets it go on.
+  void pauseWindowManager(bool paused) const;
 
   QImage screenshot() const;
   // Keeps a picture for a person to look at, in the folder named by PELLANDRA_E2E_SHOTS when

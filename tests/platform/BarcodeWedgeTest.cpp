@@ -78,6 +78,53 @@ TEST(BarcodeWedgeTest, AnotherGamesCodeIsTakenOutAndSaidSo) {
   EXPECT_EQ(w.list->currentText(), "12x");
 }
 
+// The message waits for the end of the code's run: shown before the reader's Enter, it would
+// take that Enter from the window it blocks.
+TEST(BarcodeWedgeTest, AnotherGamesCodeIsSaidOnceItsRunHasEnded) {
+  Window w;
+  typeAsReader(w.window, "7654321000428");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.notices.texts().isEmpty()) << "said before the reader's Enter";
+  typeAsReader(w.window, "\r");
+  EXPECT_EQ(w.field->text(), "");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
+}
+
+// When the reader's Enter never comes (a message of the window blocked it), the person's next
+// keys are theirs: their Enter to the message, and their digits in the window.
+TEST(BarcodeWedgeTest, NothingHeldBackForACodeOutlivesItsRun) {
+  Window w;
+  QWidget message;
+  message.show();
+  typeAsReader(w.window, "1234567000428");
+  ASSERT_EQ(w.codes, QStringList{"123456700042"});
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_FALSE(w.wedge.eventFilter(message.windowHandle(), &enter))
+      << "the Enter to the message was held back";
+  w.field->setFocus();
+  typeAsReader(w.window, "8"); // the code's check digit, typed by the person
+  EXPECT_EQ(w.field->text(), "8");
+}
+
+// A free-text field keeps every run of digits typed into it, another game's code included,
+// without a message; the game's code is still read there.
+TEST(BarcodeWedgeTest, AFreeTextFieldKeepsItsDigitsSaveTheGamesCode) {
+  Window w;
+  w.wedge.setFreeTextFields({w.field});
+  typeAsReader(w.window, "0033612345678\r");
+  EXPECT_EQ(w.field->text(), "0033612345678");
+  w.field->setText("Tel ");
+  typeAsReader(w.window, "1234567000428\r");
+  EXPECT_EQ(w.field->text(), "Tel ");
+  EXPECT_EQ(w.codes, QStringList{"123456700042"});
+  w.list->setFocus(); // a number field: the same digits are a code, its last twelve taken out and said
+  typeAsReader(w.window, "0033612345678\r");
+  EXPECT_EQ(w.list->currentText(), "0");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
+}
+
 TEST(BarcodeWedgeTest, TypingAndASuspendedReaderLeaveEveryKeyToTheField) {
   Window w;
   typeAsReader(w.window, "12345x6700042\r");

@@ -14,11 +14,13 @@ struct Typed {
   QStringList codes;
 };
 
-Typed typeInto(platform::ScanDetector& detector, const QString& keys) {
+Typed typeInto(platform::ScanDetector& detector, const QString& keys,
+               platform::FieldContent content = platform::FieldContent::Number) {
   Typed typed;
   QStringList beforeDigit; // the field before each digit it took
   for (QChar key : keys) {
-    const platform::ScanStep step = key.isDigit() ? detector.digit(key) : detector.endOfRun(key == u'\r');
+    const platform::ScanStep step =
+        key.isDigit() ? detector.digit(key, content) : detector.endOfRun(key == u'\r');
     if (step.takeBack > 0) typed.field = beforeDigit[beforeDigit.size() - step.takeBack];
     if (!step.code.isEmpty()) typed.codes << (step.ofTheGame ? "game:" : "other:") + step.code;
     if (step.swallow || key == u'|') continue;
@@ -30,34 +32,54 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys) {
 
 } // namespace
 
-// Whatever the time between the keys, the digits of a code never stay in a field and its
-// Enter reaches nothing; a person's typing passes untouched.
-TEST(ScanDetectorTest, ACodeOfAnyGameIsTakenBackOutAndItsEnterHeldBack) {
+// Whatever the time between the keys, the digits of a code never stay in a field that holds
+// a number or a card selection, and its Enter reaches nothing; a person's typing passes
+// untouched. In a free-text field only the game's code is taken out: any other run of digits
+// (a phone number) stays as typed.
+TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText) {
+  using platform::FieldContent;
   const struct {
     const char* keys;
     const char* field;
     QStringList codes;
+    FieldContent content = FieldContent::Number;
   } cases[] = {
       {"12\r", "12E", {}}, // a person's quantity and Enter
       {"12345670004\r", "12345670004E", {}},
       {"1234567x00042\r", "1234567x00042E", {}},
-      {"1234567000428\r", "", {"game:123456700042"}},  // at its twelfth digit
-      {"7654321000428\r", "", {"other:765432100042"}}, // at its check digit
+      {"1234567000428\r", "", {"game:123456700042"}}, // at its twelfth digit
+      {"7654321000428\r", "", {"other:765432100042"}},
       {"0123456007000\r", "", {"other:012345600700"}},
       {"765432100042\r", "", {"other:765432100042"}},  // a reader that sends no check digit
       {"765432100042|5", "5", {"other:765432100042"}}, // ... nor Enter: a click ends the code
       {"3x7654321000428\r", "3x", {"other:765432100042"}},
-      {"27654321000428\r", "2", {"other:765432100042"}}, // a digit typed just before stays
+      // A digit typed just before stays, also when with the code's first twelve it would
+      // make a code with its check digit.
+      {"27654321000428\r", "2", {"other:765432100042"}},
+      {"67654321000428\r", "6", {"other:765432100042"}},
+      {"80123456007000\r", "8", {"other:012345600700"}},
+      {"1-67654321000428\r", "1-6", {"other:765432100042"}}, // an interval
       {"21234567000428\r", "2", {"game:123456700042"}},
       {"1234567000428\r1234567000152\r", "", {"game:123456700042", "game:123456700015"}},
+      {"12345670004281234567000152", "", {"game:123456700042", "game:123456700015"}}, // no Enter
       {"12345670004287654321000428\r", "", {"game:123456700042", "other:765432100042"}},
       {"1234567000428x5\r", "x5E", {"game:123456700042"}},
+      // Nothing is held back past the run: once the reader's Enter is lost, the next keys are typing.
+      {"123456700042835\r", "35E", {"game:123456700042"}},
+      {"1234567000428|\r", "E", {"game:123456700042"}},
+      {"0033612345678\r", "0", {"other:033612345678"}}, // in a number field, its last twelve
+      // Free text: phone numbers, a company number, a player searched.
+      {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText},
+      {"003212345678x", "003212345678x", {}, FieldContent::FreeText},
+      {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldContent::FreeText},
+      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText}, // its Enter presses nothing
+      {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     platform::ScanDetector detector;
     detector.setGameCode(" 1234567 ");
-    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys));
+    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys), c.content);
     EXPECT_EQ(typed.field, QString::fromLatin1(c.field));
     EXPECT_EQ(typed.codes, c.codes);
   }

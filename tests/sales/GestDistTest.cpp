@@ -166,13 +166,22 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   typeAsReader(form, "1234567000031\r");
   EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
   EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
-  // Another game's card selects nothing, leaves no digit behind and says so.
+  // Another game's card selects nothing; read into the interval it leaves no digit behind and
+  // says so, read into the name it stays as typed there, unsaid.
+  form.Edit11->setFocus();
+  typeAsReader(form, "7654321000428\r");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Edit11->text(), "00012,00003");
+  EXPECT_EQ(notices.texts(), QStringList{"This card belongs to another game: it is not taken into account."});
+  notices.clear();
+  form.Edit3->clear();
   form.Edit3->setFocus();
   typeAsReader(form, "7654321000428\r");
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.Edit3->text(), "Martin");
+  EXPECT_EQ(form.Edit3->text(), "7654321000428");
+  EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
   EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
-  EXPECT_EQ(notices.texts(), QStringList{"This card belongs to another game: it is not taken into account."});
+  form.Edit3->setText("Martin");
   form.Button3->click();
   EXPECT_EQ(d.game.state(12), "J");
   EXPECT_EQ(d.game.text(3, Nom), "Martin");

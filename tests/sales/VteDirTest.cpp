@@ -252,7 +252,7 @@ TEST(VteDirTest, ScannedCodesAreNeverAQuantityNorAPrice) {
     QStringList chunks; // typed one after the other, a pause between them
     int notices;
   } cases[] = {{"1234567", {"1234567000428\r1234567000152\r"}, 0},
-               {"0234567", {"0234567000124\r"}, 0}, // its "0" is no quantity either
+               {"0234567", {"0234567000122\r"}, 0}, // its "0" is no quantity either
                {"1234567", {"7654321000428\r7654321000435\r"}, 2},
                {"1234567", {"0123", "456007000\r"}, 1}};
   for (const auto& c : cases) {

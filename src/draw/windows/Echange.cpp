@@ -216,6 +216,10 @@ void TfrmEchange::buildDesign() {
   EdtEvacBarcode = new QLineEdit("EdtEvac", this);
   EdtEvacBarcode->move(-500, 0);
   EdtEvacBarcode->installEventFilter(this);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, [this] { emptySelectionFields(); });
 
   resize(900, 640);
 
@@ -481,11 +485,19 @@ void TfrmEchange::OnBarcode(const QString& twelveDigits) {
   if (status == draw::EchangeData::MoveStatus::NoSelection || status == draw::EchangeData::MoveStatus::Failed)
     platform::notices().messageBox(error, services_.text(texts::NoteTitle),
                                    platform::NoticeIcon::Information);
+  emptySelectionFields();
   MajLB();
   VerActSLA();
   VerActSLB();
   // The list the card left was rebuilt without a selection: its caption counts again.
   showSelectionCount(wasInPlay);
+  // Once more when what the scan typed after its code has landed.
+  Timer1->start();
+}
+
+void TfrmEchange::emptySelectionFields() {
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+    edit->clear();
 }
 
 void TfrmEchange::Button1Click() {

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class ShellServices;
 namespace draw {
 class DrawScreens;
@@ -54,6 +55,7 @@ public:
   QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *BtnBarcode;
   QRadioButton *RadioButton1, *RadioButton2;
   QCheckBox* CheckBox1;
+  QTimer* Timer1; // empties the selection fields 50 ms after a card is read
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +69,7 @@ private:
   void fillPatternLists();
   void MajLB();
   void move(bool out);
+  void emptySelectionFields();
   void showSelectionCount(bool inPlay);
   void scheduleSelectionCount(bool inPlay);
   QString patternFile() const;

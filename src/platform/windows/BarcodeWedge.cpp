@@ -19,6 +19,12 @@ BarcodeWedge::~BarcodeWedge() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void BarcodeWedge::setFreeTextFields(const QList<QLineEdit*>& fields) {
+  freeTextFields_.clear();
+  for (QLineEdit* field : fields)
+    freeTextFields_.append(field);
+}
+
 void BarcodeWedge::setOtherGameNotice(const QString& title, const QString& text) {
   noticeTitle_ = title;
   noticeText_ = text;
@@ -42,11 +48,15 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 } // namespace
 
+FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
+  const bool freeText = field && freeTextFields_.contains(field);
+  return freeText ? FieldContent::FreeText : FieldContent::Number;
+}
+
 // Before a digit reaches a field, what the field holds is kept, to be put back should the
 // digit turn out to be part of a code.
-void BarcodeWedge::keepFieldOf(QObject* window) {
+void BarcodeWedge::keepField(QLineEdit* field) {
   constexpr qsizetype kKept = 13; // the digits of a code that may reach fields
-  QLineEdit* field = focusedField(window);
   BeforeDigit before;
   if (field) before = {field, field->text(), field->cursorPosition(), {}};
   if (keepWindowState) before.putWindowBack = keepWindowState();
@@ -74,7 +84,7 @@ bool BarcodeWedge::act(const ScanStep& step) {
   if (step.ofTheGame) {
     if (onBarcode) onBarcode(step.code);
   } else if (!noticeText_.isEmpty()) {
-    // Said once the scan's keys are handled, never from inside their delivery.
+    // Said once the key that ended the run is handled, never from inside its delivery.
     QTimer::singleShot(0, this,
                        [this] { notices().messageBox(noticeText_, noticeTitle_, NoticeIcon::Information); });
   }
@@ -108,11 +118,14 @@ bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
+  if (runWindow_ != watched) act(detector_.endOfRun(false));
+  runWindow_ = watched;
   if (isEnter(key)) return act(detector_.endOfRun(true));
   const QString text = key->text();
   if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
-    const ScanStep step = detector_.digit(text[0]);
-    if (!step.swallow) keepFieldOf(watched); // before the digit reaches the field
+    QLineEdit* field = focusedField(watched);
+    const ScanStep step = detector_.digit(text[0], contentOf(field));
+    if (!step.swallow) keepField(field); // before the digit reaches the field
     return act(step);
   }
   // A key that types nothing (Shift, an arrow) does not break a run; any other ends it.

@@ -17,11 +17,12 @@ class QLineEdit;
 // identifier, then the five-digit card number), a check digit and Enter, as ordinary
 // keystrokes. While this filter is installed it watches every key typed in the application
 // and tells a scan from typing by the run of digits alone (ScanDetector), never by time: a
-// code, of the game or of another, is taken back out of the fields its first digits reached,
-// its other keys and its Enter reach no window, and the focus moves to a spare field when
-// there is one; what the window changed as the digits were typed (a list's selection) is put
-// back with the fields. A code of the game is reported; a code of another game is said so,
-// once the scan is over.
+// code is taken back out of the fields its digits reached, its other keys and its Enter reach
+// no window, and the focus moves to a spare field when there is one; what the window changed
+// as the digits were typed (a list's selection) is put back with the fields. A code of the
+// game is reported; a code of another game is said so once its run has ended, and is left as
+// typed in a free-text field. A run is typed into one window: a key that reaches another
+// window (a message that took the focus) ends it, so nothing held back for a code outlives it.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -32,6 +33,9 @@ public:
   // The current game's identifier; empty recognises no code as the game's.
   void setGameCode(const QString& code) { detector_.setGameCode(code); }
   void setSpareField(QWidget* field) { spareField_ = field; }
+  // The window's fields that hold free text (names, phone numbers, addresses, searches, notes);
+  // any other field holds a number or a card selection.
+  void setFreeTextFields(const QList<QLineEdit*>& fields);
   // The message that a code of another game brings.
   void setOtherGameNotice(const QString& title, const QString& text);
   // While a draw runs the reader ignores every key, Alt+F4 included.
@@ -55,7 +59,8 @@ private:
     int cursor = 0;
     std::function<void()> putWindowBack;
   };
-  void keepFieldOf(QObject* window);
+  void keepField(QLineEdit* field);
+  FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
 
   // The window manager turns Alt+F4 into a close request, which the application tells
@@ -66,6 +71,8 @@ private:
   ScanDetector detector_;
   QList<BeforeDigit> typed_; // one for each of the last digits typed, the last one last
   QPointer<QWidget> spareField_;
+  QList<QPointer<QLineEdit>> freeTextFields_;
+  QPointer<QObject> runWindow_; // the window the run's keys reached
   QString noticeTitle_, noticeText_;
   bool suspended_ = false;
 };

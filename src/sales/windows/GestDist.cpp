@@ -287,6 +287,8 @@ void TfrmGestDist::initialFrm() {
     wedge_->keepWindowState = [this] { return inputs_->keepSelection(); };
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
+    // The participant and the player search keep the digits typed into them (a phone number).
+    wedge_->setFreeTextFields(holderFields() + QList<QLineEdit*>{Edit9});
   }
   BtnBarcode->setVisible(barcodes);
   if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();

@@ -375,11 +375,13 @@ void TfrmVDir::initialFrm() {
   CheckBox2->setChecked(false);
   applyTexts();
   if (services_.Utils_Code_Barre_YN == u"Y" && !wedge_) {
-    // A code read here, of any game, is taken back out of the field it was typed into and
-    // its Enter presses nothing: it is never a quantity, a price or a sale.
+    // A code read here, of any game, is taken back out of the quantity or the price and its
+    // Enter presses nothing: it is never a quantity, a price or a sale.
     wedge_ = std::make_unique<platform::BarcodeWedge>();
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
+    // The buyer and the card texts keep the digits typed into them (a phone number).
+    wedge_->setFreeTextFields({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Memo1, Memo2, Memo3, Memo4});
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();

@@ -222,7 +222,12 @@ void TfrmEchange::buildDesign() {
   connect(Timer1, &QTimer::timeout, this, [this] { emptySelectionFields(); });
 
   resize(900, 640);
+  connectControls();
+}
 
+// What each control does: the selection fields count as they are typed, the rest call their
+// handlers or store their choice.
+void TfrmEchange::connectControls() {
   inPlayInputs_ =
       new CardSelectionInputs(Edit1, Edit2, Edit3, ListBox1, [this] { scheduleSelectionCount(true); });
   outOfPlayInputs_ =

@@ -63,6 +63,7 @@ protected:
 
 private:
   void buildDesign();
+  void connectControls();
   void applyTexts();
   void fitToScreen();
   void MajPresentation();

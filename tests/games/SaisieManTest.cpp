@@ -7,6 +7,7 @@
 #include "games/windows/CreaTirMan.h"
 #include "platform/windows/Led.h"
 #include "shell/SettingsStore.h"
+#include "support/FreshSettings.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "texts/CreaMan.h"
@@ -215,6 +216,7 @@ namespace {
 class SaisieManTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    clearSettings();
     EcrireValeurReg("ChkAjoutJeuYN", "N");
     EcrireValeurReg("USChkAjoutJeuYN", "Y");
   }

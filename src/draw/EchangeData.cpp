@@ -3,6 +3,7 @@
 #include "games/CardState.h"
 #include "games/GameFile.h"
 #include "games/GameIdentity.h"
+#include "games/HolderFields.h"
 #include "games/TCarte.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -129,8 +130,8 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
       if (!records || index == 0 || index >= records->size()) continue;
       platform::Record record = (*records)[index];
       if (!holdsCard(record, card.toLatin1())) continue;
-      for (const games::tcarte::Field field : games::tcarte::holderFields)
-        record.setText(field, {});
+      for (const games::HolderField& field : games::holderFields)
+        record.setText(field.card, {});
       games::setCardState(record, out ? games::CardState::OutOfPlay : games::CardState::InPlay);
       changes.emplace(static_cast<qint64>(index), record);
     }

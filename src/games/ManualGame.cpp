@@ -1,5 +1,6 @@
 #include "games/ManualGame.h"
 
+#include "games/HolderFields.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Paths.h"
@@ -98,8 +99,8 @@ void fill(platform::Record& record, const CardEntry& card) {
   record.setText(games::tcarte::InfMA, card.infMA);
   record.setText(games::tcarte::InfMB, card.infMB);
   // An entry names its holder; the rest of a holder's address is not part of it.
-  for (const games::tcarte::Field holder : games::tcarte::holderFields)
-    record.setTextBytes(holder, {});
+  for (const games::HolderField& holder : games::holderFields)
+    record.setTextBytes(holder.card, {});
   record.setText(games::tcarte::Nom, card.nom);
   record.setText(games::tcarte::Prenom, card.prenom);
   record.setText(games::tcarte::Edit, card.date);

@@ -15,7 +15,7 @@ enum Field {
   InfB,
   InfMA,
   InfMB,
-  Nom,
+  Nom, // Nom to Tel: the holder's fields (games::holderFields)
   Prenom,
   Adres1,
   Adres2,
@@ -37,8 +37,5 @@ enum Field {
 };
 
 const platform::RecordLayout& layout();
-
-// The fields that say who holds a card: set when it is given out or sold, cleared when it goes back.
-constexpr Field holderFields[] = {Nom, Prenom, Adres1, Adres2, CP, Ville, Tel};
 
 } // namespace games::tcarte

@@ -9,7 +9,10 @@
 
 namespace platform {
 
-RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields) : name_(std::move(name)) {
+RecordLayout::RecordLayout(QString name, std::initializer_list<FieldSpec> fields)
+    : RecordLayout(std::move(name), std::vector<FieldSpec>(fields)) {}
+
+RecordLayout::RecordLayout(QString name, const std::vector<FieldSpec>& fields) : name_(std::move(name)) {
   fields_.reserve(fields.size());
   for (const FieldSpec& entry : fields) {
     Field f{QString::fromLatin1(entry.name), size_, entry.capacity, entry.kind};

@@ -35,6 +35,7 @@ struct Field {
 class RecordLayout {
 public:
   RecordLayout(QString name, std::initializer_list<FieldSpec> fields);
+  RecordLayout(QString name, const std::vector<FieldSpec>& fields);
 
   const QString& name() const { return name_; }
   int size() const { return size_; }

@@ -33,6 +33,8 @@ enum ModelField {
 
 } // namespace
 
+// A raffle buyer's fields only happen to match a card holder's: the raffle files keep this
+// layout whatever `games::holderFields` becomes.
 const RecordLayout& TTombolaBaseLayout() {
   static const RecordLayout layout(QStringLiteral("TTombolaBase"), {{"Pos", 5},
                                                                     {"Num", 5},

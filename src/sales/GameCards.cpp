@@ -93,16 +93,15 @@ CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const Ca
 }
 
 Holder holderOf(const platform::Record& card) {
-  return {card.text(Nom), card.text(Prenom), card.text(Adres1), card.text(Adres2),
-          card.text(CP),  card.text(Ville),  card.text(Tel)};
+  Holder holder;
+  for (const games::HolderField& field : games::holderFields)
+    holder.*field.member = card.text(field.card);
+  return holder;
 }
 
 void setHolder(platform::Record& card, const Holder& holder) {
-  const QString* values[] = {&holder.Nom, &holder.Prenom, &holder.Adres1, &holder.Adres2,
-                             &holder.CP,  &holder.Ville,  &holder.Tel};
-  static_assert(std::size(values) == std::size(holderFields));
-  for (std::size_t i = 0; i < std::size(values); ++i)
-    card.setText(holderFields[i], *values[i]);
+  for (const games::HolderField& field : games::holderFields)
+    card.setText(field.card, holder.*field.member);
 }
 
 CardWrite assignHolder(const QString& gamePath, const QStringList& cards, const Holder& holder,

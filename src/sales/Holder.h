@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "games/HolderFields.h"
 
-// The participant who holds a card: the seven holder fields of a card record, which a
-// players base stores under the same names and capacities.
+// The participant who holds a card, as the game files and the players base store it.
 namespace sales {
 
-struct Holder {
-  QString Nom, Prenom, Adres1, Adres2, CP, Ville, Tel;
-  bool operator==(const Holder&) const = default;
-};
+using games::Holder;
 
 } // namespace sales

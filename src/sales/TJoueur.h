@@ -9,14 +9,8 @@ namespace sales::tjoueur {
 
 enum Field {
   ID,
-  Nom,
-  Prenom,
-  Adres1,
-  Adres2,
-  CP,
-  Ville,
-  Tel,
-  Reserve1,
+  FirstHolderField, // then the rest of games::holderFields, in its order
+  Reserve1 = FirstHolderField + int(games::holderFields.size()),
   Reserve2,
   Reserve3,
   Reserve4,
@@ -31,6 +25,8 @@ enum Field {
 };
 
 const platform::RecordLayout& layout();
+// The field of the holder's field `row` of games::holderFields.
+constexpr int holderField(std::size_t row) { return FirstHolderField + int(row); }
 
 // A record with every reserved text empty.
 platform::Record make(qint32 id, const Holder& holder, bool hidden = false);

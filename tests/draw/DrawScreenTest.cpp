@@ -143,6 +143,35 @@ TEST(DrawScreenTest, TheBannerIsTheGamesOwnOrTheDesignText) {
     EXPECT_EQ(feed.banner(), "Tonight");
     EXPECT_EQ(LireValeurReg(screen.key("TxtHtPE")), "Tonight");
     EXPECT_EQ(LireValeurReg(game.bingo ? "TxtHtPE" : "UTxtHtPE"), "");
+
+    // The field takes 50 characters at most.
+    window.EdtTitreCdr->clear();
+    QTest::keyClicks(window.EdtTitreCdr, QString(60, u'B'));
+    EXPECT_EQ(window.EdtTitreCdr->text(), QString(50, u'B'));
+    EXPECT_EQ(LireValeurReg(screen.key("TxtHtPE")), QString(50, u'B'));
+  }
+}
+
+// The counter sound, the spoken number and the counter animation are kept for the game's
+// next draw as each is clicked, in that game's own settings.
+TEST(DrawScreenTest, EachYesNoChoiceIsKeptForTheGamesNextDraw) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    draw::DrawScreen& window = screen.open();
+    const struct {
+      QRadioButton *yes, *no;
+      const char* name;
+    } choices[] = {{window.RadioButton1, window.RadioButton2, game.bingo ? "SonTirN" : "SonTirNm"},
+                   {window.RadioButton3, window.RadioButton4, "LectNm"},
+                   {window.RadioButton5, window.RadioButton6, "AnimCpt"}};
+    for (const auto& choice : choices) {
+      SCOPED_TRACE(choice.name);
+      QTest::mouseClick(choice.yes, Qt::LeftButton, {}, QPoint(6, choice.yes->height() / 2));
+      EXPECT_EQ(LireValeurReg(screen.key(choice.name)), "O");
+      QTest::mouseClick(choice.no, Qt::LeftButton, {}, QPoint(6, choice.no->height() / 2));
+      EXPECT_EQ(LireValeurReg(screen.key(choice.name)), "N");
+    }
   }
 }
 

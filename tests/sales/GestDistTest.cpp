@@ -1,4 +1,5 @@
 #include "sales/windows/GestDist.h"
+#include "HolderInputs.h"
 #include "SalesGame.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "sales/PlayersBase.h"
@@ -323,4 +324,15 @@ TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
   bases.Button2Click();
   EXPECT_FALSE(QFileInfo::exists(folder + "Club- A-B.dat"));
   EXPECT_EQ(bases.ListBox1->count(), 0);
+}
+
+// Each participant input reaches the card's field of its row, with the field's room.
+TEST(GestDistTest, EachParticipantInputReachesItsFieldOfTheCard) {
+  RecordingNotices notices;
+  Distribution d("E");
+  d.select("1");
+  holderinputs::typeEveryField(d.form.holderEdits());
+  d.form.Button3Click();
+  ASSERT_EQ(d.game.state(1), "J");
+  holderinputs::expectEveryField(d.game, 1);
 }

@@ -1,3 +1,4 @@
+#include "HolderInputs.h"
 #include "SalesGame.h"
 #include "printing/windows/ImpMain.h"
 #include "sales/windows/frmGestPlc.h"
@@ -96,4 +97,16 @@ TEST(GstPlcTest, AGameWithoutSheetsIsSaidAndTheWindowCloses) {
   EXPECT_TRUE(notices.texts().value(0).startsWith("Note: This file is from an old version"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(s.form.isVisible());
+}
+
+// Each participant input reaches the card's field of its row, with the field's room.
+TEST(GstPlcTest, EachParticipantInputReachesItsFieldOfTheCards) {
+  RecordingNotices notices;
+  Sheets s;
+  s.choose(s.form.ListBox1, {"001"});
+  holderinputs::typeEveryField(s.form.holderEdits());
+  notices.answer(platform::mrNo);
+  s.form.Button1Click();
+  ASSERT_EQ(s.game.state(10001), "J");
+  holderinputs::expectEveryField(s.game, 10001);
 }

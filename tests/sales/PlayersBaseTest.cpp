@@ -22,18 +22,22 @@ TEST(TJoueurTest, FieldsSitAtTheirOffsetsInA428ByteRecord) {
   const platform::RecordLayout& layout = tjoueur::layout();
   EXPECT_EQ(layout.size(), 428);
   const struct {
-    tjoueur::Field field;
+    const char* name;
     int offset, capacity;
-  } expected[] = {{tjoueur::ID, 0, 0},          {tjoueur::Nom, 4, 15},         {tjoueur::Prenom, 20, 15},
-                  {tjoueur::Adres1, 36, 35},    {tjoueur::Adres2, 72, 35},     {tjoueur::CP, 108, 5},
-                  {tjoueur::Ville, 114, 30},    {tjoueur::Tel, 145, 14},       {tjoueur::Reserve1, 160, 45},
-                  {tjoueur::Reserve4, 242, 70}, {tjoueur::Reserve10, 415, 10}, {tjoueur::Hidden, 426, 1}};
+  } expected[] = {{"ID", 0, 0},          {"Nom", 4, 15},        {"Prenom", 20, 15},     {"Adres1", 36, 35},
+                  {"Adres2", 72, 35},    {"CP", 108, 5},        {"Ville", 114, 30},     {"Tel", 145, 14},
+                  {"Reserve1", 160, 45}, {"Reserve4", 242, 70}, {"Reserve10", 415, 10}, {"Hidden", 426, 1}};
   for (const auto& e : expected) {
-    EXPECT_EQ(layout.field(e.field).offset, e.offset) << layout.field(e.field).name.toStdString();
+    SCOPED_TRACE(e.name);
+    const int field = layout.indexOf(QString::fromLatin1(e.name));
+    ASSERT_GE(field, 0);
+    EXPECT_EQ(layout.field(field).offset, e.offset);
     if (e.capacity) {
-      EXPECT_EQ(layout.field(e.field).capacity, e.capacity) << layout.field(e.field).name.toStdString();
+      EXPECT_EQ(layout.field(field).capacity, e.capacity);
     }
   }
+  EXPECT_EQ(layout.field(tjoueur::Reserve1).name, "Reserve1");
+  EXPECT_EQ(layout.field(tjoueur::Hidden).name, "Hidden");
 
   const platform::Record record = tjoueur::make(7, kMartin, true);
   const QByteArray& bytes = record.bytes();

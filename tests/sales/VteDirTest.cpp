@@ -1,4 +1,5 @@
 #include "sales/windows/VteDir.h"
+#include "HolderInputs.h"
 #include "SalesGame.h"
 #include "printing/CardStyles.h"
 #include "printing/windows/ImpMain.h"
@@ -323,4 +324,14 @@ TEST(VteDirTest, AFailedWriteSaysSoWithItsCauseAndSellsNothing) {
   EXPECT_TRUE(
       notices.texts()[0].startsWith("The game file could not be written; no card was changed.\nCause: "))
       << notices.texts()[0].toStdString();
+}
+
+// Each buyer input reaches the card's field of its row, with the field's room.
+TEST(VteDirTest, EachBuyerInputReachesItsFieldOfTheCard) {
+  RecordingNotices notices;
+  Sale s("D");
+  holderinputs::typeEveryField(s.form.holderEdits());
+  s.sell("1");
+  ASSERT_EQ(s.game.state(1), "J");
+  holderinputs::expectEveryField(s.game, 1);
 }

@@ -1,5 +1,6 @@
 #include "app/takeover/AAFichReprise.h"
 
+#include "games/HolderFields.h"
 #include "games/TCarte.h"
 #include "platform/AtomicFile.h"
 #include "platform/RecordFile.h"
@@ -19,7 +20,9 @@ namespace {
 using platform::FieldKind;
 
 // The earlier card: the fields of `TCarte` up to `DispA` at the same places, then two
-// texts among bytes that carry nothing.
+// texts among bytes that carry nothing. The earlier version's files keep this layout whatever
+// this version's records become, so it is written out here rather than read from
+// `games::holderFields`, and its fields are copied by name.
 const platform::RecordLayout& earlierCard() {
   static const platform::RecordLayout layout(QStringLiteral("TCarteReprise"),
                                              {{"Pos", 5},
@@ -48,7 +51,8 @@ const platform::RecordLayout& earlierCard() {
   return layout;
 }
 
-// The earlier address: the players' fields at the same places, the flag, three spare bytes.
+// The earlier address: the players' fields at the same places, the flag, three spare bytes;
+// written out here for the same reason as the earlier card.
 const platform::RecordLayout& earlierAddress() {
   static const platform::RecordLayout layout(QStringLiteral("TJoueurReprise"),
                                              {{"ID", 0, FieldKind::Int32},
@@ -125,7 +129,7 @@ Converted CreaCarteTransfert(const QString& NomFichEc, const QString& source,
   for (const platform::Record& record : platform::recordsOf(bytes, from)) {
     platform::Record card(t::layout());
     for (int field = t::Pos; field <= t::Edit; ++field)
-      copyText(record, field, card, field);
+      copyText(record, from.indexOf(t::layout().field(field).name), card, field);
     if (cards.empty())
       card.setText(t::DispA, QStringLiteral("AR"));
     else
@@ -150,8 +154,9 @@ Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source
   for (const platform::Record& record : platform::recordsOf(bytes, from)) {
     platform::Record player(j::layout());
     player.setInteger(j::ID, record.integer(0));
-    for (int field = j::Nom; field <= j::Tel; ++field)
-      copyText(record, field, player, field);
+    for (std::size_t row = 0; row < games::holderFields.size(); ++row)
+      copyText(record, from.indexOf(QString::fromLatin1(games::holderFields[row].name)), player,
+               j::holderField(row));
     QByteArray playerBytes = player.bytes();
     playerBytes[j::layout().field(j::Hidden).offset] = record.bytes().at(flag);
     players.emplace_back(j::layout(), playerBytes);

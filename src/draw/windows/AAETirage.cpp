@@ -212,12 +212,6 @@ void TfrmAAETirage::buildNumberColumn() {
   pair(GroupBox3, RadioButton3, RadioButton4);
   pair(GroupBox4, RadioButton5, RadioButton6);
   pair(GroupBox6, RadioButton7, RadioButton8);
-  draw::storeYesNo(RadioButton1, RadioButton2,
-                   [this](bool yes) { own(shell::settings::CounterSound).write(yes); });
-  draw::storeYesNo(RadioButton3, RadioButton4,
-                   [this](bool yes) { own(shell::settings::ReadNumbers).write(yes); });
-  draw::storeYesNo(RadioButton5, RadioButton6,
-                   [this](bool yes) { own(shell::settings::RollingCounter).write(yes); });
   draw::storeYesNo(RadioButton7, RadioButton8, [this](bool yes) {
     own(shell::settings::FullScreen).write(yes ? QStringLiteral("O") : QStringLiteral("N"));
   });

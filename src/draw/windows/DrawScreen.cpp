@@ -1,6 +1,7 @@
 #include "draw/windows/DrawScreen.h"
 
 #include "draw/DrawSettings.h"
+#include "draw/windows/DrawChoices.h"
 #include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
 #include "platform/Notices.h"
@@ -24,6 +25,10 @@
 #include <utility>
 
 namespace draw {
+
+namespace {
+const int bannerLength = 50; // characters of the hall's banner
+} // namespace
 
 DrawScreen::DrawScreen(ShellServices& services, GameKind game, const TwinRules& rules, QWidget* parent)
     : QDialog(parent), showPrintWindow([](TMainForm& form) { form.exec(); }), services_(services),
@@ -51,8 +56,14 @@ void DrawScreen::connectTwinControls(QWidget* permanent, const AutomationTexts& 
   connect(Intervalle, &QAbstractButton::clicked, this, [this] { IntervalleClick(); });
   connect(Button12, &QAbstractButton::clicked, this, [this] { Button12Click(); });
   connect(Image2, &QAbstractButton::clicked, this, [this] { Image2Click(); });
+  // Three of the Yes/No choices are kept for the game's next draw as soon as they change.
+  storeYesNo(RadioButton1, RadioButton2, [this](bool yes) { own(shell::settings::CounterSound).write(yes); });
+  storeYesNo(RadioButton3, RadioButton4, [this](bool yes) { own(shell::settings::ReadNumbers).write(yes); });
+  storeYesNo(RadioButton5, RadioButton6,
+             [this](bool yes) { own(shell::settings::RollingCounter).write(yes); });
   // Every key typed in the banner's field shows its trimmed text on both boards at once and
   // keeps it for the next draw.
+  EdtTitreCdr->setMaxLength(bannerLength);
   connect(EdtTitreCdr, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString banner = text.trimmed();
     PnlNouveau->setBanner(banner);

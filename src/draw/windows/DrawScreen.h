@@ -109,9 +109,9 @@ protected:
                  DrawCommands commands);
   // The engine as the screen's own kind: each screen's `engine()` is this.
   template <class Engine> Engine& engineAs() const { return static_cast<Engine&>(*engine_); }
-  // Once the screen has built its controls: the twin controls to their handlers, the
-  // banner's field, and the automatic draw's status lines in `texts` (`permanent`, the
-  // permanent modes' button, is shut while it runs).
+  // Once the screen has built its controls: the twin controls to their handlers, the Yes/No
+  // choices kept for the next draw, the banner's field, and the automatic draw's status lines
+  // in `texts` (`permanent`, the permanent modes' button, is shut while it runs).
   void connectTwinControls(QWidget* permanent, const AutomationTexts& texts);
   void setPages(QStackedWidget* pages, QWidget* operatorPage, QWidget* numberPage, QWidget* boardPage);
   void showPage(DrawPage page);

@@ -443,7 +443,6 @@ QWidget* TfrmTirage::buildBoardPage() {
   barLayout->addWidget(Btn1 = new QPushButton(bar));
   barLayout->addWidget(EdtTitreCdr = new QLineEdit(bar), 1);
   barLayout->addWidget(BtnAidePleinEcran = new QPushButton(QStringLiteral("?"), bar));
-  EdtTitreCdr->setMaxLength(50);
   layout->addWidget(bar);
 
   PnlNouveau = new HallBoard(90, HallBoard::Look::Desk, page);

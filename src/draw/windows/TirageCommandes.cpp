@@ -5,7 +5,6 @@
 #include "draw/CategoryListModel.h"
 #include "draw/ExoResults.h"
 #include "draw/windows/CartePanel.h"
-#include "draw/windows/DrawChoices.h"
 #include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -100,12 +99,6 @@ void TfrmTirage::connectControls() {
   for (int i = 0; i < 6; ++i)
     connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
             [this, i] { ListClick(i); });
-  draw::storeYesNo(RadioButton1, RadioButton2,
-                   [this](bool yes) { own(shell::settings::CounterSound).write(yes); });
-  draw::storeYesNo(RadioButton3, RadioButton4,
-                   [this](bool yes) { own(shell::settings::ReadNumbers).write(yes); });
-  draw::storeYesNo(RadioButton5, RadioButton6,
-                   [this](bool yes) { own(shell::settings::RollingCounter).write(yes); });
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");

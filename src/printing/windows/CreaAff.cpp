@@ -18,7 +18,6 @@
 #include "shell/windows/Captions.h"
 #include "texts/CreaAff.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,30 +35,6 @@
 #include <algorithm>
 
 using namespace printing::affiche;
-
-void OptionGroup::add(QRadioButton* button, const QString& value) {
-  buttons_.push_back(button);
-  values_ << value;
-  button->setAutoExclusive(false);
-  QObject::connect(button, &QRadioButton::toggled, button, [this, button](bool on) {
-    if (!on) return;
-    for (QRadioButton* other : buttons_)
-      if (other != button) other->setChecked(false);
-  });
-}
-
-QString OptionGroup::value() const {
-  for (std::size_t i = 0; i < buttons_.size(); ++i)
-    if (buttons_[i]->isChecked()) return values_[int(i)];
-  return {};
-}
-
-void OptionGroup::setValue(const QString& value) {
-  for (QRadioButton* button : buttons_)
-    button->setChecked(false);
-  const int index = values_.indexOf(value);
-  if (index >= 0) buttons_[std::size_t(index)]->setChecked(true);
-}
 
 namespace {
 

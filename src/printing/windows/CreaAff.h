@@ -2,15 +2,13 @@
 
 #include "platform/PageDocument.h"
 #include "platform/PrinterSetup.h"
+#include "printing/windows/OptionGroup.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 
-#include <vector>
-
-class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,20 +21,6 @@ class TMainForm;
 namespace platform {
 class PrintPreview;
 }
-
-// Options of which one at most is chosen, each giving a value; none may be chosen.
-class OptionGroup {
-public:
-  void add(QRadioButton* button, const QString& value);
-  QString value() const; // empty when none is chosen
-  // Clears the group, then chooses the option of `value`, if one has it.
-  void setValue(const QString& value);
-  const std::vector<QRadioButton*>& buttons() const { return buttons_; }
-
-private:
-  std::vector<QRadioButton*> buttons_;
-  QStringList values_;
-};
 
 // The poster editor: a list page where posters are created, opened, printed and deleted,
 // and an editor page where the five zones of a poster are typed and styled over a live

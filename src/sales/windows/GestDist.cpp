@@ -248,24 +248,26 @@ bool TfrmGestDist::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-QList<QLineEdit*> TfrmGestDist::holderFields() const {
-  return {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10};
+sales::windows::HolderEdits TfrmGestDist::holderEdits() const {
+  using sales::Holder;
+  return sales::windows::holderEdits({{&Holder::Nom, Edit3},
+                                      {&Holder::Prenom, Edit4},
+                                      {&Holder::Adres1, Edit5},
+                                      {&Holder::Adres2, Edit6},
+                                      {&Holder::CP, Edit7},
+                                      {&Holder::Ville, Edit8},
+                                      {&Holder::Tel, Edit10}});
 }
 
-sales::Holder TfrmGestDist::typedHolder() const {
-  return {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(),
-          Edit7->text(), Edit8->text(), Edit10->text()};
-}
+sales::Holder TfrmGestDist::typedHolder() const { return sales::windows::typedHolder(holderEdits()); }
 
-void TfrmGestDist::setHolderFields(const sales::Holder& h) {
-  const QString* values[] = {&h.Nom, &h.Prenom, &h.Adres1, &h.Adres2, &h.CP, &h.Ville, &h.Tel};
-  const QList<QLineEdit*> fields = holderFields();
-  for (int i = 0; i < fields.size(); ++i)
-    fields[i]->setText(*values[i]);
-}
+void TfrmGestDist::setHolderFields(const sales::Holder& h) { sales::windows::showHolder(holderEdits(), h); }
 
 void TfrmGestDist::enableFields(bool enabled) {
-  for (QLineEdit* edit : holderFields() + QList<QLineEdit*>{Edit1, Edit2, Edit11, Edit9}) {
+  const sales::windows::HolderEdits holder = holderEdits();
+  QList<QLineEdit*> fields(holder.begin(), holder.end());
+  fields << Edit1 << Edit2 << Edit11 << Edit9;
+  for (QLineEdit* edit : fields) {
     edit->setEnabled(enabled);
     edit->clear();
   }
@@ -288,7 +290,8 @@ void TfrmGestDist::initialFrm() {
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
     // The participant and the player search keep the digits typed into them (a phone number).
-    wedge_->setFreeTextFields(holderFields() + QList<QLineEdit*>{Edit9});
+    const sales::windows::HolderEdits holder = holderEdits();
+    wedge_->setFreeTextFields(QList<QLineEdit*>(holder.begin(), holder.end()) << Edit9);
   }
   BtnBarcode->setVisible(barcodes);
   if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();

@@ -2,6 +2,7 @@
 
 #include "games/CardState.h"
 #include "sales/Holder.h"
+#include "sales/windows/SalesWindow.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -51,6 +52,8 @@ public:
   QString nomf() const;
   platform::BarcodeWedge* wedge() const { return wedge_.get(); }
   QStringList selectedCards() const;
+  // The participant's inputs, in the rows of the holder's fields.
+  sales::windows::HolderEdits holderEdits() const;
 
   // Components of the design.
   QComboBox* ComboBox1;
@@ -78,7 +81,6 @@ private:
   sales::Holder typedHolder() const;
   void setHolderFields(const sales::Holder& holder);
   void enableFields(bool enabled);
-  QList<QLineEdit*> holderFields() const;
 
   ShellServices& services_;
   std::unique_ptr<platform::BarcodeWedge> wedge_;

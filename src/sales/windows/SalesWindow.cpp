@@ -65,9 +65,29 @@ bool fillGames(const ShellServices& services, QComboBox* games) {
   return true;
 }
 
-QLineEdit* holderField(int capacity) {
+HolderEdits holderEdits(std::initializer_list<HolderEdit> edits) {
+  HolderEdits rows{};
+  for (const HolderEdit& named : edits)
+    rows[std::size_t(&games::holderField(named.member) - games::holderFields.data())] = named.edit;
+  Q_ASSERT(edits.size() == rows.size() && std::find(rows.begin(), rows.end(), nullptr) == rows.end());
+  return rows;
+}
+
+Holder typedHolder(const HolderEdits& edits) {
+  Holder holder;
+  for (std::size_t row = 0; row < edits.size(); ++row)
+    holder.*games::holderFields[row].member = edits[row]->text();
+  return holder;
+}
+
+void showHolder(const HolderEdits& edits, const Holder& holder) {
+  for (std::size_t row = 0; row < edits.size(); ++row)
+    edits[row]->setText(holder.*games::holderFields[row].member);
+}
+
+QLineEdit* holderInput(QString Holder::*member) {
   auto* edit = new QLineEdit;
-  edit->setMaxLength(capacity);
+  edit->setMaxLength(games::holderField(member).capacity);
   return edit;
 }
 
@@ -75,16 +95,16 @@ void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
                       const std::array<QLineEdit**, 7>& edits) {
   for (QLabel** label : labels)
     *label = new QLabel;
-  const int capacities[] = {15, 15, 35, 35, 5, 30, 14};
-  for (std::size_t i = 0; i < edits.size(); ++i)
-    *edits[i] = holderField(capacities[i]);
+  QString Holder::*const shown[] = {&Holder::Nom, &Holder::Prenom, &Holder::Adres1, &Holder::Adres2,
+                                    &Holder::CP,  &Holder::Ville,  &Holder::Tel};
   auto* grid = new QGridLayout(box);
   // The second address line sits under the first, without a label of its own.
   QLabel* const rowLabels[] = {*labels[0], *labels[1], *labels[2], nullptr,
                                *labels[3], *labels[4], *labels[5]};
-  for (int row = 0; row < 7; ++row) {
-    if (rowLabels[row]) grid->addWidget(rowLabels[row], row, 0);
-    grid->addWidget(*edits[static_cast<std::size_t>(row)], row, 1);
+  for (std::size_t row = 0; row < edits.size(); ++row) {
+    *edits[row] = holderInput(shown[row]);
+    if (rowLabels[row]) grid->addWidget(rowLabels[row], int(row), 0);
+    grid->addWidget(*edits[row], int(row), 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/Holder.h"
 #include "shell/Texts.h"
 
 #include <QString>
@@ -31,12 +32,23 @@ QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& 
 // Fills the game list and selects the game of `ClicLB`; false (after its message) when
 // the games folder is missing.
 bool fillGames(const ShellServices& services, QComboBox* games);
-// A holder field limited to its capacity.
-QLineEdit* holderField(int capacity);
+// A window's inputs of the holder, one for each row of `games::holderFields`.
+using HolderEdits = std::array<QLineEdit*, games::holderFields.size()>;
+// An input named by the holder's field it holds.
+struct HolderEdit {
+  QString Holder::*member;
+  QLineEdit* edit;
+};
+// The inputs in the table's rows, whatever order the window names them in; each field once.
+HolderEdits holderEdits(std::initializer_list<HolderEdit> edits);
+Holder typedHolder(const HolderEdits& edits);
+void showHolder(const HolderEdits& edits, const Holder& holder);
+// An input for the holder's field `member`, limited to its room in the records.
+QLineEdit* holderInput(QString Holder::*member);
 // The game row: its label, then the game list, which keeps typed keys out.
 QHBoxLayout* gameRow(QLabel*& label, QComboBox*& games);
 // The holder's panel on `box`: name, first name, two address lines under one label, postcode,
-// town and phone, each field limited to its capacity.
+// town and phone, each input limited to its room.
 void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
                       const std::array<QLineEdit**, 7>& edits);
 

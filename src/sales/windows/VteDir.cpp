@@ -154,13 +154,15 @@ void TfrmVDir::buildBuyer() {
   Label6 = new QLabel;
   Label7 = new QLabel;
   Label8 = new QLabel;
-  Edit2 = sales::windows::holderField(15);
-  Edit3 = sales::windows::holderField(15);
-  Edit4 = sales::windows::holderField(14);
-  Edit5 = sales::windows::holderField(35);
-  Edit6 = sales::windows::holderField(35);
-  Edit7 = sales::windows::holderField(5);
-  Edit8 = sales::windows::holderField(30);
+  using sales::Holder;
+  using sales::windows::holderInput;
+  Edit2 = holderInput(&Holder::Nom);
+  Edit3 = holderInput(&Holder::Prenom);
+  Edit4 = holderInput(&Holder::Tel);
+  Edit5 = holderInput(&Holder::Adres1);
+  Edit6 = holderInput(&Holder::Adres2);
+  Edit7 = holderInput(&Holder::CP);
+  Edit8 = holderInput(&Holder::Ville);
   int row = 0;
   for (auto [label, edit] : {std::pair{Label2, Edit2},
                              {Label3, Edit3},
@@ -370,6 +372,17 @@ void TfrmVDir::showEvent(QShowEvent* event) {
 bool TfrmVDir::bingo() const { return LblTp->text() == u"US"; }
 QString TfrmVDir::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
 
+sales::windows::HolderEdits TfrmVDir::holderEdits() const {
+  using sales::Holder;
+  return sales::windows::holderEdits({{&Holder::Nom, Edit2},
+                                      {&Holder::Prenom, Edit3},
+                                      {&Holder::Tel, Edit4},
+                                      {&Holder::Adres1, Edit5},
+                                      {&Holder::Adres2, Edit6},
+                                      {&Holder::CP, Edit7},
+                                      {&Holder::Ville, Edit8}});
+}
+
 void TfrmVDir::initialFrm() {
   opened_ = true;
   CheckBox2->setChecked(false);
@@ -446,7 +459,7 @@ void TfrmVDir::Nettoyage() {
   Label10->setText("0,00");
   Edit9->setText("0");
   setQuantityColour(Qt::white);
-  for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+  for (QLineEdit* edit : holderEdits())
     edit->clear();
   Edit9->setFocus();
 }
@@ -621,8 +634,7 @@ void TfrmVDir::Button1Click() {
   sales::SaleRequest request;
   request.quantity = static_cast<int>(readNumber(Edit9->text()).value_or(0));
   if (!confirmLargeSale(request.quantity)) return;
-  request.buyer = {Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text(),
-                   Edit7->text(), Edit8->text(), Edit4->text()};
+  request.buyer = sales::windows::typedHolder(holderEdits());
   request.withTexts = settings::SaleTexts.read();
   request.InfA = Memo1->text();
   request.InfB = Memo2->text();

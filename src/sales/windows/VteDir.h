@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/SalePrinting.h"
+#include "sales/windows/SalesWindow.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -42,6 +43,8 @@ public:
 
   QString nomf() const;
   bool bingo() const;
+  // The buyer's inputs, in the rows of the holder's fields.
+  sales::windows::HolderEdits holderEdits() const;
 
   // How a laid-out print window is shown: modally for a preview, its print dialog alone
   // for a print at once. Tests look at the pages instead.

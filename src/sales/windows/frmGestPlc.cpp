@@ -210,8 +210,19 @@ void TfrmGstPlc::ComboBox1Change() {
     platform::notices().showMessage(services_.text(texts::GameTooOldOrManual));
 }
 
+sales::windows::HolderEdits TfrmGstPlc::holderEdits() const {
+  using sales::Holder;
+  return sales::windows::holderEdits({{&Holder::Nom, Edit3},
+                                      {&Holder::Prenom, Edit4},
+                                      {&Holder::Adres1, Edit5},
+                                      {&Holder::Adres2, Edit6},
+                                      {&Holder::CP, Edit7},
+                                      {&Holder::Ville, Edit8},
+                                      {&Holder::Tel, Edit10}});
+}
+
 void TfrmGstPlc::clearFields() {
-  for (QLineEdit* edit : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10}) {
+  for (QLineEdit* edit : holderEdits()) {
     edit->setEnabled(true);
     edit->clear();
   }
@@ -236,10 +247,7 @@ void TfrmGstPlc::Button1Click() {
     const std::optional<std::pair<QString, QString>> texts =
         RbtnInfoCarteOUI->isChecked() ? std::optional(std::pair{Memo1->text(), Memo2->text()}) : std::nullopt;
     const sales::CardWrite result =
-        sales::distributeSheets(nomf(), cards,
-                                {Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text(),
-                                 Edit8->text(), Edit10->text()},
-                                texts);
+        sales::distributeSheets(nomf(), cards, sales::windows::typedHolder(holderEdits()), texts);
     if (result.ok()) {
       if (answer == platform::mrYes) Impression(cards);
       platform::notices().showMessage(services_.text(texts::SheetRecordsSaved));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/Sheets.h"
+#include "sales/windows/SalesWindow.h"
 
 #include <QDialog>
 
@@ -30,6 +31,8 @@ public:
   void Button4Click(); // print the selected distributed sheets
 
   QString nomf() const;
+  // The participant's inputs, in the rows of the holder's fields.
+  sales::windows::HolderEdits holderEdits() const;
   const sales::SheetLists& sheets() const { return sheets_; }
 
   // How the laid-out print window is shown; tests look at the pages instead.

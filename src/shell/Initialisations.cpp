@@ -1,5 +1,6 @@
 #include "shell/Initialisations.h"
 
+#include "platform/FileFailure.h"
 #include "platform/InterruptedWrites.h"
 #include "platform/Notices.h"
 #include "platform/Paths.h"
@@ -41,14 +42,27 @@ DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths) 
     break;
   case platform::DataRootLock::Outcome::Elsewhere: {
     QString message = texts.text(texts::ProgramAlreadyOpenOnData).arg(shownRoot);
-    if (const auto& holder = start.lock->holder())
+    if (const auto& holder = start.lock->holder()) {
       message += u'\n' + texts.text(texts::ProgramAlreadyOpenHolder)
                              .arg(holder->program, QString::number(holder->pid), holder->computer);
+      if (holder->unconfirmed)
+        message += u'\n' +
+                   texts.text(texts::ProgramAlreadyOpenElsewhereRecovery)
+                       .arg(holder->computer, QDir::toNativeSeparators(platform::DataRootLock::pathIn(root)));
+    }
     platform::notices().messageBox(message, texts.text(texts::ProgramAlreadyOpenTitle),
                                    platform::NoticeIcon::Warning);
     start.refused = true;
     break;
   }
+  case platform::DataRootLock::Outcome::Blocked:
+    platform::notices().messageBox(
+        texts.text(texts::DataRootLockUnusable)
+                .arg(QDir::toNativeSeparators(platform::DataRootLock::pathIn(root))) +
+            u'\n' + platform::causeLine(start.lock->blockage(), texts.english()),
+        texts.text(texts::DataRootLockUnusableTitle), platform::NoticeIcon::Warning);
+    start.refused = true;
+    break;
   }
   return start;
 }

@@ -44,7 +44,8 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 // other way round: a journal beside the data may be a living copy's change under way.
 struct DataRootStart {
   std::unique_ptr<platform::DataRootLock> lock; // held while the program runs
-  // Another living copy holds the data: this one has said so, changed nothing, and ends.
+  // Another living copy holds the data, or the lock cannot be taken: this one has said so,
+  // changed nothing, and ends.
   bool refused = false;
 };
 DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths);

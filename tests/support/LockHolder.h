@@ -4,20 +4,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include <unistd.h>
+
 // Another copy of the program on a data root, in a process of its own, holding the root's
 // lock as the program does until it is stopped or killed.
 class LockHolder {
 public:
-  explicit LockHolder(const QString& root, QStringList options = {}) {
+  // `user`: the copy runs as that user (the tests run as root, which may become any).
+  explicit LockHolder(const QString& root, QStringList options = {}, std::optional<uid_t> user = {}) {
+    if (user)
+      process_.setChildProcessModifier([uid = *user] {
+        if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) ::_exit(127);
+      });
     process_.start(QStringLiteral(PELLANDRA_LOCK_HOLDER), options << root);
-    if (process_.waitForReadyRead(30000)) answer_ = process_.readLine().trimmed();
+    answer_ = nextLine();
   }
   ~LockHolder() { stop(); }
   LockHolder(const LockHolder&) = delete;
   LockHolder& operator=(const LockHolder&) = delete;
 
-  // What its lock answered: "held", "elsewhere" or "unwritable".
+  // What its lock answered: "held", "elsewhere", "unwritable" or "blocked".
   const QByteArray& answer() const { return answer_; }
+  // The next line it says, as a started child's process id.
+  QByteArray nextLine() {
+    if (!process_.canReadLine()) process_.waitForReadyRead(30000);
+    return process_.readLine().trimmed();
+  }
   qint64 pid() const { return pid_ ? pid_ : process_.processId(); }
   // Dies at once, as a copy killed with kill -9.
   void kill() {

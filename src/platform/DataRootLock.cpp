@@ -153,6 +153,10 @@ DataRootLock::Outcome DataRootLock::refusedByLivingCopy() {
 
 DataRootLock::Outcome DataRootLock::acquireWritable() {
   if (!lockFolder(LOCK_EX)) return refusedByLivingCopy();
+  return lockFile();
+}
+
+DataRootLock::Outcome DataRootLock::lockFile() {
   bool replaced = false;
   while (!held_) {
     descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -229,6 +233,25 @@ DataRootLock::Outcome DataRootLock::acquireReadOnly() {
   return Outcome::Elsewhere;
 }
 #endif
+
+DataRootLock::Outcome DataRootLock::retake() {
+#ifndef Q_OS_WIN
+  if (!held_ || isStillNamed(descriptor_, path_)) return Outcome::Held;
+  const int lost = descriptor_;
+  held_ = false;
+  const Outcome outcome = lockFile();
+  if (outcome == Outcome::Held) {
+    ::close(lost);
+    return outcome;
+  }
+  // Kept, so that this copy still holds the root folder and leaves the other's file.
+  descriptor_ = lost;
+  held_ = true;
+  return outcome;
+#else
+  return Outcome::Held;
+#endif
+}
 
 DataRootLock::Outcome DataRootLock::acquireFallback() {
   removeStaleRecord(pathIn(root_));

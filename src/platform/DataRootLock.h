@@ -39,6 +39,12 @@ public:
   // copy locked; one a killed copy left stays until the next copy ends.
   Outcome acquire();
 
+  // Checks, once held, that the lock's path still names the file this copy locked: one
+  // removed or replaced under it (a user tidying the folder) is taken again. Elsewhere, with
+  // holder() naming it, when another copy (on another computer: one here meets the root
+  // folder's lock) took the data meanwhile; Blocked when the path cannot be used.
+  Outcome retake();
+
   // Who holds the lock, as its file names them: known after Elsewhere, when the holder has
   // written it.
   struct Holder {
@@ -60,6 +66,8 @@ private:
   Outcome acquireWritable();
   Outcome acquireReadOnly();
   Outcome acquireFallback();
+  // Opens and locks the lock file, replacing what stands there when it cannot be opened.
+  Outcome lockFile();
   // Locks the root folder itself (flock), which belongs to no name in it: false when a
   // living copy on this computer holds it. A file system that takes no such lock leaves
   // the lock file alone to tell.
@@ -73,7 +81,7 @@ private:
   QByteArray path_; // the lock file's, encoded
   int descriptor_ = -1;
   int rootDescriptor_ = -1;
-  bool held_ = false; // by the system's lock, on the file its path names
+  bool held_ = false; // by the system's lock, on the file its path named when taken
   std::unique_ptr<QLockFile> fallback_;
   std::optional<Holder> holder_;
   FileFailure blockage_;

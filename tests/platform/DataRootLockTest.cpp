@@ -6,6 +6,7 @@
 #include "support/LockHolder.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -235,4 +236,26 @@ TEST_F(DataRootLockTest, ARootThatCannotBeWrittenIsNotTakenForAnotherCopy) {
 
   living.kill();
   EXPECT_EQ(platform::DataRootLock(root).acquire(), Outcome::Unwritable);
+}
+
+// A lock file removed under a running copy is taken again; one that a copy on another
+// computer took meanwhile is that copy's: it is named, and stays when this one ends.
+TEST_F(DataRootLockTest, ACopyTakesItsRemovedLockFileAgainUnlessAnotherTookIt) {
+  {
+    platform::DataRootLock first(root);
+    ASSERT_EQ(first.acquire(), Outcome::Held);
+    ASSERT_TRUE(QFile::remove(lockFile));
+    EXPECT_EQ(first.retake(), Outcome::Held);
+    EXPECT_TRUE(
+        TempFolder::read(lockFile).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    EXPECT_FALSE(OtherComputersLock(lockFile).locked());
+
+    ASSERT_TRUE(QFile::remove(lockFile));
+    OtherComputersLock other(lockFile, "4242\npellandra\nother-pc\n");
+    ASSERT_TRUE(other.locked());
+    EXPECT_EQ(first.retake(), Outcome::Elsewhere);
+    ASSERT_TRUE(first.holder());
+    EXPECT_EQ(first.holder()->computer, QStringLiteral("other-pc"));
+  }
+  EXPECT_EQ(TempFolder::read(lockFile), "4242\npellandra\nother-pc\n");
 }

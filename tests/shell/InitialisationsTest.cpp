@@ -205,6 +205,30 @@ TEST_F(InitialisationsTest, AStartRefusedByAnotherComputersLockSaysHowToRecover)
                     .arg("other-pc", QDir::toNativeSeparators(lockFile)));
 }
 
+// While the program runs, a lock file removed under it is taken again without a word;
+// when a copy on another computer opened the data meanwhile, the organiser is told which.
+TEST_F(InitialisationsTest, ARunningCopyTakesItsLockFileAgainOrSaysWhoOpenedTheDataMeanwhile) {
+  start();
+  const DataRootStart opened = openDataRoot(services, services);
+  ASSERT_FALSE(opened.refused);
+  ASSERT_TRUE(opened.lockCheck && opened.lockCheck->isActive());
+  const QString lockFile = platform::DataRootLock::pathIn(root());
+  ASSERT_TRUE(QFile::remove(lockFile));
+  notices.clear();
+  EXPECT_TRUE(checkDataRootLock(services, *opened.lock, root()));
+  EXPECT_TRUE(QFile::exists(lockFile));
+  EXPECT_TRUE(notices.seen().isEmpty());
+
+  ASSERT_TRUE(QFile::remove(lockFile));
+  const OtherComputersLock other(lockFile, "4242\npellandra\nother-pc\n");
+  ASSERT_TRUE(other.locked());
+  EXPECT_FALSE(checkDataRootLock(services, *opened.lock, root()));
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::DataRootTakenMeanwhile).arg(QDir::toNativeSeparators(root())) + u'\n' +
+                services.text(texts::ProgramAlreadyOpenHolder).arg("pellandra", "4242", "other-pc"));
+}
+
 TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsTakeover) {
   ASSERT_TRUE(QDir().mkpath(appData.file("Corvanta2")));
   ASSERT_TRUE(QDir().mkpath(root()));

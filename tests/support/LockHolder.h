@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 // Another copy of the program on a data root, in a process of its own, holding the root's
@@ -50,4 +52,31 @@ private:
   QProcess process_;
   QByteArray answer_;
   qint64 pid_ = 0;
+};
+
+// A lock file that a copy on another computer holds on a shared folder, naming itself in
+// `text`: the server keeps its lock, and the root folder's lock of this computer never
+// sees it. Without a text it only tries the lock, as a copy would.
+class OtherComputersLock {
+public:
+  explicit OtherComputersLock(const QString& path, const QByteArray& text = {}) {
+    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    locked_ = descriptor_ >= 0 && ::fcntl(descriptor_, F_OFD_SETLK, &lock) == 0;
+    if (locked_ && !text.isEmpty())
+      locked_ = ::write(descriptor_, text.constData(), size_t(text.size())) == text.size();
+  }
+  ~OtherComputersLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OtherComputersLock(const OtherComputersLock&) = delete;
+  OtherComputersLock& operator=(const OtherComputersLock&) = delete;
+
+  bool locked() const { return locked_; }
+
+private:
+  int descriptor_ = -1;
+  bool locked_ = false;
 };

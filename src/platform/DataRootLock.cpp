@@ -244,7 +244,7 @@ DataRootLock::Outcome DataRootLock::retake() {
     ::close(lost);
     return outcome;
   }
-  // Kept, so that this copy still holds the root folder and leaves the other's file.
+  // The lost file stays this copy's: at its end the other's file, at the path, stays.
   descriptor_ = lost;
   held_ = true;
   return outcome;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -35,23 +36,32 @@ bool isWriteTemporaryOf(const QString& fileName, const QString& targetName) {
          isWriteTemporary(fileName) && !isWriteTemporary(targetName);
 }
 
-WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head) {
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head,
+                    const std::function<bool(const QString& relativePath)>& isFile) {
   const QString name = relativePath.section(u'/', -1);
   if (!name.contains(workMarker())) return WorkFile::None;
   const QString fromRoot = u'/' + relativePath;
   if (fromRoot == DataRootLock::pathIn(QString()) || fromRoot == renamepass::listPath(QString()))
     return WorkFile::Root;
-  if (isWriteTemporary(name)) return WorkFile::Temporary;
+  if (isWriteTemporary(name)) {
+    // Without its target beside it, the name is only one a user chose alike.
+    const QString target = relativePath.left(relativePath.lastIndexOf(workMarker()));
+    return isFile(target) ? WorkFile::Temporary : WorkFile::None;
+  }
   if (journal::isJournalName(name) && journal::isJournalHead(head(journal::headLength())))
     return WorkFile::Journal;
   return WorkFile::None;
 }
 
 WorkFile workFileAt(const QString& root, const QString& path) {
-  return workFileOf(QDir(root).relativeFilePath(path), [&path](qint64 length) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray("?");
-  });
+  const QDir folder(root);
+  return workFileOf(
+      folder.relativeFilePath(path),
+      [&path](qint64 length) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray("?");
+      },
+      [&folder](const QString& relativePath) { return QFileInfo(folder.filePath(relativePath)).isFile(); });
 }
 
 void finishInterruptedWrites(const QString& root) {

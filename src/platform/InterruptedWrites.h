@@ -25,14 +25,17 @@ bool isWriteTemporary(const QString& fileName);
 bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);
 
 // What a file below the data root is to the program. `relativePath` is its path below the
-// root, "/" separated; `head(n)` gives its first n bytes, read only for a journal's name.
+// root, "/" separated; `head(n)` gives its first n bytes, read only for a journal's name;
+// `isFile(path)` tells whether a file stands at another path below the root, asked only for
+// a temporary's target.
 enum class WorkFile {
   None,      // a user's file, whatever its name looks like
   Journal,   // a journal with our header (or cut before its header was whole)
   Temporary, // a temporary of our exact pattern beside its target
   Root,      // the root's lock or rename list
 };
-WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head);
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head,
+                    const std::function<bool(const QString& relativePath)>& isFile);
 // The same for a file on the disk.
 WorkFile workFileAt(const QString& root, const QString& path);
 

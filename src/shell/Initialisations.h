@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -44,10 +45,16 @@ QString ExisteCheminAncienAppliYN(const DataPaths& paths);
 // other way round: a journal beside the data may be a living copy's change under way.
 struct DataRootStart {
   std::unique_ptr<platform::DataRootLock> lock; // held while the program runs
-  // Another living copy holds the data: this one has said so, changed nothing, and ends.
+  // Runs checkDataRootLock now and then while the lock is held.
+  std::unique_ptr<QTimer> lockCheck;
+  // Another living copy holds the data, or the lock cannot be taken: this one has said so,
+  // changed nothing, and ends.
   bool refused = false;
 };
 DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths);
+// A lock file removed or replaced under the running copy is taken again; when another copy
+// opened the data meanwhile, says so, naming it, and answers false.
+bool checkDataRootLock(const InterfaceTexts& texts, platform::DataRootLock& lock, const QString& root);
 
 // The main window's creation handler, without the window: options and their defaults,
 // the data folders with their first-run bases, the user guide, the sample game once per edition, the

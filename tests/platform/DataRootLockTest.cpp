@@ -6,6 +6,7 @@
 #include "support/LockHolder.h"
 #include "support/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,10 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +105,7 @@ TEST_F(DataRootLockTest, WhereTheFolderTakesNoLockNoLockIsTakenOverForItsAge) {
     EXPECT_EQ(second.acquire(), Outcome::Elsewhere);
     ASSERT_TRUE(second.holder());
     EXPECT_EQ(second.holder()->computer, QStringLiteral("other-pc"));
+    EXPECT_TRUE(second.holder()->unconfirmed);
   }
   ASSERT_TRUE(QFile::remove(lockFile));
 
@@ -110,10 +116,112 @@ TEST_F(DataRootLockTest, WhereTheFolderTakesNoLockNoLockIsTakenOverForItsAge) {
   EXPECT_EQ(second.acquire(), Outcome::Elsewhere);
   ASSERT_TRUE(second.holder());
   EXPECT_EQ(second.holder()->pid, first.pid());
+  EXPECT_FALSE(second.holder()->unconfirmed);
 
   first.kill();
   platform::DataRootLock third(root);
   EXPECT_EQ(third.acquire(), Outcome::Held);
+}
+
+// There, a lock file that is not a whole record (what a power cut leaves) is held by no
+// copy.
+TEST_F(DataRootLockTest, WhereTheFolderTakesNoLockALockFileThatIsNoWholeRecordIsStale) {
+  RefusedFileLocks noLocks(ENOLCK);
+  ASSERT_TRUE(QDir().mkpath(root));
+  const struct {
+    const char* name;
+    QByteArray text;
+  } cases[] = {
+      {"empty", ""},
+      {"zeros", QByteArray(64, '\0')},
+      {"junk", QByteArray("\xff\x00 junk\n\n\n", 10)},
+      {"cut short", "4242\npellandra\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(QDir(folder.path()).relativeFilePath(lockFile), c.text);
+    makeLockOld();
+    platform::DataRootLock next(root);
+    EXPECT_EQ(next.acquire(), Outcome::Held);
+  }
+}
+
+// Whatever stands at the lock's path is replaced by a new lock file when no living copy
+// holds it: a folder, a read-only file of another user (a copy once run as root, say). Where
+// it cannot be replaced (a folder holding files), the copy says so and does not run.
+TEST_F(DataRootLockTest, WhateverStandsAtTheLockPathGivesWayUnlessItCannot) {
+  // The copy runs as another user than the file's owner; a user other than root meets the
+  // read-only file as such.
+  const std::optional<uid_t> nobody = ::geteuid() == 0 ? std::optional<uid_t>(65534) : std::nullopt;
+  ASSERT_TRUE(QDir().mkpath(root));
+  const auto everyone = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), everyone));
+  ASSERT_TRUE(QFile::setPermissions(root, everyone));
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"an empty folder", [&] { ASSERT_TRUE(QDir().mkpath(lockFile)); }},
+      {"a read-only file of another user",
+       [&] {
+         folder.write(QDir(folder.path()).relativeFilePath(lockFile), "4242\npellandra\nother-pc\n");
+         ASSERT_TRUE(QFile::setPermissions(lockFile, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    LockHolder copy(root, {}, nobody);
+    ASSERT_EQ(copy.answer(), "held");
+    EXPECT_TRUE(QFileInfo(lockFile).isFile());
+    platform::DataRootLock second(root);
+    EXPECT_EQ(second.acquire(), Outcome::Elsewhere);
+    ASSERT_TRUE(second.holder());
+    EXPECT_EQ(second.holder()->pid, copy.pid());
+    copy.stop();
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+  }
+
+  ASSERT_TRUE(QDir().mkpath(lockFile));
+  folder.write(QDir(folder.path()).relativeFilePath(lockFile + "/notes.txt"), "the user's");
+  platform::DataRootLock blocked(root);
+  EXPECT_EQ(blocked.acquire(), Outcome::Blocked);
+  EXPECT_EQ(blocked.blockage().systemError, EISDIR);
+  EXPECT_EQ(TempFolder::read(lockFile + "/notes.txt"), "the user's");
+  EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{".pellandra~lock"});
+}
+
+// A copy whose lock file is removed under it (a user tidying the folder) still keeps a
+// second copy out; once a new lock file stands there, the first copy, closed, leaves it.
+TEST_F(DataRootLockTest, ALockFileRemovedUnderACopyNeitherLetsASecondInNorIsRemovedByIt) {
+  LockHolder first(root);
+  ASSERT_EQ(first.answer(), "held");
+  ASSERT_TRUE(QFile::remove(lockFile));
+  {
+    platform::DataRootLock second(root);
+    EXPECT_EQ(second.acquire(), Outcome::Elsewhere);
+  }
+  EXPECT_FALSE(QFileInfo::exists(lockFile));
+
+  folder.write(QDir(folder.path()).relativeFilePath(lockFile), "4242\npellandra\nother-pc\n");
+  first.stop();
+  EXPECT_EQ(TempFolder::read(lockFile), "4242\npellandra\nother-pc\n");
+}
+
+// A program the copy started (a help browser) outlives it: it holds no lock once the copy
+// is killed.
+TEST_F(DataRootLockTest, AProgramTheCopyStartedHoldsNoLockOnceTheCopyIsKilled) {
+  LockHolder copy(root, {"--start-child"});
+  ASSERT_EQ(copy.answer(), "held");
+  const qint64 child = copy.nextLine().toLongLong();
+  ASSERT_GT(child, 0);
+  copy.kill();
+  platform::DataRootLock next(root);
+  const Outcome outcome = next.acquire();
+  ::kill(pid_t(child), SIGKILL);
+  EXPECT_EQ(outcome, Outcome::Held);
 }
 
 // A root that cannot be written is told as such, whatever lock a dead copy left there; a
@@ -128,4 +236,26 @@ TEST_F(DataRootLockTest, ARootThatCannotBeWrittenIsNotTakenForAnotherCopy) {
 
   living.kill();
   EXPECT_EQ(platform::DataRootLock(root).acquire(), Outcome::Unwritable);
+}
+
+// A lock file removed under a running copy is taken again; one that a copy on another
+// computer took meanwhile is that copy's: it is named, and stays when this one ends.
+TEST_F(DataRootLockTest, ACopyTakesItsRemovedLockFileAgainUnlessAnotherTookIt) {
+  {
+    platform::DataRootLock first(root);
+    ASSERT_EQ(first.acquire(), Outcome::Held);
+    ASSERT_TRUE(QFile::remove(lockFile));
+    EXPECT_EQ(first.retake(), Outcome::Held);
+    EXPECT_TRUE(
+        TempFolder::read(lockFile).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    EXPECT_FALSE(OtherComputersLock(lockFile).locked());
+
+    ASSERT_TRUE(QFile::remove(lockFile));
+    OtherComputersLock other(lockFile, "4242\npellandra\nother-pc\n");
+    ASSERT_TRUE(other.locked());
+    EXPECT_EQ(first.retake(), Outcome::Elsewhere);
+    ASSERT_TRUE(first.holder());
+    EXPECT_EQ(first.holder()->computer, QStringLiteral("other-pc"));
+  }
+  EXPECT_EQ(TempFolder::read(lockFile), "4242\npellandra\nother-pc\n");
 }

@@ -1,4 +1,6 @@
 #include "shell/Initialisations.h"
+#include "platform/DataRootLock.h"
+#include "platform/FileFailure.h"
 #include "platform/RecordJournal.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
@@ -93,7 +95,7 @@ TEST_F(InitialisationsTest, StartClearsWhatKilledWritesLeft) {
   ASSERT_TRUE(platform::journal::write(game, old.size(), 12,
                                        {{0, old, QByteArray("half-changed").left(old.size())}}, nullptr));
   appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat", "half-changed" + old.mid(12));
-  appData.write("CorvantaPlus2B/Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
+  appData.write("CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat.pellandra~rrncvd", "a whole copy");
   notices.clear();
   const DataRootStart opened = openDataRoot(services, services);
   EXPECT_FALSE(opened.refused);
@@ -156,6 +158,75 @@ TEST_F(InitialisationsTest, AStartOnAFolderThatCannotBeWrittenSaysSo) {
   EXPECT_EQ(notices.seen().front().title, services.text(texts::DataFolderNotWritableTitle));
   EXPECT_EQ(notices.seen().front().text,
             services.text(texts::DataFolderNotWritable).arg(QDir::toNativeSeparators(root())));
+}
+
+// A folder at the lock's path: an empty one gives way to the lock and the start goes on as
+// ever; one holding files cannot be replaced, so the start says so, naming the lock file
+// and why, and ends before clearing anything.
+TEST_F(InitialisationsTest, AStartTakesTheLockWhateverStandsAtItsPathOrSaysWhyItCannot) {
+  start();
+  const QString lockFile = platform::DataRootLock::pathIn(root());
+  const QString killed = "CorvantaPlus2B/Cartes/Lotto Game Demonstration.dat.pellandra~rrncvd";
+  ASSERT_TRUE(QDir().mkpath(lockFile));
+  appData.write(killed, "a whole copy");
+  notices.clear();
+  {
+    const DataRootStart opened = openDataRoot(services, services);
+    EXPECT_FALSE(opened.refused);
+    EXPECT_TRUE(notices.seen().isEmpty());
+    EXPECT_FALSE(QFile::exists(appData.file(killed)));
+  }
+
+  ASSERT_TRUE(QDir().mkpath(lockFile + "/kept"));
+  appData.write(killed, "a whole copy");
+  EXPECT_TRUE(openDataRoot(services, services).refused);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().title, services.text(texts::DataRootLockUnusableTitle));
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::DataRootLockUnusable).arg(QDir::toNativeSeparators(lockFile)) + u'\n' +
+                platform::causeLine({EISDIR, QFileDevice::OpenError, {}, false}, true));
+  EXPECT_TRUE(QFile::exists(appData.file(killed)));
+}
+
+// Where the folder takes no lock, a lock another computer left is refused, saying which
+// file to remove once the program is closed there.
+TEST_F(InitialisationsTest, AStartRefusedByAnotherComputersLockSaysHowToRecover) {
+  start();
+  RefusedFileLocks noLocks(ENOLCK);
+  const QString lockFile = platform::DataRootLock::pathIn(root());
+  appData.write("CorvantaPlus2B/.pellandra~lock", "4242\npellandra\nother-pc\n");
+  notices.clear();
+  EXPECT_TRUE(openDataRoot(services, services).refused);
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::ProgramAlreadyOpenOnData).arg(QDir::toNativeSeparators(root())) + u'\n' +
+                services.text(texts::ProgramAlreadyOpenHolder).arg("pellandra", "4242", "other-pc") + u'\n' +
+                services.text(texts::ProgramAlreadyOpenElsewhereRecovery)
+                    .arg("other-pc", QDir::toNativeSeparators(lockFile)));
+}
+
+// While the program runs, a lock file removed under it is taken again without a word;
+// when a copy on another computer opened the data meanwhile, the organiser is told which.
+TEST_F(InitialisationsTest, ARunningCopyTakesItsLockFileAgainOrSaysWhoOpenedTheDataMeanwhile) {
+  start();
+  const DataRootStart opened = openDataRoot(services, services);
+  ASSERT_FALSE(opened.refused);
+  ASSERT_TRUE(opened.lockCheck && opened.lockCheck->isActive());
+  const QString lockFile = platform::DataRootLock::pathIn(root());
+  ASSERT_TRUE(QFile::remove(lockFile));
+  notices.clear();
+  EXPECT_TRUE(checkDataRootLock(services, *opened.lock, root()));
+  EXPECT_TRUE(QFile::exists(lockFile));
+  EXPECT_TRUE(notices.seen().isEmpty());
+
+  ASSERT_TRUE(QFile::remove(lockFile));
+  const OtherComputersLock other(lockFile, "4242\npellandra\nother-pc\n");
+  ASSERT_TRUE(other.locked());
+  EXPECT_FALSE(checkDataRootLock(services, *opened.lock, root()));
+  ASSERT_EQ(notices.seen().size(), 1);
+  EXPECT_EQ(notices.seen().front().text,
+            services.text(texts::DataRootTakenMeanwhile).arg(QDir::toNativeSeparators(root())) + u'\n' +
+                services.text(texts::ProgramAlreadyOpenHolder).arg("pellandra", "4242", "other-pc"));
 }
 
 TEST_F(InitialisationsTest, FolderFailureStopsTheSequenceAndEarlierProductShowsTakeover) {

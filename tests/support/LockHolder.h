@@ -1,23 +1,39 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Another copy of the program on a data root, in a process of its own, holding the root's
 // lock as the program does until it is stopped or killed.
 class LockHolder {
 public:
-  explicit LockHolder(const QString& root, QStringList options = {}) {
+  // `user`: the copy runs as that user (the tests run as root, which may become any).
+  explicit LockHolder(const QString& root, QStringList options = {}, std::optional<uid_t> user = {}) {
+    if (user)
+      process_.setChildProcessModifier([uid = *user] {
+        if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) ::_exit(127);
+      });
     process_.start(QStringLiteral(PELLANDRA_LOCK_HOLDER), options << root);
-    if (process_.waitForReadyRead(30000)) answer_ = process_.readLine().trimmed();
+    answer_ = nextLine();
   }
   ~LockHolder() { stop(); }
   LockHolder(const LockHolder&) = delete;
   LockHolder& operator=(const LockHolder&) = delete;
 
-  // What its lock answered: "held", "elsewhere" or "unwritable".
+  // What its lock answered: "held", "elsewhere", "unwritable" or "blocked".
   const QByteArray& answer() const { return answer_; }
+  // The next line it says, as a started child's process id.
+  QByteArray nextLine() {
+    if (!process_.canReadLine()) process_.waitForReadyRead(30000);
+    return process_.readLine().trimmed();
+  }
   qint64 pid() const { return pid_ ? pid_ : process_.processId(); }
   // Dies at once, as a copy killed with kill -9.
   void kill() {
@@ -36,4 +52,31 @@ private:
   QProcess process_;
   QByteArray answer_;
   qint64 pid_ = 0;
+};
+
+// A lock file that a copy on another computer holds on a shared folder, naming itself in
+// `text`: the server keeps its lock, and the root folder's lock of this computer never
+// sees it. Without a text it only tries the lock, as a copy would.
+class OtherComputersLock {
+public:
+  explicit OtherComputersLock(const QString& path, const QByteArray& text = {}) {
+    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    locked_ = descriptor_ >= 0 && ::fcntl(descriptor_, F_OFD_SETLK, &lock) == 0;
+    if (locked_ && !text.isEmpty())
+      locked_ = ::write(descriptor_, text.constData(), size_t(text.size())) == text.size();
+  }
+  ~OtherComputersLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OtherComputersLock(const OtherComputersLock&) = delete;
+  OtherComputersLock& operator=(const OtherComputersLock&) = delete;
+
+  bool locked() const { return locked_; }
+
+private:
+  int descriptor_ = -1;
+  bool locked_ = false;
 };

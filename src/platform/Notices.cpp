@@ -19,6 +19,7 @@ public:
     write(text);
     return buttons == NoticeButtons::Ok ? mrOk : buttons == NoticeButtons::YesNo ? mrNo : mrCancel;
   }
+  void informationNote(const QString& text, const QString&) override { write(text); }
   void errorBox(const QString& text) override { write(text); }
   int messageDialog(const MessageDialog& dialog) override;
   void taskDialog(const QString&, const QString& content) override { write(content); }

@@ -37,6 +37,9 @@ public:
   // The titled box with an icon; answers the ModalResult of the button pressed.
   virtual int messageBox(const QString& text, const QString& title, NoticeIcon icon,
                          NoticeButtons buttons = NoticeButtons::Ok) = 0;
+  // The information box that blocks no window: keys typed meanwhile (a reader's next code)
+  // still reach the window they were typed into. It closes by itself when answered.
+  virtual void informationNote(const QString& text, const QString& title) = 0;
   // The application's standard error box, for an error that ended an operation.
   virtual void errorBox(const QString& text) = 0;
   // The program's own message dialog (MessageDialog.h); answers the modal result.

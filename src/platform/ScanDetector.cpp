@@ -9,6 +9,15 @@ namespace platform {
 namespace {
 constexpr qsizetype kCodeDigits = 12;
 constexpr qsizetype kWithCheckDigit = 13;
+// Another game's code and the game's code right after it, from a reader that sends no Enter.
+constexpr qsizetype kKeptDigits = kWithCheckDigit + kCodeDigits;
+
+bool isValidCode(const QString& digits, qsizetype end) {
+  if (end < kWithCheckDigit || end > digits.size()) return false;
+  const QString code = digits.sliced(end - kWithCheckDigit, kWithCheckDigit);
+  return ean13::checkDigit(code.left(kCodeDigits)) == code.back().digitValue();
+}
+
 } // namespace
 
 bool ScanDetector::isGameCode(const QString& twelveDigits) const {
@@ -20,49 +29,74 @@ void ScanDetector::clearDigits() {
   contents_.clear();
 }
 
+void ScanDetector::reportGameCode(ScanStep& step) {
+  if (!gameCodeRead_.isEmpty()) step.read.append({std::exchange(gameCodeRead_, {}), true});
+}
+
+bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
+  const QString run = digits_.left(length);
+  const QList<FieldContent> contents = contents_.first(length);
+  digits_.remove(0, length);
+  contents_.remove(0, length);
+  if (run.size() < kCodeDigits) return false;
+  const bool withCheckDigit = isValidCode(run, run.size());
+  const qsizetype codeLength = withCheckDigit ? kWithCheckDigit : kCodeDigits;
+  if (contents.sliced(contents.size() - codeLength).contains(FieldContent::FreeText)) return false;
+  step.read.append(
+      {withCheckDigit ? run.right(kWithCheckDigit).left(kCodeDigits) : run.right(kCodeDigits), false});
+  step.takeBack += int(codeLength);
+  return true;
+}
+
 ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
   ScanStep step;
   // After the game's code a reader sends at most its check digit, then Enter: any other
-  // digit is typing, and the Enter after it is not the reader's.
+  // digit begins another code or is typing, and the Enter after it is not the reader's.
   if (digit.digitValue() == std::exchange(checkDigit_, -1)) {
     step.swallow = true;
     return step;
   }
   gamesEnter_ = false;
+  reportGameCode(step);
   digits_.append(digit);
   contents_.append(field);
-  if (digits_.size() > kWithCheckDigit) {
+  if (digits_.size() > kKeptDigits) {
     digits_.remove(0, 1);
     contents_.removeFirst();
   }
-  const QString last12 = digits_.right(kCodeDigits);
-  if (last12.size() < kCodeDigits || !isGameCode(last12)) return step;
-  // This digit is held back; the eleven before it reached fields.
-  step.swallow = true;
-  step.takeBack = kCodeDigits - 1;
-  step.code = last12;
-  step.ofTheGame = true;
-  checkDigit_ = ean13::checkDigit(last12);
-  gamesEnter_ = true;
-  clearDigits();
+  const qsizetype typed = digits_.size();
+  if (typed >= kCodeDigits && isGameCode(digits_.right(kCodeDigits))) {
+    endRunAt(typed - kCodeDigits, step); // what was typed before it ends there
+    // This digit is held back; the eleven before it reached fields.
+    step.swallow = true;
+    step.takeBack += kCodeDigits - 1;
+    step.gameCodeBegun = true;
+    gameCodeRead_ = digits_;
+    checkDigit_ = ean13::checkDigit(gameCodeRead_);
+    gamesEnter_ = true;
+    clearDigits();
+    return step;
+  }
+  // Codes sent in one burst without Enter: a valid code at the start of the run, or after one
+  // digit typed before it, ends where the next digit does not continue it. Of a code and a
+  // digit before it that would both be valid, the first is taken once a second digit follows.
+  if (typed == kWithCheckDigit + 1 && isValidCode(digits_, kWithCheckDigit) && !isValidCode(digits_, typed))
+    endRunAt(kWithCheckDigit, step);
+  else if (typed == kWithCheckDigit + 2 && isValidCode(digits_, kWithCheckDigit) &&
+           endRunAt(kWithCheckDigit, step))
+    ++step.takeBack; // the digit after it goes with it, as the next run's first
+  else if (typed == kWithCheckDigit + 2 && isValidCode(digits_, typed - 1) && !isValidCode(digits_, typed))
+    endRunAt(typed - 1, step);
   return step;
 }
 
 ScanStep ScanDetector::endOfRun(bool enter) {
   ScanStep step;
+  reportGameCode(step);
   // The Enter after a code's digits presses nothing, even where they stay as typed.
   const bool asLongAsACode = digits_.size() >= kCodeDigits;
-  if (asLongAsACode) {
-    const bool withCheckDigit = digits_.size() == kWithCheckDigit &&
-                                ean13::checkDigit(digits_.left(kCodeDigits)) == digits_.back().digitValue();
-    const qsizetype length = withCheckDigit ? kWithCheckDigit : kCodeDigits;
-    if (!contents_.sliced(contents_.size() - length).contains(FieldContent::FreeText)) {
-      step.code = withCheckDigit ? digits_.left(kCodeDigits) : digits_.right(kCodeDigits);
-      step.takeBack = int(length);
-    }
-  }
+  endRunAt(digits_.size(), step);
   step.swallow = enter && (gamesEnter_ || asLongAsACode);
-  clearDigits();
   gamesEnter_ = false;
   checkDigit_ = -1;
   return step;

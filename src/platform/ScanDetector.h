@@ -5,27 +5,35 @@
 
 // What a keyboard-wedge reader types, told from a person's typing without looking at the
 // time between keys (a loaded laptop delivers keys in bursts and pauses): a card's code is a
-// run of at least twelve digits. A run ends with any other key or a click.
-// - The game's code acts as soon as the run's last twelve digits hold it: its digits are
-//   taken back out of the fields they reached, and its check digit and the Enter that end
-//   the run reach no window.
-// - Any other code is known only when the run ends: its last thirteen digits when they end
+// run of at least twelve digits. A run ends with Enter, any other key or a click; from a
+// reader that sends no Enter, once its last thirteen digits form a valid code that the next
+// digit does not continue, so that two codes sent in one burst are two runs.
+// - The game's code is recognised as soon as the run's last twelve digits hold it: its digits
+//   are taken back out of the fields they reached, and its check digit and the Enter that end
+//   the run reach no window. It is reported once those keys are done: at its Enter, or at the
+//   next key or click when the reader sends none.
+// - Any other code is known only when its run ends: its last thirteen digits when they end
 //   with their check digit, else its last twelve, so digits typed before it stay. It is
-//   taken out and said only when none of its digits reached a free-text field: there a run
-//   of digits (a phone number) is what the person typed, and stays. Its Enter is held back
-//   in either case, so that a reader's Enter presses no button.
+//   taken out and reported only when none of its digits reached a free-text field: there a
+//   run of digits (a phone number) is what the person typed, and stays. Its Enter is held
+//   back in either case, so that a reader's Enter presses no button.
 // Nothing is held back past the run's end.
 namespace platform {
 
 // What the field a digit reaches holds: a number or a card selection, or free text.
 enum class FieldContent { Number, FreeText };
 
+struct ReadCode {
+  QString twelveDigits;
+  bool ofTheGame = false; // one of the current game's cards
+};
+
 // What the filter does with one key.
 struct ScanStep {
-  bool swallow = false;   // the key reaches no window
-  int takeBack = 0;       // how many of the last digits that reached fields leave them again
-  QString code;           // the twelve digits of a code just recognised, else empty
-  bool ofTheGame = false; // the code is one of the current game's cards
+  bool swallow = false;       // the key reaches no window
+  int takeBack = 0;           // how many of the last digits that reached fields leave them again
+  bool gameCodeBegun = false; // the game's code was just recognised: its keys still to come are the reader's
+  QList<ReadCode> read;       // the codes whose keys are done, in the order they were typed
 };
 
 class ScanDetector {
@@ -37,16 +45,22 @@ public:
   ScanStep digit(QChar digit, FieldContent field = FieldContent::Number);
   // The run ends: with Enter (`enter`), another key or a click.
   ScanStep endOfRun(bool enter);
-  // Forgets the digits typed; the check digit and Enter of the game's code just read are still held back.
+  // Forgets the digits typed; the game's code just read is still reported, its check digit and
+  // Enter still held back.
   void clearDigits();
 
 private:
   bool isGameCode(const QString& twelveDigits) const;
+  // Ends the run after its first `length` digits: the code they end with is taken out of the
+  // fields and reported (true), unless a free-text field keeps it; the rest begin the next run.
+  bool endRunAt(qsizetype length, ScanStep& step);
+  void reportGameCode(ScanStep& step);
 
   QString gameCode_;
-  QString digits_;               // the run's last thirteen digits at most, since its last code
+  QString digits_;               // the run's digits since its last code, a code and the next one at most
   QList<FieldContent> contents_; // what the field each of them reached holds
-  int checkDigit_ = -1;          // the check digit that may still follow the game's code just read
+  QString gameCodeRead_;         // the game's code recognised, reported once its keys are done
+  int checkDigit_ = -1;          // the check digit that may still follow it
   bool gamesEnter_ = false;      // the Enter that may still follow it is held back
 };
 

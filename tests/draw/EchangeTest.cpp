@@ -147,7 +147,7 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
   w.form.Edit6->setFocus();
   QTest::keyClicks(w.form.Edit6, "5-");
   const qsizetype shown = notices.seen().size();
-  typeAsReader(w.form, "1234567000284\r");
+  typeAsReader(w.form, "1234567000282\r");
   // The Enter that ends the scan presses no button of the window.
   EXPECT_EQ(notices.seen().size(), shown) << notices.texts().join("|").toStdString();
   const QList<int> chosen{3, 4, 5, 6, 7, 10, 12, 20, 21, 25, 28};
@@ -175,7 +175,7 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
                                      game.services.text(texts::SelectedCardsSuffix));
   w.form.Edit1->clear();
   w.form.Edit2->clear();
-  typeAsReader(w.form, "1234567000284\r");
+  typeAsReader(w.form, "1234567000282\r");
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
   QCoreApplication::processEvents();
   EXPECT_EQ(selectedCount(w.form.ListBox1), 0);
@@ -205,7 +205,7 @@ TEST(EchangeTest, ACardReadEmptiesTheSelectionFieldsAndAgainAMomentLater) {
     w.form.Edit3->setText("9");
     field->setFocus();
     QTest::keyClicks(field, c.typed);
-    typeAsReader(w.form, "1234567000284\r");
+    typeAsReader(w.form, "1234567000282\r");
     EXPECT_EQ(w.form.data().inPlay(), cards({28}));
     for (const QLineEdit* edit :
          {w.form.Edit1, w.form.Edit2, w.form.Edit3, w.form.Edit4, w.form.Edit5, w.form.Edit6})

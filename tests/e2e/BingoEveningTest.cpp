@@ -91,6 +91,21 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
     return true;
   })) << "the scanned cards did not go into play";
 
+  // With the game list open and the pointer on the other game, a card read still moves, and the
+  // window stays on this game: an open list takes Enter before the key is pressed.
+  const QRect area = session.geometry(preparation);
+  const QPoint gameList{area.center().x(), area.top() + 22};
+  session.click(gameList);
+  session.point(gameList + QPoint(0, 22));
+  session.keepScreenshot(QStringLiteral("bingo-preparation-game-list-open.png"));
+  session.scan(printed.codes.first());
+  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 1) == QLatin1String("E"); }))
+      << "a card read with the game list open did not move";
+  session.click(area.topLeft() + QPoint(40, area.height() / 2)); // below the list: closes it, if still open
+  session.scan(printed.codes.first());
+  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 1) == QLatin1String("J"); }))
+      << "the game list took the reader's Enter: the window left this game";
+
   // The draw screen opens maximised on the desk monitor, whole, its numbers drawn whole.
   QList<qulonglong> before = session.windows();
   session.click(kStart);

@@ -5,6 +5,8 @@
 #include "PrintedCodes.h"
 #include "XSession.h"
 
+#include "platform/Ean13.h"
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -13,6 +15,8 @@ namespace {
 
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kStartPlaying{1056, 647};
+constexpr QPoint kInPlayFrom{373, 505}; // the draw preparation's first range field of the cards in play
+constexpr QRect kInPlayCaption{240, 80, 345, 18}; // "INCLUDED CARDS", or how many of them are selected
 constexpr QPoint kMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
 constexpr QPoint kExitClose{553, 562};      // "Close - Exit session" of the menu under EXIT
 constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
@@ -121,8 +125,28 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   if (cardState(home, kGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
   ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("J"); }));
 
-  // The draw screen opens maximised on the desk monitor, its board's numbers drawn whole.
+  // A card of this game in neither list: its message comes once the reader's Enter is handled,
+  // and stays until it is answered. The focus is back in the range field by then, where a digit
+  // typed next selects a card.
+  session.activate(preparation);
+  session.click(kInPlayFrom);
+  const QImage caption = session.screenshot().copy(kInPlayCaption);
   QList<qulonglong> before = session.windows();
+  const QString missing = id + QStringLiteral("99999");
+  session.scan(missing + QString::number(platform::ean13::checkDigit(missing)));
+  const qulonglong message = session.waitForNewWindow(before);
+  ASSERT_TRUE(message) << "a card in neither list went unsaid";
+  EXPECT_FALSE(session.waitUntilGone(message, 1500)) << "the reader's Enter closed the message";
+  session.activate(message);
+  session.key(QStringLiteral("Return"));
+  ASSERT_TRUE(session.waitUntilGone(message));
+  session.type(QStringLiteral("7"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(kInPlayCaption) != caption; }, 5000))
+      << "the digit typed after the message reached no field";
+  session.key(QStringLiteral("BackSpace"));
+
+  // The draw screen opens maximised on the desk monitor, its board's numbers drawn whole.
+  before = session.windows();
   session.click(kStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);

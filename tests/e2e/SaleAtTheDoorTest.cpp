@@ -14,12 +14,15 @@ using namespace e2e;
 namespace {
 
 const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
+constexpr QPoint kDistributionGameList{710, 74}, kDistributionParticipant{540, 98};
 constexpr QPoint kDistributionName{707, 127}, kDistributionPhone{707, 295}, kDistributionSearch{1015, 147},
     kDistributionValidate{716, 641}, kDistributionInterval{420, 612}, kDistributionHelp{420, 640};
 constexpr QRect kDistributionCount{140, 88, 340, 20}; // "List > 2 Selected card(s)."
 constexpr QPoint kSaleName{627, 117}, kSalePhone{627, 173}, kSaleAddress{627, 201}, kSaleValidate{258, 179},
     kSaleQuantity{258, 120};
 constexpr QPoint kSalePriceOn{821, 177}, kSalePrice{1030, 205};
+constexpr QRect kSaleTotal{200, 230, 120, 24};
+const QString kAnotherGamesCode = QStringLiteral("7654321000428");
 
 // Types `text` into the field at `at` as a person does, then Tab.
 void typeInField(const XSession& session, QPoint at, const QString& text) {
@@ -59,13 +62,23 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.click(desk::kDistributionLink);
   const qulonglong distribution = session.waitForWindow(QStringLiteral("Cards - Managing distribution"));
   ASSERT_TRUE(distribution);
+  // With the game list open, the pointer on its game, a card read is taken and the list's choice
+  // left alone: an open list takes Enter before the key is pressed.
+  session.click(kDistributionGameList);
   session.scan(codes[0]);
-  session.scan(codes[1]);
+  session.click(kDistributionParticipant); // closes the list, if still open
+  // A reader that stores its scans sends another game's code and this game's in one burst: one
+  // message for the other game's, and the card is taken (see the participant's cards below).
+  QList<qulonglong> before = session.windows();
+  session.type(kAnotherGamesCode + QLatin1Char('\n') + codes[1] + QLatin1Char('\n'));
+  ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "another game's code went unsaid";
+  before = session.windows();
+  EXPECT_FALSE(session.waitForNewWindow(before, 1500)) << "this game's card was said to be another game's";
   // Another game's code read at the end of the interval makes its last card another as its
   // digits come (00502 becomes 005027, a card not there): taken back out, it leaves the selection,
   // and the count shown, as they were. Help's message comes once the scans before it are handled:
   // the count shown then is theirs.
-  QList<qulonglong> before = session.windows();
+  before = session.windows();
   session.click(kDistributionHelp);
   ASSERT_FALSE(answerNewWindow(before).isEmpty()) << "no help came";
   const QImage countShown = session.screenshot().copy(kDistributionCount);
@@ -77,10 +90,20 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
       XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) == countShown; }, 5000))
       << "the count of cards selected changed";
   session.keepScreenshot(QStringLiteral("distribution-after-another-game.png"));
+  // The focus is back in the interval once the message is answered: a digit typed there counts.
+  session.type(QStringLiteral("7"));
+  EXPECT_TRUE(
+      XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) != countShown; }, 5000))
+      << "the digit typed after the message reached no field";
+  session.key(QStringLiteral("BackSpace"));
+  EXPECT_TRUE(
+      XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) == countShown; }, 5000));
   // A phone number with its international prefix, or searched for, stays as typed, unsaid.
   session.click(kDistributionName);
   session.type(QStringLiteral("Durand"));
   before = session.windows();
+  session.key(QStringLiteral("Return")); // no button of the window is the default
+  EXPECT_FALSE(session.waitForNewWindow(before, 1500)) << "Enter in a field pressed a button";
   typeInField(session, kDistributionSearch, QStringLiteral("003212345678"));
   typeInField(session, kDistributionPhone, QStringLiteral("0033612345678"));
   EXPECT_FALSE(session.waitForNewWindow(before, 2000)) << "a phone number was taken for a code";
@@ -149,7 +172,22 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.activate(message);
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitUntilGone(message, 3000)) << "one Enter did not close the message";
+
+  // A reader that sends no Enter: another game's code, then this game's card, in one burst. No
+  // digit of either becomes a quantity (the total stays that of one card), and the other game's
+  // code is said.
   session.activate(sale);
+  const QImage total = session.screenshot().copy(kSaleTotal);
+  before = session.windows();
+  session.type(kAnotherGamesCode + codes[2]);
+  const qulonglong note = session.waitForNewWindow(before);
+  ASSERT_TRUE(note) << "another game's code went unsaid";
+  session.activate(note);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(note));
+  session.activate(sale);
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(kSaleTotal) == total; }, 5000))
+      << "a reader's digits became a quantity";
   session.type(QStringLiteral("50"));
 
   // A large sale waits for Yes: Enter, or a scan with its Enter, answers nothing but No.

@@ -116,6 +116,11 @@ void XSession::click(QPoint at, int button) const {
                                   QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
 }
 
+void XSession::point(QPoint at) const {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
 void XSession::type(const QString& text) const {
   run(QStringLiteral("xdotool"),
       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});

@@ -37,6 +37,7 @@ public:
   QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
 
   void click(QPoint at, int button = 1) const;
+  void point(QPoint at) const; // moves the pointer there
   void type(const QString& text) const;
   void key(const QString& keys) const;
   // What a keyboard-wedge reader sends for one code: its digits, then Enter.

@@ -40,9 +40,8 @@ struct Window {
 
 } // namespace
 
-// A code is taken back out of the field its first digits reached, the rest of the scan
-// reaches no field, and the focus moves to the spare field; a second scan right after is
-// read too.
+// A code is taken back out of the field its first digits reached and the rest of the scan
+// reaches no field; a second scan right after is read too.
 TEST(BarcodeWedgeTest, AScanOfTheGameIsTakenOutOfTheFieldAndReported) {
   Window w;
   ASSERT_TRUE(w.window.windowHandle());
@@ -50,12 +49,12 @@ TEST(BarcodeWedgeTest, AScanOfTheGameIsTakenOutOfTheFieldAndReported) {
   typeAsReader(w.window, "1234567000428\r");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
   EXPECT_EQ(w.field->text(), "7-") << "the scan's first digits are taken back out";
-  EXPECT_EQ(w.window.focusWidget(), w.spare);
   EXPECT_EQ(w.spare->text(), "");
 
   typeAsReader(w.window, "1234567000152\r");
   EXPECT_EQ(w.codes, (QStringList{"123456700042", "123456700015"}));
   EXPECT_EQ(w.spare->text(), "");
+  EXPECT_EQ(w.field->text(), "7-");
   QCoreApplication::processEvents();
   EXPECT_TRUE(w.notices.texts().isEmpty());
 }
@@ -87,24 +86,48 @@ TEST(BarcodeWedgeTest, AnotherGamesCodeIsSaidOnceItsRunHasEnded) {
   EXPECT_TRUE(w.notices.texts().isEmpty()) << "said before the reader's Enter";
   typeAsReader(w.window, "\r");
   EXPECT_EQ(w.field->text(), "");
+  EXPECT_EQ(w.window.focusWidget(), w.field) << "another game's code moved the focus";
   QCoreApplication::processEvents();
   EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
 }
 
-// When the reader's Enter never comes (a message of the window blocked it), the person's next
-// keys are theirs: their Enter to the message, and their digits in the window.
-TEST(BarcodeWedgeTest, NothingHeldBackForACodeOutlivesItsRun) {
+// The game's code acts once its keys are done, so that a message it brings comes after the
+// reader's Enter; the focus is back where it was by then. An open list sees none of its keys:
+// it takes Enter before the key is pressed, as a shortcut.
+TEST(BarcodeWedgeTest, TheGamesCodeActsOnceItsKeysAreDoneWithTheFocusBack) {
   Window w;
-  QWidget message;
-  message.show();
   typeAsReader(w.window, "1234567000428");
-  ASSERT_EQ(w.codes, QStringList{"123456700042"});
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-  EXPECT_FALSE(w.wedge.eventFilter(message.windowHandle(), &enter))
-      << "the Enter to the message was held back";
-  w.field->setFocus();
-  typeAsReader(w.window, "8"); // the code's check digit, typed by the person
-  EXPECT_EQ(w.field->text(), "8");
+  EXPECT_TRUE(w.codes.isEmpty()) << "acted before the reader's Enter";
+  EXPECT_EQ(w.window.focusWidget(), w.spare);
+  QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_TRUE(w.wedge.eventFilter(w.window.windowHandle(), &shortcut)) << "the reader's Enter reached a list";
+  typeAsReader(w.window, "\r");
+  EXPECT_EQ(w.codes, QStringList{"123456700042"});
+  EXPECT_EQ(w.window.focusWidget(), w.field);
+  QKeyEvent personsEnter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_FALSE(w.wedge.eventFilter(w.window.windowHandle(), &personsEnter));
+
+  // A reader that sends no Enter: the person's next key ends the code, and reaches the field.
+  typeAsReader(w.window, "1234567000152");
+  typeAsReader(w.window, "7");
+  EXPECT_EQ(w.codes, (QStringList{"123456700042", "123456700015"}));
+  EXPECT_EQ(w.field->text(), "7");
+}
+
+// A reader that stores scans sends them in one burst, with or without Enter: each code is
+// handled as if scanned apart.
+TEST(BarcodeWedgeTest, TwoCodesInOneBurstAreReadApart) {
+  for (const char* burst : {"7654321000428\r1234567000428\r", "76543210004281234567000428"}) {
+    SCOPED_TRACE(burst);
+    Window w;
+    w.field->setText("1");
+    typeAsReader(w.window, burst);
+    typeAsReader(w.window, "2"); // the person's next key
+    EXPECT_EQ(w.codes, QStringList{"123456700042"});
+    EXPECT_EQ(w.field->text(), "12");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
+  }
 }
 
 // A free-text field keeps every run of digits typed into it, another game's code included,

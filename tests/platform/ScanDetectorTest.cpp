@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +23,13 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
   for (QChar key : keys) {
     const platform::ScanStep step =
         key.isDigit() ? detector.digit(key, content) : detector.endOfRun(key == u'\r');
-    if (step.takeBack > 0) typed.field = beforeDigit[beforeDigit.size() - step.takeBack];
-    if (!step.code.isEmpty()) typed.codes << (step.ofTheGame ? "game:" : "other:") + step.code;
+    if (step.takeBack > 0) {
+      // As the filter does: digits taken back before are out of the field already.
+      typed.field = beforeDigit[std::max<qsizetype>(0, beforeDigit.size() - step.takeBack)];
+      beforeDigit.clear();
+    }
+    for (const platform::ReadCode& code : step.read)
+      typed.codes << (code.ofTheGame ? "game:" : "other:") + code.twelveDigits;
     if (step.swallow || key == u'|') continue;
     if (key.isDigit()) beforeDigit << typed.field;
     typed.field += key == u'\r' ? QChar(u'E') : key;
@@ -47,7 +54,10 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"12\r", "12E", {}}, // a person's quantity and Enter
       {"12345670004\r", "12345670004E", {}},
       {"1234567x00042\r", "1234567x00042E", {}},
-      {"1234567000428\r", "", {"game:123456700042"}}, // at its twelfth digit
+      {"1234567000428\r", "", {"game:123456700042"}},
+      // Taken out at its twelfth digit, reported once its keys are done.
+      {"1234567000428", "", {}},
+      {"1234567000428x", "x", {"game:123456700042"}},
       {"7654321000428\r", "", {"other:765432100042"}},
       {"0123456007000\r", "", {"other:012345600700"}},
       {"765432100042\r", "", {"other:765432100042"}},  // a reader that sends no check digit
@@ -61,8 +71,14 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"1-67654321000428\r", "1-6", {"other:765432100042"}}, // an interval
       {"21234567000428\r", "2", {"game:123456700042"}},
       {"1234567000428\r1234567000152\r", "", {"game:123456700042", "game:123456700015"}},
-      {"12345670004281234567000152", "", {"game:123456700042", "game:123456700015"}}, // no Enter
+      {"12345670004281234567000152x", "x", {"game:123456700042", "game:123456700015"}}, // no Enter
       {"12345670004287654321000428\r", "", {"game:123456700042", "other:765432100042"}},
+      {"7654321000428\r1234567000428\r", "", {"other:765432100042", "game:123456700042"}},
+      // Two codes in one burst from a reader that sends no Enter: each ends at its last digit.
+      {"76543210004281234567000428x", "x", {"other:765432100042", "game:123456700042"}},
+      {"76543210004280123456007000x", "x", {"other:765432100042", "other:012345600700"}},
+      {"01234560070007654321000428x", "x", {"other:012345600700", "other:765432100042"}},
+      {"2765432100042801234560070001", "21", {"other:765432100042", "other:012345600700"}},
       {"1234567000428x5\r", "x5E", {"game:123456700042"}},
       // Nothing is held back past the run: once the reader's Enter is lost, the next keys are typing.
       {"123456700042835\r", "35E", {"game:123456700042"}},

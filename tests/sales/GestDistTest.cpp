@@ -160,11 +160,11 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   ASSERT_TRUE(form.wedge());
   form.Edit3->setFocus();
   QTest::keyClicks(form.Edit3, "Martin");
-  typeAsReader(form, "1234567000123\r");
+  typeAsReader(form, "1234567000121\r");
   EXPECT_EQ(form.Edit3->text(), "Martin"); // the scan's digits went to the spare field
   EXPECT_EQ(form.Edit11->text(), "00012");
   ASSERT_EQ(form.selectedCards(), QStringList{"00012"});
-  typeAsReader(form, "1234567000031\r");
+  typeAsReader(form, "1234567000039\r");
   EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
   EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
   // Another game's card selects nothing; read into the interval it leaves no digit behind and

@@ -30,6 +30,10 @@ int RecordingNotices::messageBox(const QString& text, const QString& title, plat
   return nextAnswer(asks ? platform::mrYes : platform::mrOk);
 }
 
+void RecordingNotices::informationNote(const QString& text, const QString& title) {
+  seen_.append({Kind::Box, text, title, platform::NoticeIcon::Information, platform::NoticeButtons::Ok, {}});
+}
+
 void RecordingNotices::errorBox(const QString& text) {
   seen_.append({Kind::Error, text, platform::applicationTitle(), platform::NoticeIcon::Error});
 }

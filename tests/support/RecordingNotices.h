@@ -35,6 +35,7 @@ public:
   void showMessage(const QString& text) override;
   int messageBox(const QString& text, const QString& title, platform::NoticeIcon icon,
                  platform::NoticeButtons buttons) override;
+  void informationNote(const QString& text, const QString& title) override;
   void errorBox(const QString& text) override;
   int messageDialog(const platform::MessageDialog& dialog) override;
   void taskDialog(const QString& title, const QString& content) override;

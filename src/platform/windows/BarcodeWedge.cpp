@@ -79,16 +79,35 @@ bool BarcodeWedge::act(const ScanStep& step) {
     typed_.clear();
     if (putWindowBack) putWindowBack();
   }
-  if (step.code.isEmpty()) return step.swallow;
-  if (spareField_) spareField_->setFocus(Qt::OtherFocusReason);
-  if (step.ofTheGame) {
-    if (onBarcode) onBarcode(step.code);
-  } else if (!noticeText_.isEmpty()) {
-    // Said once the key that ended the run is handled, never from inside its delivery.
-    QTimer::singleShot(0, this,
-                       [this] { notices().messageBox(noticeText_, noticeTitle_, NoticeIcon::Information); });
+  for (const ReadCode& code : step.read) {
+    if (code.ofTheGame) {
+      // Its keys are done: the focus goes back before the window acts, or the person's next key.
+      if (focusBeforeCode_ && spareField_ && spareField_->window()->focusWidget() == spareField_)
+        focusBeforeCode_->setFocus(Qt::OtherFocusReason);
+      focusBeforeCode_ = nullptr;
+      if (onBarcode) onBarcode(code.twelveDigits);
+    } else if (!noticeText_.isEmpty()) {
+      // Said once the key that ended the run is handled, never from inside its delivery, in a
+      // box that blocks no window: the keys of a code that follows in the same burst reach the
+      // window before the box takes the focus, and the box after.
+      QTimer::singleShot(0, this, [this] { notices().informationNote(noticeText_, noticeTitle_); });
+    }
+  }
+  if (step.gameCodeBegun && spareField_) {
+    focusBeforeCode_ = spareField_->window()->focusWidget();
+    spareField_->setFocus(Qt::OtherFocusReason);
   }
   return step.swallow;
+}
+
+// What the detector makes of a key typed in `window`.
+ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const {
+  if (isEnter(key)) return detector.endOfRun(true);
+  const QString text = key->text();
+  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
+    return detector.digit(text[0], contentOf(focusedField(window)));
+  // A key that types nothing (Shift, an arrow) does not break a run; any other ends it.
+  return text.isEmpty() ? ScanStep{} : detector.endOfRun(false);
 }
 
 bool BarcodeWedge::altF4() const {
@@ -109,28 +128,31 @@ bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   case QEvent::MouseButtonPress: act(detector_.endOfRun(false)); return false;
-  case QEvent::KeyRelease:
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) sinceAltKey_.start();
-    return false;
+  case QEvent::KeyRelease: {
+    // A key held back is let go unseen too: a field that acts when a key is let go (a
+    // selection field) sees none of a code's keys.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Alt) sinceAltKey_.start();
+    return heldKeys_.removeOne(key);
+  }
+  case QEvent::ShortcutOverride: {
+    // An open list takes Enter here, before the key press: a key held back is held back here too.
+    ScanDetector ahead = detector_;
+    if (!scan(ahead, watched, static_cast<QKeyEvent*>(event)).swallow) return false;
+    event->accept();
+    return true;
+  }
   case QEvent::KeyPress: break;
   default: return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
-  if (runWindow_ != watched) act(detector_.endOfRun(false));
-  runWindow_ = watched;
-  if (isEnter(key)) return act(detector_.endOfRun(true));
-  const QString text = key->text();
-  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
-    QLineEdit* field = focusedField(watched);
-    const ScanStep step = detector_.digit(text[0], contentOf(field));
-    if (!step.swallow) keepField(field); // before the digit reaches the field
-    return act(step);
-  }
-  // A key that types nothing (Shift, an arrow) does not break a run; any other ends it.
-  if (!text.isEmpty()) act(detector_.endOfRun(false));
-  return false;
+  const bool digit = !isEnter(key) && key->text().size() == 1 && key->text()[0].isDigit();
+  const bool swallow = act(scan(detector_, watched, key));
+  if (digit && !swallow) keepField(focusedField(watched)); // before the digit reaches the field
+  if (swallow) heldKeys_.append(key->key());
+  return swallow;
 }
 
 } // namespace platform

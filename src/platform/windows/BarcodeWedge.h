@@ -11,18 +11,20 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 // A keyboard-wedge scanner types the twelve digits of a card's code (the game's seven-digit
 // identifier, then the five-digit card number), a check digit and Enter, as ordinary
 // keystrokes. While this filter is installed it watches every key typed in the application
 // and tells a scan from typing by the run of digits alone (ScanDetector), never by time: a
-// code is taken back out of the fields its digits reached, its other keys and its Enter reach
-// no window, and the focus moves to a spare field when there is one; what the window changed
-// as the digits were typed (a list's selection) is put back with the fields. A code of the
-// game is reported; a code of another game is said so once its run has ended, and is left as
-// typed in a free-text field. A run is typed into one window: a key that reaches another
-// window (a message that took the focus) ends it, so nothing held back for a code outlives it.
+// code is taken back out of the fields its digits reached, and its other keys and its Enter
+// reach no window, nor an open list. What the window changed as the digits were typed (a
+// list's selection) is put back with the fields. The keys of the game's code still to come go
+// to a spare field when there is one, and the focus goes back where it was once they are done;
+// then the code is reported, so that a message it brings comes after the reader's Enter. A
+// code of another game is said so once its run has ended, and is left as typed in a free-text
+// field; it never moves the focus. A run may go on in a message that took the focus meanwhile.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -62,6 +64,7 @@ private:
   void keepField(QLineEdit* field);
   FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
+  ScanStep scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const;
 
   // The window manager turns Alt+F4 into a close request, which the application tells
   // from a click on a close box by the Alt key: held down, or pressed or let go a moment
@@ -72,7 +75,8 @@ private:
   QList<BeforeDigit> typed_; // one for each of the last digits typed, the last one last
   QPointer<QWidget> spareField_;
   QList<QPointer<QLineEdit>> freeTextFields_;
-  QPointer<QObject> runWindow_; // the window the run's keys reached
+  QList<int> heldKeys_;               // held back as they went down, not yet let go
+  QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
   bool suspended_ = false;
 };

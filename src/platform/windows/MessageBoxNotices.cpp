@@ -58,6 +58,19 @@ public:
       grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
     return toModalResult(box.exec());
   }
+  void informationNote(const QString& text, const QString& title) override {
+    // Over the window it is about, not over another note that may be closing.
+    QWidget* over = QApplication::activeWindow();
+    while (qobject_cast<QMessageBox*>(over))
+      over = over->parentWidget();
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->show();
+    box->raise();
+    box->activateWindow();
+  }
   void errorBox(const QString& text) override {
     messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);
   }

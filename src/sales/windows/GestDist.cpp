@@ -56,6 +56,9 @@ QLineEdit* selectionField(int maxLength) {
 TfrmGestDist::TfrmGestDist(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName("frmGestDist");
   buildDesign();
+  // No button is the default: Enter typed in a field presses none (the first would be Help).
+  for (QPushButton* button : findChildren<QPushButton*>())
+    button->setAutoDefault(false);
 }
 
 TfrmGestDist::~TfrmGestDist() = default;

@@ -58,33 +58,18 @@ configure_and_build() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
-# Runs one test program in a process group of its own, its output in the given log, and says
-# when it has passed. A program that fails shows its failures; one still running after
-# PELLANDRA_PROGRAM_SECONDS (900) shows the test it was in and its threads' stacks, and is
-# stopped with every process it started, so a hang names itself instead of using up the run.
-run_test_program() {
-  local log=$1 what=$2 program=$3
-  shift 2
-  setsid "$@" >"$log" 2>&1 </dev/null &
-  local pid=$! limit=${PELLANDRA_PROGRAM_SECONDS:-900} status=0 started=$SECONDS
-  local deadline=$((started + limit))
-  while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.2; done
-  if kill -0 "$pid" 2>/dev/null; then
-    tail -n 30 "$log"
-    echo "Still running after $limit s; its threads:"
-    timeout 60 gdb -p "$pid" -batch -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' | head -n 200 || true
-    kill -KILL -- "-$pid" 2>/dev/null || true
-    wait "$pid" || true
-    echo "Did not end within $limit s: $program $what" >&2
-    exit 1
-  fi
-  wait "$pid" || status=$?
-  if [ "$status" -ne 0 ]; then
-    grep -v -E '^\[ +(RUN|OK) +\]' "$log" || true
-    echo "Failed: $program $what" >&2
-    exit 1
-  fi
-  echo "Passed $what in $((SECONDS - started)) s: $program"
+# Runs a command and says how long it took, so that a slow step names itself.
+timed() {
+  local what=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "$what: $((SECONDS - started)) s"
+}
+
+# Runs every test program through CTest, side by side, each whole, shuffled and repeated as the
+# build was configured (tests/RunProgram.sh), the longest first.
+run_tests() {
+  (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 3600)
 }
 
 # Tests never touch a real user's data or settings.
@@ -109,15 +94,9 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    configure_and_build
+    timed "Build" configure_and_build
     isolated_env
-    cd "$build"
-    # Every test program once more as a whole, shuffled and repeated, so that no test
-    # depends on the order or on running once; then every test on its own.
-    for program in tests/*/*_tests; do
-      run_test_program "$program.shuffled.log" "shuffled and repeated" "$program" --gtest_shuffle --gtest_repeat=2
-    done
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    timed "Tests" run_tests
     ;;
   build)
     install_missing
@@ -135,17 +114,15 @@ case "${1:-run}" in
     install_missing
     build="$asan_build"
     # -O1 and line tables only: a third less to compile on a small machine, and the
-    # sanitizers' reports still name the file and line.
-    configure_and_build -DPELLANDRA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    # sanitizers' reports still name the file and line. Each program runs once, shuffled.
+    timed "Sanitizer build" configure_and_build -DPELLANDRA_BUILD_BENCH=OFF -DPELLANDRA_TEST_REPEAT=1 \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     isolated_env
     export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
-    cd "$build"
-    for program in tests/*/*_tests; do
-      run_test_program "$program.sanitized.log" "under the sanitizers" "$program" --gtest_shuffle
-    done
+    timed "Sanitizer tests" run_tests
     echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."
     ;;
   fuzz)
@@ -153,22 +130,12 @@ case "${1:-run}" in
     build="$fuzz_build"
     configure -DCMAKE_CXX_COMPILER=clang++-16 -DPELLANDRA_FUZZ=ON -DPELLANDRA_BUILD_TESTS=OFF \
       -DPELLANDRA_BUILD_BENCH=OFF
-    cmake --build "$build" --parallel "$(nproc)" --target pellandra_fuzz
+    timed "Fuzzer build" cmake --build "$build" --parallel "$(nproc)" --target pellandra_fuzz
     isolated_env
     export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
-    # New inputs go to the build folder; the committed seeds stay as they are.
-    for seeds in "$here"/fuzz/corpus/*/; do
-      name=$(basename "$seeds")
-      mkdir -p "$build/corpus/$name" "$build/crashes"
-      echo "Fuzzing $name for ${FUZZ_SECONDS:-20} s"
-      PELLANDRA_FUZZ_TARGET="$name" "$build/fuzz/pellandra_fuzz" -max_total_time="${FUZZ_SECONDS:-20}" \
-        -timeout=30 -rss_limit_mb=4096 -print_final_stats=0 -artifact_prefix="$build/crashes/$name-" \
-        "$build/corpus/$name" "$seeds" >"$build/fuzz-$name.log" 2>&1 ||
-        { tail -50 "$build/fuzz-$name.log"
-          echo "The fuzzer found a failing input of $name in $build/crashes/: mend the reader and" \
-               "add the input to fuzz/regressions/$name/." >&2
-          exit 1; }
-    done
+    export build here
+    # Each reader for FUZZ_SECONDS on one core, as many readers at once as there are cores.
+    timed "Fuzzing" xargs -P "$(nproc)" -n 1 bash "$here/scripts/fuzz-reader.sh" < <(printf '%s\n' "$here"/fuzz/corpus/*/)
     echo "Every reader held for ${FUZZ_SECONDS:-20} s of fuzzing."
     ;;
   style)

@@ -165,7 +165,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
     EXPECT_TRUE(XSession::waitUntil(stackedAbove, 5000)) << "the Help box is under the audience screen";
     session.keepScreenshot(shots + QStringLiteral("help.png"));
     session.key(QStringLiteral("Escape"));
-    EXPECT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))
+    ASSERT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))
         << "Escape did not close the Help box";
   }
 
@@ -179,7 +179,10 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   audience = waitUntilCovers(session, before, WaylandSession::kHall, QStringLiteral("hall"));
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << "moved back to the hall: " << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
-  std::cout << "Monitor menu, back to the hall: audience screen " << describe(audience) << std::endl;
+  const double litAgain = waitForLitHall(session);
+  EXPECT_GT(litAgain, kLitHall) << "the hall stays dark once the audience screen is back";
+  std::cout << "Monitor menu, back to the hall: audience screen " << describe(audience)
+            << ", hall's mean brightness " << litAgain << std::endl;
   // Still there, and still the compositor's client: a protocol error costs the program its windows.
   EXPECT_TRUE(session.started() && surface(session, main->surface))
       << "the program lost its windows: " << session.log().toStdString();

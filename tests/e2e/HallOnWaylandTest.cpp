@@ -70,14 +70,17 @@ std::optional<View> audienceScreen(const WaylandSession& session, const QList<Vi
   return std::nullopt;
 }
 
-// The audience screen, waited for until it covers exactly `output` alone; as it last stood otherwise.
-View waitUntilCovers(const WaylandSession& session, const QList<View>& others, const QRect& output,
-                     const QString& outputName) {
+// The audience screen, waited for until it stands on `output` alone: covering it exactly when
+// `fullScreen`; as it last stood otherwise.
+View waitUntilOn(const WaylandSession& session, const QList<View>& others, const QString& output,
+                 bool fullScreen) {
+  const QRect area = output == QLatin1String("hall") ? WaylandSession::kHall : WaylandSession::kDesk;
   View last;
   XSession::waitUntil(
       [&] {
         if (const auto view = audienceScreen(session, others)) last = *view;
-        return last.geometry == output && last.outputs == QStringList{outputName};
+        return last.outputs == QStringList{output} &&
+               (fullScreen ? last.geometry == area : area.contains(last.geometry));
       },
       10000);
   return last;
@@ -95,9 +98,16 @@ double waitForLitHall(const WaylandSession& session) {
   return brightness;
 }
 
+// Where its menu bar begins: at the corner when it covers an output, under its title bar otherwise.
+QPoint menuBar(Platform platform, const View& audience) {
+  const bool fullScreen =
+      audience.geometry == WaylandSession::kHall || audience.geometry == WaylandSession::kDesk;
+  return fullScreen ? audience.geometry.topLeft() : contents(platform, audience);
+}
+
 // By keys once the menu is open: a click on an item could come before the menu shows.
-void chooseMonitor(const WaylandSession& session, const View& audience, int item) {
-  session.click(audience.geometry.topLeft() + kMonitorMenu);
+void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item) {
+  session.click(menuBar(platform, audience) + kMonitorMenu);
   for (int down = 0; down <= item; ++down)
     session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
@@ -136,7 +146,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   before = session.windows();
   session.click(contents(GetParam(), *drawScreen) + kMultiScreen);
   ASSERT_TRUE(session.waitForNewWindow(before)) << "Multi-Screen opened no window";
-  View audience = waitUntilCovers(session, before, WaylandSession::kHall, QStringLiteral("hall"));
+  View audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
   const double lit = waitForLitHall(session);
@@ -149,7 +159,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
 
   // Its Help box shows above it, and Escape closes it.
   const QList<View> withAudience = session.windows();
-  session.click(audience.geometry.topLeft() + kHelpItem);
+  session.click(menuBar(GetParam(), audience) + kHelpItem);
   const auto help = session.waitForNewWindow(withAudience);
   EXPECT_TRUE(help) << "the Help item showed nothing";
   if (help) {
@@ -169,14 +179,18 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
         << "Escape did not close the Help box";
   }
 
-  // Its Monitor menu moves it full screen to the desk, and back to the hall.
-  chooseMonitor(session, audience, 0);
-  audience = waitUntilCovers(session, before, WaylandSession::kDesk, QStringLiteral("desk"));
-  EXPECT_EQ(audience.geometry, WaylandSession::kDesk) << "moved to the desk: " << describe(audience);
-  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")}) << describe(audience);
+  // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
+  // full screen to the hall.
+  chooseMonitor(session, GetParam(), audience, 0);
+  audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
+  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
+      << "moved to the desk: " << describe(audience);
+  EXPECT_TRUE(WaylandSession::kDesk.contains(audience.geometry)) << describe(audience);
+  EXPECT_NE(audience.geometry, WaylandSession::kDesk) << "full screen over the draw screen";
   session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
-  chooseMonitor(session, audience, 1);
-  audience = waitUntilCovers(session, before, WaylandSession::kHall, QStringLiteral("hall"));
+  std::cout << "Monitor menu, the desk: audience screen " << describe(audience) << std::endl;
+  chooseMonitor(session, GetParam(), audience, 1);
+  audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << "moved back to the hall: " << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
   const double litAgain = waitForLitHall(session);

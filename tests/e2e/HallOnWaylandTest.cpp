@@ -54,6 +54,18 @@ QPoint contents(Platform platform, const View& window) {
   return window.geometry.topLeft() + (platform == Platform::Native ? QPoint(3, 30) : QPoint(38, 59));
 }
 
+bool coversAnOutput(const View& view) {
+  return view.geometry == WaylandSession::kHall || view.geometry == WaylandSession::kDesk;
+}
+
+// What shows of a window: weston's frame around an X11 window casts a shadow beyond it.
+QRect visible(Platform platform, const View& window) {
+  constexpr int kShadow = 33;
+  return platform == Platform::XWayland && !coversAnOutput(window)
+             ? window.geometry.adjusted(kShadow, kShadow, -kShadow, -kShadow)
+             : window.geometry;
+}
+
 std::optional<View> surface(const WaylandSession& session, int id) {
   for (const View& view : session.windows())
     if (view.surface == id) return view;
@@ -105,9 +117,11 @@ QPoint menuBar(Platform platform, const View& audience) {
   return fullScreen ? audience.geometry.topLeft() : contents(platform, audience);
 }
 
-// By keys once the menu is open: a click on an item could come before the menu shows.
+// By keys once the menu is open: a click on an item could come before the menu shows. The
+// pointer leaves first, as the menu may open under it with an item already lit.
 void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item) {
   session.click(menuBar(platform, audience) + kMonitorMenu);
+  session.movePointer(WaylandSession::kDesk.center());
   for (int down = 0; down <= item; ++down)
     session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
@@ -125,12 +139,8 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   const auto main =
       session.waitForWindow([](const View& view) { return view.geometry.width() > 1000; }, 60000);
   ASSERT_TRUE(main) << session.log().toStdString();
-  // Natively, where Qt draws the window's frame: weston's frame around an X11 window reaches
-  // further with its shadow.
-  if (GetParam() == Platform::Native) {
-    EXPECT_TRUE(WaylandSession::kDesk.contains(main->geometry))
-        << "the main window reaches beyond the desk: " << describe(*main);
-  }
+  EXPECT_TRUE(WaylandSession::kDesk.contains(visible(GetParam(), *main)))
+      << "the main window reaches beyond the desk: " << describe(*main);
 
   // The sample 90-ball game's draw, opened from the desk.
   QList<View> before = session.windows();
@@ -163,16 +173,17 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   const auto help = session.waitForNewWindow(withAudience);
   EXPECT_TRUE(help) << "the Help item showed nothing";
   if (help) {
-    // Topmost first: the box before the audience screen, and shown on an output.
-    const auto stackedAbove = [&] {
+    // Shown on an output, and no window above it (topmost first) hides any of it.
+    const auto inSight = [&] {
       const QList<View> stack = session.windows();
-      const auto at = [&](int id) {
-        return std::find_if(stack.begin(), stack.end(), [&](const View& view) { return view.surface == id; });
-      };
-      const auto box = at(help->surface);
-      return box != stack.end() && box < at(audience.surface) && !box->outputs.isEmpty();
+      const auto box = std::find_if(stack.begin(), stack.end(),
+                                    [&](const View& view) { return view.surface == help->surface; });
+      if (box == stack.end() || box->outputs.isEmpty()) return false;
+      return std::none_of(stack.begin(), box, [&](const View& above) {
+        return visible(GetParam(), above).intersects(visible(GetParam(), *box));
+      });
     };
-    EXPECT_TRUE(XSession::waitUntil(stackedAbove, 5000)) << "the Help box is under the audience screen";
+    EXPECT_TRUE(XSession::waitUntil(inSight, 5000)) << "the Help box is hidden under another window";
     session.keepScreenshot(shots + QStringLiteral("help.png"));
     session.key(QStringLiteral("Escape"));
     ASSERT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))

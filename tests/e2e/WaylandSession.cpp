@@ -193,6 +193,12 @@ QRect WaylandSession::onScreen(const QRect& area) {
 
 void WaylandSession::click(QPoint at) const { screen_.click(onScreen(QRect(at, QSize(1, 1))).topLeft()); }
 
+void WaylandSession::movePointer(QPoint to) const {
+  const QPoint at = onScreen(QRect(to, QSize(1, 1))).topLeft();
+  screen_.run(QStringLiteral("xdotool"),
+              {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
 void WaylandSession::key(const QString& keys) const { screen_.key(keys); }
 
 void WaylandSession::type(const QString& text) const { screen_.type(text); }

@@ -55,6 +55,7 @@ public:
 
   // Pointer and keys, at the compositor's coordinates.
   void click(QPoint at) const;
+  void movePointer(QPoint to) const;
   void key(const QString& keys) const;
   void type(const QString& text) const;
 

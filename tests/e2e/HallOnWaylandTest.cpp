@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -98,16 +100,24 @@ View waitUntilOn(const WaylandSession& session, const QList<View>& others, const
   return last;
 }
 
-double waitForLitHall(const WaylandSession& session) {
+struct Lit {
   double brightness = 0;
+  qint64 afterMs = 0;
+};
+
+Lit waitForLitHall(const WaylandSession& session) {
+  QElapsedTimer clock;
+  clock.start();
+  Lit lit;
   XSession::waitUntil(
       [&] {
-        brightness =
+        lit.brightness =
             meanBrightness(session.screenshot().copy(WaylandSession::onScreen(WaylandSession::kHall)));
-        return brightness > kLitHall;
+        return lit.brightness > kLitHall;
       },
       10000);
-  return brightness;
+  lit.afterMs = clock.elapsed();
+  return lit;
 }
 
 // Where its menu bar begins: at the corner when it covers an output, under its title bar otherwise.
@@ -159,11 +169,11 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   View audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
-  const double lit = waitForLitHall(session);
-  EXPECT_GT(lit, kLitHall) << "the hall stays dark";
+  const Lit lit = waitForLitHall(session);
+  EXPECT_GT(lit.brightness, kLitHall) << "the hall stays dark";
   session.keepScreenshot(shots + QStringLiteral("multi-screen.png"));
-  std::cout << "Multi-Screen: audience screen " << describe(audience) << ", hall's mean brightness " << lit
-            << std::endl;
+  std::cout << "Multi-Screen: audience screen " << describe(audience) << ", hall's mean brightness "
+            << lit.brightness << " after " << lit.afterMs << " ms" << std::endl;
 
   ASSERT_TRUE(session.started()) << session.log().toStdString();
 
@@ -204,10 +214,10 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
   audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << "moved back to the hall: " << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
-  const double litAgain = waitForLitHall(session);
-  EXPECT_GT(litAgain, kLitHall) << "the hall stays dark once the audience screen is back";
+  const Lit litAgain = waitForLitHall(session);
+  EXPECT_GT(litAgain.brightness, kLitHall) << "the hall stays dark once the audience screen is back";
   std::cout << "Monitor menu, back to the hall: audience screen " << describe(audience)
-            << ", hall's mean brightness " << litAgain << std::endl;
+            << ", hall's mean brightness " << litAgain.brightness << std::endl;
   // Still there, and still the compositor's client: a protocol error costs the program its windows.
   EXPECT_TRUE(session.started() && surface(session, main->surface))
       << "the program lost its windows: " << session.log().toStdString();

@@ -24,8 +24,10 @@ constexpr QPoint kMultiScreen{1200, 268};    // of the 90-ball draw screen
 // The audience screen's menu bar; its Monitor menu has an item per output, the desk first.
 constexpr QPoint kMonitorMenu{420, 8}, kHelpItem{470, 8};
 
-// A dark hall reads 0: the desktop behind the outputs is black.
+// A dark hall reads 0: the desktop behind the outputs is black. A loaded machine has shown the
+// board 11 s after Multi-Screen.
 constexpr double kLitHall = 12.0;
+constexpr int kLitWithinMs = 15000;
 
 double meanBrightness(const QImage& picture) {
   if (picture.isNull()) return 0;
@@ -115,7 +117,7 @@ Lit waitForLitHall(const WaylandSession& session) {
             meanBrightness(session.screenshot().copy(WaylandSession::onScreen(WaylandSession::kHall)));
         return lit.brightness > kLitHall;
       },
-      10000);
+      kLitWithinMs);
   lit.afterMs = clock.elapsed();
   return lit;
 }

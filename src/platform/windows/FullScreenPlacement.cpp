@@ -11,6 +11,12 @@ namespace {
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// X11 served by a Wayland compositor names its monitors so.
+bool onXWayland() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->name().startsWith(QLatin1String("XWAYLAND"));
+}
+
 } // namespace
 
 // By its size: an X11 window manager may move the frame of a full-screen window without telling
@@ -48,14 +54,15 @@ void FullScreenPlacement::fullScreenOn(QScreen* target, QScreen* keepClear,
   showOn(target, prepare);
   target_ = target;
   keepClear_ = keepClear;
-  if (onWayland()) {
-    askedFullScreen_ = true;
-    window_.showFullScreen();
-    answer_.start();
-  } else {
+  if (onXWayland()) {
     // Made full screen once mapped where it stands, and placed there.
     window_.showNormal();
+    return;
   }
+  askedFullScreen_ = true;
+  window_.setGeometry(target->geometry());
+  window_.showFullScreen();
+  answer_.start();
 }
 
 void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>& prepare) {

@@ -28,11 +28,11 @@ QRect fourFifthsOf(const QRect& area);
 // it. Where full screen is refused, lands elsewhere or covers the monitor to keep clear, the window
 // becomes a normal one of four fifths of the chosen monitor instead.
 //
-// A window system decides where a window goes when it is shown: under X11 the window is first
-// shown as a normal window on the chosen monitor and made full screen there once mapped (a
-// compositor's X11 window manager may take the full screen asked at mapping for its first
-// monitor); under Wayland its native window is made afresh for the chosen monitor, so it takes
-// that monitor's scale from its first frame.
+// A window system decides where a window goes when it is shown: under XWayland the window is
+// first shown as a normal window on the chosen monitor and made full screen there once mapped (the
+// compositor's window manager takes a full screen asked at mapping for its first monitor); under
+// Wayland its native window is made afresh for the chosen monitor, so it takes that monitor's scale
+// from its first frame.
 class FullScreenPlacement : public QObject {
   Q_OBJECT
 public:

@@ -196,6 +196,8 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndKeepsItsHelpInSight) {
       });
     };
     EXPECT_TRUE(XSession::waitUntil(inSight, 5000)) << "the Help box is hidden under another window";
+    for (const View& view : session.windows())
+      std::cout << (view.surface == help->surface ? "Help box " : "window ") << describe(view) << std::endl;
     session.keepScreenshot(shots + QStringLiteral("help.png"));
     session.key(QStringLiteral("Escape"));
     ASSERT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))

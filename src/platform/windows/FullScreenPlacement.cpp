@@ -55,7 +55,9 @@ void FullScreenPlacement::fullScreenOn(QScreen* target, QScreen* keepClear,
   target_ = target;
   keepClear_ = keepClear;
   if (onXWayland()) {
-    // Made full screen once mapped where it stands, and placed there.
+    // Made full screen once mapped where it stands, and placed there; only a new window is
+    // mapped where it asks to be.
+    window_.windowHandle()->destroy();
     window_.showNormal();
     return;
   }

@@ -1,3 +1,4 @@
+#include "texts/AudienceScreen.h"
 #include "Cards75.h"
 #include "Cards90.h"
 #include "SettleRoll.h"
@@ -152,6 +153,37 @@ TEST(AudienceScreenTest, StepsOffTheTopWhileTheDrawScreenAsksSomething) {
   }
   EXPECT_TRUE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(hall.screen.isVisible());
+}
+
+// Its help and its banner's box belong to the hall's screen: it leaves the top while one is
+// open, so the box comes above it.
+TEST(AudienceScreenTest, StepsOffTheTopWhileItsOwnBoxIsOpen) {
+  struct OnTopAtEachBox : RecordingNotices {
+    int messageBox(const QString& text, const QString& title, platform::NoticeIcon icon,
+                   platform::NoticeButtons buttons) override {
+      onTop << window->flags().testFlag(Qt::WindowStaysOnTopHint);
+      return RecordingNotices::messageBox(text, title, icon, buttons);
+    }
+    void taskDialog(const QString& title, const QString& content) override {
+      onTop << window->flags().testFlag(Qt::WindowStaysOnTopHint);
+      RecordingNotices::taskDialog(title, content);
+    }
+    QWindow* window = nullptr;
+    QList<bool> onTop;
+  } notices;
+  Hall hall;
+  hall.feed.open();
+  notices.window = hall.screen.windowHandle();
+  ASSERT_TRUE(notices.window);
+  QAction* help = nullptr;
+  for (QAction* action : hall.screen.menuBar()->actions())
+    if (action->text() == hall.services.text(texts::AudienceHelp)) help = action;
+  ASSERT_TRUE(help);
+  help->trigger();
+  QTest::mouseClick(hall.screen.PnlTextePE, Qt::LeftButton);
+  ASSERT_EQ(notices.seen().size(), 2);
+  EXPECT_EQ(notices.onTop, QList<bool>({false, false}));
+  EXPECT_TRUE(notices.window->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST(AudienceScreenTest, ADrawScreenThatClosedIsNeverCalledAndTheNextOneIsFollowed) {

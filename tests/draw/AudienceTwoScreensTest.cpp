@@ -9,6 +9,7 @@
 #include "support/TemporaryHome.h"
 
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,20 @@ TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOr
   feed.attach(engine, {});
   TAAEZBis screen(services, feed);
   feed.open();
-  EXPECT_TRUE(screen.isFullScreen());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return screen.isFullScreen() && screen.geometry() == screens[1]->geometry(); }));
   EXPECT_EQ(screen.screen(), screens[1]);
   EXPECT_EQ(screen.geometry(), QRect(1600, 0, 1920, 1080));
 
+  // Full screen on the draw screen's monitor would hide the draw screen.
   screen.showOnAudienceMonitor(screens[0]);
+  EXPECT_FALSE(screen.isFullScreen());
   EXPECT_EQ(screen.screen(), screens[0]);
-  EXPECT_EQ(screen.geometry(), QRect(0, 0, 1600, 1000));
+  EXPECT_EQ(screen.geometry(), QRect(160, 100, 1280, 800));
+
+  screen.showOnAudienceMonitor(screens[1]);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return screen.isFullScreen() && screen.geometry() == screens[1]->geometry(); }));
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include "Processes.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -7,31 +9,10 @@
 
 #include <signal.h>
 
-namespace {
+using e2e::startProcess;
+using e2e::stopProcess;
 
-std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
-                                       const QProcessEnvironment& environment) {
-  auto process = std::make_unique<QProcess>();
-  process->setProcessEnvironment(environment);
-  process->setProgram(program);
-  process->setArguments(arguments);
-  process->start();
-  process->waitForStarted(10000);
-  return process;
-}
-
-void stop(std::unique_ptr<QProcess>& process) {
-  if (!process || process->state() == QProcess::NotRunning) return;
-  process->terminate();
-  if (!process->waitForFinished(5000)) {
-    process->kill();
-    process->waitForFinished(5000);
-  }
-}
-
-} // namespace
-
-XSession::XSession() {
+XSession::XSession(Contents contents) {
   // The server writes its display number on the descriptor given, so parallel runs never clash;
   // -noreset keeps the monitors when the last client leaves.
   server_ = startProcess(QStringLiteral("Xvfb"),
@@ -47,6 +28,12 @@ XSession::XSession() {
   });
   if (!number.contains('\n')) return;
   display_ = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+  QDir().mkpath(dataHome());
+  QDir().mkpath(profile_.path() + QStringLiteral("/config"));
+  QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
+  QFile::setPermissions(profile_.path() + QStringLiteral("/runtime"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (contents == Contents::BareServer) return;
 
   // RandR 1.5 monitors split the one screen; the first takes over the output and is primary.
   run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("*desk"),
@@ -61,12 +48,6 @@ XSession::XSession() {
   });
   // Openbox opens a new window on the monitor under the pointer: the desk.
   run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400")});
-
-  QDir().mkpath(dataHome());
-  QDir().mkpath(profile_.path() + QStringLiteral("/config"));
-  QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
-  QFile::setPermissions(profile_.path() + QStringLiteral("/runtime"),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   program_ = startAnotherCopy();
 }
 
@@ -84,9 +65,9 @@ QProcessEnvironment XSession::programEnvironment() const {
 
 XSession::~XSession() {
   pauseWindowManager(false); // a test that failed while it was paused
-  stop(program_);
-  stop(windowManager_);
-  stop(server_);
+  stopProcess(program_);
+  stopProcess(windowManager_);
+  stopProcess(server_);
 }
 
 QProcessEnvironment XSession::clientEnvironment() const {

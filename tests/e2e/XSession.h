@@ -19,7 +19,10 @@ public:
   static constexpr QRect kDesk{0, 0, 1366, 768};
   static constexpr QRect kHall{1366, 0, 1920, 1080};
 
-  XSession();
+  // What the server shows: the desk with its window manager and the program, or nothing, for a
+  // compositor of the test's own to draw its outputs in.
+  enum class Contents { Desk, BareServer };
+  explicit XSession(Contents contents = Contents::Desk);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -32,6 +35,8 @@ public:
 
   // Another copy of the program on the same profile, as a second click on its icon starts.
   std::unique_ptr<QProcess> startAnotherCopy() const;
+  // What the program and the clients started for it see: this server and the fresh profile.
+  QProcessEnvironment programEnvironment() const;
 
   // Runs an X client to its end and answers its standard output ("" when it failed).
   QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
@@ -76,5 +81,4 @@ private:
   QString display_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   QProcessEnvironment clientEnvironment() const;
-  QProcessEnvironment programEnvironment() const;
 };

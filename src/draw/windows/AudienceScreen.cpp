@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -39,7 +40,7 @@ QWidget* filled(QWidget* widget, const QColor& colour) {
 
 AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, int ballCount, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), services_(services), feed_(feed),
-      ballCount_(ballCount) {
+      ballCount_(ballCount), placement_(*this) {
   PageControl1 = new QStackedWidget;
   TabSheet1 = filled(new QWidget, Qt::black);
   numberPage = new NumberDisplay(QStringLiteral("balls400"));
@@ -149,6 +150,7 @@ void AudienceScreen::buildMenus() {
       screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
   });
   menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
+    const draw::AudienceAside aside(feed_);
     platform::notices().taskDialog(services_.text(texts::OtherOptionsNearDrawWindow),
                                    services_.text(texts::HelpMultiScreen));
   });
@@ -265,32 +267,24 @@ void AudienceScreen::follow(draw::FeedEvent event) {
 }
 
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
-  QScreen* home = QGuiApplication::primaryScreen();
   // The draw screen is modal; as its transient child this window stays usable beside it
   // (the hall's commands, menus and board), while every other window is blocked. Set
   // before showing: the window's blocked state is settled when it is shown.
-  create();
-  if (const QWidget* drawScreen = QApplication::activeModalWidget()) {
-    home = drawScreen->screen();
-    windowHandle()->setTransientParent(drawScreen->windowHandle());
-  }
+  const QPointer<QWidget> drawScreen = QApplication::activeModalWidget();
+  QScreen* home = drawScreen ? drawScreen->screen() : QGuiApplication::primaryScreen();
+  const auto prepare = [this, drawScreen] {
+    if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());
+  };
   if (!screen)
     for (QScreen* candidate : QGuiApplication::screens())
       if (candidate != home) {
         screen = candidate;
         break;
       }
-  if (!screen) {
-    // One monitor: a window of four fifths of it, for the organiser to drag or to project.
-    showNormal();
-    const QRect area = home->availableGeometry();
-    setGeometry(QRect(QPoint(), area.size() * 4 / 5)
-                    .translated(area.center() - QPoint(area.width() * 2 / 5, area.height() * 2 / 5)));
-    return;
-  }
-  windowHandle()->setScreen(screen);
-  setGeometry(screen->geometry());
-  showFullScreen();
+  // Full screen on the draw screen's monitor would hide it: there, and on a desk of one
+  // monitor, a window of four fifths of it, for the organiser to drag or to project.
+  if (!screen || screen == home) return placement_.windowOn(home, prepare);
+  placement_.fullScreenOn(screen, home, prepare);
 }
 
 void AudienceScreen::closeEvent(QCloseEvent* event) {
@@ -300,6 +294,7 @@ void AudienceScreen::closeEvent(QCloseEvent* event) {
 
 bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnlTextePE && event->type() == QEvent::MouseButtonPress) {
+    const draw::AudienceAside aside(feed_);
     platform::notices().messageBox(services_.text(texts::HowToChangePermanentText),
                                    services_.text(texts::AudienceChangeTextTitle),
                                    platform::NoticeIcon::Information);

@@ -3,6 +3,7 @@
 #include "draw/DrawFeed.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
+#include "platform/windows/FullScreenPlacement.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -46,8 +47,8 @@ public:
   QLabel* LblNumTirePE; // the numbers in the order drawn, latest first
   QAction *ActDraw, *ActClose;
 
-  // Shown full screen on a monitor other than the draw screen's when there is one, else
-  // at four fifths of the screen; `screen` chooses the monitor.
+  // Shown full screen on a monitor other than the draw screen's when there is one and the
+  // window system honours it, else at four fifths of the monitor; `screen` chooses the monitor.
   void showOnAudienceMonitor(QScreen* screen = nullptr);
   void FormShow();
   void MajTiragepanel(); // board, order line and digits from the feed
@@ -71,4 +72,5 @@ private:
   Mode mode_ = Mode::Associated;
   QActionGroup *modes_, *styles_, *decorations_;
   QMenu* screens_;
+  platform::FullScreenPlacement placement_;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+
+#include <functional>
+
+class QScreen;
+class QWidget;
+
+namespace platform {
+
+// Where a window asked to fill one monitor stands, from the geometry the window system gave it.
+enum class Landing {
+  OnItsWay,    // not the monitor's size yet
+  FullScreen,  // the size of the monitor asked for, elsewhere than over the monitor to keep clear
+  NotHonoured, // full screen over the monitor to keep clear
+};
+Landing judgeLanding(const QRect& landed, const QRect& target, const QRect& keepClear);
+
+// The window a monitor gets where full screen is not to be had: four fifths of `area` (each side
+// divided by five, times four), centred in it.
+QRect fourFifthsOf(const QRect& area);
+
+// Puts a top-level window full screen on a chosen monitor, then checks where the window system put
+// it. Where full screen is refused, lands elsewhere or covers the monitor to keep clear, the window
+// becomes a normal one of four fifths of the chosen monitor instead.
+//
+// A window system decides where a window goes when it is shown: under XWayland the window is
+// first shown as a normal window on the chosen monitor and made full screen there once mapped (the
+// compositor's window manager takes a full screen asked at mapping for its first monitor); under
+// Wayland its native window is made afresh for the chosen monitor, so it takes that monitor's scale
+// from its first frame.
+class FullScreenPlacement : public QObject {
+  Q_OBJECT
+public:
+  static constexpr int kAnswerMs = 1000; // how long the window stands still before each step
+
+  explicit FullScreenPlacement(QWidget& window);
+
+  // `prepare` runs once the native window exists, before it is shown (its transient parent).
+  void fullScreenOn(QScreen* target, QScreen* keepClear, const std::function<void()>& prepare);
+  // The normal window of four fifths of `screen`.
+  void windowOn(QScreen* screen, const std::function<void()>& prepare);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void showOn(QScreen* screen, const std::function<void()>& prepare);
+  Landing landing() const;
+  void settle(Landing landing);
+
+  QWidget& window_;
+  QPointer<QScreen> target_, keepClear_;
+  std::function<void()> prepare_;
+  bool askedFullScreen_ = false;
+  QTimer answer_;
+};
+
+} // namespace platform

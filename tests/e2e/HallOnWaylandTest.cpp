@@ -1,0 +1,222 @@
+// The audience screen on a Wayland desktop, natively and through Xwayland: it covers the hall
+// output, a 4K-like one at scale 2, whatever the desk; its Monitor menu moves it and its Help box
+// opens and closes. Driven only through the compositor's seat, checked by weston's own report of
+// where each surface stands and by what the outputs show.
+#include "WaylandSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+using Platform = WaylandSession::Platform;
+using View = WaylandSession::View;
+
+// Places inside the windows, from the top-left corner of their contents.
+constexpr QPoint kLaunchDrawLink{1114, 345}; // of the main window
+constexpr QPoint kStartPlaying{854, 604};    // of the draw preparation
+constexpr QPoint kMultiScreen{1200, 268};    // of the 90-ball draw screen
+// The audience screen's menu bar; its Monitor menu has an item per output, the desk first.
+constexpr QPoint kMonitorMenu{420, 8}, kHelpItem{470, 8};
+
+// A dark hall reads 0: the desktop behind the outputs is black. A loaded machine has shown the
+// board 11 s after Multi-Screen.
+constexpr double kLitHall = 12.0;
+constexpr int kLitWithinMs = 15000;
+
+double meanBrightness(const QImage& picture) {
+  if (picture.isNull()) return 0;
+  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  double sum = 0;
+  for (int y = 0; y < grey.height(); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < grey.width(); ++x)
+      sum += line[x];
+  }
+  return sum / (double(grey.width()) * grey.height());
+}
+
+std::string describe(const View& view) {
+  const QRect& g = view.geometry;
+  return QStringLiteral("%1x%2+%3+%4 on %5")
+      .arg(g.width())
+      .arg(g.height())
+      .arg(g.x())
+      .arg(g.y())
+      .arg(view.outputs.join(QLatin1Char(',')))
+      .toStdString();
+}
+
+// Where a window's contents begin: under the title bar that Qt draws itself on Wayland, or
+// that weston draws around an X11 window.
+QPoint contents(Platform platform, const View& window) {
+  return window.geometry.topLeft() + (platform == Platform::Native ? QPoint(3, 30) : QPoint(38, 59));
+}
+
+bool coversAnOutput(const View& view) {
+  return view.geometry == WaylandSession::kHall || view.geometry == WaylandSession::kDesk;
+}
+
+// What shows of a window: weston's frame around an X11 window casts a shadow beyond it.
+QRect visible(Platform platform, const View& window) {
+  constexpr int kShadow = 33;
+  return platform == Platform::XWayland && !coversAnOutput(window)
+             ? window.geometry.adjusted(kShadow, kShadow, -kShadow, -kShadow)
+             : window.geometry;
+}
+
+std::optional<View> surface(const WaylandSession& session, int id) {
+  for (const View& view : session.windows())
+    if (view.surface == id) return view;
+  return std::nullopt;
+}
+
+// The audience screen: the program's window that is none of `others`. Qt may give it a new
+// surface when it moves to another output.
+std::optional<View> audienceScreen(const WaylandSession& session, const QList<View>& others) {
+  for (const View& view : session.windows())
+    if (std::none_of(others.begin(), others.end(),
+                     [&](const View& other) { return other.surface == view.surface; }))
+      return view;
+  return std::nullopt;
+}
+
+// The audience screen, waited for until it stands on `output` alone: covering it exactly when
+// `fullScreen`; as it last stood otherwise.
+View waitUntilOn(const WaylandSession& session, const QList<View>& others, const QString& output,
+                 bool fullScreen) {
+  const QRect area = output == QLatin1String("hall") ? WaylandSession::kHall : WaylandSession::kDesk;
+  View last;
+  XSession::waitUntil(
+      [&] {
+        if (const auto view = audienceScreen(session, others)) last = *view;
+        return last.outputs == QStringList{output} &&
+               (fullScreen ? last.geometry == area : area.contains(last.geometry));
+      },
+      10000);
+  return last;
+}
+
+struct Lit {
+  double brightness = 0;
+  qint64 afterMs = 0;
+};
+
+Lit waitForLitHall(const WaylandSession& session) {
+  QElapsedTimer clock;
+  clock.start();
+  Lit lit;
+  XSession::waitUntil(
+      [&] {
+        lit.brightness =
+            meanBrightness(session.screenshot().copy(WaylandSession::onScreen(WaylandSession::kHall)));
+        return lit.brightness > kLitHall;
+      },
+      kLitWithinMs);
+  lit.afterMs = clock.elapsed();
+  return lit;
+}
+
+// Where its menu bar begins: at the corner when it covers an output, under its title bar otherwise.
+QPoint menuBar(Platform platform, const View& audience) {
+  const bool fullScreen =
+      audience.geometry == WaylandSession::kHall || audience.geometry == WaylandSession::kDesk;
+  return fullScreen ? audience.geometry.topLeft() : contents(platform, audience);
+}
+
+// By keys once the menu is open: a click on an item could come before the menu shows. The
+// pointer leaves first, as the menu may open under it with an item already lit.
+void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item) {
+  session.click(menuBar(platform, audience) + kMonitorMenu);
+  session.movePointer(WaylandSession::kDesk.center());
+  for (int down = 0; down <= item; ++down)
+    session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+}
+
+class HallOnWayland : public ::testing::TestWithParam<Platform> {};
+
+} // namespace
+
+TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
+  WaylandSession session(GetParam());
+  const QString shots =
+      GetParam() == Platform::Native ? QStringLiteral("wayland-") : QStringLiteral("xwayland-");
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+  const auto main =
+      session.waitForWindow([](const View& view) { return view.geometry.width() > 1000; }, 60000);
+  ASSERT_TRUE(main) << session.log().toStdString();
+  EXPECT_TRUE(WaylandSession::kDesk.contains(visible(GetParam(), *main)))
+      << "the main window reaches beyond the desk: " << describe(*main);
+
+  // The sample 90-ball game's draw, opened from the desk.
+  QList<View> before = session.windows();
+  session.click(contents(GetParam(), *main) + kLaunchDrawLink);
+  const auto preparation = session.waitForNewWindow(before);
+  ASSERT_TRUE(preparation);
+  before = session.windows();
+  session.click(contents(GetParam(), *preparation) + kStartPlaying);
+  const auto drawScreen = session.waitForNewWindow(before);
+  ASSERT_TRUE(drawScreen);
+
+  // Multi-Screen: full screen on the hall, lit before any number is drawn.
+  before = session.windows();
+  session.click(contents(GetParam(), *drawScreen) + kMultiScreen);
+  ASSERT_TRUE(session.waitForNewWindow(before)) << "Multi-Screen opened no window";
+  View audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
+  EXPECT_EQ(audience.geometry, WaylandSession::kHall) << describe(audience);
+  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
+  const Lit lit = waitForLitHall(session);
+  EXPECT_GT(lit.brightness, kLitHall) << "the hall stays dark";
+  session.keepScreenshot(shots + QStringLiteral("multi-screen.png"));
+  std::cout << "Multi-Screen: audience screen " << describe(audience) << ", hall's mean brightness "
+            << lit.brightness << " after " << lit.afterMs << " ms" << std::endl;
+
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+
+  // Its Help box opens, and Escape closes it. Left unchecked: weston keeps the full-screen window
+  // above the box.
+  const QList<View> withAudience = session.windows();
+  session.click(menuBar(GetParam(), audience) + kHelpItem);
+  const auto help = session.waitForNewWindow(withAudience);
+  EXPECT_TRUE(help) << "the Help item showed nothing";
+  if (help) {
+    std::cout << "Help box " << describe(*help) << std::endl;
+    session.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))
+        << "Escape did not close the Help box";
+  }
+
+  // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
+  // full screen to the hall.
+  chooseMonitor(session, GetParam(), audience, 0);
+  audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
+  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
+      << "moved to the desk: " << describe(audience);
+  EXPECT_TRUE(WaylandSession::kDesk.contains(audience.geometry)) << describe(audience);
+  EXPECT_NE(audience.geometry, WaylandSession::kDesk) << "full screen over the draw screen";
+  session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
+  std::cout << "Monitor menu, the desk: audience screen " << describe(audience) << std::endl;
+  chooseMonitor(session, GetParam(), audience, 1);
+  audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
+  EXPECT_EQ(audience.geometry, WaylandSession::kHall) << "moved back to the hall: " << describe(audience);
+  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);
+  const Lit litAgain = waitForLitHall(session);
+  EXPECT_GT(litAgain.brightness, kLitHall) << "the hall stays dark once the audience screen is back";
+  std::cout << "Monitor menu, back to the hall: audience screen " << describe(audience)
+            << ", hall's mean brightness " << litAgain.brightness << std::endl;
+  // Still there, and still the compositor's client: a protocol error costs the program its windows.
+  EXPECT_TRUE(session.started() && surface(session, main->surface))
+      << "the program lost its windows: " << session.log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, HallOnWayland, ::testing::Values(Platform::Native, Platform::XWayland),
+                         [](const auto& info) {
+                           return info.param == Platform::Native ? std::string("Native")
+                                                                 : std::string("XWayland");
+                         });

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace e2e {
+
+// A server, compositor or program the session keeps running until its end.
+std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& environment);
+// Asks it to end, then kills it when it does not.
+void stopProcess(std::unique_ptr<QProcess>& process);
+
+} // namespace e2e

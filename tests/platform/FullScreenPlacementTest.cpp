@@ -1,0 +1,56 @@
+#include "platform/windows/FullScreenPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using platform::Landing;
+
+namespace {
+
+constexpr QRect kDesk(0, 0, 1366, 768), kHall(1366, 0, 1920, 1080);
+
+} // namespace
+
+TEST(FullScreenPlacementTest, JudgesWhereTheWindowSystemPutTheWindow) {
+  const struct {
+    const char* what;
+    QRect landed;
+    Landing landing;
+  } cases[] = {
+      {"full screen on the hall", kHall, Landing::FullScreen},
+      {"full screen on the desk", kDesk, Landing::NotHonoured},
+      {"full screen, its frame moved without telling the window", QRect(0, 0, 1920, 1080),
+       Landing::FullScreen},
+      {"a normal window on the hall, not yet full screen", QRect(1558, 108, 1536, 864), Landing::OnItsWay},
+      {"a normal window on the desk", QRect(100, 100, 800, 600), Landing::OnItsWay},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::judgeLanding(c.landed, kHall, kDesk), c.landing) << c.what;
+}
+
+TEST(FullScreenPlacementTest, TheWindowInsteadIsFourFifthsOfTheMonitorInItsMiddle) {
+  EXPECT_EQ(platform::fourFifthsOf(kHall), QRect(1558, 108, 1536, 864));
+  EXPECT_EQ(platform::fourFifthsOf(QRect(0, 32, 1366, 736)), QRect(137, 106, 1092, 588));
+}
+
+// The window system puts the window full screen over the monitor to keep clear (here the only
+// one): it becomes the normal window of four fifths of it.
+TEST(FullScreenPlacementTest, AWindowLandingOverTheMonitorToKeepClearBecomesTheWindowOfFourFifths) {
+  QScreen* only = QGuiApplication::primaryScreen();
+  QWidget window;
+  platform::FullScreenPlacement placement(window);
+  QList<Qt::WindowState> states;
+  placement.fullScreenOn(only, only, [&] {
+    QObject::connect(window.windowHandle(), &QWindow::windowStateChanged,
+                     [&](Qt::WindowState state) { states << state; });
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return states.contains(Qt::WindowFullScreen) && states.last() == Qt::WindowNoState && window.isVisible();
+  }));
+  EXPECT_EQ(window.geometry(), platform::fourFifthsOf(only->availableGeometry()));
+}

@@ -59,8 +59,9 @@ void BM_ScannedCardAssignedAndCommitted(benchmark::State& state) {
   for (auto _ : state) {
     const QString code = QStringLiteral("1234567%1").arg(card, 5, 10, QLatin1Char('0'));
     for (QChar c : code)
-      if (const platform::ScanStep step = reader.digit(c); step.ofTheGame) scanned = step.code.right(5);
-    reader.endOfRun(true);
+      reader.digit(c);
+    for (const platform::ReadCode& read : reader.endOfRun(true).read)
+      if (read.ofTheGame) scanned = read.twelveDigits.right(5);
     QHash<QString, sales::CardInfo> info;
     sales::readCards(game.path(), {scanned}, info);
     const sales::DistributionPlan plan = sales::planDistribution(
@@ -82,6 +83,7 @@ public:
     return platform::mrOk;
   }
   void errorBox(const QString&) override {}
+  void informationNote(const QString&, const QString&) override {}
   int messageDialog(const platform::MessageDialog&) override { return platform::mrOk; }
   void taskDialog(const QString&, const QString&) override {}
   QString saveFileName(const QString&, const QStringList&) override { return {}; }

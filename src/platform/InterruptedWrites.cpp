@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -36,32 +35,23 @@ bool isWriteTemporaryOf(const QString& fileName, const QString& targetName) {
          isWriteTemporary(fileName) && !isWriteTemporary(targetName);
 }
 
-WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head,
-                    const std::function<bool(const QString& relativePath)>& isFile) {
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head) {
   const QString name = relativePath.section(u'/', -1);
   if (!name.contains(workMarker())) return WorkFile::None;
   const QString fromRoot = u'/' + relativePath;
   if (fromRoot == DataRootLock::pathIn(QString()) || fromRoot == renamepass::listPath(QString()))
     return WorkFile::Root;
-  if (isWriteTemporary(name)) {
-    // Without its target beside it, the name is only one a user chose alike.
-    const QString target = relativePath.left(relativePath.lastIndexOf(workMarker()));
-    return isFile(target) ? WorkFile::Temporary : WorkFile::None;
-  }
+  if (isWriteTemporary(name)) return WorkFile::Temporary;
   if (journal::isJournalName(name) && journal::isJournalHead(head(journal::headLength())))
     return WorkFile::Journal;
   return WorkFile::None;
 }
 
 WorkFile workFileAt(const QString& root, const QString& path) {
-  const QDir folder(root);
-  return workFileOf(
-      folder.relativeFilePath(path),
-      [&path](qint64 length) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray("?");
-      },
-      [&folder](const QString& relativePath) { return QFileInfo(folder.filePath(relativePath)).isFile(); });
+  return workFileOf(QDir(root).relativeFilePath(path), [&path](qint64 length) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray("?");
+  });
 }
 
 void finishInterruptedWrites(const QString& root) {

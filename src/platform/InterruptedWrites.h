@@ -25,17 +25,14 @@ bool isWriteTemporary(const QString& fileName);
 bool isWriteTemporaryOf(const QString& fileName, const QString& targetName);
 
 // What a file below the data root is to the program. `relativePath` is its path below the
-// root, "/" separated; `head(n)` gives its first n bytes, read only for a journal's name;
-// `isFile(path)` tells whether a file stands at another path below the root, asked only for
-// a temporary's target.
+// root, "/" separated; `head(n)` gives its first n bytes, read only for a journal's name.
 enum class WorkFile {
   None,      // a user's file, whatever its name looks like
   Journal,   // a journal with our header (or cut before its header was whole)
-  Temporary, // a temporary of our exact pattern beside its target
+  Temporary, // a temporary of our exact pattern
   Root,      // the root's lock or rename list
 };
-WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head,
-                    const std::function<bool(const QString& relativePath)>& isFile);
+WorkFile workFileOf(const QString& relativePath, const std::function<QByteArray(qint64 length)>& head);
 // The same for a file on the disk.
 WorkFile workFileAt(const QString& root, const QString& path);
 

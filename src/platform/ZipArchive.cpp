@@ -350,12 +350,9 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
     else if (entry.size > MaxEntryBytes)
       tooLarge.append(entry.name);
     else if (!entry.steps.isEmpty() &&
-             (entry.folder ||
-              workFileOf(
-                  entry.steps.join(u'/'), [&](qint64 length) { return headOf(archive.get(), index, length); },
-                  [&](const QString& path) {
-                    return zip_name_locate(archive.get(), path.toUtf8().constData(), ZIP_FL_ENC_GUESS) >= 0;
-                  }) == WorkFile::None))
+             (entry.folder || workFileOf(entry.steps.join(u'/'), [&](qint64 length) {
+                                return headOf(archive.get(), index, length);
+                              }) == WorkFile::None))
       // A journal, a temporary or a lock is never restored (an archive made elsewhere may
       // hold one): it belongs to no file of this folder.
       entries.push_back(std::move(entry));

@@ -210,8 +210,7 @@ TEST_F(RecordJournalTest, AJournalOverItsOldBytesGoesWithoutAWord) {
 }
 
 // A file is ours by its marker and its content: a journal by its header, a temporary by
-// its exact pattern beside its target, the lock and the rename list by their names at the
-// root.
+// its exact pattern, the lock and the rename list by their names at the root.
 TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAndContent) {
   using platform::WorkFile;
   const QByteArray journalHead = "PLJRNL02";
@@ -219,11 +218,7 @@ TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAndContent) {
     const char* path;
     QByteArray head;
     WorkFile kind;
-    bool targetBeside = true;
   } cases[] = {
-      {"Notes.txt.pellandra~Ab12cd", "", WorkFile::None, false},
-      {"Cartes/Loto.dat.pellandra~rrncvd", "", WorkFile::None, false},
-      {"Loto_Sauvegarde.zip.pellandra~A1b2C3.x9Yz0Q", "", WorkFile::None, false},
       {"Cartes/Loto.dat.pellandra~rrncvd", "", WorkFile::Temporary},
       {"Loto_Sauvegarde.zip.pellandra~A1b2C3", "", WorkFile::Temporary},
       {"Loto_Sauvegarde.zip.pellandra~A1b2C3.x9Yz0Q", "", WorkFile::Temporary},
@@ -246,12 +241,9 @@ TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAndContent) {
       {"photo.jpg.backup", "", WorkFile::None},
   };
   for (const auto& c : cases) {
-    const QString path = QString::fromLatin1(c.path);
     const auto head = [&](qint64 length) { return c.head.left(length); };
-    const auto isFile = [&](const QString& other) {
-      return c.targetBeside && path.startsWith(other + platform::workMarker());
-    };
-    EXPECT_EQ(platform::workFileOf(path, head, isFile), c.kind) << c.path << " " << c.head.data();
+    EXPECT_EQ(platform::workFileOf(QString::fromLatin1(c.path), head), c.kind)
+        << c.path << " " << c.head.data();
   }
   EXPECT_TRUE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Loto.dat"));
   EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Bingo.dat"));
@@ -272,10 +264,7 @@ TEST(InterruptedWritesTest, StartUpRemovesOurTemporariesAndPlaysBackJournalsAndN
   folder.write("Cartes/Loto.dat.pellandra~rrncvd", "a whole copy");
   folder.write("Images/clip.theme.pellandra~lzr3k6", "a restore's temporary");
   folder.write("Cartes/Gone.dat.pellandra~journal", "PLJRNL02 torn");
-  const QStringList users = {"Cartes/Loto.dat",
-                             "Images/clip.theme",
-                             "Images/Gone.txt.pellandra~Ab12cd",
-                             "Cartes/Notes.txt",
+  const QStringList users = {"Cartes/Notes.txt",
                              "Cartes/Soiree-journal",
                              "Cartes/Loto.dat-journal",
                              "Images/photo.jpg.backup",

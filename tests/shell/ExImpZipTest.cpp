@@ -449,7 +449,7 @@ TEST_F(ExImpZipTest, RestoreLeavesUnchangedFilesAlone) {
 // the program, remove it, and no backup takes in a temporary of any write.
 TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   fillRoot();
-  put("Cartes/Sample.dat.pellandra~rrncvd", "a game write killed before its rename");
+  put("Cartes/Loto.dat.pellandra~rrncvd", "a game write killed before its rename");
   const QString folder = root + "/Backups";
   QDir().mkpath(folder);
   const QString killed = "Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip.pellandra~Ab12cd";
@@ -463,7 +463,7 @@ TEST_F(ExImpZipTest, TemporariesAreNeitherArchivedNorLeftBehind) {
   TempFolder copy;
   ASSERT_EQ(platform::zip::extractArchive(folder + '/' + archiveName, copy.path()).status,
             platform::zip::ExtractOutcome::Done);
-  EXPECT_FALSE(QFile::exists(copy.file("Cartes/Sample.dat.pellandra~rrncvd")));
+  EXPECT_FALSE(QFile::exists(copy.file("Cartes/Loto.dat.pellandra~rrncvd")));
   EXPECT_TRUE(QFile::exists(copy.file("Backups/Loto_Sauvegarde_A2024M03J06_Hr08Mn00Sec00.zip")));
 
   // At start: only the backups' temporaries, in the folder the settings name.

@@ -140,6 +140,8 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.activate(message);
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitUntilGone(message));
+  // As a person would, once the window manager has given the window back its focus.
+  session.activate(preparation);
   session.type(QStringLiteral("7"));
   EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(kInPlayCaption) != caption; }, 5000))
       << "the digit typed after the message reached no field";

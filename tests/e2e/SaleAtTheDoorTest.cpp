@@ -90,7 +90,9 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
       XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) == countShown; }, 5000))
       << "the count of cards selected changed";
   session.keepScreenshot(QStringLiteral("distribution-after-another-game.png"));
-  // The focus is back in the interval once the message is answered: a digit typed there counts.
+  // The focus is back in the interval once the message is answered: a digit typed there counts,
+  // once the window manager has given the window back its focus.
+  session.activate(distribution);
   session.type(QStringLiteral("7"));
   EXPECT_TRUE(
       XSession::waitUntil([&] { return session.screenshot().copy(kDistributionCount) != countShown; }, 5000))

@@ -21,6 +21,7 @@ public:
     return platform::mrOk;
   }
   void errorBox(const QString&) override {}
+  void informationNote(const QString&, const QString&) override {}
   int messageDialog(const platform::MessageDialog& dialog) override {
     return platform::modalResultOf(dialog.escapeButton);
   }

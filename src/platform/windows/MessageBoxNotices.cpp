@@ -4,7 +4,9 @@
 #include "platform/Paths.h"
 #include "platform/windows/MessageDialogWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -12,6 +14,60 @@
 
 namespace platform {
 namespace {
+
+struct BoxOwner {
+  QPointer<QWidget> window;
+  BoxesOver::Placement placement = BoxesOver::Over;
+};
+
+BoxOwner& namedOwner() {
+  static BoxOwner owner;
+  return owner;
+}
+
+QWidget* boxOwner() {
+  return namedOwner().window ? namedOwner().window.data() : QApplication::activeWindow();
+}
+
+// A box drawn inside its owner goes when the owner is hidden (the draw closed under it), so that
+// its loop never outlives the window showing it.
+class EndsWithOwner final : public QObject {
+public:
+  EndsWithOwner(QWidget& owner, QDialog& box) : box_(box) { owner.installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) box_.reject();
+    return false;
+  }
+
+private:
+  QDialog& box_;
+};
+
+// Inside its owner no title bar shows the title: it heads the text.
+int execInside(QMessageBox& box, QWidget& owner, const QString& title, const QString& text) {
+  box.setWindowFlags(Qt::Widget);
+  box.setText(title);
+  box.setInformativeText(text);
+  box.setAutoFillBackground(true);
+  box.setStyleSheet(QStringLiteral("QMessageBox { border: 2px solid palette(highlight); }"));
+  box.ensurePolished();
+  box.adjustSize();
+  box.move(owner.rect().center() - box.rect().center());
+  const EndsWithOwner ends(owner, box);
+  // Not exec(): a box that is no window would hold every window modal, its owner included.
+  int result = QMessageBox::Cancel;
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, [&](int answer) {
+    result = answer;
+    loop.quit();
+  });
+  box.show();
+  if (QAbstractButton* button = box.defaultButton()) button->setFocus();
+  loop.exec();
+  return result;
+}
 
 QMessageBox::Icon toQt(NoticeIcon icon) {
   switch (icon) {
@@ -49,18 +105,21 @@ public:
     messageBox(text, applicationTitle(), NoticeIcon::None, NoticeButtons::Ok);
   }
   int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    QWidget* owner = boxOwner();
+    QMessageBox box(toQt(icon), title, text, toQt(buttons), owner);
     // The desktop's default, the first button, holds the focus and takes Enter.
     box.setDefaultButton(buttons == NoticeButtons::YesNo || buttons == NoticeButtons::YesNoCancel
                              ? QMessageBox::Yes
                              : QMessageBox::Ok);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
       grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
+    if (owner && namedOwner().placement == BoxesOver::Inside)
+      return toModalResult(execInside(box, *owner, title, text));
     return toModalResult(box.exec());
   }
   void informationNote(const QString& text, const QString& title) override {
     // Over the window it is about, not over another note that may be closing.
-    QWidget* over = QApplication::activeWindow();
+    QWidget* over = boxOwner();
     while (qobject_cast<QMessageBox*>(over))
       over = over->parentWidget();
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, over);
@@ -75,14 +134,14 @@ public:
     messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);
   }
   int messageDialog(const MessageDialog& dialog) override {
-    MessageDialogWindow window(dialog, QApplication::activeWindow());
+    MessageDialogWindow window(dialog, boxOwner());
     return window.exec();
   }
   void taskDialog(const QString& title, const QString& content) override {
     messageBox(content, title, NoticeIcon::Information, NoticeButtons::Ok);
   }
   QString saveFileName(const QString& title, const QStringList& filters) override {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    QFileDialog dialog(boxOwner(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(userDocumentsFolder());
     dialog.setNameFilters(filters);
@@ -100,5 +159,12 @@ Notices& messageBoxNotices() {
   static MessageBoxNotices messageBoxes;
   return messageBoxes;
 }
+
+BoxesOver::BoxesOver(QWidget* window, Placement placement)
+    : previousWindow_(namedOwner().window), previousPlacement_(namedOwner().placement) {
+  namedOwner() = {window, placement};
+}
+
+BoxesOver::~BoxesOver() { namedOwner() = {previousWindow_, previousPlacement_}; }
 
 } // namespace platform

@@ -2,9 +2,31 @@
 
 #include "platform/Notices.h"
 
+#include <QPointer>
+
+class QWidget;
+
 namespace platform {
 
-// Qt message boxes, the program's own message dialog and the desktop's file picker.
+// Qt message boxes, the program's own message dialog and the desktop's file picker. Each opens over
+// the active window, or as the innermost `BoxesOver` standing says.
 Notices& messageBoxNotices();
+
+// While it stands, boxes open over `window` whatever holds the focus, which a Wayland desktop gives
+// where it likes. `Inside` draws its message boxes inside the window rather than as windows of
+// their own: on a Wayland desktop nothing may stand above a full-screen window, not even its own
+// dialogs.
+class BoxesOver {
+public:
+  enum Placement { Over, Inside };
+  BoxesOver(QWidget* window, Placement placement);
+  ~BoxesOver();
+  BoxesOver(const BoxesOver&) = delete;
+  BoxesOver& operator=(const BoxesOver&) = delete;
+
+private:
+  QPointer<QWidget> previousWindow_;
+  Placement previousPlacement_;
+};
 
 } // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/Notices.h"
+#include "platform/windows/MessageBoxNotices.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+struct Hall {
+  Hall() {
+    window.resize(900, 600);
+    window.show();
+  }
+  QWidget window;
+  QWidget other; // the window holding the focus, as may happen on a Wayland desktop
+};
+
+// Asks for a box, and acts on it once it shows, from inside its loop.
+int askAndAct(NoticeButtons buttons, const std::function<void(QMessageBox&)>& act) {
+  QTimer::singleShot(0, [act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+      for (QWidget* widget : QApplication::allWidgets())
+        if ((box = qobject_cast<QMessageBox*>(widget)) && box->isVisible()) break;
+    ASSERT_TRUE(box && box->isVisible()) << "no box showed";
+    act(*box);
+  });
+  return messageBoxNotices().messageBox(QStringLiteral("Change it from the draw screen."),
+                                        QStringLiteral("The banner"), NoticeIcon::Information, buttons);
+}
+
+TEST(BoxesOverTest, InsideItsWindowABoxIsNoWindowOfItsOwnAndAnswersItsKeysAndButtons) {
+  Hall hall;
+  const BoxesOver inside(&hall.window, BoxesOver::Inside);
+  const struct {
+    NoticeButtons buttons;
+    std::function<void(QMessageBox&)> act;
+    int answer;
+  } cases[] = {
+      {NoticeButtons::Ok, [](QMessageBox& box) { QTest::keyClick(box.focusWidget(), Qt::Key_Return); }, mrOk},
+      {NoticeButtons::OkCancel, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, mrCancel},
+      {NoticeButtons::YesNo, [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, mrNo},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(askAndAct(c.buttons,
+                        [&](QMessageBox& box) {
+                          EXPECT_FALSE(box.isWindow());
+                          EXPECT_EQ(box.parentWidget(), &hall.window);
+                          // No title bar shows the title: it heads the text, in the window's middle.
+                          EXPECT_EQ(box.text(), QStringLiteral("The banner"));
+                          EXPECT_EQ(box.informativeText(), QStringLiteral("Change it from the draw screen."));
+                          EXPECT_LE((box.geometry().center() - hall.window.rect().center()).manhattanLength(),
+                                    2);
+                          // Its window takes input meanwhile: no window is held modal.
+                          EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                          c.act(box);
+                        }),
+              c.answer);
+}
+
+TEST(BoxesOverTest, ABoxInsideAWindowEndsWhenTheWindowIsHidden) {
+  Hall hall;
+  const BoxesOver inside(&hall.window, BoxesOver::Inside);
+  EXPECT_EQ(askAndAct(NoticeButtons::YesNo, [&](QMessageBox&) { hall.window.hide(); }), mrCancel);
+}
+
+TEST(BoxesOverTest, OverItsWindowABoxIsAWindowOwnedByItWhateverHoldsTheFocus) {
+  Hall hall;
+  hall.other.show();
+  hall.other.activateWindow();
+  {
+    const BoxesOver over(&hall.window, BoxesOver::Over);
+    EXPECT_EQ(askAndAct(NoticeButtons::Ok,
+                        [&](QMessageBox& box) {
+                          EXPECT_TRUE(box.isWindow());
+                          EXPECT_EQ(box.parentWidget(), &hall.window);
+                          box.button(QMessageBox::Ok)->click();
+                        }),
+              mrOk);
+  }
+  // Once it is gone, a box is the active window's again.
+  QApplication::setActiveWindow(&hall.other);
+  askAndAct(NoticeButtons::Ok, [&](QMessageBox& box) {
+    EXPECT_NE(box.parentWidget(), &hall.window);
+    box.button(QMessageBox::Ok)->click();
+  });
+}
+
+} // namespace

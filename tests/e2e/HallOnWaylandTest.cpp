@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -28,6 +29,22 @@ constexpr QPoint kMonitorMenu{420, 8}, kHelpItem{470, 8};
 // board 11 s after Multi-Screen.
 constexpr double kLitHall = 12.0;
 constexpr int kLitWithinMs = 15000;
+
+// The hall's middle, where a box of the audience screen's own shows: the grey box over the white
+// ball changes it by about 60 on 255; the hall's own repaints by less than 1.
+const QRect kHallMiddle{WaylandSession::kHall.center() - QPoint(150, 75), QSize(300, 150)};
+constexpr double kBoxInSight = 20.0, kBoxGone = 5.0;
+
+double meanDifference(const QImage& one, const QImage& other) {
+  if (one.isNull() || one.size() != other.size()) return 255;
+  const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
+  const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+  return sum / (double(a.width()) * a.height());
+}
 
 double meanBrightness(const QImage& picture) {
   if (picture.isNull()) return 0;
@@ -179,18 +196,19 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
 
   ASSERT_TRUE(session.started()) << session.log().toStdString();
 
-  // Its Help box opens, and Escape closes it. Left unchecked: weston keeps the full-screen window
-  // above the box.
-  const QList<View> withAudience = session.windows();
+  // Its Help box shows over it, and Escape closes it. Nothing may stand above a full-screen window
+  // here, not even its own box: unless the box is drawn inside it, the hall does not change.
+  const auto hallMiddle = [&] { return session.screenshot().copy(WaylandSession::onScreen(kHallMiddle)); };
+  const QImage withoutBox = hallMiddle();
   session.click(menuBar(GetParam(), audience) + kHelpItem);
-  const auto help = session.waitForNewWindow(withAudience);
-  EXPECT_TRUE(help) << "the Help item showed nothing";
-  if (help) {
-    std::cout << "Help box " << describe(*help) << std::endl;
-    session.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(XSession::waitUntil([&] { return !surface(session, help->surface); }))
-        << "Escape did not close the Help box";
-  }
+  double change = 0;
+  XSession::waitUntil([&] { return (change = meanDifference(hallMiddle(), withoutBox)) > kBoxInSight; });
+  EXPECT_GT(change, kBoxInSight) << "the Help box is not in sight on the hall";
+  session.keepScreenshot(shots + QStringLiteral("help.png"));
+  std::cout << "Help box: the hall's middle changed by " << change << std::endl;
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(hallMiddle(), withoutBox) < kBoxGone; }))
+      << "Escape did not close the Help box";
 
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
   // full screen to the hall.

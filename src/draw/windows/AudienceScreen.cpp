@@ -5,6 +5,7 @@
 #include "draw/windows/NumberBoard.h"
 #include "platform/Notices.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
@@ -150,10 +151,22 @@ void AudienceScreen::buildMenus() {
       screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
   });
   menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
-    const draw::AudienceAside aside(feed_);
-    platform::notices().taskDialog(services_.text(texts::OtherOptionsNearDrawWindow),
-                                   services_.text(texts::HelpMultiScreen));
+    showOwnBox([this] {
+      platform::notices().taskDialog(services_.text(texts::OtherOptionsNearDrawWindow),
+                                     services_.text(texts::HelpMultiScreen));
+    });
   });
+}
+
+// Its own box opens over this screen, which leaves the top meanwhile. On a Wayland desktop a
+// full-screen window may stand above every other, its own boxes included: there its box is drawn
+// inside it.
+void AudienceScreen::showOwnBox(const std::function<void()>& box) {
+  const draw::AudienceAside aside(feed_);
+  const platform::BoxesOver over(this, platform::onWaylandDesktop() && isFullScreen()
+                                           ? platform::BoxesOver::Inside
+                                           : platform::BoxesOver::Over);
+  box();
 }
 
 void AudienceScreen::readSettings() {
@@ -294,10 +307,11 @@ void AudienceScreen::closeEvent(QCloseEvent* event) {
 
 bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PnlTextePE && event->type() == QEvent::MouseButtonPress) {
-    const draw::AudienceAside aside(feed_);
-    platform::notices().messageBox(services_.text(texts::HowToChangePermanentText),
-                                   services_.text(texts::AudienceChangeTextTitle),
-                                   platform::NoticeIcon::Information);
+    showOwnBox([this] {
+      platform::notices().messageBox(services_.text(texts::HowToChangePermanentText),
+                                     services_.text(texts::AudienceChangeTextTitle),
+                                     platform::NoticeIcon::Information);
+    });
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

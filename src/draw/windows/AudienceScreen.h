@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
 class NumberBoard;
 class QActionGroup;
 class QLabel;
@@ -62,6 +64,7 @@ protected:
 
 private:
   void buildMenus();
+  void showOwnBox(const std::function<void()>& box);
   void follow(draw::FeedEvent event);
   void readSettings();
   QString folderForBalls() const;

@@ -19,6 +19,8 @@ bool onXWayland() {
 
 } // namespace
 
+bool onWaylandDesktop() { return onWayland() || onXWayland(); }
+
 // By its size: an X11 window manager may move the frame of a full-screen window without telling
 // the window, which then believes itself where it was mapped.
 Landing judgeLanding(const QRect& landed, const QRect& target, const QRect& keepClear) {

@@ -20,6 +20,10 @@ enum class Landing {
 };
 Landing judgeLanding(const QRect& landed, const QRect& target, const QRect& keepClear);
 
+// A Wayland compositor serves the windows, natively or through XWayland. There a full-screen window
+// may stand above every other, its own dialogs and menus included.
+bool onWaylandDesktop();
+
 // The window a monitor gets where full screen is not to be had: four fifths of `area` (each side
 // divided by five, times four), centred in it.
 QRect fourFifthsOf(const QRect& area);

@@ -14,7 +14,8 @@ constexpr QPoint kCreatePdfMenu{113, 27};
 constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{679, 137},
     kReprintSix{1012, 660};
 constexpr QPoint kPermanentMoves{252, 622};
-// The print preview saves its pages through "Create PDF" and its file dialog, then closes.
+} // namespace
+
 bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
   const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
   if (!preview) return false;
@@ -29,8 +30,6 @@ bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
   session.key(QStringLiteral("Escape"));
   return session.waitUntilGone(preview);
 }
-
-} // namespace
 
 qulonglong waitForMainWindow(const XSession& session) {
   // The splash bears the program's name too; the main window is the one that fills the desk.

@@ -25,6 +25,10 @@ constexpr QPoint kFirstGameOfList{100, 202};
 // The main window, waited for after the start.
 qulonglong waitForMainWindow(const XSession& session);
 
+// Saves the pages of the print preview as the PDF `pdfPath` through "Create PDF" and its file
+// dialog, then closes the preview.
+bool savePreviewAsPdf(const XSession& session, const QString& pdfPath);
+
 // Creates an automatic 75-ball game named `name` and makes it the current game.
 bool createBingoGame(const XSession& session, const QString& name);
 

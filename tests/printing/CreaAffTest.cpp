@@ -89,13 +89,13 @@ TEST_F(CreaAffTest, CreatingAPosterStoresTheExamplesUnderItsCleanedName) {
 }
 
 // The editor page fits the screen, title bar included, with its three buttons inside
-// the window: the preview gives way first.
+// the window: the preview gives way first, and the window leaves the list page's place.
 TEST_F(CreaAffTest, TheEditorFitsTheScreenWithItsButtons) {
   create("Fits");
   QApplication::processEvents();
-  const QSize room = window.screen()->availableGeometry().size() - shell::windows::kWindowFrame;
-  EXPECT_LE(window.width(), room.width());
-  EXPECT_LE(window.height(), room.height());
+  const QRect room = window.screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(QRect(window.pos(), window.size() + shell::windows::kWindowFrame)))
+      << "the grown window lies inside the room of its screen";
   for (const QPushButton* button : {window.BtnEnvoiImpress, window.Button4, window.sButton1}) {
     const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
     EXPECT_TRUE(window.rect().contains(place)) << button->text().toStdString();

@@ -16,7 +16,8 @@ bool opensMaximised(QSize design, QSize room, bool roomKnown);
 
 // Gives `window` its design size, or less when the available area of its screen is
 // smaller (title bar and borders included), never less than its minimum size; a window
-// already on screen keeps its place, a new one is centred. Under Wayland a new window too
+// already on screen keeps its place where it still fits and otherwise moves just enough to
+// lie inside the available area, a new one is centred. Under Wayland a new window too
 // large for its screen opens maximised: the compositor fits it between its panels.
 void fitToScreen(QWidget& window, QSize design);
 

@@ -1,7 +1,8 @@
 // The audience screen on a Wayland desktop, natively and through Xwayland: it covers the hall
-// output, a 4K-like one at scale 2, whatever the desk; its Monitor menu moves it and its Help box
-// opens and closes. Driven only through the compositor's seat, checked by weston's own report of
-// where each surface stands and by what the outputs show.
+// output, a 4K-like one at scale 2, whatever the desk; its Help box shows over it and closes, a
+// number drawn from it shows with no sound device and no box, and its Monitor menu moves it. Driven only
+// through the compositor's seat, checked by weston's own report of where each surface stands and by what the
+// outputs show.
 #include "WaylandSession.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ constexpr QPoint kLaunchDrawLink{1114, 345}; // of the main window
 constexpr QPoint kStartPlaying{854, 604};    // of the draw preparation
 constexpr QPoint kMultiScreen{1200, 268};    // of the 90-ball draw screen
 // The audience screen's menu bar; its Monitor menu has an item per output, the desk first.
-constexpr QPoint kMonitorMenu{420, 8}, kHelpItem{470, 8};
+constexpr QPoint kDrawItem{335, 8}, kMonitorMenu{420, 8}, kHelpItem{470, 8};
 
 // A dark hall reads 0: the desktop behind the outputs is black. A loaded machine has shown the
 // board 11 s after Multi-Screen.
@@ -34,6 +35,8 @@ constexpr int kLitWithinMs = 15000;
 // ball changes it by about 60 on 255; the hall's own repaints by less than 1.
 const QRect kHallMiddle{WaylandSession::kHall.center() - QPoint(150, 75), QSize(300, 150)};
 constexpr double kBoxInSight = 20.0, kBoxGone = 5.0;
+// The white of the ball, where a number drawn shows.
+const QRect kHallBall{WaylandSession::kHall.topLeft() + QPoint(125, 185), QSize(120, 80)};
 
 double meanDifference(const QImage& one, const QImage& other) {
   if (one.isNull() || one.size() != other.size()) return 255;
@@ -209,6 +212,15 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(hallMiddle(), withoutBox) < kBoxGone; }))
       << "Escape did not close the Help box";
+
+  // A number drawn from the hall on a machine with no sound device: it shows, and no box opens.
+  const QList<View> beforeDraw = session.windows();
+  const auto ball = [&] { return session.screenshot().copy(WaylandSession::onScreen(kHallBall)); };
+  const QImage emptyBall = ball();
+  session.click(menuBar(GetParam(), audience) + kDrawItem);
+  EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(ball(), emptyBall) > kBoxInSight; }))
+      << "the number drawn does not show on the hall";
+  EXPECT_FALSE(session.waitForNewWindow(beforeDraw, 3000)) << "a box opened on drawing a number";
 
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
   // full screen to the hall.

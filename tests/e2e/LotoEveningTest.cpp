@@ -7,6 +7,10 @@
 
 #include "platform/Ean13.h"
 
+#include <QThread>
+
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -51,15 +55,28 @@ bool waitForDrawnCount(const XSession& session, const QList<QRect>& cells, int c
 }
 
 // Clicks the draw button until the board lights one more number: the button takes no number while
-// the previous one is still being announced, as an organiser sees and clicks again.
+// the previous one is still being announced, as an organiser sees and clicks again. A loaded machine
+// may take seconds to show a number taken: an earlier second click would draw two.
 bool drawAtDesk(const XSession& session, const QList<QRect>& board) {
   const int before = drawnCells(session.screenshot(), board);
-  for (int attempt = 0; attempt < 6; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     session.click(kDrawNumber);
-    if (XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > before; }, 5000))
+    if (XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > before; }, 15000))
       return true;
   }
   return false;
+}
+
+// The numbers the board shows once it stands still: a screenshot taken while the board repaints may
+// catch a cell between its colours.
+QSet<int> settledDrawnNumbers(const XSession& session, const QList<QRect>& board) {
+  QSet<int> shown = drawnNumbers(session.screenshot(), board);
+  XSession::waitUntil([&] {
+    QThread::msleep(1000);
+    const QSet<int> again = drawnNumbers(session.screenshot(), board);
+    return std::exchange(shown, again) == again;
+  });
+  return shown;
 }
 
 } // namespace
@@ -200,7 +217,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.activate(drawScreen);
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(drawAtDesk(session, board)) << "Escape ended the draw";
-  const QSet<int> shown = drawnNumbers(session.screenshot(), board);
+  const QSet<int> shown = settledDrawnNumbers(session, board);
 
   // Closing from EXIT asks first; Yes writes the result list and shows it.
   if (session.exists(drawScreen)) {

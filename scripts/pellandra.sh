@@ -95,7 +95,9 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    timed "Build" configure_and_build
+    # Line tables only: a tenth less to compile and link, and a failing test's backtrace still
+    # names the file and line.
+    timed "Build" configure_and_build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     isolated_env
     timed "Tests" run_tests
     ;;

@@ -168,25 +168,26 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   const QString shots =
       GetParam() == Platform::Native ? QStringLiteral("wayland-") : QStringLiteral("xwayland-");
   ASSERT_TRUE(session.started()) << session.log().toStdString();
-  const auto main =
+  const auto shown =
       session.waitForWindow([](const View& view) { return view.geometry.width() > 1000; }, 60000);
-  ASSERT_TRUE(main) << session.log().toStdString();
-  EXPECT_TRUE(WaylandSession::kDesk.contains(visible(GetParam(), *main)))
-      << "the main window reaches beyond the desk: " << describe(*main);
+  ASSERT_TRUE(shown) << session.log().toStdString();
+  const View main = session.settled(*shown);
+  EXPECT_TRUE(WaylandSession::kDesk.contains(visible(GetParam(), main)))
+      << "the main window reaches beyond the desk: " << describe(main);
 
   // The sample 90-ball game's draw, opened from the desk.
   QList<View> before = session.windows();
-  session.click(contents(GetParam(), *main) + kLaunchDrawLink);
+  session.click(contents(GetParam(), main) + kLaunchDrawLink);
   const auto preparation = session.waitForNewWindow(before);
-  ASSERT_TRUE(preparation);
+  ASSERT_TRUE(preparation) << "the main window stood at " << describe(main);
   before = session.windows();
-  session.click(contents(GetParam(), *preparation) + kStartPlaying);
+  session.click(contents(GetParam(), session.settled(*preparation)) + kStartPlaying);
   const auto drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
 
   // Multi-Screen: full screen on the hall, lit before any number is drawn.
   before = session.windows();
-  session.click(contents(GetParam(), *drawScreen) + kMultiScreen);
+  session.click(contents(GetParam(), session.settled(*drawScreen)) + kMultiScreen);
   ASSERT_TRUE(session.waitForNewWindow(before)) << "Multi-Screen opened no window";
   View audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << describe(audience);
@@ -241,7 +242,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   std::cout << "Monitor menu, back to the hall: audience screen " << describe(audience)
             << ", hall's mean brightness " << litAgain.brightness << std::endl;
   // Still there, and still the compositor's client: a protocol error costs the program its windows.
-  EXPECT_TRUE(session.started() && surface(session, main->surface))
+  EXPECT_TRUE(session.started() && surface(session, main.surface))
       << "the program lost its windows: " << session.log().toStdString();
 }
 

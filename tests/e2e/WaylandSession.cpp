@@ -3,6 +3,7 @@
 #include "Processes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -183,6 +184,42 @@ std::optional<WaylandSession::View> WaylandSession::waitForNewWindow(const QList
         return true;
       },
       timeoutMs);
+}
+
+WaylandSession::View WaylandSession::settled(const View& window, int timeoutMs) const {
+  const auto places = [](const QList<View>& views) {
+    QList<std::pair<int, QRect>> found;
+    for (const View& view : views)
+      found.append({view.surface, view.geometry});
+    return found;
+  };
+  // Drawn: the middle of its part on the desk no longer all one colour, as a window first shows black.
+  const auto drawn = [this](const View& view) {
+    const QRect part = view.geometry & kDesk;
+    const QImage picture = screenshot().copy(
+        onScreen(QRect(part.topLeft() + QPoint(part.width(), part.height()) / 4, part.size() / 2)));
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+      for (int x = 0; x < grey.width(); ++x)
+        if (grey.constScanLine(y)[x] != grey.constScanLine(0)[0]) return true;
+    return false;
+  };
+  View latest = window;
+  QList<std::pair<int, QRect>> last;
+  QElapsedTimer still;
+  XSession::waitUntil(
+      [&] {
+        const QList<View> now = windows();
+        for (const View& view : now)
+          if (view.surface == window.surface) latest = view;
+        if (places(now) != last) {
+          last = places(now);
+          still.start();
+        }
+        return still.elapsed() >= 1000 && drawn(latest);
+      },
+      timeoutMs);
+  return latest;
 }
 
 QRect WaylandSession::onScreen(const QRect& area) {

@@ -52,6 +52,10 @@ public:
   // The first whose geometry holds, waited for.
   std::optional<View> waitForWindow(const std::function<bool(const View&)>& holds,
                                     int timeoutMs = 20000) const;
+  // `window` as it stands once it is drawn and the program's windows have kept their places for
+  // a second, for a click to land where it is aimed: a window first shows black, may show at one
+  // size and then grow, or open under a splash that is closing.
+  View settled(const View& window, int timeoutMs = 20000) const;
 
   // Pointer and keys, at the compositor's coordinates.
   void click(QPoint at) const;

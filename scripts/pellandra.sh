@@ -68,9 +68,10 @@ timed() {
 }
 
 # Runs every test program through CTest, side by side, each whole, shuffled and repeated as the
-# build was configured (tests/RunProgram.sh), the longest first.
+# build was configured (tests/RunProgram.sh), the longest first. The end-to-end and crash tests
+# spend much of their time waiting on the processes they drive: two more run than there are cores.
 run_tests() {
-  (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 3600)
+  (cd "$build" && ctest --output-on-failure --parallel "$(($(nproc) + 2))" --timeout 3600)
 }
 
 # Tests never touch a real user's data or settings.

@@ -117,8 +117,9 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
       const QString list = platform::renamepass::listPath(dataRoot);
       QElapsedTimer clock;
       clock.start();
-      while (!QFileInfo::exists(list) && !clock.hasExpired(2000)) {
-      }
+      // Polled, not spun: on a small machine a spinning test holds the core the helper needs.
+      while (!QFileInfo::exists(list) && !clock.hasExpired(2000))
+        QThread::usleep(100);
       inRenamePass += QFileInfo::exists(list);
     } else {
       QThread::usleep(static_cast<unsigned long>(delayUs(random)));

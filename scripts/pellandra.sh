@@ -8,6 +8,7 @@
 #                                UndefinedBehaviorSanitizer (build-asan/) and run every test
 #   scripts/pellandra.sh fuzz    build the readers' fuzzer with clang-16 (build-fuzz/) and run
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
+#   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
 #   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
 # PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
 # The build folders are reused between runs.
@@ -117,10 +118,11 @@ case "${1:-run}" in
   sanitize)
     install_missing
     build="$asan_build"
-    # -O1 and line tables only: a third less to compile on a small machine, and the
-    # sanitizers' reports still name the file and line. Each program runs once, shuffled.
+    # Unoptimised, with line tables only: on a small machine the build takes a third less time
+    # than at -O1 and the tests a tenth more; the sanitizers check every access the code makes
+    # and their reports still name the file and line. Each program runs once, shuffled.
     timed "Sanitizer build" configure_and_build -DPELLANDRA_BUILD_BENCH=OFF -DPELLANDRA_TEST_REPEAT=1 \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     isolated_env
     export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
@@ -129,12 +131,14 @@ case "${1:-run}" in
     timed "Sanitizer tests" run_tests
     echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."
     ;;
-  fuzz)
+  fuzz-build | fuzz)
     install_missing
     build="$fuzz_build"
+    # Line tables are all a crash report needs.
     configure -DCMAKE_CXX_COMPILER=clang++-16 -DPELLANDRA_FUZZ=ON -DPELLANDRA_BUILD_TESTS=OFF \
-      -DPELLANDRA_BUILD_BENCH=OFF
+      -DPELLANDRA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     timed "Fuzzer build" cmake --build "$build" --parallel "$(nproc)" --target pellandra_fuzz
+    [ "$1" = fuzz ] || exit 0
     isolated_env
     export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
     export build here
@@ -164,7 +168,7 @@ case "${1:-run}" in
     echo "Every source file is as clang-format leaves it."
     ;;
   *)
-    echo "usage: $0 run|test|build|bench|sanitize|fuzz|style" >&2
+    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|style" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,11 @@
 #include "platform/windows/ListRows.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -59,6 +62,23 @@ void updateRows(QListWidget* list, const QStringList& entries) {
       ++shift;
     }
   }
+}
+
+void followRows(QAbstractItemView* list, ListFollows what, std::function<void()> handler) {
+  QItemSelectionModel* selection = list->selectionModel();
+  if (what == ListFollows::Selection) {
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, list,
+                     [handler = std::move(handler)] { handler(); });
+    return;
+  }
+  // A click makes its row current before it selects it, and ends in `clicked`; the keys
+  // and typing select the row as it becomes current; rows taken out under the current one
+  // move it to a neighbour left unselected.
+  QObject::connect(selection, &QItemSelectionModel::currentChanged, list,
+                   [selection, handler](const QModelIndex& current) {
+                     if (current.isValid() && selection->isSelected(current)) handler();
+                   });
+  QObject::connect(list, &QAbstractItemView::clicked, list, [handler] { handler(); });
 }
 
 } // namespace platform

@@ -21,10 +21,10 @@ enum class ListFollows { CurrentRow, Selection };
 
 // Runs `handler` whenever what it follows changes, however the organiser changed it: a
 // click, the arrow keys, Home/End, typing the start of an entry. Following the current row,
-// it runs once the new row is selected, and again on a click on the row already current,
-// whose card may have been replaced since by another list's; a row that becomes current only
-// because the rows were refreshed under it is not shown. A handler that acts (moves cards,
-// removes a number) stays on its click or button.
+// it runs when the row changes, and again on a click on the row already current, whose card
+// another list may have replaced since; a row that becomes current only because the rows under
+// it were taken out is not shown. A handler that acts (moves cards, removes a number) stays on
+// its click or button.
 void followRows(QAbstractItemView* list, ListFollows what, std::function<void()> handler);
 
 } // namespace platform

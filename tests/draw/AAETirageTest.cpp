@@ -86,6 +86,32 @@ TEST(AAETirageTest, TypedAndBoardNumbersAreCheckedAndTheWinnersListed) {
   EXPECT_EQ(bingo.window.cardView->colourOf(12), QColor(192, 192, 192));
 }
 
+// The card panel follows the row the "All cards" list is on, however it got there: a click,
+// Down, Home, End, typing a card's number; a click on the row already current shows its card
+// again after another list showed another.
+TEST(AAETirageTest, TheCardShownFollowsTheListsRow) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  QListWidget* all = w.ListBox4;
+  const auto clickRow = [all](int row) {
+    QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, all->visualItemRect(all->item(row)).center());
+  };
+  clickRow(0);
+  EXPECT_EQ(w.cardView->cardNumber(), "00001");
+  const std::pair<Qt::Key, const char*> moves[] = {
+      {Qt::Key_Down, "00002"}, {Qt::Key_Home, "00001"}, {Qt::Key_End, "00002"}};
+  for (const auto& [key, shown] : moves) {
+    QTest::keyClick(all, key);
+    EXPECT_EQ(w.cardView->cardNumber(), shown) << shown;
+  }
+  QTest::keyClicks(all, "00001");
+  EXPECT_EQ(all->currentRow(), 0);
+  EXPECT_EQ(w.cardView->cardNumber(), "00001");
+  w.VoirClick("00002"); // as another list shows its card
+  clickRow(0);
+  EXPECT_EQ(w.cardView->cardNumber(), "00001");
+}
+
 TEST(AAETirageTest, TheAnimatedRevealEndsTheStepAndCancelReplaysTheRest) {
   Bingo bingo(true);
   bingo.window.Button1Click();

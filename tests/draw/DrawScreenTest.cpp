@@ -4,11 +4,13 @@
 #include "BingoDraw.h"
 #include "Cards90.h"
 #include "StepTimer.h"
+#include "draw/windows/AAETirage.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/Tirage.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
 #include "shell/SettingsStore.h"
+#include "support/EnterWalk.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
@@ -316,6 +318,62 @@ TEST(DrawScreenTest, TheIntervalDrawStartsAndItsStopEndsOffOnBothLines) {
     EXPECT_TRUE(window.Button11->isEnabled());
     EXPECT_EQ(window.controller().engine().drawnCount(), 0);
     EXPECT_TRUE(screen.said().isEmpty());
+  }
+}
+
+// The number page's stop takes clicks, in bold, only while the automatic draw runs: with none
+// running nothing says a stop was asked.
+TEST(DrawScreenTest, TheStopOfTheAutomaticDrawIsThereOnlyWhileItRuns) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    EXPECT_FALSE(window.Button12->isEnabled());
+    window.Button12Click();
+    EXPECT_EQ(window.Label18->text(), "");
+    EXPECT_EQ(window.Label17->text(), "");
+
+    window.Edit4->setText("5");
+    window.IntervalleClick();
+    EXPECT_TRUE(window.Button12->isEnabled());
+    EXPECT_TRUE(window.Button12->font().bold());
+    window.Button12Click();
+    EXPECT_FALSE(window.Button12->isEnabled());
+    EXPECT_FALSE(window.Button12->font().bold());
+    window.Button12Click();
+    EXPECT_EQ(window.Label18->text(), "Auto Draw >> OFF ");
+  }
+}
+
+// Enter clicks no button of a draw screen wherever the focus is, on the operator page (the
+// number picked in the drawn list included) and on the number page; a field that uses Enter
+// does its own job: Enter after the seconds starts the automatic draw.
+TEST(DrawScreenTest, EnterClicksNoButtonWhereverTheFocusIs) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    for (const char* n : {"5", "9"}) {
+      screen.type(n);
+      screen.endHold();
+    }
+    window.ListBox1->setCurrentRow(0);
+    EXPECT_EQ(enterClicks(window), QStringList()) << "operator page";
+    if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
+      bingo->PmPermSansGrilleClick();
+    else
+      dynamic_cast<TfrmTirage&>(window).PmPermSansGrilleClick();
+    EXPECT_EQ(enterClicks(window), QStringList()) << "number page";
+    EXPECT_EQ(window.controller().engine().drawnCount(), 2);
+    screen.said();
+
+    window.Edit4->setText("3");
+    window.Edit4->setFocus();
+    sendKey(window, QEvent::KeyPress, u'\r');
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Running);
+    EXPECT_EQ(window.Label18->text(), "");
   }
 }
 

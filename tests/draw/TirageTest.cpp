@@ -185,17 +185,23 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
   window.ListClick(5);
   EXPECT_EQ(window.Panel12->text(), " >> Card belonging to: Martin Louise");
 
-  // Typing in a list selects nothing, so the highlighted card stays the one in the panel.
-  QListView* singles = window.categoryLists[1];
-  ASSERT_GE(singles->model()->rowCount(), 2);
-  singles->setCurrentIndex(singles->model()->index(0, 0));
-  QTest::keyClicks(singles, singles->model()->index(1, 0).data().toString());
-  EXPECT_EQ(singles->currentIndex().row(), 0);
   const QStringList cells = lines[winner.toInt() - 1].split(u',');
   for (int i = 1; i <= 27; ++i)
     if (cells[i] != "00") {
       EXPECT_EQ(window.PnlFondCom->cellColour(i), QColor(0x00FF00)) << i;
     }
+  // Typing a card's number in a list moves to it, and the panel shows that card.
+  QListView* singles = window.categoryLists[1];
+  ASSERT_GE(singles->model()->rowCount(), 2);
+  singles->setCurrentIndex(singles->model()->index(0, 0));
+  const QString typed = singles->model()->index(1, 0).data().toString();
+  QTest::keyClicks(singles, typed);
+  EXPECT_EQ(singles->currentIndex().row(), 1);
+  const QStringList typedCells = lines[typed.toInt() - 1].split(u',');
+  for (int i = 1; i <= 27; ++i)
+    EXPECT_EQ(window.PnlFondCom->cellColour(i) == QColor(0x00FF00),
+              typedCells[i] != "00" && order.contains(typedCells[i].toInt()))
+        << i;
 
   draw.notices.answer(platform::mrYes);
   window.close();

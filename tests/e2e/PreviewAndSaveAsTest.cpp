@@ -81,7 +81,9 @@ TEST(DeskWindows, PreviewFollowsItsKeysAndSaveAsKeepsARefusedName) {
   session.type(QStringLiteral("3 Cards per page"));
   session.keepScreenshot(QStringLiteral("save-as-typed.png"));
   const QList<qulonglong> withDialog = session.windows();
-  session.key(QStringLiteral("Return"));
+  // Enter in the name confirms nothing: the button does, here from the keyboard.
+  session.key(QStringLiteral("Tab"));
+  session.key(QStringLiteral("space"));
   const qulonglong refusal = session.waitForNewWindow(withDialog);
   ASSERT_TRUE(refusal) << "a base model's name is refused with a message";
   session.keepScreenshot(QStringLiteral("save-as-refused.png"));
@@ -90,8 +92,11 @@ TEST(DeskWindows, PreviewFollowsItsKeysAndSaveAsKeepsARefusedName) {
   ASSERT_TRUE(session.waitUntilGone(refusal));
   ASSERT_TRUE(session.exists(saveAs)) << "the dialog stays open";
   session.activate(saveAs);
+  session.key(QStringLiteral("shift+Tab")); // back to the name, after it
+  session.key(QStringLiteral("End"));
   session.type(QStringLiteral(" club"));
-  session.key(QStringLiteral("Return"));
+  session.key(QStringLiteral("Tab"));
+  session.key(QStringLiteral("space"));
   ASSERT_TRUE(session.waitUntilGone(saveAs));
   EXPECT_TRUE(XSession::waitUntil([&] { return hasFile(session.dataHome(), "3 Cards per page club.dat"); }))
       << "the name typed before the refusal was kept";

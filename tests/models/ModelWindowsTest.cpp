@@ -9,6 +9,7 @@
 #include "models/windows/AAPresImage.h"
 #include "models/windows/ColourButton.h"
 #include "models/windows/FrmPresAide.h"
+#include "support/EnterWalk.h"
 #include "texts/Common.h"
 
 #include <QApplication>
@@ -229,6 +230,14 @@ TEST_F(ModelWindowsTest, KeysTypedAndTheFocusMovingRunTheFieldChecks) {
   EXPECT_EQ(env.notices.texts(), QStringList({"Enter a numeric value in millimeters..."}));
   EXPECT_EQ(window.editor.model()[1].number(CarteLong), 155);
   EXPECT_FALSE(frame->EdtLong->styleSheet().isEmpty());
+}
+
+// A name typed in either dialog and Enter confirm nothing: each confirms by its button.
+TEST_F(ModelWindowsTest, EnterInTheNameDialogsClicksNoButton) {
+  TFrmCreationMdl create(env.services);
+  TFrmModeleEnrgSous saveAs(env.services, "Old");
+  EXPECT_EQ(enterClicks(create), QStringList());
+  EXPECT_EQ(enterClicks(saveAs), QStringList());
 }
 
 TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {

@@ -1,6 +1,7 @@
 #include "platform/windows/ListRows.h"
 
 #include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,51 @@ TEST(ListRowsTest, AWhollyNewListIsFilledInOneGo) {
   list.addItems(before);
   platform::updateRows(&list, after);
   EXPECT_EQ(rowsOf(list), after);
+}
+
+// A list's handler that shows the row it is on runs once for each way the organiser moves to a
+// row, in each selection mode, and again on a click on the row already current; rows refreshed
+// or taken out under the current one show nothing.
+TEST(ListRowsTest, TheRowHandlerFollowsTheRowHoweverItMoved) {
+  for (const auto mode : {QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection,
+                          QAbstractItemView::ExtendedSelection}) {
+    SCOPED_TRACE(mode);
+    QListWidget list;
+    list.setSelectionMode(mode);
+    list.addItems({"Alpha", "Bravo", "Charlie", "Delta"});
+    QStringList shown;
+    platform::followRows(&list, platform::ListFollows::CurrentRow,
+                         [&] { shown << list.currentItem()->text(); });
+    list.show();
+    const auto click = [&](int row) {
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    };
+    click(1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Home);
+    QTest::keyClick(&list, Qt::Key_End);
+    QTest::keyClicks(&list, "ch");
+    click(1);
+    EXPECT_EQ(shown, QStringList({"Bravo", "Charlie", "Alpha", "Delta", "Charlie", "Bravo"}));
+    shown.clear();
+    click(1); // shown again: another list may have replaced its card
+    platform::updateRows(&list, {"Alpha", "Charlie", "Delta"});
+    delete list.takeItem(0);
+    EXPECT_EQ(shown, QStringList({"Bravo"}));
+  }
+}
+
+// A handler that counts the selection follows it as rows are added to it by keys.
+TEST(ListRowsTest, TheSelectionHandlerFollowsTheKeys) {
+  QListWidget list;
+  list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list.addItems({"00001", "00002", "00003"});
+  QList<int> counts;
+  platform::followRows(&list, platform::ListFollows::Selection,
+                       [&] { counts << int(list.selectedItems().size()); });
+  list.show();
+  list.setCurrentRow(0);
+  QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(counts.last(), 3);
 }

@@ -1,5 +1,6 @@
 #include "platform/Notices.h"
 #include "platform/windows/MessageDialogWindow.h"
+#include "support/EnterWalk.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,15 @@ TEST(MessageDialogTest, EnterEscapeAndButtons) {
                     QTest::keyClick(w.focusWidget(), Qt::Key_Enter);
                   }),
             mrNo);
+}
+
+// The message dialog is the window whose Enter clicks a button: its default, from wherever the
+// focus is.
+TEST(MessageDialogTest, EnterClicksTheDefaultFromEveryControl) {
+  MessageDialog d = yesNoCancel();
+  d.defaultButton = mbNo;
+  MessageDialogWindow window(d);
+  EXPECT_EQ(enterClicks(window), QStringList({"Yes > No", "No > No", "Cancel > No", "Help > No"}));
 }
 
 TEST(MessageDialogTest, ShowsTheSetInButtonOrderWithItsCaptions) {

@@ -6,6 +6,7 @@
 #include "sales/windows/GesBas.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "support/EnterWalk.h"
 #include "support/FreshSettings.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/ReaderKeys.h"
@@ -55,6 +56,13 @@ struct Distribution {
 };
 
 } // namespace
+
+// Enter clicks no button of the distribution window, wherever the focus is.
+TEST(GestDistTest, EnterClicksNoButton) {
+  RecordingNotices notices;
+  Distribution d("EEJEE");
+  EXPECT_EQ(enterClicks(d.form), QStringList());
+}
 
 TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWritten) {
   RecordingNotices notices;

@@ -4,6 +4,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/FrmRenom.h"
+#include "support/EnterWalk.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
@@ -113,6 +114,12 @@ TEST_F(RenamingTest, AGameOrFolderThatHasGoneIsSaid) {
   EXPECT_EQ(notices.texts(), QStringList{services.text(texts::CardsFileMissing) + "\n" +
                                          services.text(texts::RestartOrReinstallProgram)});
   EXPECT_FALSE(exists("New.dat"));
+}
+
+// The new name and Enter rename nothing: "Validate" renames.
+TEST_F(RenamingTest, EnterClicksNoButton) {
+  TRenom w(services);
+  EXPECT_EQ(enterClicks(w), QStringList());
 }
 
 TEST_F(RenamingTest, WindowOffersTheGamesAndStaysOpenUntilARenameIsDone) {

@@ -3,6 +3,7 @@
 #include "draw/TMasque.h"
 #include "draw/windows/PatternGrid.h"
 #include "platform/Notices.h"
+#include "platform/windows/ListRows.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
@@ -80,8 +81,7 @@ TFrmPat::TFrmPat(ShellServices& services, QWidget* parent) : QDialog(parent), se
   layout->addLayout(editor);
   resize(720, 500);
 
-  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { ListView1Click(); });
-  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
+  platform::followRows(ListView1, platform::ListFollows::CurrentRow, [this] { ListView1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

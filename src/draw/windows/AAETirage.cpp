@@ -11,6 +11,7 @@
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
+#include "platform/windows/ListRows.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
@@ -308,8 +309,10 @@ QGridLayout* TfrmAAETirage::buildListsRow() {
     bottom->addLayout(heading, 0, i);
     bottom->addWidget(lists[i].second, 1, i);
     lists[i].second->setMaximumHeight(150);
-    connect(lists[i].second, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { VoirClick(item->text()); });
+    QListWidget* list = lists[i].second;
+    platform::followRows(list, platform::ListFollows::CurrentRow, [this, list] {
+      if (const QListWidgetItem* item = list->currentItem()) VoirClick(item->text());
+    });
   }
   Button1 = new QPushButton;
   Button1->setMinimumHeight(64);

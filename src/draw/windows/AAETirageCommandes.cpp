@@ -95,18 +95,13 @@ void TfrmAAETirage::Button5Click() {
   ListBox7->setVisible(!start_.patternB.isEmpty());
 }
 
-// While the automatic draw runs, its stop is the one control of the number page that
-// stands out; the page cannot be left before it. Each run starts with the number page's line
-// empty.
+// While the automatic draw runs, the number page cannot be left before its stop. Each run
+// starts with the number page's line empty.
 void TfrmAAETirage::setManualEnabled(bool enabled) {
   if (!enabled) Label18->clear();
   for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
                                                           BtnButton8, Button10, Btn11, Button9})
     control->setEnabled(enabled);
-  Button12->setEnabled(!enabled);
-  QFont font = Button12->font();
-  font.setBold(!enabled);
-  Button12->setFont(font);
 }
 
 void TfrmAAETirage::Button8Click() {

@@ -42,8 +42,6 @@ TfrmAutom::TfrmAutom(ShellServices& services, draw::TirageController& controller
   }
   for (QLabel* label : {Label2, Label4, Label5})
     label->setWordWrap(true);
-  btn1->setAutoDefault(false);
-  btn2->setAutoDefault(false);
 
   auto* times = new QGridLayout;
   times->addWidget(Label1, 0, 0);

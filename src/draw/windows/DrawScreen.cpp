@@ -54,6 +54,7 @@ void DrawScreen::connectTwinControls(QWidget* permanent, const AutomationTexts& 
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Button11Click(); });
   connect(BtnButton8, &QAbstractButton::clicked, this, [this] { BtnButton8Click(); });
   connect(Intervalle, &QAbstractButton::clicked, this, [this] { IntervalleClick(); });
+  connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
   connect(Button12, &QAbstractButton::clicked, this, [this] { Button12Click(); });
   connect(Image2, &QAbstractButton::clicked, this, [this] { Image2Click(); });
   // Three of the Yes/No choices are kept for the game's next draw as soon as they change.
@@ -72,6 +73,7 @@ void DrawScreen::connectTwinControls(QWidget* permanent, const AutomationTexts& 
   });
   automation_.controls = {Label17, Label18, GroupBox4, RadioButton5, RadioButton6, permanent};
   automation_.texts = texts;
+  showStopAvailable(false);
 }
 
 void DrawScreen::setPages(QStackedWidget* pages, QWidget* operatorPage, QWidget* numberPage,
@@ -171,10 +173,22 @@ void DrawScreen::IntervalleClick() {
     tellRefusal(services_.text(texts::AutoDrawImpossibleDrawEnded));
 }
 
-// The stop from the number page: its line says it was asked, until the stop is done.
-void DrawScreen::Button12Click() {
-  automation_.showStopAsked(Label18);
+void DrawScreen::Button12Click() { askToStop(Label18); }
+
+// A stop asked of a running automatic draw: `line` says it was asked, until the stop is
+// done. With none running there is nothing to stop and nothing to say.
+void DrawScreen::askToStop(QLabel* line) {
+  if (controller_->autoState() == AutoState::Off) return;
+  automation_.showStopAsked(line);
   controller_->stopAutomatic();
+}
+
+// The number page's stop takes clicks only while the automatic draw runs, and stands out.
+void DrawScreen::showStopAvailable(bool running) {
+  Button12->setEnabled(running);
+  QFont font = Button12->font();
+  font.setBold(running);
+  Button12->setFont(font);
 }
 
 void DrawScreen::Image2Click() {
@@ -188,10 +202,12 @@ void DrawScreen::autoStateChanged(AutoState state) {
   case AutoState::Running:
     automation_.started();
     setManualEnabled(false);
+    showStopAvailable(true);
     return;
   case AutoState::Done: automation_.done(); return;
   case AutoState::Off:
     automation_.stopped();
+    showStopAvailable(false);
     autoOffPending_ = true;
     if (!controller_->stepRunning()) drawControlsBack();
     return;

@@ -73,7 +73,7 @@ public:
 
   // The twin controls' handlers: a random draw (unless every number is out), the number
   // typed in Edit2, the cancel of the number selected in the drawn list, the interval draw
-  // and its stop on the number page, and the automation dialog.
+  // (its button or Enter in Edit4) and its stop on the number page, and the automation dialog.
   void Button1Click();
   void Button11Click();
   void BtnButton8Click();
@@ -130,6 +130,9 @@ protected:
   // screen never hides it: an information box, or a refusal as the rules say.
   void tellInformation(const QString& message);
   void tellRefusal(const QString& message);
+  // A stop of the automatic draw, from the number page's button or a screen's own control,
+  // said on `line`.
+  void askToStop(QLabel* line);
 
   // The screen's part of the draw.
   // The announcement of an accepted number starts (TirageController::announce).
@@ -154,6 +157,7 @@ protected:
 
 private:
   void autoStateChanged(AutoState state);
+  void showStopAvailable(bool running);
 
   GameKind game_;
   TwinRules rules_;

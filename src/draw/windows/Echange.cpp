@@ -234,8 +234,8 @@ void TfrmEchange::connectControls() {
       new CardSelectionInputs(Edit4, Edit5, Edit6, ListBox2, [this] { scheduleSelectionCount(false); });
   for (QComboBox* choiceOnly : {ComboBox1, ComboBox2, ComboBox3})
     refuseTyping(choiceOnly);
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { showSelectionCount(true); });
-  connect(ListBox2, &QListWidget::itemClicked, this, [this] { showSelectionCount(false); });
+  platform::followRows(ListBox1, platform::ListFollows::Selection, [this] { showSelectionCount(true); });
+  platform::followRows(ListBox2, platform::ListFollows::Selection, [this] { showSelectionCount(false); });
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

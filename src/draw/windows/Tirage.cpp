@@ -43,14 +43,6 @@
 
 namespace {
 
-// A winner list: keys typed in it select no row, so the highlighted card stays the one the
-// card panel shows.
-class WinnerList : public QListView {
-public:
-  using QListView::QListView;
-  void keyboardSearch(const QString&) override {}
-};
-
 QLabel* bigLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -173,7 +165,7 @@ QWidget* TfrmTirage::buildCategoryArea() {
                                     : QStringLiteral("LabelFull%1").arg(g));
       grid->addWidget(led, 1, k * 2);
       grid->addWidget(caption, 1, k * 2 + 1);
-      auto* view = categoryLists[static_cast<std::size_t>(index)] = new WinnerList(group);
+      auto* view = categoryLists[static_cast<std::size_t>(index)] = new QListView(group);
       view->setObjectName(QStringLiteral("ListBox%1").arg(index + 4));
       view->setUniformItemSizes(true);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -314,7 +306,6 @@ QWidget* TfrmTirage::buildBoardArea() {
   Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #3d7fd9;"));
   for (QPushButton** button : {&Button3, &Button4, &Button7, &Button13, &Button14, &BntMultiEcran}) {
     *button = new QPushButton(tools);
-    (*button)->setAutoDefault(false);
     toolsLayout->addWidget(*button);
   }
 

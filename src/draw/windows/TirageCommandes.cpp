@@ -13,6 +13,7 @@
 #include "platform/Notices.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/ListRows.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -46,7 +47,6 @@ void TfrmTirage::connectControls() {
   connectTwinControls(Permanent, draw::automationTexts(InterfaceTexts::inLanguage(true)));
   connect(Btn1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Edit4, &QLineEdit::returnPressed, this, [this] { IntervalleClick(); });
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int column) { drawFromBoard(row * 10 + column + 1); });
   connect(Button2, &QPushButton::clicked, this,
@@ -97,8 +97,8 @@ void TfrmTirage::connectControls() {
   connect(StringGridTIRS, &QTableWidget::currentCellChanged, this,
           [this](int row) { ListBox1->setCurrentRow(row); });
   for (int i = 0; i < 6; ++i)
-    connect(categoryLists[static_cast<std::size_t>(i)], &QListView::clicked, this,
-            [this, i] { ListClick(i); });
+    platform::followRows(categoryLists[static_cast<std::size_t>(i)], platform::ListFollows::CurrentRow,
+                         [this, i] { ListClick(i); });
   connect(RadioButton7, &QRadioButton::toggled, this, [this](bool on) {
     if (!on) return;
     EtEcrNGPE = QStringLiteral("PE");
@@ -146,11 +146,8 @@ void TfrmTirage::LancementReset() {
 }
 
 // The automatic draw runs each announcement to its end: no animation meanwhile, and the
-// manual controls wait until it stops; its stop stays enabled.
-void TfrmTirage::setManualEnabled(bool enabled) {
-  setDrawControlsEnabled(enabled);
-  if (!enabled) Button12->setEnabled(true);
-}
+// manual controls wait until it stops.
+void TfrmTirage::setManualEnabled(bool enabled) { setDrawControlsEnabled(enabled); }
 
 // Whatever of an announcement is under way stops: no label rolls on, no step or sound follows.
 void TfrmTirage::stopAnnouncement() {
@@ -160,10 +157,7 @@ void TfrmTirage::stopAnnouncement() {
   platform::wavePlayer().stop();
 }
 
-void TfrmTirage::Image1Click() {
-  automation_.showStopAsked(Label17);
-  controller_->stopAutomatic();
-}
+void TfrmTirage::Image1Click() { askToStop(Label17); }
 
 void TfrmTirage::showBoardPage(bool permanent) {
   showPage(draw::DrawPage::Board);

@@ -75,7 +75,6 @@ void TfrmCreaTir::FormCreate() {
   choiceLayout->addWidget(RbtChoixBingo);
 
   BtnLancement = new QPushButton;
-  BtnLancement->setDefault(true);
   StatusBar1 = new QStatusBar;
   StatusBar1->setSizeGripEnabled(false);
 

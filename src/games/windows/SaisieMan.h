@@ -162,5 +162,4 @@ private:
   bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
   QStringList shownLines_;      // the card list as the organiser reads it, a line per `ITG` line
   int shownCard_ = -1;          // the card of the list shown in the grid, -1 when none
-  bool currentJustChanged_ = false;
 };

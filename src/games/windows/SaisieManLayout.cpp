@@ -2,6 +2,7 @@
 
 #include "games/windows/CardListModel.h"
 #include "platform/windows/Led.h"
+#include "platform/windows/ListRows.h"
 #include "shell/Settings.h"
 
 #include <QCheckBox>
@@ -206,15 +207,8 @@ void TFrmSaisieMan::connectControls() {
   connect(Button4, &QPushButton::clicked, this, &TFrmSaisieMan::Button4Click);
   connect(BtnRepriseNom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnRepriseNomClick);
   connect(BtnReprisePrenom, &QPushButton::clicked, this, &TFrmSaisieMan::BtnReprisePrenomClick);
-  // Whatever moves the current line (a click, the arrow keys, typing) shows its card; a
-  // click on the line already current shows it again, as the grid may have been changed.
-  connect(ListBoxCartes->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-    ListBoxCartesClick();
-    currentJustChanged_ = true;
-  });
-  connect(ListBoxCartes, &QListView::clicked, this, [this] {
-    if (!std::exchange(currentJustChanged_, false)) ListBoxCartesClick();
-  });
+  // A click on the line already current shows its card again, as the grid may have been changed.
+  platform::followRows(ListBoxCartes, platform::ListFollows::CurrentRow, [this] { ListBoxCartesClick(); });
   connect(ChkAjoutJeu, &QCheckBox::toggled, this,
           [this] { storeCheck(ChkAjoutJeu, shell::settings::ManualAddToGame.of(ballCount())); });
   connect(ChkBxNumCarteAutom, &QCheckBox::toggled, this,

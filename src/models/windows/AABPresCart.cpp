@@ -163,9 +163,6 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
     RepCartesChk->setEnabled(true);
   });
   connect(BtnImpressSCD, &QPushButton::clicked, this, &TFrmPresntCart::BtnImpressSCDClick);
-  // Enter in a field or a list presses no button: every command is a click.
-  for (QPushButton* button : findChildren<QPushButton*>())
-    button->setAutoDefault(false);
   MajCaptionNv();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableSize());
   setWindowState(windowState() | Qt::WindowMaximized);

@@ -75,9 +75,6 @@ TAncestorFrame1::TAncestorFrame1(ShellServices& services, models::ModelEditor& e
   layout->addWidget(PgCtrlPresBas);
   layout->addWidget(PageCtrlImg);
   layout->addStretch();
-  // Enter in the frame never presses a button of the window.
-  for (QPushButton* button : findChildren<QPushButton*>())
-    button->setAutoDefault(false);
   TraitementUn();
   showElement();
 }

@@ -43,7 +43,6 @@ TFrmCreationMdl::TFrmCreationMdl(ShellServices& services, QWidget* parent)
   Gbx1 = pair(this, RbtLoto, RbtBing);
   RbtBing->setVisible(services.VERSION_VYQ_ZWK != QLatin1String("VYQ"));
   BtnValidCreation = new QPushButton(this);
-  BtnValidCreation->setDefault(true);
 
   auto* name = new QHBoxLayout;
   name->addWidget(LblNom);

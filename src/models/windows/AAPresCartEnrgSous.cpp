@@ -24,7 +24,6 @@ TFrmModeleEnrgSous::TFrmModeleEnrgSous(ShellServices& services, const QString& c
   EdtNouveauNom->setMaxLength(30);
   EdtNouveauNom->setMinimumWidth(280);
   BtnCreationModele = new QPushButton(services.text(texts::SaveAsCreateModel), this);
-  BtnCreationModele->setDefault(true);
   auto* form = new QFormLayout;
   form->addRow(LblAncienNom, EdtAncienNom);
   form->addRow(LblNouveauNom, EdtNouveauNom);

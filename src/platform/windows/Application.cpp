@@ -7,6 +7,8 @@
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/QtWavePlayer.h"
 
+#include <QPushButton>
+
 #include <exception>
 
 namespace platform {
@@ -20,6 +22,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 Application::~Application() { setDefaultWavePlayer(nullptr); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  // Enter clicks a button only where its window makes it the default: no push button of any
+  // window becomes the default by taking the focus or by being a dialog's first, so an Enter
+  // that the focused control does not use clicks nothing.
+  if (event->type() == QEvent::Polish)
+    if (auto* button = qobject_cast<QPushButton*>(receiver)) button->setAutoDefault(false);
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

@@ -7,7 +7,7 @@ namespace platform {
 // The program's application object. It installs the desktop's message boxes and
 // printers for the core layers, and an error that escapes an event handler is shown
 // in the application's error box instead of ending the program. It also installs the
-// desktop's wave player.
+// desktop's wave player. No push button takes Enter unless its window makes it the default.
 class Application : public QApplication {
 public:
   Application(int& argc, char** argv);

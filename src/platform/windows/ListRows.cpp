@@ -1,8 +1,12 @@
 #include "platform/windows/ListRows.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -36,6 +40,41 @@ std::vector<Step> stepsTo(const QListWidget* list, const QStringList& entries) {
   return steps;
 }
 
+// Whether rows are being taken out of `view`, which then moves its current row itself.
+struct RowsLeavingView : QAbstractItemView {
+  static bool collapsing(const QAbstractItemView* view) {
+    return (view->*(&RowsLeavingView::state))() == CollapsingState;
+  }
+};
+
+// Runs its handler when the list's current row changes, unless rows taken out under it moved
+// it, and on a click on the row that was current before the click.
+class CurrentRowFollower : public QObject {
+public:
+  CurrentRowFollower(QAbstractItemView* list, std::function<void()> handler)
+      : QObject(list), list_(list), handler_(std::move(handler)) {
+    list->viewport()->installEventFilter(this);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now) {
+              if (now.isValid() && !RowsLeavingView::collapsing(list_)) handler_();
+            });
+    connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& row) {
+      if (row == currentAtPress_) handler_();
+    });
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) currentAtPress_ = list_->currentIndex();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QAbstractItemView* list_;
+  std::function<void()> handler_;
+  QPersistentModelIndex currentAtPress_;
+};
+
 } // namespace
 
 void updateRows(QListWidget* list, const QStringList& entries) {
@@ -59,6 +98,15 @@ void updateRows(QListWidget* list, const QStringList& entries) {
       ++shift;
     }
   }
+}
+
+void followRows(QAbstractItemView* list, ListFollows what, std::function<void()> handler) {
+  if (what == ListFollows::Selection) {
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [handler = std::move(handler)] { handler(); });
+    return;
+  }
+  new CurrentRowFollower(list, std::move(handler));
 }
 
 } // namespace platform

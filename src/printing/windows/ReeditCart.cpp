@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "platform/windows/ListRows.h"
 #include "platform/windows/PrintPreview.h"
 #include "printing/CardPrintLines.h"
 #include "printing/CardSelection.h"
@@ -188,8 +189,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, [this] { ComboBox1Change(); });
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButtonClick(false); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButtonClick(true); });
-  connect(ListBox2, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
-  connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+  platform::followRows(ListBox2, platform::ListFollows::CurrentRow, [this] { ListBox2Click(); });
+  platform::followRows(ListBox1, platform::ListFollows::CurrentRow, [this] { ListBox1Click(); });
   connect(RbtStylePerso, &QRadioButton::clicked, this, [this] { RbtStylePersoClick(); });
   connect(RbtStylePreDef, &QRadioButton::clicked, this, [this] { RbtStylePreDefClick(); });
   connect(CbxStylePerso, &QComboBox::activated, this, [this] {

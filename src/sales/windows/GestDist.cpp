@@ -56,9 +56,6 @@ QLineEdit* selectionField(int maxLength) {
 TfrmGestDist::TfrmGestDist(ShellServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName("frmGestDist");
   buildDesign();
-  // No button is the default: Enter typed in a field presses none (the first would be Help).
-  for (QPushButton* button : findChildren<QPushButton*>())
-    button->setAutoDefault(false);
 }
 
 TfrmGestDist::~TfrmGestDist() = default;
@@ -183,7 +180,7 @@ void TfrmGestDist::buildDesign() {
     Button1->show();
     showCount();
   });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  platform::followRows(ListBox1, platform::ListFollows::CurrentRow, [this] { ListBox1Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this,
@@ -195,7 +192,7 @@ void TfrmGestDist::buildDesign() {
     Edit1->clear();
     Edit2->clear();
   });
-  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { clicLW(); });
+  platform::followRows(ListView1, platform::ListFollows::CurrentRow, [this] { clicLW(); });
   connect(Edit9, &QLineEdit::textEdited, this, [this] { EditKeyUpLW(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Edit9->clear(); });
   connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });

@@ -79,7 +79,7 @@ TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent)
 
   inputs_ = new CardSelectionInputs(Edit1, Edit2, Edit11, ListBox1, [this] { showCount(); });
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { showCount(); });
+  platform::followRows(ListBox1, platform::ListFollows::Selection, [this] { showCount(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this,
           [this] { platform::notices().showMessage(services_.text(texts::CardSelectionExamples)); });

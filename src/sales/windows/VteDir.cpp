@@ -126,7 +126,6 @@ QVBoxLayout* TfrmVDir::buildSalePanel() {
   connect(Edit9, &QLineEdit::textChanged, this, [this] { showTotal(); });
   (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
   Button1 = new QPushButton;
-  Button1->setAutoDefault(false); // the Enter that ends a scan or a quantity presses nothing
   Button1->setMinimumHeight(48);
   Button1->setFont(big);
   LblPrice = new QLabel;

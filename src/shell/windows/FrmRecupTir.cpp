@@ -1,5 +1,6 @@
 #include "shell/windows/FrmRecupTir.h"
 
+#include "platform/windows/ListRows.h"
 #include "shell/Services.h"
 #include "texts/AAFichReprise.h"
 
@@ -48,7 +49,7 @@ TFrmReprt::TFrmReprt(ShellServices& services, shell::takeover::Conversion cards,
   layout->addLayout(bottom);
   resize(900, 440);
 
-  connect(sListView1, &QTreeWidget::itemClicked, this, &TFrmReprt::sListView1Click);
+  platform::followRows(sListView1, platform::ListFollows::CurrentRow, [this] { sListView1Click(); });
   connect(BtnValiderReprise, &QPushButton::clicked, this, &TFrmReprt::BtnValiderRepriseClick);
 }
 

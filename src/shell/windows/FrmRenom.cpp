@@ -34,7 +34,6 @@ TRenom::TRenom(ShellServices& services, QWidget* parent) : QDialog(parent), serv
   EdtNouveauNom->setMaxLength(60);
   BtnValidNom = new QPushButton(this);
   BtnValidNom->setObjectName(QStringLiteral("BtnValidNom"));
-  BtnValidNom->setDefault(true);
   column->addWidget(Label1);
   column->addWidget(CbxAncienNom);
   column->addSpacing(8);

@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/ListRows.h"
 #include "shell/MainLayout.h"
 #include "shell/MsgLang.h"
 #include "shell/ScreenFont.h"
@@ -116,7 +117,7 @@ void TfrmMain::creerPanneauJeux() {
   CpFrame = new TBarPanel_Visible(sFrameBar1->widget(0));
   sFrameBar1->widget(0)->layout()->addWidget(CpFrame);
   CpFrame->show();
-  connect(CpFrame->ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  platform::followRows(CpFrame->ListBox1, platform::ListFollows::CurrentRow, [this] { ListBox1Click(); });
   connect(CpFrame, &TBarPanel_Visible::spnl1Clicked, this, [this] { AppliqueBarreCdeGauche(); });
   connect(CpFrame->btn1Frm, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(CpFrame->btn2Frm, &QPushButton::clicked, this, [this] { btnBtnRpSupprClick(); });

@@ -1,0 +1,170 @@
+// Keys typed on the draw screens land only where the organiser aims, through the X server.
+#include "BoardCells.h"
+#include "EveningSteps.h"
+#include "HallFiles.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
+constexpr QPoint kLotoStart{1056, 647}, kLotoMultiScreen{1206, 306};
+// "Standing" and its "Permanent - without Grid", then on the number page the typed number's field
+// and the seconds' field beside "Randow Draw each".
+constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728};
+// The draw preparation's range of the cards out of play, its button that brings them in, START.
+constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
+// The 75-ball screen: its typed number and seconds (where they stand once B09 is the last number
+// called), the first drawn number listed and the first row of "All cards"; the card shown above
+// the lists.
+constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{70, 64}, kFirstCard{34, 614};
+constexpr QRect kCardShown{180, 355, 850, 215};
+
+// Whether a window comes that was not in `before` within a moment, as a question would.
+bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
+  return session.waitForNewWindow(before, 3000) != 0;
+}
+
+int drawnOn(const XSession& session, const QList<QRect>& board) {
+  const QImage screen = session.screenshot();
+  int drawn = 0;
+  for (const QRect& cell : board)
+    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
+  return drawn;
+}
+
+} // namespace
+
+// On the 90-ball number page a number typed and Enter draws that number alone, and seconds typed
+// and Enter start the automatic draw, which goes on drawing: no button takes the Enter. The hall's
+// board shows the numbers.
+TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(waitForMainWindow(session));
+  const QString home = session.dataHome();
+  ASSERT_TRUE(openDrawPreparation(session, false));
+  QList<qulonglong> before = session.windows();
+  session.click(kLotoStart);
+  const qulonglong drawScreen = session.waitForNewWindow(before);
+  ASSERT_TRUE(drawScreen);
+  before = session.windows();
+  session.click(kLotoMultiScreen);
+  const qulonglong audience = session.waitForNewWindow(before);
+  ASSERT_TRUE(audience);
+  QList<QRect> board;
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    board = findCells(session.screenshot(), session.geometry(audience), 90);
+    return !board.isEmpty();
+  }));
+  session.activate(drawScreen);
+  session.click(kStanding);
+  session.click(kWithoutGrid);
+
+  session.click(kTypedNumber);
+  session.type(QStringLiteral("27"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) == 1; }))
+      << "the typed number was not drawn";
+
+  session.click(kSeconds);
+  session.type(QStringLiteral("3"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) >= 3; }, 40000))
+      << "the automatic draw did not go on";
+  session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
+
+  before = session.windows();
+  session.activate(drawScreen);
+  session.key(QStringLiteral("alt+F4"));
+  const qulonglong question = session.waitForNewWindow(before);
+  ASSERT_TRUE(question) << "closing the draw screen asked nothing";
+  session.activate(question);
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{question}));
+  ASSERT_TRUE(session.waitUntilGone(drawScreen));
+  const QStringList lists = resultLists(home, kLotoGame);
+  ASSERT_EQ(lists.size(), 1);
+  EXPECT_TRUE(readResultList(home, lists.first()).drawn.contains(27));
+}
+
+// On the 75-ball screen: Enter after a number picked in "Selected Numbers" asks nothing and takes
+// nothing out; the card shown follows "All cards" as the organiser presses Down or types a card's
+// number, and Enter there asks nothing; seconds typed and Enter start the automatic draw.
+TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(waitForMainWindow(session));
+  const QString home = session.dataHome();
+  ASSERT_TRUE(createBingoGame(session, QStringLiteral("Keys")));
+  ASSERT_TRUE(editAndPrintCards(session, 4, 1, session.scratch(QStringLiteral("keys.pdf"))));
+  ASSERT_TRUE(openDrawPreparation(session, false));
+  session.click(kOutFrom);
+  session.type(QStringLiteral("1"));
+  session.click(kOutTo);
+  session.type(QStringLiteral("4"));
+  ASSERT_TRUE(clickAndConfirm(session, kBringIn));
+  QList<qulonglong> before = session.windows();
+  session.click(kBingoStart);
+  const qulonglong drawScreen = session.waitForNewWindow(before);
+  ASSERT_TRUE(drawScreen);
+  QList<QRect> board;
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    board = findCells(session.screenshot(), XSession::kDesk, 75);
+    return !board.isEmpty();
+  }));
+  int drawn = 0;
+  for (const char* number : {"5", "9"}) {
+    session.click(kBingoTyped);
+    session.type(QString::fromLatin1(number));
+    session.key(QStringLiteral("Return"));
+    ++drawn;
+    ASSERT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) == drawn; }))
+        << "the typed number " << number << " was not drawn";
+  }
+
+  before = session.windows();
+  session.click(kFirstDrawn);
+  session.key(QStringLiteral("Return"));
+  EXPECT_FALSE(anyNewWindow(session, before)) << "Enter in the drawn list asked something";
+  session.key(QStringLiteral("Return"));
+  EXPECT_EQ(drawnOn(session, board), 2) << "Enter in the drawn list took a number out";
+
+  const auto card = [&] { return session.screenshot().copy(kCardShown); };
+  const QImage empty = card();
+  session.click(kFirstCard);
+  ASSERT_TRUE(XSession::waitUntil([&] { return card() != empty; })) << "a click on a card showed nothing";
+  const QImage first = card();
+  session.key(QStringLiteral("Down"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return card() != first; })) << "Down left the card shown";
+  session.type(QStringLiteral("00001"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return card() == first; }))
+      << "typing a card's number did not show it";
+  session.keepScreenshot(QStringLiteral("keys-bingo-card.png"));
+  before = session.windows();
+  session.key(QStringLiteral("Return"));
+  EXPECT_FALSE(anyNewWindow(session, before)) << "Enter in \"All cards\" asked something";
+
+  session.click(kBingoSeconds);
+  session.type(QStringLiteral("3"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) >= 4; }, 40000))
+      << "the automatic draw did not go on";
+
+  before = session.windows();
+  session.activate(drawScreen);
+  session.key(QStringLiteral("alt+F4"));
+  const qulonglong question = session.waitForNewWindow(before);
+  ASSERT_TRUE(question) << "closing the draw screen asked nothing";
+  session.activate(question);
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{question}));
+  ASSERT_TRUE(session.waitUntilGone(drawScreen));
+  const QStringList lists = resultLists(home, QStringLiteral("Keys.dat"));
+  ASSERT_EQ(lists.size(), 1);
+  const QSet<int> recorded = readResultList(home, lists.first()).drawn;
+  EXPECT_TRUE(recorded.contains(5) && recorded.contains(9));
+}

@@ -27,13 +27,6 @@ constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience s
 // "Screen Display options" of that menu bar and two of its items
 constexpr QPoint kAudienceDisplayMenu{78, 8}, kNumberOnly{56, 73}, kNumberAndBoard{100, 29};
 
-int drawnCells(const QImage& screen, const QList<QRect>& cells) {
-  int drawn = 0;
-  for (const QRect& cell : cells)
-    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
-  return drawn;
-}
-
 QSet<int> drawnNumbers(const QImage& screen, const QList<QRect>& cells) {
   QSet<int> drawn;
   for (int i = 0; i < cells.size(); ++i)

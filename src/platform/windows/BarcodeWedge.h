@@ -45,7 +45,11 @@ public:
   void setFreeTextFields(const QList<QLineEdit*>& fields);
   // The message that a code of another game brings.
   void setOtherGameNotice(const QString& title, const QString& text);
-  void clear() { detector_.clearDigits(); } // `FBarcode`: every move empties it
+  // `FBarcode`: every move empties it; a code read after a move is read again.
+  void clear() {
+    detector_.clearDigits();
+    lastGameCode_.clear();
+  }
   // The same code of the game read again within a second is one read (a double read).
   void setRepeatIsOneRead(bool oneRead) { repeatIsOneRead_ = oneRead; }
 

@@ -76,7 +76,7 @@ bool CodeReader::eventFilter(QObject* watched, QEvent* event) {
   }
   const QWidget* window = readingWindowOf(watched);
   for (BarcodeWedge* taker : takers_)
-    if (window && taker->window() == window) return taker->handle(watched, event);
+    if (window && taker->window() && taker->window()->window() == window) return taker->handle(watched, event);
   return on_ && dropper_->handle(watched, event);
 }
 

@@ -131,7 +131,9 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("E"); }))
       << "Alt+F4 closed the draw preparation";
   if (!session.exists(preparation)) preparation = openDrawPreparation(session, true);
-  // Card 501 back into play, whichever way it went.
+  // Card 501 back into play, whichever way it went: read again past the second in which a
+  // second read of the same card is a double read.
+  QThread::msleep(1100);
   if (cardState(home, kGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
   ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("J"); }));
 

@@ -15,7 +15,6 @@ namespace {
 
 const QString kReaderGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kReaderStartPlaying{1056, 647};
-constexpr QPoint kReaderDrawField{330, 745}; // the draw screen's field beside the automatic draw's buttons
 constexpr QPoint kReaderExit{514, 519}, kReaderExitClose{553, 562};
 
 } // namespace
@@ -41,10 +40,11 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   session.type(codeOf(401) + QLatin1Char('\n') + codeOf(401) + QLatin1Char('\n'));
 
   EXPECT_TRUE(XSession::waitUntil([&] { return inPlay(401); })) << "the card read went nowhere";
-  EXPECT_FALSE(XSession::waitUntil([&] { return !inPlay(401); }, 3000)) << "the double read took the card out";
+  EXPECT_FALSE(XSession::waitUntil([&] { return !inPlay(401); }, 3000))
+      << "the double read took the card out";
 
-  // The draw screen takes no code: a code read into its field draws no number and presses
-  // nothing, and a notice says so.
+  // The draw screen takes no code: a code read there, where the focus is as it opens, draws no
+  // number and presses nothing, and a notice says so.
   QList<qulonglong> before = session.windows();
   session.click(kReaderStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
@@ -54,7 +54,7 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
     board = findCells(session.screenshot(), session.geometry(drawScreen), 90);
     return !board.isEmpty();
   }));
-  session.click(kReaderDrawField);
+  session.activate(drawScreen);
   before = session.windows();
   session.scan(codeOf(503));
   const qulonglong notice = session.waitForNewWindow(before);
@@ -69,7 +69,6 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
 
   // Nor does a code answer the question of closing the session.
   session.click(kReaderExit);
-  session.keepScreenshot(QStringLiteral("exit-menu.png"));
   before = session.windows();
   session.click(kReaderExitClose);
   const qulonglong question = session.waitForNewWindow(before);

@@ -2,6 +2,8 @@
 #include "platform/windows/BarcodeWedge.h"
 #include "support/RecordingNotices.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ struct ReaderHall {
     auto* takingLayout = new QVBoxLayout(&taking);
     takingLayout->addWidget(takingField = new QLineEdit("2"));
     takingLayout->addWidget(spare = new QLineEdit);
+    takingLayout->addWidget(takingList = new QComboBox);
+    takingList->addItems({"Loto", "Bingo"});
     wedge.setGameCode("1234567");
     wedge.setSpareField(spare);
     wedge.setOtherGameNotice("Information", kReaderOtherGame);
@@ -80,6 +84,7 @@ struct ReaderHall {
   QWidget taking;
   QLineEdit* takingField;
   QLineEdit* spare;
+  QComboBox* takingList;
   platform::BarcodeWedge wedge{&taking};
   QDialog other;
   QLineEdit* drawField;
@@ -93,7 +98,7 @@ struct ReaderHall {
   bool answered = false;
 };
 
-enum class ReadPlace { TakingField, NoteOverTaking, DrawField, DrawButton, Question };
+enum class ReadPlace { TakingField, NoteOverTaking, ListOpenInTaking, DrawField, DrawButton, Question };
 enum class ReadOutcome { Taken, OtherGame, Dropped, Typed };
 
 } // namespace
@@ -115,6 +120,7 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
       {ReadPlace::TakingField, ReaderLayout::UsUnderFrench, "]E07654321000428\r", ReadOutcome::OtherGame},
       {ReadPlace::TakingField, ReaderLayout::Us, "48\r", ReadOutcome::Typed},
       {ReadPlace::NoteOverTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::ListOpenInTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
       {ReadPlace::DrawField, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
       {ReadPlace::DrawField, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Dropped},
       {ReadPlace::DrawField, ReaderLayout::Us, "]E31234567000428\r", ReadOutcome::Dropped},
@@ -133,6 +139,10 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     if (row.place == ReadPlace::Question) window = &hall.question;
     window->show();
     window->activateWindow();
+    if (row.place == ReadPlace::ListOpenInTaking) {
+      hall.takingList->showPopup();
+      window = hall.takingList->view()->window();
+    }
     if (row.place == ReadPlace::DrawButton) hall.drawButton->setFocus();
     if (row.place == ReadPlace::DrawField) hall.drawField->setFocus();
     if (row.place == ReadPlace::TakingField) hall.takingField->setFocus();
@@ -147,6 +157,7 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     EXPECT_EQ(hall.pressed, typed && row.place == ReadPlace::DrawField ? 1 : 0)
         << "the Enter pressed a button";
     EXPECT_FALSE(hall.answered) << "the Enter answered the question";
+    EXPECT_EQ(hall.takingList->currentIndex(), 0) << "the Enter chose in the open list";
     const QStringList said = row.outcome == ReadOutcome::Dropped     ? QStringList{kReaderCodeDropped}
                              : row.outcome == ReadOutcome::OtherGame ? QStringList{kReaderOtherGame}
                                                                      : QStringList{};

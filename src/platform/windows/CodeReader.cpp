@@ -16,15 +16,19 @@ QPointer<CodeReader>& theCodeReader() {
   return reader;
 }
 
-// The window whose reading a key delivered to `watched` belongs to: its own, or for a note
-// that blocks no window (a code's message, which takes the focus), the window it is about, so
-// that a reader's next code goes on there.
+// A window that belongs to the one it opens from: an open list or menu, or a note that blocks
+// no window (a code's message, which takes the focus), so that a reader's next code goes on there.
+bool opensFromItsParent(const QWidget* window) {
+  const bool note = qobject_cast<const QMessageBox*>(window) && window->windowModality() == Qt::NonModal;
+  return window->parentWidget() && (note || window->windowType() == Qt::Popup);
+}
+
+// The window whose reading a key delivered to `watched` belongs to.
 const QWidget* readingWindowOf(const QObject* watched) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->windowHandle() != watched) continue;
     const QWidget* window = widget;
-    while (qobject_cast<const QMessageBox*>(window) && window->windowModality() == Qt::NonModal &&
-           window->parentWidget())
+    while (opensFromItsParent(window))
       window = window->parentWidget()->window();
     return window;
   }
@@ -76,7 +80,8 @@ bool CodeReader::eventFilter(QObject* watched, QEvent* event) {
   }
   const QWidget* window = readingWindowOf(watched);
   for (BarcodeWedge* taker : takers_)
-    if (window && taker->window() && taker->window()->window() == window) return taker->handle(watched, event);
+    if (window && taker->window() && taker->window()->window() == window)
+      return taker->handle(watched, event);
   return on_ && dropper_->handle(watched, event);
 }
 

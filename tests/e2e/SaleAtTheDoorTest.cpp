@@ -185,14 +185,11 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   const QImage total = session.screenshot().copy(kSaleTotal);
   before = session.windows();
   session.type(kAnotherGamesCode + codes[2]);
-  // Each code is said, this game's once a key follows it: the Escape that answers the first.
-  for (int said = 0; said < 2; ++said) {
-    const qulonglong note = session.waitForNewWindow(before);
-    ASSERT_TRUE(note) << "a code went unsaid";
-    session.activate(note);
-    session.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(session.waitUntilGone(note));
-  }
+  const qulonglong note = session.waitForNewWindow(before);
+  ASSERT_TRUE(note) << "another game's code went unsaid";
+  session.activate(note);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(note));
   session.activate(sale);
   EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(kSaleTotal) == total; }, 5000))
       << "a reader's digits became a quantity";

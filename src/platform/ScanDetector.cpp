@@ -34,6 +34,7 @@ void ScanDetector::reportGameCode(ScanStep& step) {
 }
 
 bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
+  const int prefixKeys = std::exchange(prefixKeys_, 0);
   const QString run = digits_.left(length);
   const QList<FieldContent> contents = contents_.first(length);
   digits_.remove(0, length);
@@ -44,7 +45,7 @@ bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
   if (contents.sliced(contents.size() - codeLength).contains(FieldContent::FreeText)) return false;
   step.read.append(
       {withCheckDigit ? run.right(kWithCheckDigit).left(kCodeDigits) : run.right(kCodeDigits), false});
-  step.takeBack += int(codeLength);
+  step.takeBack += int(codeLength) + (codeLength == run.size() ? prefixKeys : 0);
   return true;
 }
 
@@ -58,18 +59,25 @@ ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
   }
   gamesEnter_ = false;
   reportGameCode(step);
+  if (std::exchange(prefix_, {}).size() == 2) { // "]" and a letter: this digit ends the prefix
+    prefixKeys_ = 3;
+    step.keep = true;
+    return step;
+  }
   digits_.append(digit);
   contents_.append(field);
   if (digits_.size() > kKeptDigits) {
     digits_.remove(0, 1);
     contents_.removeFirst();
+    prefixKeys_ = 0;
   }
   const qsizetype typed = digits_.size();
   if (typed >= kCodeDigits && isGameCode(digits_.right(kCodeDigits))) {
+    const int prefixKeys = typed == kCodeDigits ? prefixKeys_ : 0;
     endRunAt(typed - kCodeDigits, step); // what was typed before it ends there
-    // This digit is held back; the eleven before it reached fields.
+    // This digit is held back; the eleven before it (and a prefix) reached fields.
     step.swallow = true;
-    step.takeBack += kCodeDigits - 1;
+    step.takeBack += kCodeDigits - 1 + prefixKeys;
     step.gameCodeBegun = true;
     gameCodeRead_ = digits_;
     checkDigit_ = ean13::checkDigit(gameCodeRead_);
@@ -90,6 +98,14 @@ ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
   return step;
 }
 
+ScanStep ScanDetector::character(QChar character) {
+  const bool letterOfPrefix = prefix_ == u"]" && character.isLetter();
+  ScanStep step = letterOfPrefix ? ScanStep{} : endOfRun(false);
+  prefix_ = letterOfPrefix ? prefix_ + character : character == u']' ? QString(character) : QString();
+  step.keep = !prefix_.isEmpty();
+  return step;
+}
+
 ScanStep ScanDetector::endOfRun(bool enter) {
   ScanStep step;
   reportGameCode(step);
@@ -98,6 +114,7 @@ ScanStep ScanDetector::endOfRun(bool enter) {
   endRunAt(digits_.size(), step);
   step.swallow = enter && (gamesEnter_ || asLongAsACode);
   gamesEnter_ = false;
+  prefix_.clear();
   checkDigit_ = -1;
   return step;
 }

@@ -17,6 +17,8 @@
 //   taken out and reported only when none of its digits reached a free-text field: there a
 //   run of digits (a phone number) is what the person typed, and stays. Its Enter is held
 //   back in either case, so that a reader's Enter presses no button.
+// An AIM symbology identifier before a code ("]E0": "]", a letter, a digit) is part of the
+// code: it leaves the field with the code's digits, and stays as typed when no code follows.
 // Nothing is held back past the run's end.
 namespace platform {
 
@@ -31,7 +33,8 @@ struct ReadCode {
 // What the filter does with one key.
 struct ScanStep {
   bool swallow = false;       // the key reaches no window
-  int takeBack = 0;           // how many of the last digits that reached fields leave them again
+  int takeBack = 0;           // how many of the last keys kept (digits, a prefix) leave the fields again
+  bool keep = false;          // a key of a prefix, which reaches a field and may be taken back
   bool gameCodeBegun = false; // the game's code was just recognised: its keys still to come are the reader's
   QList<ReadCode> read;       // the codes whose keys are done, in the order they were typed
 };
@@ -43,6 +46,8 @@ public:
 
   // A digit typed, and what the field it reaches holds.
   ScanStep digit(QChar digit, FieldContent field = FieldContent::Number);
+  // A key that types another character: it ends the run, or begins or goes on with a prefix.
+  ScanStep character(QChar character);
   // The run ends: with Enter (`enter`), another key or a click.
   ScanStep endOfRun(bool enter);
   // Forgets the digits typed; the game's code just read is still reported, its check digit and
@@ -62,6 +67,8 @@ private:
   QString gameCodeRead_;         // the game's code recognised, reported once its keys are done
   int checkDigit_ = -1;          // the check digit that may still follow it
   bool gamesEnter_ = false;      // the Enter that may still follow it is held back
+  QString prefix_;               // the keys of a prefix typed so far, before the run's digits
+  int prefixKeys_ = 0;           // the keys of the whole prefix that began the run, or none
 };
 
 } // namespace platform

@@ -175,6 +175,7 @@ TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) 
                                      game.services.text(texts::SelectedCardsSuffix));
   w.form.Edit1->clear();
   w.form.Edit2->clear();
+  typeAsReader(w.form, "1234567999999\r"); // another card read between: no double read
   typeAsReader(w.form, "1234567000282\r");
   EXPECT_FALSE(w.form.data().inPlay().contains("00028"));
   QCoreApplication::processEvents();

@@ -76,6 +76,13 @@ QColor cellColour(const QImage& screen, const QRect& cell) {
 
 bool isDrawnColour(const QColor& colour) { return colour.green() > 200 && colour.blue() < 100; }
 
+int drawnCells(const QImage& screen, const QList<QRect>& cells) {
+  int drawn = 0;
+  for (const QRect& cell : cells)
+    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
+  return drawn;
+}
+
 int inkHeight(const QImage& screen, const QRect& cell) {
   const QRect inner = cell.adjusted(2, 2, -2, -2);
   int first = -1, last = -1;

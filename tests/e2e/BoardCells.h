@@ -17,6 +17,8 @@ QList<QRect> findCells(const QImage& screen, const QRect& area, int count);
 // The colour of a cell away from its text: its top-left inner corner.
 QColor cellColour(const QImage& screen, const QRect& cell);
 bool isDrawnColour(const QColor& colour); // lime or yellow, as the boards light drawn numbers
+// How many of `cells` the screen shows drawn.
+int drawnCells(const QImage& screen, const QList<QRect>& cells);
 
 // Height of the dark ink inside a cell, in pixels. A number drawn whole stands as tall as its
 // digits; an elided one ("…") is only a row of dots.

@@ -27,13 +27,6 @@ constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience s
 // "Screen Display options" of that menu bar and two of its items
 constexpr QPoint kAudienceDisplayMenu{78, 8}, kNumberOnly{56, 73}, kNumberAndBoard{100, 29};
 
-int drawnCells(const QImage& screen, const QList<QRect>& cells) {
-  int drawn = 0;
-  for (const QRect& cell : cells)
-    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
-  return drawn;
-}
-
 QSet<int> drawnNumbers(const QImage& screen, const QList<QRect>& cells) {
   QSet<int> drawn;
   for (int i = 0; i < cells.size(); ++i)
@@ -138,7 +131,9 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("E"); }))
       << "Alt+F4 closed the draw preparation";
   if (!session.exists(preparation)) preparation = openDrawPreparation(session, true);
-  // Card 501 back into play, whichever way it went.
+  // Card 501 back into play, whichever way it went: read again past the second in which a
+  // second read of the same card is a double read.
+  QThread::msleep(1100);
   if (cardState(home, kGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
   ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("J"); }));
 

@@ -125,7 +125,8 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitUntilGone(distribution));
 
-  // Direct sale: codes read into the quantity field sell nothing and press nothing.
+  // Direct sale: codes read into the quantity field sell nothing and press nothing; a code of
+  // this game is said to be read elsewhere, as another game's is said.
   const int inPlay = cardsInState(home, kGame, QStringLiteral("J"));
   session.click(desk::kDirectSaleLink);
   const qulonglong sale =
@@ -133,8 +134,10 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(sale);
   before = session.windows();
   session.scan(codes[2]);
+  ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "this game's code went unsaid";
+  before = session.windows();
   session.scanInBursts(codes[3]);
-  ASSERT_FALSE(session.waitForNewWindow(before, 3000)) << "a scan into the direct sale opened a window";
+  ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "this game's code went unsaid";
   EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "a scan sold cards";
   EXPECT_TRUE(
       allCards([&](int card) { return cardState(home, kGame, card) == QLatin1String("E"); }, 503, 504));
@@ -212,10 +215,15 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
     EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "the question's Enter sold cards";
   }
 
-  // The operator's own sale of two cards, printed later.
+  // The operator's own sale of two cards, printed later. A reader that sends an AIM prefix
+  // before its code leaves the quantity as it was: the prefix goes with the code.
   session.click(kSaleQuantity);
   session.key(QStringLiteral("ctrl+a"));
   session.type(QStringLiteral("2"));
+  before = session.windows();
+  session.scan(QStringLiteral("]E0") + codes[2]);
+  ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "a prefixed code went unsaid";
+  session.activate(sale);
   session.keepScreenshot(QStringLiteral("direct-sale-after-scans.png")); // quantity 2, total 4,00
   session.click(kSaleName);
   session.type(QStringLiteral("Martin"));

@@ -34,7 +34,7 @@ struct Window {
   QLineEdit* field;
   QComboBox* list;
   QLineEdit* spare;
-  platform::BarcodeWedge wedge;
+  platform::BarcodeWedge wedge{&window};
   QStringList codes;
 };
 
@@ -100,12 +100,12 @@ TEST(BarcodeWedgeTest, TheGamesCodeActsOnceItsKeysAreDoneWithTheFocusBack) {
   EXPECT_TRUE(w.codes.isEmpty()) << "acted before the reader's Enter";
   EXPECT_EQ(w.window.focusWidget(), w.spare);
   QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, "\r");
-  EXPECT_TRUE(w.wedge.eventFilter(w.window.windowHandle(), &shortcut)) << "the reader's Enter reached a list";
+  EXPECT_TRUE(w.wedge.handle(w.window.windowHandle(), &shortcut)) << "the reader's Enter reached a list";
   typeAsReader(w.window, "\r");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
   EXPECT_EQ(w.window.focusWidget(), w.field);
   QKeyEvent personsEnter(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, "\r");
-  EXPECT_FALSE(w.wedge.eventFilter(w.window.windowHandle(), &personsEnter));
+  EXPECT_FALSE(w.wedge.handle(w.window.windowHandle(), &personsEnter));
 
   // A reader that sends no Enter: the person's next key ends the code, and reaches the field.
   typeAsReader(w.window, "1234567000152");
@@ -148,23 +148,19 @@ TEST(BarcodeWedgeTest, AFreeTextFieldKeepsItsDigitsSaveTheGamesCode) {
   EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
 }
 
-TEST(BarcodeWedgeTest, TypingAndASuspendedReaderLeaveEveryKeyToTheField) {
+TEST(BarcodeWedgeTest, TypingLeavesEveryKeyToTheField) {
   Window w;
   typeAsReader(w.window, "12345x6700042\r");
   EXPECT_EQ(w.field->text(), "12345x6700042");
-  w.wedge.setSuspended(true); // a draw is running
-  w.field->clear();
-  typeAsReader(w.window, "1234567000428");
-  EXPECT_TRUE(w.codes.isEmpty());
-  EXPECT_EQ(w.field->text(), "1234567000428");
 }
 
-TEST(BarcodeWedgeTest, AltF4IsSwallowedOnlyWhileTheReaderListens) {
+// Alt+F4 closes no window that takes codes; a draw screen, which takes none, closes by it.
+TEST(BarcodeWedgeTest, AltF4IsSwallowedOnlyInAWindowThatTakesCodes) {
   Window w;
   QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-  EXPECT_TRUE(w.wedge.eventFilter(w.window.windowHandle(), &altF4));
+  EXPECT_TRUE(w.wedge.handle(w.window.windowHandle(), &altF4));
   QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-  EXPECT_FALSE(w.wedge.eventFilter(w.window.windowHandle(), &f4));
-  w.wedge.setSuspended(true);
-  EXPECT_FALSE(w.wedge.eventFilter(w.window.windowHandle(), &altF4));
+  EXPECT_FALSE(w.wedge.handle(w.window.windowHandle(), &f4));
+  platform::BarcodeWedge readersOwn(nullptr);
+  EXPECT_FALSE(readersOwn.handle(w.window.windowHandle(), &altF4));
 }

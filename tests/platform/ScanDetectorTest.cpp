@@ -8,7 +8,7 @@
 
 namespace {
 
-// Keys typed into one field: digits, "\r" (Enter), "x" (any other key) or "|" (a click).
+// Keys typed into one field: digits, "\r" (Enter), "|" (a click) or another character.
 // Answers what the field ends with ("E" for an Enter that reached it) and the codes read,
 // each as "game:" or "other:" and its twelve digits.
 struct Typed {
@@ -21,8 +21,9 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
   Typed typed;
   QStringList beforeDigit; // the field before each digit it took
   for (QChar key : keys) {
-    const platform::ScanStep step =
-        key.isDigit() ? detector.digit(key, content) : detector.endOfRun(key == u'\r');
+    const platform::ScanStep step = key.isDigit()                 ? detector.digit(key, content)
+                                    : key == u'\r' || key == u'|' ? detector.endOfRun(key == u'\r')
+                                                                  : detector.character(key);
     if (step.takeBack > 0) {
       // As the filter does: digits taken back before are out of the field already.
       typed.field = beforeDigit[std::max<qsizetype>(0, beforeDigit.size() - step.takeBack)];
@@ -31,7 +32,7 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
     for (const platform::ReadCode& code : step.read)
       typed.codes << (code.ofTheGame ? "game:" : "other:") + code.twelveDigits;
     if (step.swallow || key == u'|') continue;
-    if (key.isDigit()) beforeDigit << typed.field;
+    if (key.isDigit() || step.keep) beforeDigit << typed.field;
     typed.field += key == u'\r' ? QChar(u'E') : key;
   }
   return typed;
@@ -84,6 +85,13 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"123456700042835\r", "35E", {"game:123456700042"}},
       {"1234567000428|\r", "E", {"game:123456700042"}},
       {"0033612345678\r", "0", {"other:033612345678"}}, // in a number field, its last twelve
+      // An AIM prefix ("]", a letter, a digit) goes with the code; without a code it stays.
+      {"2]E01234567000428\r", "2", {"game:123456700042"}},
+      {"2]E07654321000428\r", "2", {"other:765432100042"}},
+      {"2]E3765432100042\r", "2", {"other:765432100042"}},
+      {"2]E0x7654321000428\r", "2]E0x", {"other:765432100042"}},
+      {"]E048\r", "]E048E", {}},
+      {"]7654321000428\r", "]", {"other:765432100042"}},
       // Free text: phone numbers, a company number, a player searched.
       {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText},
       {"003212345678x", "003212345678x", {}, FieldContent::FreeText},

@@ -320,8 +320,10 @@ void TfrmEchange::initialFrm() {
   applyTexts();
   const bool barcodes = services_.Utils_Code_Barre_YN == u"Y";
   if (barcodes && !wedge_) {
-    wedge_ = std::make_unique<platform::BarcodeWedge>();
+    wedge_ = std::make_unique<platform::BarcodeWedge>(this);
     wedge_->setSpareField(EdtEvacBarcode);
+    // A card read twice (a double read, or again as nothing beeped) stays where the first put it.
+    wedge_->setRepeatIsOneRead(true);
     wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
     wedge_->keepWindowState = [this] {
       return [inPlay = inPlayInputs_->keepSelection(), outOfPlay = outOfPlayInputs_->keepSelection()] {
@@ -533,10 +535,6 @@ void TfrmEchange::Button1Click() {
     start.stageName = draw::stageName(ComboBox4->currentText());
   }
   TirageEnCoursYN = true;
-  if (wedge_) wedge_->setSuspended(true);
-  const auto resume = qScopeGuard([this] {
-    TirageEnCoursYN = false;
-    if (wedge_) wedge_->setSuspended(false);
-  });
+  const auto resume = qScopeGuard([this] { TirageEnCoursYN = false; });
   screens_.showDraw(start);
 }

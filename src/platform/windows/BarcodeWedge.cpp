@@ -1,6 +1,7 @@
 #include "platform/windows/BarcodeWedge.h"
 
 #include "platform/Notices.h"
+#include "platform/windows/CodeReader.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,11 +14,11 @@
 
 namespace platform {
 
-BarcodeWedge::BarcodeWedge() { QCoreApplication::instance()->installEventFilter(this); }
-
-BarcodeWedge::~BarcodeWedge() {
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+BarcodeWedge::BarcodeWedge(QWidget* window) : window_(window) {
+  if (window) CodeReader::instance().add(this);
 }
+
+BarcodeWedge::~BarcodeWedge() { CodeReader::forget(this); }
 
 void BarcodeWedge::setFreeTextFields(const QList<QLineEdit*>& fields) {
   freeTextFields_.clear();
@@ -46,6 +47,27 @@ QLineEdit* focusedField(const QObject* window) {
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
+// What a key stands for in a code: a key of the number row is its digit and the key right of
+// "P" is the prefix's "]", whatever the keyboard layout types there (a reader set for a US
+// keyboard under a French layout types "&" for "1"); X11 and Wayland give the key's xkb code,
+// the same on every layout. Otherwise the character the key types; none for a key that types
+// nothing (Shift, an arrow).
+QChar readerCharacter(const QKeyEvent* key) {
+  const QString text = key->text();
+  if (text.isEmpty()) return {};
+  if (text.size() > 1) return QChar::ReplacementCharacter;
+  if (text[0].isDigit() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return text[0];
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  constexpr quint32 kXkbKeyOne = 10, kXkbKeyZero = 19, kXkbKeyRightBracket = 35;
+  const quint32 code = key->nativeScanCode();
+  if (code >= kXkbKeyOne && code <= kXkbKeyZero) return QChar(u'0' + (code - kXkbKeyOne + 1) % 10);
+  if (code == kXkbKeyRightBracket) return u']';
+#endif
+  return text[0];
+}
+
+bool isReaderDigit(QChar character) { return character >= u'0' && character <= u'9'; }
+
 } // namespace
 
 FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
@@ -56,7 +78,7 @@ FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
 // Before a digit reaches a field, what the field holds is kept, to be put back should the
 // digit turn out to be part of a code.
 void BarcodeWedge::keepField(QLineEdit* field) {
-  constexpr qsizetype kKept = 13; // the digits of a code that may reach fields
+  constexpr qsizetype kKept = 16; // the keys of a code that may reach fields, its prefix's included
   BeforeDigit before;
   if (field) before = {field, field->text(), field->cursorPosition(), {}};
   if (keepWindowState) before.putWindowBack = keepWindowState();
@@ -85,12 +107,9 @@ bool BarcodeWedge::act(const ScanStep& step) {
       if (focusBeforeCode_ && spareField_ && spareField_->window()->focusWidget() == spareField_)
         focusBeforeCode_->setFocus(Qt::OtherFocusReason);
       focusBeforeCode_ = nullptr;
-      if (onBarcode) onBarcode(code.twelveDigits);
-    } else if (!noticeText_.isEmpty()) {
-      // Said once the key that ended the run is handled, never from inside its delivery, in a
-      // box that blocks no window: the keys of a code that follows in the same burst reach the
-      // window before the box takes the focus, and the box after.
-      QTimer::singleShot(0, this, [this] { notices().informationNote(noticeText_, noticeTitle_); });
+      gameCodeRead(code.twelveDigits);
+    } else {
+      say(noticeTitle_, noticeText_);
     }
   }
   if (step.gameCodeBegun && spareField_) {
@@ -100,14 +119,33 @@ bool BarcodeWedge::act(const ScanStep& step) {
   return step.swallow;
 }
 
+// Said once the key that ended the run is handled, never from inside its delivery, in a box
+// that blocks no window: the keys of a code that follows in the same burst reach the window
+// before the box takes the focus, and the box after.
+void BarcodeWedge::say(const QString& title, const QString& text) {
+  if (!text.isEmpty()) QTimer::singleShot(0, this, [title, text] { notices().informationNote(text, title); });
+}
+
+void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
+  constexpr qint64 kDoubleReadMs = 1000;
+  const bool again = repeatIsOneRead_ && twelveDigits == lastGameCode_ && sinceGameCode_.isValid() &&
+                     sinceGameCode_.elapsed() < kDoubleReadMs;
+  lastGameCode_ = twelveDigits;
+  sinceGameCode_.start();
+  if (again) return;
+  if (onBarcode)
+    onBarcode(twelveDigits);
+  else // a window that guards its fields and takes no code
+    say(CodeReader::instance().noticeTitle(), CodeReader::instance().noticeText());
+}
+
 // What the detector makes of a key typed in `window`.
 ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const {
   if (isEnter(key)) return detector.endOfRun(true);
-  const QString text = key->text();
-  if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
-    return detector.digit(text[0], contentOf(focusedField(window)));
-  // A key that types nothing (Shift, an arrow) does not break a run; any other ends it.
-  return text.isEmpty() ? ScanStep{} : detector.endOfRun(false);
+  const QChar character = readerCharacter(key);
+  if (isReaderDigit(character)) return detector.digit(character, contentOf(focusedField(window)));
+  // A key that types nothing does not break a run.
+  return character.isNull() ? ScanStep{} : detector.character(character);
 }
 
 bool BarcodeWedge::altF4() const {
@@ -116,13 +154,10 @@ bool BarcodeWedge::altF4() const {
          (sinceAltKey_.isValid() && sinceAltKey_.elapsed() < kMomentMs);
 }
 
-bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
-  // An event reaches the filter once as the window receives it, then again for each widget
-  // it is passed on to; only the window's delivery counts, so each key counts once.
-  if (suspended_ || !qobject_cast<QWindow*>(watched)) return false;
+bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   switch (event->type()) {
   case QEvent::Close:
-    if (event->spontaneous() && altF4()) {
+    if (window_ && event->spontaneous() && altF4()) {
       event->ignore();
       return true;
     }
@@ -147,10 +182,11 @@ bool BarcodeWedge::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
-  if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
-  const bool digit = !isEnter(key) && key->text().size() == 1 && key->text()[0].isDigit();
-  const bool swallow = act(scan(detector_, watched, key));
-  if (digit && !swallow) keepField(focusedField(watched)); // before the digit reaches the field
+  if (window_ && key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
+  const bool digit = !isEnter(key) && isReaderDigit(readerCharacter(key));
+  const ScanStep step = scan(detector_, watched, key);
+  const bool swallow = act(step);
+  if ((digit || step.keep) && !swallow) keepField(focusedField(watched)); // before the key reaches the field
   if (swallow) heldKeys_.append(key->key());
   return swallow;
 }

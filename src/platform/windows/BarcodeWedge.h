@@ -25,12 +25,17 @@ class QLineEdit;
 // then the code is reported, so that a message it brings comes after the reader's Enter. A
 // code of another game is said so once its run has ended, and is left as typed in a free-text
 // field; it never moves the focus. A run may go on in a message that took the focus meanwhile.
+// The window's digits are read by the key pressed as well as by the character it types, so
+// that a reader set for another keyboard layout still reads.
 namespace platform {
 
 class BarcodeWedge : public QObject {
 public:
-  BarcodeWedge(); // installs itself as an application event filter
+  // Registers `window` with the reader as a window that takes codes; a wedge without window
+  // is the reader's own, for the windows that take none.
+  explicit BarcodeWedge(QWidget* window);
   ~BarcodeWedge() override;
+  QWidget* window() const { return window_; }
 
   // The current game's identifier; empty recognises no code as the game's.
   void setGameCode(const QString& code) { detector_.setGameCode(code); }
@@ -40,18 +45,24 @@ public:
   void setFreeTextFields(const QList<QLineEdit*>& fields);
   // The message that a code of another game brings.
   void setOtherGameNotice(const QString& title, const QString& text);
-  // While a draw runs the reader ignores every key, Alt+F4 included.
-  void setSuspended(bool suspended) { suspended_ = suspended; }
-  void clear() { detector_.clearDigits(); } // `FBarcode`: every move empties it
+  // `FBarcode`: every move empties it; a code read after a move is read again.
+  void clear() {
+    detector_.clearDigits();
+    lastGameCode_.clear();
+  }
+  // The same code of the game read again within a second is one read (a double read).
+  void setRepeatIsOneRead(bool oneRead) { repeatIsOneRead_ = oneRead; }
 
+  // The game's code read; without it, the game's code is said to be taken elsewhere.
   std::function<void(const QString& twelveDigits)> onBarcode;
   // Asked before each digit that may reach a field: the window's state that its fields' keys
   // change, kept as a function that puts it back. The one kept before a code's first digit is
   // called once the fields hold again what they held then, before `onBarcode`.
   std::function<std::function<void()>()> keepWindowState;
 
-  // Sees every event of the application; holds back the keys of a scan and Alt+F4.
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // An event delivered to the window `watched`, given by the reader; true holds it back (the
+  // keys of a scan, and Alt+F4 in a window that takes codes).
+  bool handle(QObject* watched, QEvent* event);
 
 private:
   // A field as it was before a digit was typed into it (none when no field had the focus).
@@ -64,6 +75,8 @@ private:
   void keepField(QLineEdit* field);
   FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
+  void say(const QString& title, const QString& text);
+  void gameCodeRead(const QString& twelveDigits);
   ScanStep scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const;
 
   // The window manager turns Alt+F4 into a close request, which the application tells
@@ -71,6 +84,7 @@ private:
   // ago (the request may come after the release, which the window manager may keep).
   bool altF4() const;
   QElapsedTimer sinceAltKey_;
+  QPointer<QWidget> window_;
   ScanDetector detector_;
   QList<BeforeDigit> typed_; // one for each of the last digits typed, the last one last
   QPointer<QWidget> spareField_;
@@ -78,7 +92,9 @@ private:
   QList<int> heldKeys_;               // held back as they went down, not yet let go
   QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
-  bool suspended_ = false;
+  bool repeatIsOneRead_ = false;
+  QString lastGameCode_;
+  QElapsedTimer sinceGameCode_;
 };
 
 } // namespace platform

@@ -118,9 +118,10 @@ public:
     return toModalResult(box.exec());
   }
   void informationNote(const QString& text, const QString& title) override {
-    // Over the window it is about, not over another note that may be closing.
+    // Over the window it is about, not over another note that may be closing; over a question,
+    // which blocks the window behind it.
     QWidget* over = boxOwner();
-    while (qobject_cast<QMessageBox*>(over))
+    while (qobject_cast<QMessageBox*>(over) && over->windowModality() == Qt::NonModal)
       over = over->parentWidget();
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);

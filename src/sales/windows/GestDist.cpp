@@ -283,7 +283,7 @@ void TfrmGestDist::initialFrm() {
   applyTexts();
   const bool barcodes = services_.Utils_Code_Barre_YN == u"Y";
   if (barcodes && !wedge_) {
-    wedge_ = std::make_unique<platform::BarcodeWedge>();
+    wedge_ = std::make_unique<platform::BarcodeWedge>(this);
     wedge_->setSpareField(EdtEvacuerCodeBarre);
     wedge_->onBarcode = [this](const QString& code) { OnBarcode(code); };
     wedge_->keepWindowState = [this] { return inputs_->keepSelection(); };

@@ -389,7 +389,7 @@ void TfrmVDir::initialFrm() {
   if (services_.Utils_Code_Barre_YN == u"Y" && !wedge_) {
     // A code read here, of any game, is taken back out of the quantity or the price and its
     // Enter presses nothing: it is never a quantity, a price or a sale.
-    wedge_ = std::make_unique<platform::BarcodeWedge>();
+    wedge_ = std::make_unique<platform::BarcodeWedge>(this);
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
     // The buyer and the card texts keep the digits typed into them (a phone number).

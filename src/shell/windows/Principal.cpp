@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/CodeReader.h"
 #include "platform/windows/ListRows.h"
 #include "shell/MainLayout.h"
 #include "shell/MsgLang.h"
@@ -13,6 +14,7 @@
 #include "shell/windows/ScreenFit.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
+#include "texts/Common.h"
 #include "texts/Principal.h"
 
 #include <QAbstractButton>
@@ -63,6 +65,9 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
       Initialisations(services_, services_, services_, services_, screenSize, installers);
   MajCaption();
   MajCaptionNv();
+  platform::CodeReader::instance().setNotice(services_.text(texts::NoteTitle),
+                                             services_.text(texts::CardCodeReadElsewhere));
+  platform::CodeReader::instance().setOn(services_.Utils_Code_Barre_YN == u"Y");
   AppliqueDemarrage(state);
   AppliquePoliceEcran();
   for (QComboBox* selector : {CbxSkinsHaut, CbxSkinsCentre})
@@ -397,12 +402,14 @@ void TfrmMain::PoliceEcranChange() {
 
 void TfrmMain::RadioCodeBrActifYesClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("Y");
+  platform::CodeReader::instance().setOn(true);
   shell::settings::BarcodesInUse.write(true);
   RadioCodeBrActifYes->setChecked(true);
 }
 
 void TfrmMain::RadioCodeBrActifNoClick() {
   services_.Utils_Code_Barre_YN = QStringLiteral("N");
+  platform::CodeReader::instance().setOn(false);
   shell::settings::BarcodesInUse.write(false);
   RadioCodeBrActifNo->setChecked(true);
 }

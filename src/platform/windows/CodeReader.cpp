@@ -1,0 +1,88 @@
+#include "platform/windows/CodeReader.h"
+
+#include "platform/windows/BarcodeWedge.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+QPointer<CodeReader>& theCodeReader() {
+  static QPointer<CodeReader> reader;
+  return reader;
+}
+
+// A window that belongs to the one it opens from: an open list or menu, or a note that blocks
+// no window (a code's message, which takes the focus), so that a reader's next code goes on there.
+bool opensFromItsParent(const QWidget* window) {
+  const bool note = qobject_cast<const QMessageBox*>(window) && window->windowModality() == Qt::NonModal;
+  return window->parentWidget() && (note || window->windowType() == Qt::Popup);
+}
+
+// The window whose reading a key delivered to `watched` belongs to.
+const QWidget* readingWindowOf(const QObject* watched) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() != watched) continue;
+    const QWidget* window = widget;
+    while (opensFromItsParent(window))
+      window = window->parentWidget()->window();
+    return window;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+CodeReader::CodeReader()
+    : QObject(QCoreApplication::instance()), dropper_(std::make_unique<BarcodeWedge>(nullptr)) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+CodeReader::~CodeReader() = default;
+
+CodeReader& CodeReader::instance() {
+  if (!theCodeReader()) theCodeReader() = new CodeReader;
+  return *theCodeReader();
+}
+
+void CodeReader::forget(BarcodeWedge* wedge) {
+  if (theCodeReader()) theCodeReader()->takers_.removeAll(wedge);
+}
+
+void CodeReader::setNotice(const QString& title, const QString& text) {
+  noticeTitle_ = title;
+  noticeText_ = text;
+  dropper_->setOtherGameNotice(title, text);
+}
+
+bool CodeReader::eventFilter(QObject* watched, QEvent* event) {
+  // An event reaches the filter once as the window receives it, then again for each widget
+  // it is passed on to; only the window's delivery counts, so each key counts once.
+  if (!qobject_cast<QWindow*>(watched)) return false;
+  switch (event->type()) {
+  case QEvent::MouseButtonPress: {
+    // A click anywhere ends every run; a window may act on it and close another.
+    QList<QPointer<BarcodeWedge>> wedges(takers_.begin(), takers_.end());
+    wedges.append(dropper_.get());
+    for (const QPointer<BarcodeWedge>& wedge : wedges)
+      if (wedge) wedge->handle(watched, event);
+    return false;
+  }
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ShortcutOverride:
+  case QEvent::Close: break;
+  default: return false;
+  }
+  const QWidget* window = readingWindowOf(watched);
+  for (BarcodeWedge* taker : takers_)
+    if (window && taker->window() && taker->window()->window() == window)
+      return taker->handle(watched, event);
+  return on_ && dropper_->handle(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The keyboard-wedge reader of the whole application: one event filter that sees every key
+// typed in every window. A window that takes codes registers its BarcodeWedge and reads its
+// keys through it; while the reader option is on, a code typed into any other window (a draw
+// screen, an editor, a preview, a question) is dropped, its Enter with it, and a notice says
+// that a card's code was read and where codes are taken. A person's typing stays as typed.
+namespace platform {
+
+class BarcodeWedge;
+
+class CodeReader : public QObject {
+public:
+  // The one reader, made on first use; it lives as long as the application.
+  static CodeReader& instance();
+  // A wedge going: no longer asked, whether or not the reader still lives.
+  static void forget(BarcodeWedge* wedge);
+
+  // The reader option: on, codes are dropped in the windows that take none.
+  void setOn(bool on) { on_ = on; }
+  bool isOn() const { return on_; }
+  // What the notice of a dropped code says, in the user's language.
+  void setNotice(const QString& title, const QString& text);
+  const QString& noticeTitle() const { return noticeTitle_; }
+  const QString& noticeText() const { return noticeText_; }
+
+  void add(BarcodeWedge* wedge) { takers_.append(wedge); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  CodeReader();
+  ~CodeReader() override;
+  QList<BarcodeWedge*> takers_;
+  std::unique_ptr<BarcodeWedge> dropper_; // for every window that takes no code
+  QString noticeTitle_, noticeText_;
+  bool on_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,206 @@
+#include "platform/windows/CodeReader.h"
+#include "platform/windows/BarcodeWedge.h"
+#include "support/RecordingNotices.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kReaderCodeDropped = "A card's bar code was read here.";
+const QString kReaderOtherGame = "This card belongs to another game.";
+
+// How the reader's keys arrive: as on a US layout, or from a reader set for a US keyboard on
+// a computer with a French layout, where the number row types "&é\"'(-è_çà" and the key of
+// "]" types "$" (X11 and Wayland give the key's xkb code beside).
+enum class ReaderLayout { Us, UsUnderFrench };
+
+void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout) {
+  const QString frenchRow = QString::fromUtf8("&é\"'(-è_çà");
+  for (QChar c : keys) {
+    QString text(c);
+    quint32 scanCode = 0;
+    int key = c.toUpper().unicode();
+    if (c.isDigit()) {
+      scanCode = c == u'0' ? 19 : 9 + quint32(c.digitValue());
+      if (layout == ReaderLayout::UsUnderFrench) text = frenchRow[int(scanCode - 10)];
+    } else if (c == u']') {
+      scanCode = 35;
+      if (layout == ReaderLayout::UsUnderFrench) text = "$";
+    } else if (c == u'\r') {
+      key = Qt::Key_Return;
+    }
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+      QCoreApplication::sendEvent(window, &event);
+    }
+  }
+}
+
+// A window that takes codes (the distribution: a number field and a spare field), and one
+// that takes none (a draw screen: the manual draw's two-digit field and a button that Enter
+// presses), with the question it may ask.
+struct ReaderHall {
+  ReaderHall() {
+    auto* takingLayout = new QVBoxLayout(&taking);
+    takingLayout->addWidget(takingField = new QLineEdit("2"));
+    takingLayout->addWidget(spare = new QLineEdit);
+    takingLayout->addWidget(takingList = new QComboBox);
+    takingList->addItems({"Loto", "Bingo"});
+    wedge.setGameCode("1234567");
+    wedge.setSpareField(spare);
+    wedge.setOtherGameNotice("Information", kReaderOtherGame);
+    wedge.onBarcode = [this](const QString& code) { codes.append(code); };
+    auto* otherLayout = new QVBoxLayout(&other);
+    otherLayout->addWidget(drawField = new QLineEdit);
+    drawField->setMaxLength(2);
+    otherLayout->addWidget(drawButton = new QPushButton("Draw"));
+    drawButton->setDefault(true);
+    QObject::connect(drawButton, &QPushButton::clicked, [this] { ++pressed; });
+    QObject::connect(&question, &QMessageBox::finished, [this] { answered = true; });
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setWindowModality(Qt::ApplicationModal);
+    note.setWindowModality(Qt::NonModal);
+    platform::CodeReader::instance().setNotice("Information", kReaderCodeDropped);
+    platform::CodeReader::instance().setOn(true);
+    taking.show();
+    other.show();
+  }
+  ~ReaderHall() {
+    platform::CodeReader::instance().setOn(false);
+    platform::CodeReader::instance().setNotice({}, {});
+  }
+  RecordingNotices notices;
+  QWidget taking;
+  QLineEdit* takingField;
+  QLineEdit* spare;
+  QComboBox* takingList;
+  platform::BarcodeWedge wedge{&taking};
+  QDialog other;
+  QLineEdit* drawField;
+  QPushButton* drawButton;
+  QMessageBox question{QMessageBox::Question, "", "Are you sure?", QMessageBox::Yes | QMessageBox::No,
+                       &other};
+  QMessageBox note{QMessageBox::Information, "", "This card belongs to another game.", QMessageBox::Ok,
+                   &taking};
+  QStringList codes;
+  int pressed = 0;
+  bool answered = false;
+};
+
+enum class ReadPlace { TakingField, NoteOverTaking, ListOpenInTaking, DrawField, DrawButton, Question };
+enum class ReadOutcome { Taken, OtherGame, Dropped, Typed };
+
+} // namespace
+
+// Wherever a code is read, only a window that takes codes acts on it; everywhere else its
+// keys, prefix and Enter included, leave nothing and a notice says where codes are taken.
+// A person's digits and Enter stay as typed.
+TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
+  const struct {
+    ReadPlace place;
+    ReaderLayout layout;
+    const char* keys;
+    ReadOutcome outcome;
+  } rows[] = {
+      {ReadPlace::TakingField, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::TakingField, ReaderLayout::Us, "]E01234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::TakingField, ReaderLayout::Us, "]E07654321000428\r", ReadOutcome::OtherGame},
+      {ReadPlace::TakingField, ReaderLayout::UsUnderFrench, "1234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::TakingField, ReaderLayout::UsUnderFrench, "]E07654321000428\r", ReadOutcome::OtherGame},
+      {ReadPlace::TakingField, ReaderLayout::Us, "48\r", ReadOutcome::Typed},
+      {ReadPlace::NoteOverTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::ListOpenInTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
+      {ReadPlace::DrawField, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::DrawField, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Dropped},
+      {ReadPlace::DrawField, ReaderLayout::Us, "]E31234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::DrawField, ReaderLayout::UsUnderFrench, "1234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::DrawField, ReaderLayout::Us, "48\r", ReadOutcome::Typed},
+      {ReadPlace::DrawButton, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::Question, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.keys << " in place " << int(row.place) << ", layout "
+                                    << int(row.layout));
+    ReaderHall hall;
+    QWidget* window = &hall.taking;
+    if (row.place == ReadPlace::NoteOverTaking) window = &hall.note;
+    if (row.place == ReadPlace::DrawField || row.place == ReadPlace::DrawButton) window = &hall.other;
+    if (row.place == ReadPlace::Question) window = &hall.question;
+    window->show();
+    window->activateWindow();
+    if (row.place == ReadPlace::ListOpenInTaking) {
+      hall.takingList->showPopup();
+      window = hall.takingList->view()->window();
+    }
+    if (row.place == ReadPlace::DrawButton) hall.drawButton->setFocus();
+    if (row.place == ReadPlace::DrawField) hall.drawField->setFocus();
+    if (row.place == ReadPlace::TakingField) hall.takingField->setFocus();
+    ASSERT_TRUE(window->windowHandle());
+    sendReaderKeys(window->windowHandle(), QString::fromLatin1(row.keys), row.layout);
+    QCoreApplication::processEvents();
+
+    const bool typed = row.outcome == ReadOutcome::Typed;
+    EXPECT_EQ(hall.codes, row.outcome == ReadOutcome::Taken ? QStringList{"123456700042"} : QStringList{});
+    EXPECT_EQ(hall.takingField->text(), typed && row.place == ReadPlace::TakingField ? "248" : "2");
+    EXPECT_EQ(hall.drawField->text(), typed && row.place == ReadPlace::DrawField ? "48" : "");
+    EXPECT_EQ(hall.pressed, typed && row.place == ReadPlace::DrawField ? 1 : 0)
+        << "the Enter pressed a button";
+    EXPECT_FALSE(hall.answered) << "the Enter answered the question";
+    EXPECT_EQ(hall.takingList->currentIndex(), 0) << "the Enter chose in the open list";
+    const QStringList said = row.outcome == ReadOutcome::Dropped     ? QStringList{kReaderCodeDropped}
+                             : row.outcome == ReadOutcome::OtherGame ? QStringList{kReaderOtherGame}
+                                                                     : QStringList{};
+    EXPECT_EQ(hall.notices.texts(), said);
+  }
+}
+
+// With the reader option off, the windows that take no code leave every key to their fields.
+TEST(CodeReaderTest, WithTheReaderOffAnotherWindowTakesTheKeysAsTyped) {
+  ReaderHall hall;
+  platform::CodeReader::instance().setOn(false);
+  hall.other.activateWindow();
+  hall.drawField->setFocus();
+  sendReaderKeys(hall.other.windowHandle(), "1234567000428\r", ReaderLayout::Us);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hall.drawField->text(), "12");
+  EXPECT_EQ(hall.pressed, 1);
+  EXPECT_TRUE(hall.notices.texts().isEmpty());
+}
+
+// A window that guards its fields but takes no code (the direct sale) says so for a code of
+// its own game as for another game's.
+TEST(CodeReaderTest, AWindowThatTakesNoCodeSaysSoForItsOwnGame) {
+  ReaderHall hall;
+  hall.wedge.onBarcode = nullptr;
+  hall.taking.activateWindow();
+  hall.takingField->setFocus();
+  sendReaderKeys(hall.taking.windowHandle(), "1234567000428\r", ReaderLayout::Us);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hall.takingField->text(), "2");
+  EXPECT_EQ(hall.notices.texts(), QStringList{kReaderCodeDropped});
+}
+
+// The same code again within a second (a double read) is one read where the window asks so.
+TEST(CodeReaderTest, ADoubleReadIsOneReadWhereTheWindowAsks) {
+  for (const bool oneRead : {false, true}) {
+    ReaderHall hall;
+    hall.wedge.setRepeatIsOneRead(oneRead);
+    hall.taking.activateWindow();
+    hall.takingField->setFocus();
+    sendReaderKeys(hall.taking.windowHandle(), "1234567000428\r1234567000428\r1234567000152\r1234567000428\r",
+                   ReaderLayout::Us);
+    const QStringList once{"123456700042", "123456700015", "123456700042"};
+    EXPECT_EQ(hall.codes, oneRead ? once : QStringList{"123456700042"} + once);
+  }
+}

@@ -6,6 +6,7 @@
 #include "platform/windows/FullScreenPlacement.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -65,6 +66,8 @@ protected:
 private:
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
+  QScreen* deskScreen() const;
+  QString monitorName(const QScreen& screen, bool desk) const;
   void follow(draw::FeedEvent event);
   void readSettings();
   QString folderForBalls() const;
@@ -76,4 +79,5 @@ private:
   QActionGroup *modes_, *styles_, *decorations_;
   QMenu* screens_;
   platform::FullScreenPlacement placement_;
+  QPointer<QWidget> keyboardOwner_; // the draw screen that opened this window
 };

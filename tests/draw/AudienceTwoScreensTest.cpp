@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -74,7 +75,8 @@ TEST(AudienceTwoScreensTest, TheMonitorMenuSaysWhichMonitorIsTheDeskAndWhichTheH
 }
 
 // The organiser types the numbers on the draw screen: once the audience screen stands on the
-// hall, the keyboard is the draw screen's again, whatever the window system did with it meanwhile.
+// hall, the keyboard is the draw screen's again, whatever the window system did with it meanwhile;
+// what reaches the audience screen all the same goes on to the draw screen.
 TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenIsUp) {
   TempFolder folder;
   ShellServices services{"Eng", "ZWK", folder.path()};
@@ -82,8 +84,10 @@ TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenI
   draw::DrawFeed feed;
   feed.attach(engine, {});
   QDialog drawScreen;
+  auto* typed = new QLineEdit(&drawScreen);
   drawScreen.open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&drawScreen));
+  typed->setFocus();
   TAAEZBis screen(services, feed);
   feed.open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && screen.isVisible(); }));
@@ -93,6 +97,10 @@ TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenI
   EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == drawScreen.windowHandle(); },
                               3 * platform::FullScreenPlacement::kAnswerMs));
   EXPECT_EQ(screen.screen(), QGuiApplication::screens().at(1));
+
+  // Keys the audience screen is given all the same reach the draw screen's field.
+  QTest::keyClicks(&screen, QStringLiteral("45"));
+  EXPECT_EQ(typed->text(), QStringLiteral("45"));
 }
 
 int main(int argc, char** argv) {

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -326,6 +327,25 @@ void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
   // monitor, a window of four fifths of it, for the organiser to drag or to project.
   if (!screen || screen == home) return placement_.windowOn(home, prepare);
   placement_.fullScreenOn(screen, home, prepare);
+}
+
+// A key this window was given goes on to the draw screen: a Wayland compositor gives the
+// keyboard to a window it maps and may not give it back when asked.
+bool AudienceScreen::passKey(QKeyEvent* event) {
+  if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return false;
+  QWidget* receiver = keyboardOwner_->focusWidget() ? keyboardOwner_->focusWidget() : keyboardOwner_.data();
+  QKeyEvent passed(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   event->count());
+  QCoreApplication::sendEvent(receiver, &passed);
+  return true;
+}
+
+void AudienceScreen::keyPressEvent(QKeyEvent* event) {
+  if (!passKey(event)) QMainWindow::keyPressEvent(event);
+}
+
+void AudienceScreen::keyReleaseEvent(QKeyEvent* event) {
+  if (!passKey(event)) QMainWindow::keyReleaseEvent(event);
 }
 
 void AudienceScreen::closeEvent(QCloseEvent* event) {

@@ -62,8 +62,11 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+  bool passKey(QKeyEvent* event);
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
   QScreen* deskScreen() const;

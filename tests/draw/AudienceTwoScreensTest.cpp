@@ -8,6 +8,13 @@
 #include "support/TempFolder.h"
 #include "support/TemporaryHome.h"
 
+#include "texts/AudienceScreen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -38,6 +45,62 @@ TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOr
   screen.showOnAudienceMonitor(screens[1]);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return screen.isFullScreen() && screen.geometry() == screens[1]->geometry(); }));
+}
+
+// Each monitor by its role, its size and its connector: the draw screen's is the desk.
+TEST(AudienceTwoScreensTest, TheMonitorMenuSaysWhichMonitorIsTheDeskAndWhichTheHall) {
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::DrawFeed feed;
+  TAAEZBis screen(services, feed);
+  QMenu* monitors = nullptr;
+  for (QAction* action : screen.menuBar()->actions())
+    if (action->text() == services.text(texts::AudienceMonitorMenu)) monitors = action->menu();
+  ASSERT_TRUE(monitors);
+  const auto items = [&] {
+    emit monitors->aboutToShow();
+    QStringList texts;
+    for (const QAction* action : monitors->actions())
+      texts << action->text();
+    return texts;
+  };
+  EXPECT_EQ(items(), QStringList({"Desk \u2014 1600x1000 (Desk)", "Hall \u2014 1920x1080 (Hall)"}));
+
+  // A draw screen on the right-hand monitor makes that one the desk.
+  QDialog drawScreen;
+  drawScreen.setGeometry(QRect(QPoint(1700, 100), QSize(400, 300)));
+  drawScreen.open();
+  ASSERT_EQ(QApplication::activeModalWidget(), &drawScreen);
+  EXPECT_EQ(items(), QStringList({"Hall \u2014 1600x1000 (Desk)", "Desk \u2014 1920x1080 (Hall)"}));
+}
+
+// The organiser types the numbers on the draw screen: once the audience screen stands on the
+// hall, the keyboard is the draw screen's again, whatever the window system did with it meanwhile;
+// what reaches the audience screen all the same goes on to the draw screen.
+TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenIsUp) {
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::Tirage75Engine engine(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });
+  draw::DrawFeed feed;
+  feed.attach(engine, {});
+  QDialog drawScreen;
+  auto* typed = new QLineEdit(&drawScreen);
+  drawScreen.open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&drawScreen));
+  typed->setFocus();
+  TAAEZBis screen(services, feed);
+  feed.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && screen.isVisible(); }));
+  // As a window system may do with a window it maps.
+  screen.windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == screen.windowHandle(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == drawScreen.windowHandle(); },
+                              3 * platform::FullScreenPlacement::kAnswerMs));
+  EXPECT_EQ(screen.screen(), QGuiApplication::screens().at(1));
+
+  // Keys the audience screen is given all the same reach the draw screen's field.
+  QTest::keyClicks(&screen, QStringLiteral("45"));
+  EXPECT_EQ(typed->text(), QStringLiteral("45"));
 }
 
 int main(int argc, char** argv) {

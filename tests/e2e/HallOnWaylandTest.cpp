@@ -107,18 +107,27 @@ std::optional<View> audienceScreen(const WaylandSession& session, const QList<Vi
 }
 
 // The audience screen, waited for until it stands on `output` alone: covering it exactly when
-// `fullScreen`; as it last stood otherwise.
+// `fullScreen`; as it last stood otherwise. A window that is not to cover its output may pass
+// through full screen on its way there: it stands so for longer than that step takes.
 View waitUntilOn(const WaylandSession& session, const QList<View>& others, const QString& output,
                  bool fullScreen) {
+  constexpr int kStandsMs = 3000;
   const QRect area = output == QLatin1String("hall") ? WaylandSession::kHall : WaylandSession::kDesk;
   View last;
+  QElapsedTimer standing;
   XSession::waitUntil(
       [&] {
         if (const auto view = audienceScreen(session, others)) last = *view;
-        return last.outputs == QStringList{output} &&
-               (fullScreen ? last.geometry == area : area.contains(last.geometry));
+        const bool there =
+            last.outputs == QStringList{output} &&
+            (fullScreen ? last.geometry == area : area.contains(last.geometry) && last.geometry != area);
+        if (!there)
+          standing.invalidate();
+        else if (!standing.isValid())
+          standing.start();
+        return there && (fullScreen || standing.elapsed() >= kStandsMs);
       },
-      10000);
+      15000);
   return last;
 }
 
@@ -149,8 +158,8 @@ QPoint menuBar(Platform platform, const View& audience) {
   return fullScreen ? audience.geometry.topLeft() : contents(platform, audience);
 }
 
-// By keys once the menu is open: a click on an item could come before the menu shows. The
-// pointer leaves first, as the menu may open under it with an item already lit.
+// By keys once the menu is open, the pointer on the desk: it leaves first, as the menu may open
+// under it with an item already lit.
 void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item) {
   session.click(menuBar(platform, audience) + kMonitorMenu);
   session.movePointer(WaylandSession::kDesk.center());
@@ -224,7 +233,8 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   EXPECT_FALSE(session.waitForNewWindow(beforeDraw, 3000)) << "a box opened on drawing a number";
 
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
-  // full screen to the hall.
+  // full screen to the hall. By keys with the pointer on the desk: chosen with the pointer on the
+  // hall, weston puts it back on the hall once it leaves full screen on the desk.
   chooseMonitor(session, GetParam(), audience, 0);
   audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,15 +20,24 @@ constexpr QRect kDesk(0, 0, 1366, 768), kHall(1366, 0, 1920, 1080);
 TEST(FullScreenPlacementTest, JudgesWhereTheWindowSystemPutTheWindow) {
   const struct {
     const char* what;
-    QRect landed;
+    platform::Landed landed;
     Landing landing;
   } cases[] = {
-      {"full screen on the hall", kHall, Landing::FullScreen},
-      {"full screen on the desk", kDesk, Landing::NotHonoured},
-      {"full screen, its frame moved without telling the window", QRect(0, 0, 1920, 1080),
+      {"full screen on the hall", {kHall, true, kHall}, Landing::FullScreen},
+      {"full screen on the hall at a scale of 2, half the size the hall reports",
+       {QRect(1366, 0, 960, 540), true, kHall},
        Landing::FullScreen},
-      {"a normal window on the hall, not yet full screen", QRect(1558, 108, 1536, 864), Landing::OnItsWay},
-      {"a normal window on the desk", QRect(100, 100, 800, 600), Landing::OnItsWay},
+      {"full screen on the desk", {kDesk, true, kDesk}, Landing::NotHonoured},
+      {"full screen on the desk at a scale of 2: not on the hall",
+       {QRect(0, 0, 683, 384), true, kDesk},
+       Landing::OnItsWay},
+      {"full screen, its frame moved without telling the window",
+       {QRect(0, 0, 1920, 1080), true, kDesk},
+       Landing::FullScreen},
+      {"a normal window on the hall, not yet full screen",
+       {QRect(1558, 108, 1536, 864), false, kHall},
+       Landing::OnItsWay},
+      {"a normal window on the desk", {QRect(100, 100, 800, 600), false, kDesk}, Landing::OnItsWay},
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::judgeLanding(c.landed, kHall, kDesk), c.landing) << c.what;
@@ -44,6 +54,8 @@ TEST(FullScreenPlacementTest, AWindowLandingOverTheMonitorToKeepClearBecomesTheW
   QScreen* only = QGuiApplication::primaryScreen();
   QWidget window;
   platform::FullScreenPlacement placement(window);
+  int placed = 0;
+  QObject::connect(&placement, &platform::FullScreenPlacement::placed, [&] { ++placed; });
   QList<Qt::WindowState> states;
   placement.fullScreenOn(only, only, [&] {
     QObject::connect(window.windowHandle(), &QWindow::windowStateChanged,
@@ -53,4 +65,22 @@ TEST(FullScreenPlacementTest, AWindowLandingOverTheMonitorToKeepClearBecomesTheW
     return states.contains(Qt::WindowFullScreen) && states.last() == Qt::WindowNoState && window.isVisible();
   }));
   EXPECT_EQ(window.geometry(), platform::fourFifthsOf(only->availableGeometry()));
+  EXPECT_EQ(placed, 1);
+}
+
+// Contents asking for more room than the monitor has give way: the window is four fifths of the
+// monitor, not the contents' size reaching past its edges.
+TEST(FullScreenPlacementTest, TheWindowOfFourFifthsFitsAMonitorSmallerThanItsContents) {
+  QScreen* only = QGuiApplication::primaryScreen();
+  QWidget window;
+  QWidget* contents = new QWidget;
+  contents->setMinimumSize(only->availableGeometry().size() + QSize(200, 200));
+  (new QVBoxLayout(&window))->addWidget(contents);
+  platform::FullScreenPlacement placement(window);
+  int placed = 0;
+  QObject::connect(&placement, &platform::FullScreenPlacement::placed, [&] { ++placed; });
+  placement.windowOn(only, {});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.geometry(), platform::fourFifthsOf(only->availableGeometry()));
+  EXPECT_EQ(placed, 1);
 }

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -86,6 +87,14 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   connect(numberPanel, &NumberDisplay::revealed, this, [this] { feed_.settled(); });
   QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen->availableGeometry().size() * 4 / 5);
+  // The keyboard stays with the draw screen, where the organiser types the numbers: this window
+  // takes none when shown, and gives back what a window system gave it once it stands still.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] {
+    if (!keyboardOwner_) return;
+    keyboardOwner_->raise();
+    keyboardOwner_->activateWindow();
+  });
 }
 
 AudienceScreen::~AudienceScreen() {
@@ -147,8 +156,10 @@ void AudienceScreen::buildMenus() {
   screens_ = menuBar()->addMenu(services_.text(texts::AudienceMonitorMenu));
   connect(screens_, &QMenu::aboutToShow, this, [this] {
     screens_->clear();
+    const QScreen* desk = deskScreen();
     for (QScreen* screen : QGuiApplication::screens())
-      screens_->addAction(screen->name(), this, [this, screen] { showOnAudienceMonitor(screen); });
+      screens_->addAction(monitorName(*screen, screen == desk), this,
+                          [this, screen] { showOnAudienceMonitor(screen); });
   });
   menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
     showOwnBox([this] {
@@ -279,12 +290,30 @@ void AudienceScreen::follow(draw::FeedEvent event) {
   }
 }
 
+// The monitor of the draw screen, which is modal.
+QScreen* AudienceScreen::deskScreen() const {
+  const QWidget* drawScreen = QApplication::activeModalWidget();
+  return drawScreen ? drawScreen->screen() : QGuiApplication::primaryScreen();
+}
+
+// By its role, then its size in its own pixels, its model where the system gives it and its
+// connector.
+QString AudienceScreen::monitorName(const QScreen& screen, bool desk) const {
+  const QSize pixels = (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
+  QString name = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+  if (!screen.model().isEmpty()) name += QStringLiteral(", ") + screen.model();
+  name += QStringLiteral(" (%1)").arg(screen.name());
+  name.replace(QLatin1Char('&'), QStringLiteral("&&")); // no shortcut letter
+  return services_.text(desk ? texts::DeskMonitorItem : texts::HallMonitorItem).arg(name);
+}
+
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
   // The draw screen is modal; as its transient child this window stays usable beside it
   // (the hall's commands, menus and board), while every other window is blocked. Set
   // before showing: the window's blocked state is settled when it is shown.
   const QPointer<QWidget> drawScreen = QApplication::activeModalWidget();
-  QScreen* home = drawScreen ? drawScreen->screen() : QGuiApplication::primaryScreen();
+  keyboardOwner_ = drawScreen;
+  QScreen* home = deskScreen();
   const auto prepare = [this, drawScreen] {
     if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());
   };
@@ -298,6 +327,25 @@ void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
   // monitor, a window of four fifths of it, for the organiser to drag or to project.
   if (!screen || screen == home) return placement_.windowOn(home, prepare);
   placement_.fullScreenOn(screen, home, prepare);
+}
+
+// A key this window was given goes on to the draw screen: a Wayland compositor gives the
+// keyboard to a window it maps and may not give it back when asked.
+bool AudienceScreen::passKey(QKeyEvent* event) {
+  if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return false;
+  QWidget* receiver = keyboardOwner_->focusWidget() ? keyboardOwner_->focusWidget() : keyboardOwner_.data();
+  QKeyEvent passed(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   event->count());
+  QCoreApplication::sendEvent(receiver, &passed);
+  return true;
+}
+
+void AudienceScreen::keyPressEvent(QKeyEvent* event) {
+  if (!passKey(event)) QMainWindow::keyPressEvent(event);
+}
+
+void AudienceScreen::keyReleaseEvent(QKeyEvent* event) {
+  if (!passKey(event)) QMainWindow::keyReleaseEvent(event);
 }
 
 void AudienceScreen::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "platform/windows/FullScreenPlacement.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -61,10 +62,15 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+  bool passKey(QKeyEvent* event);
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
+  QScreen* deskScreen() const;
+  QString monitorName(const QScreen& screen, bool desk) const;
   void follow(draw::FeedEvent event);
   void readSettings();
   QString folderForBalls() const;
@@ -76,4 +82,5 @@ private:
   QActionGroup *modes_, *styles_, *decorations_;
   QMenu* screens_;
   platform::FullScreenPlacement placement_;
+  QPointer<QWidget> keyboardOwner_; // the draw screen that opened this window
 };

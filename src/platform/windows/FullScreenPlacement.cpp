@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -21,11 +23,15 @@ bool onXWayland() {
 
 bool onWaylandDesktop() { return onWayland() || onXWayland(); }
 
-// By its size: an X11 window manager may move the frame of a full-screen window without telling
-// the window, which then believes itself where it was mapped.
-Landing judgeLanding(const QRect& landed, const QRect& target, const QRect& keepClear) {
-  if (landed == keepClear) return Landing::NotHonoured;
-  return landed.size() == target.size() ? Landing::FullScreen : Landing::OnItsWay;
+// By its state and monitor, whatever its size: at a scale of 2 a monitor may report its size in
+// device pixels and a window full screen on it half that. Else by its size: an X11 window manager
+// may move the frame of a full-screen window without telling the window, which then believes
+// itself where it was mapped.
+Landing judgeLanding(const Landed& landed, const QRect& target, const QRect& keepClear) {
+  if (landed.geometry == keepClear) return Landing::NotHonoured;
+  if ((landed.fullScreen && landed.screen == target) || landed.geometry.size() == target.size())
+    return Landing::FullScreen;
+  return Landing::OnItsWay;
 }
 
 QRect fourFifthsOf(const QRect& area) {
@@ -41,12 +47,7 @@ FullScreenPlacement::FullScreenPlacement(QWidget& window) : window_(window) {
   // other places on its way, and one that is asked too soon after mapping a window may take the
   // full screen asked for its first monitor. A window still on its way then is not coming.
   connect(&answer_, &QTimer::timeout, this, [this] {
-    if (!askedFullScreen_) {
-      askedFullScreen_ = true;
-      window_.showFullScreen();
-      answer_.start();
-      return;
-    }
+    if (!askedFullScreen_) return askFullScreen();
     settle(landing() == Landing::FullScreen ? Landing::FullScreen : Landing::NotHonoured);
   });
 }
@@ -63,28 +64,44 @@ void FullScreenPlacement::fullScreenOn(QScreen* target, QScreen* keepClear,
     window_.showNormal();
     return;
   }
-  askedFullScreen_ = true;
   window_.setGeometry(target->geometry());
-  window_.showFullScreen();
-  answer_.start();
+  askFullScreen();
 }
 
 void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>& prepare) {
   showOn(screen, prepare);
+  if (onWayland()) {
+    // Full screen names the output; the compositor would put a normal new window under the pointer.
+    target_ = screen;
+    keepClear_ = nullptr;
+    passingThrough_ = true;
+    return askFullScreen();
+  }
   window_.showNormal();
+  emit placed();
+}
+
+void FullScreenPlacement::askFullScreen() {
+  askedFullScreen_ = true;
+  window_.showFullScreen();
+  answer_.start();
 }
 
 void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& prepare) {
   answer_.stop();
   target_ = nullptr;
   askedFullScreen_ = false;
+  passingThrough_ = false;
   window_.hide();
   // A Wayland window takes its scale from the monitor it was made for, and the window system
   // moves a window to another monitor only when it is shown again.
   if (onWayland() && window_.windowHandle()) window_.windowHandle()->destroy();
   window_.setScreen(screen);
   window_.setWindowState(Qt::WindowNoState);
-  window_.setGeometry(fourFifthsOf(screen->availableGeometry()));
+  // Its contents give way where the monitor has less room than they ask for.
+  const QRect area = fourFifthsOf(screen->availableGeometry());
+  window_.setMinimumSize(window_.minimumSizeHint().boundedTo(area.size()).expandedTo(QSize(0, 0)));
+  window_.setGeometry(area);
   window_.winId(); // makes the native window
   window_.windowHandle()->removeEventFilter(this);
   window_.windowHandle()->installEventFilter(this);
@@ -109,8 +126,11 @@ bool FullScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Landing FullScreenPlacement::landing() const {
-  return judgeLanding(window_.geometry(), target_ ? target_->geometry() : QRect(),
-                      keepClear_ ? keepClear_->geometry() : QRect());
+  const QWindow* window = window_.windowHandle();
+  const QScreen* screen = window ? window->screen() : nullptr;
+  return judgeLanding({window_.geometry(), window && window->windowStates().testFlag(Qt::WindowFullScreen),
+                       screen ? screen->geometry() : QRect()},
+                      target_ ? target_->geometry() : QRect(), keepClear_ ? keepClear_->geometry() : QRect());
 }
 
 void FullScreenPlacement::settle(Landing landing) {
@@ -118,8 +138,15 @@ void FullScreenPlacement::settle(Landing landing) {
   askedFullScreen_ = false;
   QScreen* target = target_;
   target_ = nullptr;
-  // Shown again: a window manager may place a mapped window nowhere else.
-  if (landing != Landing::FullScreen && target) windowOn(target, prepare_);
+  const bool passedThrough = std::exchange(passingThrough_, false);
+  if (target && (passedThrough || landing != Landing::FullScreen)) {
+    // Shown again, an X11 window manager places it; a Wayland compositor would put it anywhere,
+    // so there it leaves full screen where it stands.
+    if (!onWaylandDesktop()) return windowOn(target, prepare_);
+    window_.showNormal();
+    window_.setGeometry(fourFifthsOf(target->availableGeometry()));
+  }
+  emit placed();
 }
 
 } // namespace platform

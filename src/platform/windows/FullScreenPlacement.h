@@ -14,11 +14,17 @@ namespace platform {
 
 // Where a window asked to fill one monitor stands, from the geometry the window system gave it.
 enum class Landing {
-  OnItsWay,    // not the monitor's size yet
-  FullScreen,  // the size of the monitor asked for, elsewhere than over the monitor to keep clear
+  OnItsWay,    // not full screen on the monitor asked for yet
+  FullScreen,  // full screen on the monitor asked for
   NotHonoured, // full screen over the monitor to keep clear
 };
-Landing judgeLanding(const QRect& landed, const QRect& target, const QRect& keepClear);
+// What the window system says of the window.
+struct Landed {
+  QRect geometry;
+  bool fullScreen = false; // in full-screen state
+  QRect screen;            // the monitor it stands on, as its geometry
+};
+Landing judgeLanding(const Landed& landed, const QRect& target, const QRect& keepClear);
 
 // A Wayland compositor serves the windows, natively or through XWayland. There a full-screen window
 // may stand above every other, its own dialogs and menus included.
@@ -36,7 +42,9 @@ QRect fourFifthsOf(const QRect& area);
 // first shown as a normal window on the chosen monitor and made full screen there once mapped (the
 // compositor's window manager takes a full screen asked at mapping for its first monitor); under
 // Wayland its native window is made afresh for the chosen monitor, so it takes that monitor's scale
-// from its first frame.
+// from its first frame. A Wayland compositor puts a new window where it likes (under the pointer):
+// there a normal window reaches its monitor full screen and then leaves full screen, and a full
+// screen not honoured leaves full screen where it stands rather than make a new window.
 class FullScreenPlacement : public QObject {
   Q_OBJECT
 public:
@@ -46,14 +54,19 @@ public:
 
   // `prepare` runs once the native window exists, before it is shown (its transient parent).
   void fullScreenOn(QScreen* target, QScreen* keepClear, const std::function<void()>& prepare);
-  // The normal window of four fifths of `screen`.
+  // The normal window of four fifths of `screen`, its minimum size bounded by that room.
   void windowOn(QScreen* screen, const std::function<void()>& prepare);
+
+signals:
+  // The window stands where it is to stay, full screen or not.
+  void placed();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void showOn(QScreen* screen, const std::function<void()>& prepare);
+  void askFullScreen();
   Landing landing() const;
   void settle(Landing landing);
 
@@ -61,6 +74,7 @@ private:
   QPointer<QScreen> target_, keepClear_;
   std::function<void()> prepare_;
   bool askedFullScreen_ = false;
+  bool passingThrough_ = false; // full screen only to reach the monitor, left once there
   QTimer answer_;
 };
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kClearance = 40;     // 0.4 mm of white between a code and any other ink
 constexpr int kShortestBars = 800; // 8 mm: bars a reader still takes in one pass
 constexpr int kHeightStep = 10;    // 0.1 mm: how closely a shortened symbol fills its room
-constexpr int kUnprinted = 420;    // 4.2 mm: the edge of the paper a common laser printer leaves white
 
 struct Place {
   QPoint topLeft;
@@ -130,8 +129,8 @@ std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF w
 // The part of the page's frame that a printer inks: the paper less its unprinted edge,
 // seen from the frame (an A4 frame fitted onto Letter keeps a wider edge).
 QRect printedArea(const Page& page) {
-  const QRectF paper =
-      QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(kUnprinted, kUnprinted, -kUnprinted, -kUnprinted);
+  const QRectF paper = QRectF(QPointF(0, 0), QSizeF(page.size))
+                           .adjusted(kUnprintedEdge, kUnprintedEdge, -kUnprintedEdge, -kUnprintedEdge);
   const QRectF seen = page.toPaper().inverted().mapRect(paper) & QRectF(QPointF(0, 0), QSizeF(page.frame));
   const QPoint topLeft(int(std::ceil(seen.left())), int(std::ceil(seen.top())));
   return QRect(topLeft, QPoint(int(std::floor(seen.right())), int(std::floor(seen.bottom()))))

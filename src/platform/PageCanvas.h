@@ -68,13 +68,20 @@ struct PageOp {
   QRect rect() const { return QRect(left, top, right - left, bottom - top); }
 };
 
+// 4.2 mm: the edge of the paper a common laser printer leaves white; no ink goes there.
+inline constexpr int kUnprintedEdge = 420;
+
 struct Page {
   QSize size; // units, oriented
   std::vector<PageOp> ops;
   QSize frame; // what the operations are drawn in: the paper, or an A4 page fitted onto it
+  // The ink of the page in its frame, where the frame as fitted would put some of it on
+  // the unprinted edge; empty otherwise.
+  QRect inkOverEdge;
 
   // From the frame to the paper: none when the frame fits, otherwise scaled uniformly to
-  // fit and centred.
+  // fit and centred; a page with ink over the unprinted edge is shrunk and moved the least
+  // that keeps its ink off that edge.
   QTransform toPaper() const;
 };
 
@@ -103,6 +110,9 @@ public:
   // Centred on one line in `r`. A text wider than `r` is set smaller, down to 6 pt, and then
   // cut short with "…": no text runs out of its box or is clipped by it.
   void textRect(const QRect& r, const QString& text);
+  // The same with the text no wider than `widest`, still centred in `r`: what keeps it
+  // off ink that overlaps the box's ends.
+  void textRect(const QRect& r, const QString& text, int widest);
   void tabbedText(int x, int y, const QString& text, int tabWidth, int tabOrigin);
   void rotatedText(int x, int y, const QString& text, int angleTenths);
   void picture(const QRect& r, const QImage& image);

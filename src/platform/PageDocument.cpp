@@ -22,11 +22,44 @@ int nextTabStop(int x, int width, int origin) {
 
 PageDocument::PageDocument(PrinterSetup& printer) : printer_(printer) {}
 
+namespace {
+
+// The offset that puts [from, to] (scaled) inside [low, high] with the least move from `offset`.
+double offsetIntoBand(double offset, double from, double to, double low, double high) {
+  if (from + offset < low) return low - from;
+  if (to + offset > high) return high - to;
+  return offset;
+}
+
+} // namespace
+
 QTransform Page::toPaper() const {
-  if (frame.isEmpty() || (frame.width() <= size.width() && frame.height() <= size.height())) return {};
-  const double scale = std::min(double(size.width()) / frame.width(), double(size.height()) / frame.height());
-  return QTransform(scale, 0, 0, scale, (size.width() - frame.width() * scale) / 2,
-                    (size.height() - frame.height() * scale) / 2);
+  const bool frameFits =
+      frame.isEmpty() || (frame.width() <= size.width() && frame.height() <= size.height());
+  if (frameFits && inkOverEdge.isEmpty()) return {};
+  double scale = 1, dx = 0, dy = 0;
+  if (!frameFits) {
+    scale = std::min(double(size.width()) / frame.width(), double(size.height()) / frame.height());
+    dx = (size.width() - frame.width() * scale) / 2;
+    dy = (size.height() - frame.height() * scale) / 2;
+  }
+  if (!inkOverEdge.isEmpty()) {
+    // A hundredth of a millimetre more, so that rounding never leaves the ink on the edge.
+    constexpr int edge = kUnprintedEdge + 1;
+    const QRectF band = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(edge, edge, -edge, -edge);
+    const QRectF ink(inkOverEdge);
+    const double fitted = std::min({scale, band.width() / ink.width(), band.height() / ink.height()});
+    // Shrunk about the centre of the frame as placed, then moved into the band.
+    const QSizeF placed = (frame.isEmpty() ? QSizeF(size) : QSizeF(frame)) * scale;
+    dx += placed.width() * (1 - fitted / scale) / 2;
+    dy += placed.height() * (1 - fitted / scale) / 2;
+    scale = fitted;
+    dx = offsetIntoBand(dx, ink.left() * scale, (ink.left() + ink.width()) * scale, band.left(),
+                        band.left() + band.width());
+    dy = offsetIntoBand(dy, ink.top() * scale, (ink.top() + ink.height()) * scale, band.top(),
+                        band.top() + band.height());
+  }
+  return QTransform(scale, 0, 0, scale, dx, dy);
 }
 
 bool PageDocument::beginDoc() { return begin(printer_.paper(), {}); }
@@ -42,7 +75,7 @@ bool PageDocument::begin(QSize portraitPaper, QSize portraitFrame) {
   frame_ = portraitFrame;
   orientation_ = printer_.orientation();
   open_ = true;
-  pages_.push_back(Page{pageSize(), {}, orientedFrame()});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}});
   canvas_.resetStyle();
   return true;
 }
@@ -54,13 +87,17 @@ QSize PageDocument::orientedFrame() const {
 
 void PageDocument::newPage() {
   if (!open_) return;
+  keepInkOffTheEdge();
   placeCodes();
-  pages_.push_back(Page{pageSize(), {}, orientedFrame()});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}});
   canvas_.resetStyle();
 }
 
 void PageDocument::endDoc() {
-  if (open_) placeCodes();
+  if (open_) {
+    keepInkOffTheEdge();
+    placeCodes();
+  }
   open_ = false;
 }
 
@@ -116,18 +153,21 @@ void PageCanvas::fillRect(const QRect& r) {
 }
 void PageCanvas::line(int x1, int y1, int x2, int y2) { add(PageOp::Line, x1, y1, x2, y2); }
 void PageCanvas::dottedLine(int x1, int y1, int x2, int y2) { add(PageOp::DottedLine, x1, y1, x2, y2); }
-void PageCanvas::textRect(const QRect& r, const QString& text) {
+void PageCanvas::textRect(const QRect& r, const QString& text) { textRect(r, text, r.width()); }
+
+void PageCanvas::textRect(const QRect& r, const QString& text, int widest) {
   const double points = style_.font.points;
+  const int room = std::max(0, std::min(widest, r.width()));
   QString shown = text;
   double width = advance(text);
-  if (width > r.width()) {
+  if (width > room) {
     // Widths grow with the size, so the first guess is close; half points settle it.
-    style_.font.points = std::max(kSmallestPoints, std::floor(points * r.width() / width * 2) / 2);
-    while (style_.font.points > kSmallestPoints && advance(text) > r.width())
+    style_.font.points = std::max(kSmallestPoints, std::floor(points * room / width * 2) / 2);
+    while (style_.font.points > kSmallestPoints && advance(text) > room)
       style_.font.points -= 0.5;
     width = advance(text);
-    if (width > r.width()) {
-      shown = metrics().elidedText(text, Qt::ElideRight, std::max(0, r.width()));
+    if (width > room) {
+      shown = metrics().elidedText(text, Qt::ElideRight, room);
       width = advance(shown);
     }
   }

@@ -77,6 +77,10 @@ private:
   };
   bool begin(QSize portraitPaper, QSize portraitFrame);
   QSize orientedFrame() const;
+  // Fits the last page drawn on an A4 frame onto its paper so that its ink, codes aside,
+  // keeps off the paper's unprinted edge (`Page::inkOverEdge`); its codes are then placed
+  // inside that fit.
+  void keepInkOffTheEdge();
   // Settles the bar codes of the last page, before it is closed.
   void placeCodes();
   int styleIndex(const PageStyle& style);

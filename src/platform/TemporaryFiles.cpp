@@ -24,7 +24,12 @@ bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failur
     file.setFileName(temporaryNameOf(path));
     errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
-    if (!file.exists()) return fail(failure, failureOf(file, errno));
+    const int openError = errno; // the look below sets its own
+    if (file.exists()) continue; // a name taken already: another one
+    FileFailure refused = failureOf(file, openError);
+    // A new name is refused by its folder alone.
+    refused.fileRefused = false;
+    return fail(failure, std::move(refused));
   }
 }
 

@@ -10,11 +10,12 @@ namespace platform {
 bool openForReading(QFile& file, FileFailure* failure) {
   errno = 0;
   if (file.open(QIODevice::ReadOnly)) return true;
+  const int openError = errno; // the look below sets its own
   // Qt refuses a folder itself, and errno does not tell it.
   if (failure)
     *failure = QFileInfo(file.fileName()).isDir()
                    ? FileFailure{EISDIR, QFileDevice::OpenError, file.fileName()}
-                   : failureOf(file, errno);
+                   : failureOf(file, openError);
   return false;
 }
 

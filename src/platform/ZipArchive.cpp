@@ -41,9 +41,11 @@ FileFailure zipFailure(zip_error_t* error) {
   return {system, QFileDevice::WriteError, QString::fromLocal8Bit(zip_error_strerror(error))};
 }
 
-FileFailure openFailure(int code) {
+// zip_open tells its own code alone: errno, kept right after it, says the system's part.
+FileFailure openFailure(int code, int systemError) {
   zip_error_t error;
-  zip_error_init_with_code(&error, code);
+  zip_error_init(&error);
+  zip_error_set(&error, code, systemError);
   FileFailure failure = zipFailure(&error);
   zip_error_fini(&error);
   return failure;
@@ -81,8 +83,9 @@ QStringList filesToArchive(const QString& root, const QString& archivePath) {
 // own, renamed over `path` when whole).
 bool writeArchive(const QString& path, const QString& root, const QStringList& files, FileFailure* failure) {
   int code = 0;
+  errno = 0;
   ZipHandle archive(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-  if (!archive) return fail(failure, openFailure(code));
+  if (!archive) return fail(failure, openFailure(code, errno));
   const auto archiveFailure = [&archive] { return zipFailure(zip_get_error(archive.get())); };
   const QDir base(root);
   for (const QString& file : files) {
@@ -103,6 +106,7 @@ bool writeArchive(const QString& path, const QString& root, const QStringList& f
   if (QFile::exists(path)) return true;
   // libzip writes no file for an archive without entries: the empty archive is its end record.
   QFile empty(path);
+  errno = 0;
   if (empty.open(QIODevice::WriteOnly) &&
       empty.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) == 22)
     return true;

@@ -68,6 +68,12 @@ void textTopCentred(platform::PageCanvas& canvas, const QRect& r, const QString&
   canvas.textRect(QRect(r.left(), r.top(), r.width(), canvas.textHeight(text)), text);
 }
 
+bool codesPrint(const CardLayoutContext& context, const CardBarCode& barCode) {
+  return context.barCodes &&
+         (barCode.BC_POS == QLatin1String("HG") || barCode.BC_POS == QLatin1String("HD") ||
+          barCode.BC_POS == QLatin1String("BG") || barCode.BC_POS == QLatin1String("BD"));
+}
+
 int pageCount(int cards, int perPage) { return std::max(1, (cards + perPage - 1) / perPage); }
 
 } // namespace printing::cardlayout

@@ -74,6 +74,9 @@ struct DocumentGuard {
 QString printedAddress(const QString& url);
 // True when the paper (width, height in units) is US Letter.
 bool isLetter(int width, int height);
+
+// Whether codes print on the cards: the option is on and a corner is chosen.
+bool codesPrint(const CardLayoutContext& context, const CardBarCode& barCode);
 // The progress text of the page: "Création de la page n° 3 / 12."
 void reportProgress(const CardLayoutContext& context, int page, int pages, int position, int maximum);
 // The rectangle left-right x top-bottom given in millimetres.

@@ -6,16 +6,28 @@
 
 namespace {
 
-// The cards, 81.5 mm wide, leave margins of 16.3 mm and 17.1 mm and 13.6 mm between
-// them: whichever side a card's code takes, turned upright where every printer inks, the
-// other card of its row keeps a side for its own.
-constexpr double kSlots[6][2] = {{3.3, -24}, {98.4, -24}, {3.3, 67.5}, {98.4, 67.5}, {3.3, 159}, {98.4, 159}};
-constexpr double kColumns[5][2] = {{15, 28.5}, {31, 44.5}, {47, 60.5}, {63, 76.5}, {79, 92.5}};
-constexpr double kRows[5][2] = {{51, 63.5}, {65.5, 78}, {80, 92.5}, {94.5, 107}, {109, 121.5}};
+// Across a card, relative to its slot: the slots' lefts, the frame's right (its left is 13),
+// the columns of the header and cells, and the card number's, "FREE"'s and the line
+// under the card's spans.
+struct BingoSixColumns {
+  double slotLefts[2], frameRight, columns[5][2], number[2], free[2], underCard[2];
+};
+// Cards 86.5 mm wide, where pre-cut stock has them.
+constexpr BingoSixColumns kBingoSixAsDrawn{
+    {-2, 99}, 99.5,     {{15, 29.5}, {32, 46.5}, {49, 63.5}, {66, 80.5}, {83, 97.5}},
+    {51, 61}, {50, 63}, {18, 93}};
+// Cards 81.5 mm wide, leaving margins of 16.3 mm and 17.1 mm and 13.6 mm between them:
+// whichever side a card's code takes, turned upright where every printer inks, the other
+// card of its row keeps a side for its own.
+constexpr BingoSixColumns kBingoSixWithCodes{
+    {3.3, 98.4},  94.5,         {{15, 28.5}, {31, 44.5}, {47, 60.5}, {63, 76.5}, {79, 92.5}},
+    {48.5, 58.5}, {47.5, 60.5}, {16, 91}};
+constexpr double kBingoSixSlotTops[3] = {-24, 67.5, 159};
+constexpr double kBingoSixRows[5][2] = {{51, 63.5}, {65.5, 78}, {80, 92.5}, {94.5, 107}, {109, 121.5}};
 
 // The maker's line across the page under the last slot reached.
 void drawPageFooter(platform::PageCanvas& canvas, const CardLayoutContext& context, int cardsOnPage) {
-  const double y = kSlots[cardsOnPage == 6 ? 5 : cardsOnPage][1];
+  const double y = kBingoSixSlotTops[(cardsOnPage == 6 ? 5 : cardsOnPage) / 2];
   canvas.setFontSize(12);
   canvas.textRect(printing::cardlayout::rectMm(18, 193, y + 124, y + 131), context.siteText);
 }
@@ -28,19 +40,22 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
                            const CardLayoutContext& context, CardBarCode& barCode) {
   const PrintSettings settings = PrintSettings::readStoringSize();
   const QString letters = QStringLiteral("BINGO");
+  // The cards move only to make room for the codes they carry.
+  const BingoSixColumns& g =
+      printing::cardlayout::codesPrint(context, barCode) ? kBingoSixWithCodes : kBingoSixAsDrawn;
   printing::cardlayout::layoutPortraitSlots(
       doc, int(Lst.size()), 6, context,
       [&](platform::PageCanvas& canvas, int i, int slot) {
         const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
-        const double x = kSlots[slot][0], y = kSlots[slot][1];
+        const double x = g.slotLefts[slot % 2], y = kBingoSixSlotTops[slot / 2];
 
         printing::cardlayout::startCard(canvas, settings);
-        const QRect frame = printing::cardlayout::rectMm(x + 13, x + 94.5, y + 33.5, y + 123);
+        const QRect frame = printing::cardlayout::rectMm(x + 13, x + g.frameRight, y + 33.5, y + 123);
         canvas.rectangle(frame);
         canvas.setFont(QStringLiteral("Arial"), 22, true);
         for (int c = 0; c < 5; ++c) {
           const QRect header =
-              printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1], y + 36.5, y + 49.5);
+              printing::cardlayout::rectMm(x + g.columns[c][0], x + g.columns[c][1], y + 36.5, y + 49.5);
           canvas.rectangle(header);
           canvas.textRect(header, letters.mid(c, 1));
         }
@@ -48,12 +63,12 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
 
         for (int c = 0; c < 5; ++c)
           for (int r = 0; r < 5; ++r) {
-            const QRect cell = printing::cardlayout::rectMm(x + kColumns[c][0], x + kColumns[c][1],
-                                                            y + kRows[r][0], y + kRows[r][1]);
+            const QRect cell = printing::cardlayout::rectMm(x + g.columns[c][0], x + g.columns[c][1],
+                                                            y + kBingoSixRows[r][0], y + kBingoSixRows[r][1]);
             canvas.rectangle(cell);
             if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
               canvas.setFontSize(12);
-              canvas.textRect(printing::cardlayout::rectMm(x + 47.5, x + 60.5, y + 81, y + 86),
+              canvas.textRect(printing::cardlayout::rectMm(x + g.free[0], x + g.free[1], y + 81, y + 86),
                               QStringLiteral("FREE"));
             } else {
               canvas.setFontSize(settings.numberSize);
@@ -62,12 +77,15 @@ void layoutBingoSixPerPage(platform::PageDocument& doc, const QStringList& Lst,
           }
         // Once per card, after the cells so that the centre cell does not cover the number.
         canvas.setFontSize(10);
-        canvas.textRect(printing::cardlayout::rectMm(x + 48.5, x + 58.5, y + 86, y + 93.5), card.number());
+        canvas.textRect(printing::cardlayout::rectMm(x + g.number[0], x + g.number[1], y + 86, y + 93.5),
+                        card.number());
         // The line under a card runs into the frame of a card below it, which would hide half
         // of it: only a card with none below carries it.
         const bool cardBelow = slot < 4 && i + 2 < Lst.size();
         if (!cardBelow)
-          canvas.textRect(printing::cardlayout::rectMm(x + 16, x + 91, y + 122, y + 129), context.siteText);
+          canvas.textRect(
+              printing::cardlayout::rectMm(x + g.underCard[0], x + g.underCard[1], y + 122, y + 129),
+              context.siteText);
       },
       [&](platform::PageCanvas& canvas, int cardsOnPage) { drawPageFooter(canvas, context, cardsOnPage); });
 }

@@ -9,17 +9,24 @@ namespace {
 struct SheetGeometry {
   double secondColumn, frameLeft, frameRight, numberLeft, numberRight, commentLeft, commentRight, cellsLeft;
 };
-constexpr SheetGeometry kA4{137, 13, 146.9, 19, 31, 33, 143, 19};
-constexpr SheetGeometry kLetter{130, 8, 136, 14, 26, 25, 134, 11};
-// Relative to its slot, a card is 53.5 mm high: its frame, three rows of cells and the two
-// text lines between them.
-constexpr double kFrameTop = 14.5, kFrameBottom = 68;
-constexpr double kRows[3][2] = {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}};
-constexpr double kTextLines[2][2] = {{30.5, 34.5}, {47.5, 51.5}};
-// The slots leave room for a code above the top row, between the top and middle rows and
-// under the bottom row, all 4.2 mm or more inside the paper where every printer inks.
-constexpr double kA4SlotTops[3] = {1.6, 67.6, 125.9};
-constexpr double kLetterSlotTops[3] = {1.6, 67.6, 127.5};
+constexpr SheetGeometry kSheetA4{137, 13, 146.9, 19, 31, 33, 143, 19};
+constexpr SheetGeometry kSheetLetter{130, 8, 136, 14, 26, 25, 134, 11};
+
+// Down a card, relative to its slot: its frame, its three rows of cells and the two text
+// lines between them.
+struct SheetRows {
+  double slotTops[3], frameTop, frameBottom, cells[3][2], textLines[2][2];
+};
+// Cards 57.5 mm high, where pre-cut stock has them.
+constexpr SheetRows kSheetRowsAsDrawn{
+    {0, 61.5, 122.5}, 14.5, 72, {{19, 31}, {37, 49}, {55, 67}}, {{32, 36}, {50, 54}}};
+// Cards 53.5 mm high in slots that leave room for a code above the top row, between the
+// top and middle rows and under the bottom row, all 4.2 mm or more inside the paper where
+// every printer inks.
+constexpr SheetRows kSheetRowsWithCodesA4{
+    {1.6, 67.6, 125.9}, 14.5, 68, {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}}, {{30.5, 34.5}, {47.5, 51.5}}};
+constexpr SheetRows kSheetRowsWithCodesLetter{
+    {1.6, 67.6, 127.5}, 14.5, 68, {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}}, {{30.5, 34.5}, {47.5, 51.5}}};
 
 } // namespace
 
@@ -34,7 +41,11 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
   // Any paper but Letter takes the A4 page, fitted onto it.
   letter ? doc.beginDoc() : doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
-  const SheetGeometry& g = letter ? kLetter : kA4;
+  const SheetGeometry& g = letter ? kSheetLetter : kSheetA4;
+  // The cards move only to make room for the codes they carry.
+  const SheetRows& rows = !printing::cardlayout::codesPrint(context, barCode) ? kSheetRowsAsDrawn
+                          : letter                                            ? kSheetRowsWithCodesLetter
+                                                                              : kSheetRowsWithCodesA4;
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString upper = CmtA.trimmed(), lower = CmtB.trimmed();
@@ -44,18 +55,19 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     if (i > 0 && slot == 0) doc.newPage();
     printing::cardlayout::reportProgress(context, i / 6 + 1, pages, i / 6 + 1, pages);
     const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 27);
-    const double x = slot % 2 ? g.secondColumn : 0, y = (letter ? kLetterSlotTops : kA4SlotTops)[slot / 2];
+    const double x = slot % 2 ? g.secondColumn : 0, y = rows.slotTops[slot / 2];
 
     canvas.setPenColour(Qt::black);
     canvas.setPenWidth(mm(0.5));
     canvas.setFont(QStringLiteral("Arial"), 8, false);
     canvas.setBrush(Qt::white);
-    const QRect frame =
-        printing::cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + kFrameTop, y + kFrameBottom);
+    const QRect frame = printing::cardlayout::rectMm(x + g.frameLeft, x + g.frameRight, y + rows.frameTop,
+                                                     y + rows.frameBottom);
     canvas.rectangle(frame);
     if (context.barCodes) barCode.draw(canvas, frame, card.number());
     const auto line = [&](double left, double right, int i) {
-      return printing::cardlayout::rectMm(x + left, x + right, y + kTextLines[i][0], y + kTextLines[i][1]);
+      return printing::cardlayout::rectMm(x + left, x + right, y + rows.textLines[i][0],
+                                          y + rows.textLines[i][1]);
     };
     canvas.textRect(line(g.numberLeft, g.numberRight, 0), card.number());
     canvas.textRect(line(g.commentLeft, g.commentRight, 0), upper);
@@ -66,7 +78,8 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
       const double left = x + g.cellsLeft + 13.8 * c;
       for (int r = 0; r < 3; ++r)
         printing::cardlayout::drawCell(
-            canvas, printing::cardlayout::rectMm(left, left + 12.5, y + kRows[r][0], y + kRows[r][1]),
+            canvas,
+            printing::cardlayout::rectMm(left, left + 12.5, y + rows.cells[r][0], y + rows.cells[r][1]),
             card.cell(r, c, 3));
     }
   }

@@ -92,13 +92,13 @@ void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const Car
     canvas.setFontSize(style.PlTxtPub);
     const QRect site = rectMm(132.3, 177.6, y + 64.5, y + 70.5);
     canvas.textRect(site, context.siteText);
-    // The lower text's box overlaps the address's: it ends 1 mm short of the address.
+    // The lower text's box overlaps the address's: its text ends 1 mm short of the address.
     const int siteLeft = site.center().x() - std::min(canvas.textWidth(context.siteText), site.width()) / 2;
     canvas.setFontSize(style.PlTxtPers);
     canvas.textRect(rectMm(34.4, 198.3, y + 35.5, y + 41.5), card.InfA);
-    QRect lower = rectMm(13.7, 137.9, y + 64.5, y + 70.5);
-    if (!context.siteText.isEmpty()) lower.setRight(std::min(lower.right(), siteLeft - mm(1)));
-    canvas.textRect(lower, card.InfB);
+    const QRect lower = rectMm(13.7, 137.9, y + 64.5, y + 70.5);
+    const int clearOfSite = 2 * (siteLeft - mm(1) - (lower.left() + lower.width() / 2));
+    canvas.textRect(lower, card.InfB, context.siteText.isEmpty() ? lower.width() : clearOfSite);
     drawCells(canvas, card, style, large, y);
   }
 }

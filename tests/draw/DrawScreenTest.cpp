@@ -4,6 +4,7 @@
 #include "BingoDraw.h"
 #include "Cards90.h"
 #include "StepTimer.h"
+#include "draw/ExoResults.h"
 #include "draw/windows/AAETirage.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/Tirage.h"
@@ -12,6 +13,7 @@
 #include "shell/SettingsStore.h"
 #include "support/EnterWalk.h"
 #include "support/FreshSettings.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -202,6 +204,42 @@ TEST(DrawScreenTest, ClosingAsksThenKeepsTheFullScreenChoiceAndShowsTheResults) 
     EXPECT_EQ(screen.printed, 1);
     window.Button1Click();
     EXPECT_EQ(window.controller().engine().drawnCount(), 1);
+  }
+}
+
+// A result list the disk cannot take keeps the draw open, its numbers and its draw going on,
+// with the cause told; once the disk has room, closing again writes the list and shows it.
+TEST(DrawScreenTest, ADrawClosedOnAFullDiskStaysOpenUntilItsListIsWritten) {
+  for (const Game& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    draw::DrawScreen& window = screen.open();
+    window.Button1Click();
+    screen.endHold();
+    window.Button1Click();
+    screen.endHold();
+    ASSERT_EQ(window.controller().engine().drawnCount(), 2);
+    {
+      const LimitedFreeSpace fullDisk(0);
+      screen.notices.answer(platform::mrYes);
+      EXPECT_FALSE(window.close());
+    }
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_FALSE(screen.notices.seen().isEmpty());
+    EXPECT_TRUE(screen.notices.seen().back().text.endsWith("Cause: the disk is full."))
+        << screen.notices.seen().back().text.toStdString();
+    EXPECT_EQ(screen.printed, 0);
+    EXPECT_TRUE(draw::resultListNames(screen.services, "Game.dat").isEmpty());
+    EXPECT_EQ(window.controller().engine().drawnCount(), 2);
+    window.Button1Click();
+    screen.endHold();
+    EXPECT_EQ(window.controller().engine().drawnCount(), 3) << "the draw goes on";
+
+    screen.notices.answer(platform::mrYes);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(screen.printed, 1);
+    EXPECT_EQ(draw::resultListNames(screen.services, "Game.dat").size(), 1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/FileFailure.h"
+#include "OpenRefusals.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/TemporaryFiles.h"
@@ -162,4 +163,32 @@ TEST(FileFailureTest, ARefusalNamesTheFileOrItsFolder) {
   }
   QFile file(game);
   expectCause(platform::failureOf(file, EPERM), kFile);
+}
+
+// A temporary the system refuses to create names the system's cause, not what a look at
+// the file afterwards finds; a new name is refused by its folder, never by itself.
+TEST(FileFailureTest, ARefusedTemporaryNamesTheSystemsCause) {
+  TempFolder folder;
+  const QString game = folder.write("game.dat", "old");
+  const struct {
+    int error;
+    Cause cause;
+  } cases[] = {
+      {EROFS, {"Cause: the disk is read-only.", "Cause : le disque est en lecture seule."}},
+      {EACCES,
+       {"Cause: writing in this folder is not allowed.", "Cause : l'écriture dans ce dossier est refusée."}},
+      {ENOSPC, kDiskFull},
+      {ENOENT,
+       {"Cause: the file or its folder does not exist.", "Cause : le fichier ou son dossier n'existe pas."}},
+  };
+  for (const auto& refusal : cases) {
+    SCOPED_TRACE(refusal.error);
+    const RefusedTemporaryOpens refused(refusal.error);
+    platform::FileFailure failure;
+    EXPECT_FALSE(platform::replaceFile(game, QByteArrayView("new"), &failure));
+    EXPECT_EQ(failure.systemError, refusal.error);
+    expectCause(failure, refusal.cause);
+    EXPECT_EQ(TempFolder::read(game), QByteArray("old"));
+    EXPECT_EQ(entries(folder), QStringList{"game.dat"});
+  }
 }

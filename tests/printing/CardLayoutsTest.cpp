@@ -195,20 +195,20 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
     EXPECT_EQ(printer.orientation(), Orientation::Landscape);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_GT(doc.pageSize().width(), doc.pageSize().height());
-    const double x = letter ? 130 : 137, y = letter ? 127.5 : 125.9;
+    // Printed without codes: the cards where the sheets' table has them.
+    const double x = letter ? 130 : 137, y = 122.5;
     const PageOp* sixth = textOp(doc, 0, "00006");
     ASSERT_TRUE(sixth);
-    EXPECT_EQ(sixth->rect(),
-              letter ? r(x + 14, x + 26, y + 30.5, y + 34.5) : r(x + 19, x + 31, y + 30.5, y + 34.5));
+    EXPECT_EQ(sixth->rect(), letter ? r(x + 14, x + 26, y + 32, y + 36) : r(x + 19, x + 31, y + 32, y + 36));
     EXPECT_EQ(doc.style(sixth->style).font.points, 8);
     const auto rects = ops(doc, 0, PageOp::Rectangle);
-    const QRect frame = letter ? r(x + 8, x + 136, y + 14.5, y + 68) : r(x + 13, x + 146.9, y + 14.5, y + 68);
+    const QRect frame = letter ? r(x + 8, x + 136, y + 14.5, y + 72) : r(x + 13, x + 146.9, y + 14.5, y + 72);
     EXPECT_TRUE(
         std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == frame; }));
     // The first cell of the second card: column 1, row 1.
     const double cellsLeft = letter ? 11 : 19;
     EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 1.6 + 18.5, 1.6 + 29.5);
+      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 19, 31);
     }));
     int comments = 0;
     for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
@@ -227,18 +227,18 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCa
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.pageSize(), kA4);
 
-  // Slot 4 at (98.4, 67.5).
+  // Printed without codes, slot 4 at (99, 67.5).
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-    return op.rect() == r(98.4 + 13, 98.4 + 94.5, 67.5 + 33.5, 67.5 + 123);
+    return op.rect() == r(99 + 13, 99 + 99.5, 67.5 + 33.5, 67.5 + 123);
   }));
   EXPECT_EQ(rects.size(), 6u * (1 + 5 + 25));
   const PageOp* number = textOp(doc, 0, "00004");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(98.4 + 48.5, 98.4 + 58.5, 67.5 + 86, 67.5 + 93.5));
+  EXPECT_EQ(number->rect(), r(99 + 51, 99 + 61, 67.5 + 86, 67.5 + 93.5));
   const PageOp* free = textOp(doc, 0, "FREE");
   ASSERT_TRUE(free);
-  EXPECT_EQ(free->rect(), r(3.3 + 47.5, 3.3 + 60.5, -24 + 81, -24 + 86));
+  EXPECT_EQ(free->rect(), r(-2 + 50, -2 + 63, -24 + 81, -24 + 86));
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 26);
   EXPECT_TRUE(doc.style(textOp(doc, 0, "01")->style).font.bold);
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 
@@ -263,20 +264,29 @@ std::vector<Layout> otherLayouts() {
   };
 }
 
-// What falls off the paper, runs out of its box or overprints another text, described.
+// What falls within 4.2 mm of the paper's edge, where printers leave the paper white, runs
+// out of its box or overprints another text, described.
 QStringList offPaperOrBox(const PageDocument& doc) {
   QStringList faults;
   for (int p = 0; p < doc.pageCount(); ++p) {
     const Page& page = doc.page(p);
-    const QRect paper(QPoint(0, 0), page.size);
+    const QRectF printed = QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(420, 420, -420, -420);
     const QTransform toPaper = page.toPaper();
     PageInk reader(doc);
     std::vector<std::pair<const PageOp*, QRect>> lines;
     for (const PageOp& op : page.ops) {
       for (const QRect& r : reader.of(op))
-        if (!paper.contains(toPaper.mapRect(r)))
-          faults
-              << QStringLiteral("page %1: op %2 \"%3\" off the paper").arg(p + 1).arg(op.kind).arg(op.text);
+        if (!r.isEmpty() && !printed.contains(toPaper.mapRect(QRectF(r)))) {
+          const QRectF on = toPaper.mapRect(QRectF(r));
+          faults << QStringLiteral("page %1: op %2 \"%3\" at %4-%5 x %6-%7 mm, on the unprinted edge")
+                        .arg(p + 1)
+                        .arg(op.kind)
+                        .arg(op.text)
+                        .arg(on.left() / 100)
+                        .arg(on.right() / 100)
+                        .arg(on.top() / 100)
+                        .arg(on.bottom() / 100);
+        }
       if (op.kind != PageOp::TextInRect || op.text.isEmpty()) continue;
       if (reader.textLine(op).width() > op.rect().width())
         faults << QStringLiteral("page %1: \"%2\" wider than its box").arg(p + 1).arg(op.text);
@@ -395,9 +405,10 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
   env.services.DPI_INT = 100;
 }
 
-// On A4 every page stays exactly as drawn; on Letter a page drawn for A4 is fitted whole onto
-// the paper. Either way nothing leaves the paper, every text keeps inside its box, shrunk or
-// cut short when it is too long, and no text runs into another.
+// On A4 a page stays as drawn unless its ink reaches the paper's unprinted edge; on Letter a
+// page drawn for A4 is fitted whole onto the paper. Either way no ink lies within 4.2 mm of
+// the paper's edge, every text keeps inside its box, shrunk or cut short when it is too
+// long, and no text runs into another.
 TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
   std::vector<Layout> layouts = cardLayouts(env);
   for (Layout& other : otherLayouts())
@@ -415,6 +426,105 @@ TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
       EXPECT_EQ(doc.page(0).size.width() * doc.page(0).size.height(), paper.width() * paper.height());
       const QStringList faults = offPaperOrBox(doc);
       EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+}
+
+// The rectangles a layout's table gives the frames, cells and text boxes of the first page's
+// cards.
+using Table = std::vector<QRect>;
+
+Table sheetsOfSixTable(bool letter) {
+  Table out;
+  for (int slot = 0; slot < 6; ++slot) {
+    const double x = slot % 2 ? (letter ? 130 : 137) : 0, y = std::array{0.0, 61.5, 122.5}[slot / 2];
+    const double frameLeft = letter ? 8 : 13, frameRight = letter ? 136 : 146.9;
+    const double commentLeft = letter ? 25 : 33, commentRight = letter ? 134 : 143;
+    out.push_back(rectMm(x + frameLeft, x + frameRight, y + 14.5, y + 72));
+    out.push_back(rectMm(x + (letter ? 14 : 19), x + (letter ? 26 : 31), y + 32, y + 36));
+    out.push_back(rectMm(x + commentLeft, x + commentRight, y + 32, y + 36));
+    out.push_back(rectMm(x + commentLeft, x + commentRight, y + 50, y + 54));
+    for (int c = 0; c < 9; ++c)
+      for (const double top : {19.0, 37.0, 55.0}) {
+        const double left = x + (letter ? 11 : 19) + 13.8 * c;
+        out.push_back(rectMm(left, left + 12.5, y + top, y + top + 12));
+      }
+  }
+  return out;
+}
+
+// Drawn in the same coordinates on any paper.
+Table bingoSixPerPageTable(bool) {
+  Table out;
+  for (int slot = 0; slot < 6; ++slot) {
+    const double x = slot % 2 ? 99 : -2, y = std::array{-24.0, 67.5, 159.0}[slot / 2];
+    out.push_back(rectMm(x + 13, x + 99.5, y + 33.5, y + 123));
+    out.push_back(rectMm(x + 51, x + 61, y + 86, y + 93.5));
+    for (int c = 0; c < 5; ++c) {
+      const double left = x + 15 + 17 * c;
+      out.push_back(rectMm(left, left + 14.5, y + 36.5, y + 49.5));
+      for (const auto& [top, bottom] :
+           {std::pair{51.0, 63.5}, {65.5, 78.0}, {80.0, 92.5}, {94.5, 107.0}, {109.0, 121.5}})
+        out.push_back(rectMm(left, left + 14.5, y + top, y + bottom));
+    }
+  }
+  return out;
+}
+
+// Three cards of one style, on an A4 frame whatever the paper.
+Table styledTable(bool) {
+  Table out;
+  for (const double y : {0.0, 88.0, 176.0}) {
+    out.push_back(rectMm(12, 200, y + 10, y + 96));
+    out.push_back(rectMm(20, 32.7, y + 35.5, y + 41.5));
+    out.push_back(rectMm(179.3, 192, y + 64.5, y + 70.5));
+    out.push_back(rectMm(132.3, 177.6, y + 64.5, y + 70.5));
+    out.push_back(rectMm(34.4, 198.3, y + 35.5, y + 41.5));
+    out.push_back(rectMm(13.7, 137.9, y + 64.5, y + 70.5));
+  }
+  return out;
+}
+
+// Where no code is printed, a layout keeps exactly the geometry of its table: its cards
+// move for the codes' room only when codes print.
+TEST_F(PageInkTest, LayoutsWithoutCodesLieExactlyOnTheirTables) {
+  const struct {
+    const char* name;
+    std::function<void(PageDocument&, CardBarCode&, const CardLayoutContext&)> print;
+    std::function<Table(bool letter)> table;
+  } layouts[] = {
+      {"sheets of six",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         printing::layoutSheetsOfSix(doc, cards(false, 6), kLongUpper, kLongLower, c, code);
+       },
+       sheetsOfSixTable},
+      {"bingo six per page",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         printing::layoutBingoSixPerPage(doc, cards(true, 6), c, code);
+       },
+       bingoSixPerPageTable},
+      {"style 1",
+       [](PageDocument& doc, CardBarCode& code, const CardLayoutContext& c) {
+         printing::layoutStyled(doc, cards(false, 3), StylesPreDef()[1], c, code);
+       },
+       styledTable},
+  };
+  for (const QSize paper : {kA4, kLetter})
+    for (const auto& layout : layouts) {
+      SCOPED_TRACE(std::string(layout.name) + (paper == kA4 ? " on A4" : " on Letter"));
+      CardBarCode barCode;
+      PrinterSetup printer(paper);
+      PageDocument doc(printer);
+      layout.print(doc, barCode, layoutContext(false));
+      std::set<std::tuple<int, int, int, int>> drawn;
+      for (const PageOp& op : doc.page(0).ops)
+        if (op.kind == PageOp::Rectangle || op.kind == PageOp::TextInRect)
+          drawn.insert({op.left, op.top, op.right, op.bottom});
+      int off = 0;
+      for (const QRect& r : layout.table(paper == kLetter))
+        if (!drawn.count({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}) && ++off <= 3)
+          ADD_FAILURE() << "nothing at " << r.left() / 100.0 << "-" << (r.left() + r.width()) / 100.0 << " x "
+                        << r.top() / 100.0 << "-" << (r.top() + r.height()) / 100.0 << " mm";
+      EXPECT_EQ(off, 0) << "rectangles off the table";
     }
 }
 

@@ -147,9 +147,10 @@ private:
   void showCancelled() override;
   // Closing: the question, then the result list written and shown.
   bool askToClose() override;
+  bool writeFinalResults() override { return SortiTirage(); }
+  bool SortiTirage();
   void stopForClosing() override;
-  void writeFinalResults() override { SortiTirage(); }
-  void SortiTirage();
+  void showFinalResults() override;
 
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
@@ -160,4 +161,6 @@ private:
   std::optional<draw::DrawPage> pageAfterPause_;
   bool revealing_ = false;
   bool restoringSizes_ = false;
+  QStringList resultLines_; // the list written last, and where
+  QString resultPath_;
 };

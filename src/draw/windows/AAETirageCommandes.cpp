@@ -142,15 +142,22 @@ void TfrmAAETirage::stopForClosing() {
   platform::wavePlayer().stop();
 }
 
-void TfrmAAETirage::SortiTirage() {
+bool TfrmAAETirage::SortiTirage() {
   const QStringList lines =
       draw::resultLines75(services_, draw::results75(engine(), start_.patternA, start_.patternB));
   QString error;
   const auto path = draw::writeResultList(services_, services_, start_.gamePath, lines,
                                           QDateTime::currentDateTime(), &error);
   if (!path) {
+    const auto aside = audience_.aside();
     platform::notices().messageBox(error, services_.text(texts::NoteTitle), platform::NoticeIcon::Warning);
-    return;
+    return false;
   }
-  draw::showResultList(services_, this, lines, *path, showPrintWindow);
+  resultLines_ = lines;
+  resultPath_ = *path;
+  return true;
+}
+
+void TfrmAAETirage::showFinalResults() {
+  draw::showResultList(services_, this, resultLines_, resultPath_, showPrintWindow);
 }

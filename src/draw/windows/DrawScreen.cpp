@@ -224,13 +224,16 @@ void DrawScreen::closeEvent(QCloseEvent* event) {
   if (!closing_ && controller_) {
     showPage(DrawPage::Operator);
     if (!askToClose()) return event->ignore();
+    // The list is written before anything of the draw ends: a disk that is full or turned
+    // read-only keeps the screen open with its numbers, to close again once it has room.
+    if (!writeFinalResults()) return event->ignore();
     closing_ = true;
     stopForClosing();
     controller_->close();
     audience_.release();
     own(shell::settings::FullScreen)
         .write(RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
-    writeFinalResults();
+    showFinalResults();
     done(QDialog::Rejected);
   }
   event->accept();

@@ -141,10 +141,12 @@ protected:
   virtual void setManualEnabled(bool enabled) = 0;
   // A number was cancelled: the screen shows the draw without it.
   virtual void showCancelled() = 0;
-  // Closing: the question (true to close), what runs stops, the result list is written.
+  // Closing: the question (true to close), the result list written (false, once its
+  // failure is told, when it could not be), what runs stops, the list shown for printing.
   virtual bool askToClose() = 0;
+  virtual bool writeFinalResults() = 0;
   virtual void stopForClosing() = 0;
-  virtual void writeFinalResults() = 0;
+  virtual void showFinalResults() = 0;
 
   void closeEvent(QCloseEvent* event) override;
   // Escape: the evening's numbers and winners end only through the closing question.

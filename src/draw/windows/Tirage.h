@@ -168,13 +168,14 @@ private:
   void emptyDisplay();
 
   // The results and the closing (TirageCommandes.cpp).
-  bool writeResults(bool show);
+  bool writeResults();
   void stopAnnouncement();
   void setManualEnabled(bool enabled) override;
   void showCancelled() override;
   bool askToClose() override;
+  bool writeFinalResults() override { return writeResults(); }
   void stopForClosing() override;
-  void writeFinalResults() override { writeResults(true); }
+  void showFinalResults() override;
 
   std::unique_ptr<draw::DrawTimer> ownStepTimer_;
   draw::StepSequence steps_;

@@ -133,7 +133,7 @@ void TfrmTirage::LancementReset() {
   if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
                       services_.text(texts::DrawNewSessionQuestion)))
     return;
-  if (!writeResults(false)) return;
+  if (!writeResults()) return;
   stopAnnouncement();
   controller_->reset();
   drawControlsBack();
@@ -225,9 +225,8 @@ void TfrmTirage::AGRClick() {
   card->exec();
 }
 
-// The result list of the draw so far, into the results folder; `show` lays it out on the
-// print window for printing.
-bool TfrmTirage::writeResults(bool show) {
+// The result list of the draw so far, into the results folder.
+bool TfrmTirage::writeResults() {
   QString error;
   const auto path =
       draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine()),
@@ -238,11 +237,14 @@ bool TfrmTirage::writeResults(bool show) {
     return false;
   }
   resultPath_ = *path;
-  if (show) {
-    const auto lines = draw::readResultList(services_, QFileInfo(*path).fileName());
-    draw::showResultList(services_, parentWidget(), lines.value_or(QStringList{}), *path, showPrintWindow);
-  }
   return true;
+}
+
+// The list written last, laid out on the print window for printing.
+void TfrmTirage::showFinalResults() {
+  const auto lines = draw::readResultList(services_, QFileInfo(resultPath_).fileName());
+  draw::showResultList(services_, parentWidget(), lines.value_or(QStringList{}), resultPath_,
+                       showPrintWindow);
 }
 
 bool TfrmTirage::askToClose() {

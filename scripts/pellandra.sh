@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine (as root) and for developers:
-#   scripts/pellandra.sh run     install what is missing, build, start the program
+#   scripts/pellandra.sh run     install what is missing, build the program (not the tests), put it
+#                                in the desktop's menu and start it
 #   scripts/pellandra.sh test    install what is missing, build, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
@@ -68,15 +69,18 @@ continue_as_sudo_user() {
   for folder in "$build" "$asan_build" "$fuzz_build"; do
     if [ -e "$folder" ]; then chown -R "$user:" "$folder"; fi
   done
+  # The user's session folder, unless sudo kept one of theirs; none when they have no session.
   runtime=${XDG_RUNTIME_DIR:-}
-  if [ -z "$runtime" ] || [ "$runtime" = /run/user/0 ]; then runtime=/run/user/$uid; fi
+  if [ -z "$runtime" ] || [ "$(stat -c %u "$runtime" 2>/dev/null)" != "$uid" ]; then runtime=/run/user/$uid; fi
+  local session=(XDG_RUNTIME_DIR="$runtime")
+  if [ ! -d "$runtime" ]; then session=(-u XDG_RUNTIME_DIR); fi
   # sudo keeps DISPLAY and XAUTHORITY but not the Wayland socket's name.
   local wayland=${WAYLAND_DISPLAY:-}
   if [ -z "$wayland" ] && [ -z "${DISPLAY:-}" ] && [ -S "$runtime/wayland-0" ]; then wayland=wayland-0; fi
   echo "Going on as $user." >&2
   exec runuser -u "$user" -- env -u SUDO_USER -u SUDO_UID -u SUDO_GID -u SUDO_COMMAND \
-    -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
-    HOME="$home" USER="$user" LOGNAME="$user" XDG_RUNTIME_DIR="$runtime" \
+    -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME "${session[@]}" \
+    HOME="$home" USER="$user" LOGNAME="$user" \
     DISPLAY="${DISPLAY:-}" WAYLAND_DISPLAY="$wayland" XAUTHORITY="${XAUTHORITY:-$home/.Xauthority}" \
     bash "${BASH_SOURCE[0]}" "$@"
 }
@@ -177,6 +181,7 @@ case "${1:-run}" in
     ;;
   bench)
     install_missing
+    continue_as_sudo_user "$@"
     configure_and_build
     isolated_env
     for b in "$build"/bench/bench_*; do
@@ -185,6 +190,7 @@ case "${1:-run}" in
     ;;
   sanitize)
     install_missing
+    continue_as_sudo_user "$@"
     build="$asan_build"
     # Unoptimised, with line tables only: on a small machine the build takes a third less time
     # than at -O1 and the tests a tenth more; the sanitizers check every access the code makes
@@ -201,6 +207,7 @@ case "${1:-run}" in
     ;;
   fuzz-build | fuzz)
     install_missing
+    continue_as_sudo_user "$@"
     build="$fuzz_build"
     # Line tables are all a crash report needs.
     configure -DCMAKE_CXX_COMPILER=clang++-16 -DPELLANDRA_FUZZ=ON -DPELLANDRA_BUILD_TESTS=OFF \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine (as root) and for developers:
-#   scripts/pellandra.sh run     install what is missing, build, start the program
+#   scripts/pellandra.sh run     install what is missing, build the program (not the tests), put it
+#                                in the desktop's menu and start it
 #   scripts/pellandra.sh test    install what is missing, build, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
@@ -11,7 +12,8 @@
 #   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
 #   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
 # PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
-# The build folders are reused between runs.
+# The build folders are reused between runs. Under sudo only the installing is root's: the
+# build, the program and the tests run as the person who typed sudo.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,7 +27,7 @@ packages=(
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick poppler-utils
-  weston xwayland qt6-wayland
+  weston xwayland qt6-wayland desktop-file-utils
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
@@ -50,14 +52,79 @@ install_missing() {
   fi
 }
 
+# The person who typed sudo, when this runs as root through sudo; nothing otherwise.
+sudo_user() {
+  if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then echo "$SUDO_USER"; fi
+}
+
+# Under sudo, once what is missing is installed: the build folders root made in this checkout
+# are given back, and the command goes on as the person who typed sudo, with their home,
+# display and session, so that the checkout and the data folder stay theirs.
+continue_as_sudo_user() {
+  local user uid runtime home
+  user=$(sudo_user)
+  [ -n "$user" ] || return 0
+  uid=$(id -u "$user")
+  home=$(getent passwd "$user" | cut -d: -f6)
+  for folder in "$build" "$asan_build" "$fuzz_build"; do
+    if [ -e "$folder" ]; then chown -R "$user:" "$folder"; fi
+  done
+  # The user's session folder, unless sudo kept one of theirs; none when they have no session.
+  runtime=${XDG_RUNTIME_DIR:-}
+  if [ -z "$runtime" ] || [ "$(stat -c %u "$runtime" 2>/dev/null)" != "$uid" ]; then runtime=/run/user/$uid; fi
+  local session=(XDG_RUNTIME_DIR="$runtime")
+  if [ ! -d "$runtime" ]; then session=(-u XDG_RUNTIME_DIR); fi
+  # sudo keeps DISPLAY and XAUTHORITY but not the Wayland socket's name.
+  local wayland=${WAYLAND_DISPLAY:-}
+  if [ -z "$wayland" ] && [ -z "${DISPLAY:-}" ] && [ -S "$runtime/wayland-0" ]; then wayland=wayland-0; fi
+  echo "Going on as $user." >&2
+  exec runuser -u "$user" -- env -u SUDO_USER -u SUDO_UID -u SUDO_GID -u SUDO_COMMAND \
+    -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME "${session[@]}" \
+    HOME="$home" USER="$user" LOGNAME="$user" \
+    DISPLAY="${DISPLAY:-}" WAYLAND_DISPLAY="$wayland" XAUTHORITY="${XAUTHORITY:-$home/.Xauthority}" \
+    bash "${BASH_SOURCE[0]}" "$@"
+}
+
+# A build folder that holds files of another user (a build once run as root) cannot be built.
+check_build_owner() {
+  [ "$(id -u)" -ne 0 ] && [ -e "$build" ] || return 0
+  if [ -n "$(find "$build" ! -user "$(id -u)" -print -quit)" ]; then
+    echo "$build holds files of another user (a build run as root); to take it back:" >&2
+    echo "  sudo chown -R $(id -un): $build" >&2
+    exit 1
+  fi
+}
+
 configure() {
+  check_build_owner
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DPELLANDRA_WARNINGS_AS_ERRORS="${PELLANDRA_WARNINGS_AS_ERRORS:-OFF}" "$@" >/dev/null
 }
 
 configure_and_build() {
   configure "$@"
-  cmake --build "$build" --parallel "$(nproc)"
+  cmake --build "$build" --parallel "$(nproc)" ${build_target:+--target "$build_target"}
+}
+
+# Puts the desktop entry and icon in this user's data folder, the entry starting the built
+# program, so that the program is in the desktop's menu.
+install_desktop_entry() {
+  local data=${XDG_DATA_HOME:-$HOME/.local/share} entry program=$build/pellandra
+  entry=$(echo "$here"/resources/desktop/*.desktop)
+  mkdir -p "$data/applications" "$data/icons/hicolor/scalable/apps"
+  cp "$here"/resources/desktop/*.svg "$data/icons/hicolor/scalable/apps/"
+  # The path as one quoted argument of Exec: \ " ` $ escaped, % doubled, then \ doubled again
+  # as in any value of the entry.
+  program=${program//\\/\\\\}
+  program=${program//\"/\\\"}
+  program=${program//\`/\\\`}
+  program=${program//\$/\\\$}
+  program=${program//%/%%}
+  program=${program//\\/\\\\}
+  local installed
+  installed="$data/applications/$(basename "$entry")"
+  PROGRAM=$program awk '/^Exec=/ { print "Exec=\"" ENVIRON["PROGRAM"] "\""; next } { print }' "$entry" >"$installed.new"
+  mv "$installed.new" "$installed"
 }
 
 # Runs a command and says how long it took, so that a slow step names itself.
@@ -88,7 +155,10 @@ isolated_env() {
 case "${1:-run}" in
   run)
     install_missing
-    configure_and_build
+    continue_as_sudo_user "$@"
+    # The program and what it reads at run time, not the tests.
+    build_target=pellandra configure_and_build
+    install_desktop_entry
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display: starting under Xvfb." >&2
       exec xvfb-run -a -s "-screen 0 1600x1000x24" "$build/pellandra"
@@ -97,6 +167,7 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
+    continue_as_sudo_user "$@"
     # Line tables only: a tenth less to compile and link, and a failing test's backtrace still
     # names the file and line.
     timed "Build" configure_and_build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
@@ -105,10 +176,12 @@ case "${1:-run}" in
     ;;
   build)
     install_missing
+    continue_as_sudo_user "$@"
     configure_and_build
     ;;
   bench)
     install_missing
+    continue_as_sudo_user "$@"
     configure_and_build
     isolated_env
     for b in "$build"/bench/bench_*; do
@@ -117,6 +190,7 @@ case "${1:-run}" in
     ;;
   sanitize)
     install_missing
+    continue_as_sudo_user "$@"
     build="$asan_build"
     # Unoptimised, with line tables only: on a small machine the build takes a third less time
     # than at -O1 and the tests a tenth more; the sanitizers check every access the code makes
@@ -133,6 +207,7 @@ case "${1:-run}" in
     ;;
   fuzz-build | fuzz)
     install_missing
+    continue_as_sudo_user "$@"
     build="$fuzz_build"
     # Line tables are all a crash report needs.
     configure -DCMAKE_CXX_COMPILER=clang++-16 -DPELLANDRA_FUZZ=ON -DPELLANDRA_BUILD_TESTS=OFF \

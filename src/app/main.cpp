@@ -26,6 +26,8 @@
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  // The desktop finds the program's name and icon in the desktop entry of this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PELLANDRA_APP_ID));
   InitialiseMsgLang();
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());

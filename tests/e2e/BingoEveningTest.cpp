@@ -139,7 +139,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   before = session.windows();
   session.activate(drawScreen);
   session.key(QStringLiteral("Escape"));
-  const qulonglong question = session.waitForNewWindow(before, 3000);
+  const qulonglong question = session.newWindowWithin(before, 3000);
   EXPECT_FALSE(question) << "Escape asked to end the 75-ball draw";
   if (question) {
     session.activate(question);

@@ -1,5 +1,7 @@
 #include "HallFiles.h"
 
+#include "Processes.h"
+
 #include "draw/ExoResults.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
@@ -39,7 +41,7 @@ std::optional<std::vector<platform::Record>> settledCards(const QString& dataHom
   clock.start();
   for (;;) {
     if (auto records = recordsOutsideAChange(path)) return records;
-    if (clock.hasExpired(5000)) return std::nullopt;
+    if (clock.hasExpired(e2e::patient(5000))) return std::nullopt;
     QThread::msleep(20);
   }
 }

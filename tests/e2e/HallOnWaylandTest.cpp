@@ -230,7 +230,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   session.click(menuBar(GetParam(), audience) + kDrawItem);
   EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(ball(), emptyBall) > kBoxInSight; }))
       << "the number drawn does not show on the hall";
-  EXPECT_FALSE(session.waitForNewWindow(beforeDraw, 3000)) << "a box opened on drawing a number";
+  EXPECT_FALSE(session.newWindowWithin(beforeDraw, 3000)) << "a box opened on drawing a number";
 
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
   // full screen to the hall. By keys with the pointer on the desk: chosen with the pointer on the

@@ -148,7 +148,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.scan(missing + QString::number(platform::ean13::checkDigit(missing)));
   const qulonglong message = session.waitForNewWindow(before);
   ASSERT_TRUE(message) << "a card in neither list went unsaid";
-  EXPECT_FALSE(session.waitUntilGone(message, 1500)) << "the reader's Enter closed the message";
+  EXPECT_FALSE(session.goneWithin(message, 1500)) << "the reader's Enter closed the message";
   session.activate(message);
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitUntilGone(message));

@@ -2,6 +2,15 @@
 
 namespace e2e {
 
+int patient(int quietMs) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kPellandraSlowness = 8;
+#else
+  constexpr int kPellandraSlowness = 4;
+#endif
+  return quietMs * kPellandraSlowness;
+}
+
 std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
                                        const QProcessEnvironment& environment) {
   auto process = std::make_unique<QProcess>();
@@ -9,7 +18,7 @@ std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList
   process->setProgram(program);
   process->setArguments(arguments);
   process->start();
-  process->waitForStarted(10000);
+  process->waitForStarted(patient(10000));
   return process;
 }
 

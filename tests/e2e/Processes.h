@@ -9,6 +9,11 @@
 
 namespace e2e {
 
+// The time a step that takes `quietMs` on a quiet desk is given to show: a loaded two-core
+// machine runs the program several times slower, and the sanitizers slower again. Every wait
+// on what a person sees polls and ends once it shows, so the room costs a quiet run nothing.
+int patient(int quietMs);
+
 // A server, compositor or program the session keeps running until its end.
 std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
                                        const QProcessEnvironment& environment);

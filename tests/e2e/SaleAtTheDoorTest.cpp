@@ -73,7 +73,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.type(kAnotherGamesCode + QLatin1Char('\n') + codes[1] + QLatin1Char('\n'));
   ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "another game's code went unsaid";
   before = session.windows();
-  EXPECT_FALSE(session.waitForNewWindow(before, 1500)) << "this game's card was said to be another game's";
+  EXPECT_FALSE(session.newWindowWithin(before, 1500)) << "this game's card was said to be another game's";
   // Another game's code read at the end of the interval makes its last card another as its
   // digits come (00502 becomes 005027, a card not there): taken back out, it leaves the selection,
   // and the count shown, as they were. Help's message comes once the scans before it are handled:
@@ -105,10 +105,10 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.type(QStringLiteral("Durand"));
   before = session.windows();
   session.key(QStringLiteral("Return")); // no button of the window is the default
-  EXPECT_FALSE(session.waitForNewWindow(before, 1500)) << "Enter in a field pressed a button";
+  EXPECT_FALSE(session.newWindowWithin(before, 1500)) << "Enter in a field pressed a button";
   typeInField(session, kDistributionSearch, QStringLiteral("003212345678"));
   typeInField(session, kDistributionPhone, QStringLiteral("0033612345678"));
-  EXPECT_FALSE(session.waitForNewWindow(before, 2000)) << "a phone number was taken for a code";
+  EXPECT_FALSE(session.newWindowWithin(before, 2000)) << "a phone number was taken for a code";
   ASSERT_TRUE(clickAndConfirm(session, kDistributionValidate));
   EXPECT_TRUE(XSession::waitUntil([&] {
     return allCards(
@@ -205,7 +205,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
     if (scanned) {
       session.scanInBursts(codes[2]);
       session.scan(codes[3]);
-      EXPECT_FALSE(session.waitUntilGone(question, 2000)) << "a scan answered the question";
+      EXPECT_FALSE(session.goneWithin(question, 2000)) << "a scan answered the question";
       session.activate(question);
       session.key(QStringLiteral("Escape"));
     } else {
@@ -230,7 +230,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   before = session.windows();
   typeInField(session, kSalePhone, QStringLiteral("003212345678"));
   typeInField(session, kSaleAddress, QStringLiteral("SIRET 73282932000074"));
-  EXPECT_FALSE(session.waitForNewWindow(before, 2000)) << "a phone or company number was taken for a code";
+  EXPECT_FALSE(session.newWindowWithin(before, 2000)) << "a phone or company number was taken for a code";
   ASSERT_TRUE(clickAndConfirm(session, kSaleValidate)) << "the sale was not registered";
   const qulonglong printQuestion = session.waitForNewWindow(before);
   ASSERT_TRUE(printQuestion);

@@ -2,6 +2,7 @@
 // second click on the icon), says so in the interface language and ends, touching nothing,
 // not even the journal of a change the first has under way.
 #include "EveningSteps.h"
+#include "Processes.h"
 #include "XSession.h"
 #include "texts/Principal.h"
 
@@ -53,7 +54,7 @@ TEST(SecondCopy, ASecondCopyOnTheSameDataSaysSoAndTouchesNothing) {
   session.keepScreenshot(QStringLiteral("second-copy.png"));
   session.activate(notice);
   session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(second->waitForFinished(20000));
+  ASSERT_TRUE(second->waitForFinished(e2e::patient(20000)));
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 1);
 

@@ -144,7 +144,7 @@ QList<WaylandSession::View> WaylandSession::views() const {
   environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
   report.setProcessEnvironment(environment);
   report.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
-  if (!report.waitForFinished(20000)) {
+  if (!report.waitForFinished(e2e::patient(20000))) {
     report.kill();
     report.waitForFinished(5000);
     return {};
@@ -161,8 +161,13 @@ QList<WaylandSession::View> WaylandSession::windows() const {
 
 std::optional<WaylandSession::View>
 WaylandSession::waitForWindow(const std::function<bool(const View&)>& holds, int timeoutMs) const {
+  return windowWithin(holds, e2e::patient(timeoutMs));
+}
+
+std::optional<WaylandSession::View>
+WaylandSession::windowWithin(const std::function<bool(const View&)>& holds, int ms) const {
   std::optional<View> found;
-  XSession::waitUntil(
+  XSession::happensWithin(
       [&] {
         for (const View& view : windows())
           if (holds(view)) {
@@ -171,19 +176,23 @@ WaylandSession::waitForWindow(const std::function<bool(const View&)>& holds, int
           }
         return false;
       },
-      timeoutMs);
+      ms);
   return found;
 }
 
 std::optional<WaylandSession::View> WaylandSession::waitForNewWindow(const QList<View>& before,
                                                                      int timeoutMs) const {
-  return waitForWindow(
+  return newWindowWithin(before, e2e::patient(timeoutMs));
+}
+
+std::optional<WaylandSession::View> WaylandSession::newWindowWithin(const QList<View>& before, int ms) const {
+  return windowWithin(
       [&](const View& view) {
         for (const View& old : before)
           if (old.surface == view.surface) return false;
         return true;
       },
-      timeoutMs);
+      ms);
 }
 
 WaylandSession::View WaylandSession::settled(const View& window, int timeoutMs) const {

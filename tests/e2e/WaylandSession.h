@@ -52,6 +52,9 @@ public:
   // The first whose geometry holds, waited for.
   std::optional<View> waitForWindow(const std::function<bool(const View&)>& holds,
                                     int timeoutMs = 20000) const;
+  // Those waits are given e2e::patient(timeoutMs); this one `ms` as they are, for a check that
+  // none comes.
+  std::optional<View> newWindowWithin(const QList<View>& before, int ms) const;
   // `window` as it stands once it is drawn and the program's windows have kept their places for
   // a second, for a click to land where it is aimed: a window first shows black, may show at one
   // size and then grow, or open under a splash that is closing.
@@ -74,4 +77,5 @@ private:
   std::unique_ptr<QProcess> compositor_, program_;
   QString socket_;
   QList<View> views() const;
+  std::optional<View> windowWithin(const std::function<bool(const View&)>& holds, int ms) const;
 };

@@ -9,10 +9,11 @@
 
 #include <signal.h>
 
+using e2e::patient;
 using e2e::startProcess;
 using e2e::stopProcess;
 
-XSession::XSession(Contents contents) {
+XSession::XSession(Contents contents, const QString& program) : programPath_(program) {
   // The server writes its display number on the descriptor given, so parallel runs never clash;
   // -noreset keeps the monitors when the last client leaves.
   server_ = startProcess(QStringLiteral("Xvfb"),
@@ -52,7 +53,7 @@ XSession::XSession(Contents contents) {
 }
 
 std::unique_ptr<QProcess> XSession::startAnotherCopy() const {
-  return startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, programEnvironment());
+  return startProcess(programPath_, {}, programEnvironment());
 }
 
 QProcessEnvironment XSession::programEnvironment() const {
@@ -84,7 +85,7 @@ QByteArray XSession::run(const QString& program, const QStringList& arguments, i
   QProcess process;
   process.setProcessEnvironment(clientEnvironment());
   process.start(program, arguments);
-  if (!process.waitForFinished(timeoutMs)) {
+  if (!process.waitForFinished(patient(timeoutMs))) {
     process.kill();
     process.waitForFinished(5000);
     return {};
@@ -184,8 +185,12 @@ qulonglong XSession::waitForWindow(const QString& title, int timeoutMs) const {
 }
 
 qulonglong XSession::waitForNewWindow(const QList<qulonglong>& before, int timeoutMs) const {
+  return newWindowWithin(before, patient(timeoutMs));
+}
+
+qulonglong XSession::newWindowWithin(const QList<qulonglong>& before, int ms) const {
   qulonglong found = 0;
-  waitUntil(
+  happensWithin(
       [&] {
         for (qulonglong window : windows())
           if (!before.contains(window)) {
@@ -194,12 +199,16 @@ qulonglong XSession::waitForNewWindow(const QList<qulonglong>& before, int timeo
           }
         return false;
       },
-      timeoutMs);
+      ms);
   return found;
 }
 
 bool XSession::waitUntilGone(qulonglong window, int timeoutMs) const {
-  return waitUntil([&] { return !exists(window); }, timeoutMs);
+  return goneWithin(window, patient(timeoutMs));
+}
+
+bool XSession::goneWithin(qulonglong window, int ms) const {
+  return happensWithin([&] { return !exists(window); }, ms);
 }
 
 void XSession::activate(qulonglong window) const {
@@ -232,10 +241,14 @@ void XSession::keepPicture(const QImage& picture, const QString& fileName) {
 }
 
 bool XSession::waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  return happensWithin(condition, patient(timeoutMs));
+}
+
+bool XSession::happensWithin(const std::function<bool()>& condition, int ms) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.elapsed() > timeoutMs) return false;
+    if (clock.elapsed() > ms) return false;
     QThread::msleep(100);
   }
   return true;

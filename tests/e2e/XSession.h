@@ -20,9 +20,11 @@ public:
   static constexpr QRect kHall{1366, 0, 1920, 1080};
 
   // What the server shows: the desk with its window manager and the program, or nothing, for a
-  // compositor of the test's own to draw its outputs in.
+  // compositor of the test's own to draw its outputs in. The program is the one built, or another
+  // copy of it, as installed.
   enum class Contents { Desk, BareServer };
-  explicit XSession(Contents contents = Contents::Desk);
+  explicit XSession(Contents contents = Contents::Desk,
+                    const QString& program = QStringLiteral(PELLANDRA_PROGRAM));
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -38,7 +40,8 @@ public:
   // What the program and the clients started for it see: this server and the fresh profile.
   QProcessEnvironment programEnvironment() const;
 
-  // Runs an X client to its end and answers its standard output ("" when it failed).
+  // Runs an X client to its end and answers its standard output ("" when it failed). The waits
+  // below are given e2e::patient(timeoutMs).
   QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 20000) const;
 
   void click(QPoint at, int button = 1) const;
@@ -61,6 +64,10 @@ public:
   // A window that was not in `before`, waited for; 0 when none came.
   qulonglong waitForNewWindow(const QList<qulonglong>& before, int timeoutMs = 20000) const;
   bool waitUntilGone(qulonglong window, int timeoutMs = 20000) const;
+  // The same within `ms` as they are, for a check that none comes or that it stays: room there
+  // would lengthen every run.
+  qulonglong newWindowWithin(const QList<qulonglong>& before, int ms) const;
+  bool goneWithin(qulonglong window, int ms) const;
   void activate(qulonglong window) const;
   qulonglong activeWindow() const; // 0 when none
 
@@ -73,12 +80,14 @@ public:
   void keepScreenshot(const QString& fileName) const;
   static void keepPicture(const QImage& picture, const QString& fileName);
 
-  // Polls `condition` every 100 ms until it holds or the time is up.
+  // Polls `condition` every 100 ms until it holds or the time is up: e2e::patient(timeoutMs).
   static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+  // The same within `ms` as they are, for a check that something does not happen.
+  static bool happensWithin(const std::function<bool()>& condition, int ms);
 
 private:
   QTemporaryDir profile_;
-  QString display_;
+  QString programPath_, display_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   QProcessEnvironment clientEnvironment() const;
 };

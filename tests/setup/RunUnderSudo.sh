@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The run command under sudo, as root with SUDO_USER naming a user of its own: the build and the
+# program are that user's, the program sees their data folder and display, and the desktop entry
+# goes to their menu. Then the same user runs it alone. The checkout is a copy of the script
+# beside a stand-in for the program, which says whose it is and which data folder it would open
+# (the same call the program makes), so that no whole build is needed.
+#   RunUnderSudo.sh <source folder>
+set -euo pipefail
+source_dir=$1
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Needs root to add a user: skipped."
+  exit 77
+fi
+user=pltest$$
+tmp=$(mktemp -d)
+trap 'userdel -r "$user" >/dev/null 2>&1 || true; rm -rf "$tmp"' EXIT
+useradd -m -s /bin/bash "$user"
+home=$(getent passwd "$user" | cut -d: -f6)
+chmod 755 "$tmp"
+checkout=$tmp/checkout
+mkdir -p "$checkout/scripts" "$checkout/resources"
+cp "$source_dir/scripts/pellandra.sh" "$checkout/scripts/"
+cp -r "$source_dir/resources/desktop" "$checkout/resources/"
+cat >"$checkout/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(StandIn LANGUAGES CXX)
+find_package(Qt6 REQUIRED COMPONENTS Core)
+add_executable(pellandra StandIn.cpp)
+target_link_libraries(pellandra PRIVATE Qt6::Core)
+CMAKE
+cat >"$checkout/StandIn.cpp" <<'CPP'
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  std::printf("user=%s\ndata=%s\ndisplay=%s\n", getpwuid(getuid())->pw_name, qPrintable(data),
+              std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+}
+CPP
+chown -R "$user:" "$checkout"
+# What an earlier run as root left: a build folder of root's.
+mkdir -p "$checkout/build"
+touch "$checkout/build/left-by-root"
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+expect_line() { grep -qxF "$2" <<<"$1" || fail "expected \"$2\" in: $1"; }
+
+# sudo keeps DISPLAY and drops the caller's XDG folders.
+report=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME SUDO_USER="$user" DISPLAY=:71 \
+  bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run under sudo: $(cat "$tmp/stderr")"
+expect_line "$report" "user=$user"
+expect_line "$report" "data=$home/.local/share"
+expect_line "$report" "display=:71"
+root_owned=$(find "$checkout" ! -user "$user")
+[ -z "$root_owned" ] || fail "files of another user in the checkout: $root_owned"
+entry=$home/.local/share/applications/org.pellandra.Pellandra.desktop
+[ "$(stat -c %U "$entry")" = "$user" ] || fail "no desktop entry of $user's"
+grep -qxF "Exec=\"$checkout/build/pellandra\"" "$entry" || fail "the entry starts another program: $(grep Exec "$entry")"
+desktop-file-validate "$entry" || fail "the installed entry is not valid"
+[ "$(stat -c %U "$home/.local/share/icons/hicolor/scalable/apps/org.pellandra.Pellandra.svg")" = "$user" ] ||
+  fail "no icon of $user's"
+
+# The next evening, as the same user alone: the same build and the same data folder.
+report=$(runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
+  DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run as $user: $(cat "$tmp/stderr")"
+expect_line "$report" "data=$home/.local/share"
+
+# A build folder holding a file of root's is not built in; the way to take it back is said.
+touch "$checkout/build/left-by-root-again"
+if runuser -u "$user" -- env HOME="$home" bash "$checkout/scripts/pellandra.sh" run >/dev/null 2>"$tmp/stderr"; then
+  fail "built in a folder holding root's files"
+fi
+grep -qF "sudo chown -R $user: $checkout/build" "$tmp/stderr" || fail "the mend was not said: $(cat "$tmp/stderr")"
+echo "The run command under sudo builds and runs as $user."

@@ -25,7 +25,7 @@ constexpr QRect kCardShown{180, 355, 850, 215};
 
 // Whether a window comes that was not in `before` within a moment, as a question would.
 bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
-  return session.waitForNewWindow(before, 3000) != 0;
+  return session.newWindowWithin(before, 3000) != 0;
 }
 
 int drawnOn(const XSession& session, const QList<QRect>& board) {

@@ -10,21 +10,12 @@
 
 namespace platform {
 
-namespace {
-
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
-} // namespace
-
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure) {
   for (;;) {
     file.setFileName(temporaryNameOf(path));
     errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
-    if (!file.exists()) return fail(failure, failureOf(file, errno));
+    if (!file.exists()) return failWith(failure, failureOf(file, errno));
   }
 }
 
@@ -32,8 +23,8 @@ bool renameOver(const QString& from, const QString& to, FileFailure* failure) {
   std::error_code error;
   std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
   if (error)
-    return fail(failure, failureAt(to, error.value(), QFileDevice::RenameError,
-                                   QString::fromStdString(error.message())));
+    return failWith(failure, failureAt(to, error.value(), QFileDevice::RenameError,
+                                       QString::fromStdString(error.message())));
   flushFolder(QFileInfo(to).absolutePath());
   return true;
 }

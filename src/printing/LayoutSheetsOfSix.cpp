@@ -9,12 +9,12 @@ namespace {
 struct SheetGeometry {
   double secondColumn, frameLeft, frameRight, numberLeft, numberRight, commentLeft, commentRight, cellsLeft;
 };
-constexpr SheetGeometry kA4{137, 13, 146.9, 19, 31, 33, 143, 19};
-constexpr SheetGeometry kLetter{130, 8, 136, 14, 26, 25, 134, 11};
+constexpr SheetGeometry kSheetsOfSixA4{137, 13, 146.9, 19, 31, 33, 143, 19};
+constexpr SheetGeometry kSheetsOfSixLetter{130, 8, 136, 14, 26, 25, 134, 11};
 // Relative to its slot, a card is 53.5 mm high: its frame, three rows of cells and the two
 // text lines between them.
 constexpr double kFrameTop = 14.5, kFrameBottom = 68;
-constexpr double kRows[3][2] = {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}};
+constexpr double kSheetsOfSixRows[3][2] = {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}};
 constexpr double kTextLines[2][2] = {{30.5, 34.5}, {47.5, 51.5}};
 // The slots leave room for a code above the top row, between the top and middle rows and
 // under the bottom row, all 4.2 mm or more inside the paper where every printer inks.
@@ -34,7 +34,7 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
   // Any paper but Letter takes the A4 page, fitted onto it.
   letter ? doc.beginDoc() : doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
-  const SheetGeometry& g = letter ? kLetter : kA4;
+  const SheetGeometry& g = letter ? kSheetsOfSixLetter : kSheetsOfSixA4;
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString upper = CmtA.trimmed(), lower = CmtB.trimmed();
@@ -65,9 +65,11 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
     for (int c = 0; c < 9; ++c) {
       const double left = x + g.cellsLeft + 13.8 * c;
       for (int r = 0; r < 3; ++r)
-        printing::cardlayout::drawCell(
-            canvas, printing::cardlayout::rectMm(left, left + 12.5, y + kRows[r][0], y + kRows[r][1]),
-            card.cell(r, c, 3));
+        printing::cardlayout::drawCell(canvas,
+                                       printing::cardlayout::rectMm(left, left + 12.5,
+                                                                    y + kSheetsOfSixRows[r][0],
+                                                                    y + kSheetsOfSixRows[r][1]),
+                                       card.cell(r, c, 3));
     }
   }
 }

@@ -11,9 +11,10 @@
 
 namespace games {
 
-// The participant who holds a card.
+// The participant who holds a card. Each field starts empty, so that a holder is written by the
+// names of the fields it fills (`{.Nom = "Martin", .Ville = "Lyon"}`) and a new field changes none.
 struct Holder {
-  QString Nom, Prenom, Adres1, Adres2, CP, Ville, Tel;
+  QString Nom{}, Prenom{}, Adres1{}, Adres2{}, CP{}, Ville{}, Tel{};
   bool operator==(const Holder&) const = default;
 };
 

@@ -57,7 +57,7 @@ struct Screen {
     for (const char* name : {"AnimCpt", "LectNm"})
       store(name, "N");
     EcrireValeurReg(game.bingo ? "USonTirN" : "SonTirNm", "N");
-    start.gamePath = services.gamesFolder() + "ScreenGame.dat";
+    start.gamePath = services.gamesFolder() + "Game.dat";
     start.bingo = game.bingo;
   }
   ~Screen() {

@@ -260,7 +260,7 @@ TEST(EchangeTest, AnInvalidEntryKeepsTheSelectionAndNothingInPlayStartsNoDraw) {
   w.form.Button7->click();
   EXPECT_TRUE(w.screens.starts.isEmpty());
   ASSERT_EQ(notices.seen().size(), 1);
-  EXPECT_EQ(notices.seen()[0].title, "EchangeGame Not avalaible.");
+  EXPECT_EQ(notices.seen()[0].title, "Game Not avalaible.");
 
   // Nothing selected: a message, nothing moves.
   notices.clear();
@@ -321,7 +321,7 @@ TEST(EchangeTest, CaptionsAndStageNamesFollowTheInterfaceLanguage) {
     const char* langue;
     const char* title;
     int stageNames;
-  } cases[] = {{"Eng", "EchangeGame Options", 5}, {"Frc", nullptr, 69}};
+  } cases[] = {{"Eng", "Game Options", 5}, {"Frc", nullptr, 69}};
   for (const auto& c : cases) {
     EchangeGame game({1}, c.langue);
     Window w(game);

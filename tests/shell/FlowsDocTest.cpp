@@ -147,6 +147,6 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
     SCOPED_TRACE(c.stop);
     int stops = 0;
     const QStringList faults = faultsOfDocument(QStringLiteral("1. ") + c.stop, root.path(), &stops);
-    EXPECT_EQ(faults, c.fault ? QStringList{c.fault} : QStringList{});
+    EXPECT_EQ(faults.join(u'\n').toStdString(), c.fault ? c.fault : "");
   }
 }

@@ -152,11 +152,11 @@ case "${1:-run}" in
   single-batch)
     install_missing
     build="$single_build"
-    # Every library and test program compiled as one batch, whatever the batch boundaries of
-    # the ordinary build: a file-local name two of its files define fails here, the compiler
-    # naming both files. Only the batches are compiled (and what their generated files need),
-    # unoptimised, without debug information or cache: the check is the compiling itself.
-    configure -DPELLANDRA_UNITY_BATCH_SIZE=0 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0"
+    # Every library and test program (not the benchmarks) compiled as one batch, whatever the
+    # batch boundaries of the ordinary build: a file-local name two of its files define fails
+    # here, the compiler naming both files. Only the batches are compiled (and what their
+    # generated files need), unoptimised, without debug information or cache.
+    configure -DPELLANDRA_UNITY_BATCH_SIZE=0 -DPELLANDRA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0"
     mapfile -t batches < <(ninja -C "$build" -t targets all | grep -o '^[^:]*/Unity/unity_[^:]*\.o')
     CCACHE_DISABLE=1 timed "Single-batch compile" ninja -C "$build" -j "$(nproc)" -k 0 "${batches[@]}"
     echo "Every target compiles as one batch."

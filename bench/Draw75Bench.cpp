@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr int kCardsInPlay = 10000;
-constexpr int kAlreadyDrawn = 30;
+constexpr int kCards75InPlay = 10000;
+constexpr int kAlready75Drawn = 30;
 
-void drawSome(draw::Tirage75Engine& engine) {
+void drawSome75(draw::Tirage75Engine& engine) {
   engine.reset();
-  while (engine.drawnCount() < kAlreadyDrawn)
+  while (engine.drawnCount() < kAlready75Drawn)
     engine.drawRandom();
 }
 
 void BM_Check75(benchmark::State& state) {
-  static const QStringList game = cards75::randomGame(kCardsInPlay, 75);
+  static const QStringList game = cards75::randomGame(kCards75InPlay, 75);
   namespace pt = draw::tmasque;
   const pt::Squares cross = pt::squaresFromText("W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W");
   const pt::Squares corners = pt::square(0, 0) | pt::square(0, 4) | pt::square(4, 0) | pt::square(4, 4);
@@ -27,11 +27,11 @@ void BM_Check75(benchmark::State& state) {
   draw::Tirage75Engine engine(game, cross, corners, [&random](int bound) {
     return std::uniform_int_distribution<int>(0, bound - 1)(random);
   });
-  drawSome(engine);
+  drawSome75(engine);
   for (auto _ : state) {
     if (engine.drawnCount() == 74) {
       state.PauseTiming();
-      drawSome(engine);
+      drawSome75(engine);
       state.ResumeTiming();
     }
     benchmark::DoNotOptimize(engine.drawRandom());

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCards = 11200;
+constexpr int kScreenCards = 11200;
 
 void BM_NumberToScreen(benchmark::State& state) {
   QTemporaryDir dir;
@@ -26,7 +26,7 @@ void BM_NumberToScreen(benchmark::State& state) {
     EcrireValeurReg(QString::fromLatin1(name), QStringLiteral("N"));
   shell::settings::FullCardScreenEffect.write(false);
   draw::DrawStart start;
-  start.cardLines = cards90::randomGame(kCards, 2024);
+  start.cardLines = cards90::randomGame(kScreenCards, 2024);
   start.gamePath = dir.filePath("Loto.dat");
   TfrmTirage window(services, start);
   window.show();

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kCards = 11200;
+constexpr int kEchangeCards = 11200;
 
 struct NoScreens : draw::DrawScreens {
   void showDraw(const draw::DrawStart&) override {}
@@ -29,12 +29,12 @@ void BM_OpenPreparationAndSelectRange(benchmark::State& state) {
   ShellServices services("Eng", "ZWK", dir.path());
   services.Utils_Code_Barre_YN = "N";
   QDir().mkpath(services.gamesFolder());
-  const QStringList lines = cards90::randomGame(kCards, 2024);
+  const QStringList lines = cards90::randomGame(kEchangeCards, 2024);
   std::vector<platform::Record> records;
   platform::Record header(games::tcarte::layout());
   header.setText(games::tcarte::LgnCarte, u"00000");
   records.push_back(header);
-  for (int i = 1; i <= kCards; ++i) {
+  for (int i = 1; i <= kEchangeCards; ++i) {
     platform::Record card(games::tcarte::layout());
     card.setText(games::tcarte::LgnCarte, lines[i - 1]);
     games::setCardState(card, games::CardState::OutOfPlay);

@@ -31,8 +31,8 @@
 namespace {
 
 // A full automatic game whose cards were all printed (out of play).
-struct FullGame {
-  FullGame() {
+struct SalesFullGame {
+  SalesFullGame() {
     QDir().mkpath(services.gamesFolder());
     LcgRandom random([] { return 7u; });
     games::creatirext::createAutoGame(path(), games::gamefile::GameType::Loto, true, "01/03/2026", random);
@@ -50,11 +50,11 @@ struct FullGame {
 };
 
 void BM_ScannedCardAssignedAndCommitted(benchmark::State& state) {
-  FullGame game;
+  SalesFullGame game;
   platform::ScanDetector reader;
   reader.setGameCode("1234567");
   QString scanned;
-  const sales::Holder holder{"Martin", "Léa", "", "", "", "Lyon", ""};
+  const sales::Holder holder{.Nom = "Martin", .Prenom = "Léa", .Ville = "Lyon"};
   int card = 1;
   for (auto _ : state) {
     const QString code = QStringLiteral("1234567%1").arg(card, 5, 10, QLatin1Char('0'));
@@ -92,7 +92,7 @@ public:
 // The organiser types the holder's name, the reader types a card's code and Enter, the
 // organiser clicks "Validate": timed from the code to the card written and gone from the list.
 void BM_DistributionWindowScanToSaved(benchmark::State& state) {
-  static FullGame game;
+  static SalesFullGame game;
   static int card = 0;
   const AnsweringNotices notices;
   game.services.Utils_Code_Barre_YN = "Y";
@@ -104,8 +104,9 @@ void BM_DistributionWindowScanToSaved(benchmark::State& state) {
     state.PauseTiming();
     card = card % 11200 + 1;
     const QString number = QStringLiteral("%1").arg(card, 5, 10, QLatin1Char('0'));
-    form.Edit3->setFocus();
-    QTest::keyClicks(form.Edit3, "Martin");
+    QLineEdit* name = form.holderPanel.edit(&sales::Holder::Nom);
+    name->setFocus();
+    QTest::keyClicks(name, "Martin");
     state.ResumeTiming();
     typeAsReader(form, platform::ean13::complete(gameCode + number) + u'\r');
     QTest::mouseClick(form.Button3, Qt::LeftButton);
@@ -115,7 +116,7 @@ void BM_DistributionWindowScanToSaved(benchmark::State& state) {
 BENCHMARK(BM_DistributionWindowScanToSaved)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_OpenDistributionWindow(benchmark::State& state) {
-  FullGame game;
+  SalesFullGame game;
   game.services.Utils_Code_Barre_YN = "Y";
   for (auto _ : state) {
     TfrmGestDist form(game.services);

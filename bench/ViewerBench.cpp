@@ -18,8 +18,8 @@
 namespace {
 
 // A full game in the games folder of a fresh profile.
-struct FullGame {
-  FullGame() {
+struct ViewerFullGame {
+  ViewerFullGame() {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
     QDir().mkpath(services.gamesFolder());
     EcrireValeurReg(QStringLiteral("LocaAppCart"), services.gamesFolder());
@@ -37,7 +37,7 @@ struct FullGame {
 };
 
 void BM_ViewerShowsAFullGame(benchmark::State& state) {
-  FullGame game;
+  ViewerFullGame game;
   for (auto _ : state) {
     auto window = game.window();
     window->show(); // its show handler reads the game and fills the grid
@@ -49,7 +49,7 @@ void BM_ViewerShowsAFullGame(benchmark::State& state) {
 BENCHMARK(BM_ViewerShowsAFullGame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ViewerSortsAFullGame(benchmark::State& state) {
-  FullGame game;
+  ViewerFullGame game;
   auto window = game.window();
   window->show();
   QApplication::processEvents();

@@ -203,7 +203,7 @@ QByteArray emptyLine(int number, GameType type) {
   return line;
 }
 
-void information(const QString& text, const QString& title) {
+void generationNotice(const QString& text, const QString& title) {
   platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
 }
 
@@ -281,7 +281,8 @@ bool CreationFichierJeuMan(const InterfaceTexts& texts, const DataPaths& paths, 
   // The cards are typed next, from the hub's "Complete" command: both kinds say so, in the
   // interface language (a 75-ball game whatever the hub asked).
   if (type == GameType::Bingo || closingMessage)
-    information(texts.text(texts::GameFileCreatedEnterCards), texts.text(texts::ManualGameCreationDoneTitle));
+    generationNotice(texts.text(texts::GameFileCreatedEnterCards),
+                     texts.text(texts::ManualGameCreationDoneTitle));
   events.CreationListeCarte();
   if (type == GameType::Loto) events.FichRecentsCreationNvFic(target.path);
   return true;
@@ -415,11 +416,11 @@ bool RepriseAncienFichier(const InterfaceTexts& texts, const DataPaths& paths, c
   const QString newPath = manualGamePath(paths, name);
   const QString oldPath = manualGamePath(paths, ancienName(name));
   if (!platform::fileExists(newPath)) {
-    information(QStringLiteral("Fichier absent.\nFichier d'écriture."), QStringLiteral("Remarque..."));
+    generationNotice(QStringLiteral("Fichier absent.\nFichier d'écriture."), QStringLiteral("Remarque..."));
     return false;
   }
   if (!platform::fileExists(oldPath)) {
-    information(QStringLiteral("Fichier absent.\nFichier de lecture."), QStringLiteral("Remarque..."));
+    generationNotice(QStringLiteral("Fichier absent.\nFichier de lecture."), QStringLiteral("Remarque..."));
     return false;
   }
   platform::FileFailure failure;

@@ -11,9 +11,10 @@
 
 namespace games {
 
-// The participant who holds a card.
+// The participant who holds a card. Each field starts empty, so that a holder is written by the
+// names of the fields it fills (`{.Nom = "Martin", .Ville = "Lyon"}`) and a new field changes none.
 struct Holder {
-  QString Nom, Prenom, Adres1, Adres2, CP, Ville, Tel;
+  QString Nom{}, Prenom{}, Adres1{}, Adres2{}, CP{}, Ville{}, Tel{};
   bool operator==(const Holder&) const = default;
 };
 
@@ -30,7 +31,7 @@ struct HolderField {
 // on, a players-base record right after its number. A card's are set when it is given out or
 // sold and cleared when it goes back. Every list of the holder's fields reads
 // this table; the windows name their inputs by `member`, so they follow it too.
-inline constexpr std::array<HolderField, 7> holderFields{{
+inline constexpr auto holderFields = std::to_array<HolderField>({
     {&Holder::Nom, tcarte::Nom, 15, "Nom"},
     {&Holder::Prenom, tcarte::Prenom, 15, "Prenom"},
     {&Holder::Adres1, tcarte::Adres1, 35, "Adres1"},
@@ -38,7 +39,7 @@ inline constexpr std::array<HolderField, 7> holderFields{{
     {&Holder::CP, tcarte::CP, 5, "CP"},
     {&Holder::Ville, tcarte::Ville, 30, "Ville"},
     {&Holder::Tel, tcarte::Tel, 14, "Tel"},
-}};
+});
 
 constexpr bool holderFieldsFollowTheCard() {
   for (std::size_t row = 0; row < holderFields.size(); ++row)

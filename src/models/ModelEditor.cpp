@@ -10,7 +10,6 @@ namespace models {
 using namespace models::tprespers;
 
 namespace {
-const QString Dat = QStringLiteral(".dat");
 
 bool validFor(const Element& e, const char* kind) {
   return e.text(ValidePourImpressYN) == QLatin1String("Y") && e.text(CarteOuImageCI) == QLatin1String(kind);
@@ -91,7 +90,7 @@ void ModelEditor::open(int index) {
   if (index >= 0 && index < list_.size()) {
     const QString name = list_[index].trimmed();
     // A missing or damaged file leaves no model current (the store said why).
-    if (store_.LectFichPresentation(name + Dat, model_) == ReadResult::Read) {
+    if (store_.LectFichPresentation(name + kModelFileSuffix, model_) == ReadResult::Read) {
       arrangeElements();
       NomAncienFichier_ = name;
     }
@@ -204,7 +203,7 @@ void ModelEditor::saveAsNew() {
   if (name.isEmpty() || store_.refuseBase(name)) return;
   const QString folder = store_.modelFolder(model_.STR_GLB_CHEM_LT_BNG);
   if (name.compare(NomAncienFichier_, Qt::CaseInsensitive) != 0 &&
-      !findFileNoCase(folder, name + Dat).isEmpty() &&
+      !findFileNoCase(folder, name + kModelFileSuffix).isEmpty() &&
       platform::notices().messageBox(texts_.text(texts::ReplaceExistingModelQuestion),
                                      texts_.text(texts::ModelSaveAsTitle), platform::NoticeIcon::Question,
                                      platform::NoticeButtons::YesNo) != platform::mrYes)

@@ -12,7 +12,7 @@ struct NamedColour {
   const char* name;
   TColor value;
 };
-// The named colours of the original's colour table (blue in the high byte), then its
+// The named colours the model files use (blue in the high byte), then the
 // system colours: 0xFF000000 and the index of the desktop's colour.
 constexpr NamedColour Named[] = {
     {"clBlack", 0x000000},

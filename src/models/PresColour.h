@@ -7,7 +7,7 @@
 
 class QPalette;
 
-// Colours of the model files, as the original's platform writes them: the text of a
+// Colours of the model files, as those files store them: the text of a
 // 32-bit colour value 0x00BBGGRR, either a colour identifier ("clSilver") for the named
 // colours or "$" followed by eight hexadecimal digits ("$00FCFCFC"). The table's system
 // colours ("clBtnFace", "clWindow", "clNone"...) stand for the desktop's colours.

@@ -28,8 +28,6 @@ constexpr TextId TxtNotSaved = texts::ModelNotSavedOldFileKept;
 constexpr TextId TxtPictureTooLarge = texts::PictureTooManyPixels;
 constexpr TextId TxtNotDeleted = texts::ModelNotDeleted;
 
-const QString Dat = QStringLiteral(".dat");
-
 // Element n of a record, or nothing when the record is not that element of a model file.
 std::optional<Element> elementFromRecord(const platform::Record& record, int n) {
   if (record.text(IdPres) != QString::number(n)) return std::nullopt;
@@ -74,7 +72,7 @@ bool PresModelStore::refuseName(const QString& name) const {
 }
 
 bool PresModelStore::refuseBase(const QString& name) const {
-  if (FichierBaseYN(name + Dat) == QLatin1String("N")) return false;
+  if (FichierBaseYN(name + kModelFileSuffix) == QLatin1String("N")) return false;
   platform::notices().messageBox(texts_.text(TxtBaseModel).arg(name), texts_.text(TxtInformation),
                                  platform::NoticeIcon::Warning);
   return true;
@@ -104,7 +102,7 @@ ReadResult PresModelStore::LectFichPresentation(const QString& NomFich, Model& m
   if (!whole) {
     platform::notices().messageBox(
         texts_.text(TxtDamaged)
-            .arg(NomFich.endsWith(Dat, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
+            .arg(NomFich.endsWith(kModelFileSuffix, Qt::CaseInsensitive) ? NomFich.chopped(4) : NomFich),
         texts_.text(TxtInformation), platform::NoticeIcon::Warning);
     return ReadResult::Damaged;
   }
@@ -119,8 +117,8 @@ bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& m
   const QString& kind = model.STR_GLB_CHEM_LT_BNG;
   if (kind != QLatin1String("LT") && kind != QLatin1String("BNG")) return false;
   const QString folder = modelFolder(kind);
-  QString path = findFileNoCase(folder, NomFich + Dat);
-  if (path.isEmpty()) path = folder + NomFich + Dat;
+  QString path = findFileNoCase(folder, NomFich + kModelFileSuffix);
+  if (path.isEmpty()) path = folder + NomFich + kModelFileSuffix;
 
   std::vector<platform::Record> records;
   records.reserve(RecordCount);
@@ -136,7 +134,7 @@ bool PresModelStore::CreaFichPresentation(const QString& NomFich, const Model& m
 
 bool PresModelStore::deleteModel(const QString& NomFich, const QString& kind) const {
   if (refuseName(NomFich) || refuseBase(NomFich)) return false;
-  const QString path = findFileNoCase(modelFolder(kind), NomFich + Dat);
+  const QString path = findFileNoCase(modelFolder(kind), NomFich + kModelFileSuffix);
   if (!path.isEmpty() && platform::DeleteFileToRecycleBin(path)) return true;
   platform::notices().messageBox(texts_.text(TxtNotDeleted).arg(NomFich), texts_.text(TxtInformation),
                                  platform::NoticeIcon::Error);
@@ -146,7 +144,7 @@ bool PresModelStore::deleteModel(const QString& NomFich, const QString& kind) co
 QStringList PresModelStore::CreationListeCbxPresentation(bool lotos) const {
   if (!platform::folderExists(paths_.fullPath(paths_.STR_CHEM_PRES))) return {texts_.text(TxtRestart)};
   QStringList names;
-  for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), Dat))
+  for (const QString& file : platform::listFiles(modelFolder(lotos ? "LT" : "BNG"), kModelFileSuffix))
     if (!isFrenchBaseModel(file)) names.append(file.chopped(4));
   return names;
 }

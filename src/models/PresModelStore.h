@@ -16,6 +16,9 @@ class InterfaceTexts;
 // without regard to case, as on Windows, so one model never exists under two spellings.
 namespace models {
 
+// What the name of a model file ends with.
+inline const QString kModelFileSuffix = QStringLiteral(".dat");
+
 enum class ReadResult { Read, Missing, Damaged, Refused };
 
 class PresModelStore {

@@ -23,27 +23,22 @@ void removeLeftovers(const QString& path) {
     if (isWriteTemporaryOf(name, target.fileName())) QFile::remove(folder.filePath(name));
 }
 
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
 } // namespace
 
 bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failure) {
   // What the system can refuse before anything is written has a clearer cause than what
   // the temporary's creation would report (a folder in the way, a name too long).
-  if (auto foreseen = foreseenWriteFailure(path)) return fail(failure, std::move(*foreseen));
+  if (auto foreseen = foreseenWriteFailure(path)) return failWith(failure, std::move(*foreseen));
   removeLeftovers(path);
   // A change cut short is undone first, so that no journal outlives the new content.
   if (!journal::recover(path, failure)) return false;
   NewContent file(path);
   if (!file.open(failure)) return false;
-  if (auto injected = injectedWriteFailure(content.size())) return fail(failure, std::move(*injected));
+  if (auto injected = injectedWriteFailure(content.size())) return failWith(failure, std::move(*injected));
   for (qsizetype written = 0; written < content.size();) {
     errno = 0;
     const qint64 n = file.file().write(content.data() + written, content.size() - written);
-    if (n <= 0) return fail(failure, failureOf(file.file(), errno));
+    if (n <= 0) return failWith(failure, failureOf(file.file(), errno));
     written += n;
   }
   // Flushed to the disk, renamed over the old file, and the new name flushed too.
@@ -55,7 +50,7 @@ bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!writeContent(buffer))
-    return fail(failure, {0, QFileDevice::WriteError, QStringLiteral("writing was abandoned")});
+    return failWith(failure, {0, QFileDevice::WriteError, QStringLiteral("writing was abandoned")});
   return replaceFile(path, QByteArrayView(buffer.data()), failure);
 }
 

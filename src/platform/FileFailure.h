@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,13 @@ struct FileFailure {
   // made immutable, say.
   bool fileRefused = false;
 };
+
+// Hands `what` to a caller who asked for it (`failure` may be null); false, so that a
+// failing path reads `return failWith(failure, ...)`.
+inline bool failWith(FileFailure* failure, FileFailure what) {
+  if (failure) *failure = std::move(what);
+  return false;
+}
 
 // What a device or file that failed tells, with errno read right after the failing call.
 FileFailure failureOf(const QFileDevice& device, int systemError);

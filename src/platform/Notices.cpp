@@ -30,7 +30,7 @@ private:
 };
 
 Notices* fallback = nullptr;
-Notices* installed = nullptr;
+Notices* installedNotices = nullptr;
 
 } // namespace
 
@@ -41,11 +41,11 @@ int ErrorOutputNotices::messageDialog(const MessageDialog& dialog) {
 
 Notices& notices() {
   static ErrorOutputNotices errorOutput;
-  if (installed) return *installed;
+  if (installedNotices) return *installedNotices;
   return fallback ? *fallback : errorOutput;
 }
 
-void setNotices(Notices* replacement) { installed = replacement; }
+void setNotices(Notices* replacement) { installedNotices = replacement; }
 
 void setDefaultNotices(Notices* desktop) { fallback = desktop; }
 

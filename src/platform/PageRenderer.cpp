@@ -132,7 +132,7 @@ void renderPage(const PageDocument& document, int index, QPainter& painter, cons
     const QRectF rect(op.left, op.top, op.right - op.left, op.bottom - op.top);
     switch (op.kind) {
     case PageOp::Rectangle: {
-      // The outline lies inside the rectangle, as on the original canvas.
+      // The outline lies inside the rectangle: a thick frame never spills over its neighbours.
       const double inset = std::max(1, style.penWidth) / 2.0;
       painter.setPen(pagePen(style));
       painter.setBrush(style.brushClear ? QBrush(Qt::NoBrush) : QBrush(style.brush));

@@ -10,16 +10,16 @@ public:
   void end() override {}
 };
 
-Progress* installed = nullptr;
+Progress* installedProgress = nullptr;
 
 } // namespace
 
 Progress& progress() {
   static SilentProgress silent;
-  return installed ? *installed : silent;
+  return installedProgress ? *installedProgress : silent;
 }
 
-void setProgress(Progress* replacement) { installed = replacement; }
+void setProgress(Progress* replacement) { installedProgress = replacement; }
 
 ProgressJob::ProgressJob(int maximum) { progress().begin(maximum); }
 

@@ -23,11 +23,6 @@ bool openWithReason(QFile& file, QString* error) {
   return false;
 }
 
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
 FileFailure gap(qint64 index, qint64 records) {
   return {0, QFileDevice::WriteError,
           QStringLiteral("record %1 would leave a gap after record %2").arg(index).arg(records)};
@@ -40,9 +35,9 @@ bool writeAll(QFile& file, const std::vector<std::pair<qint64, const QByteArray*
     const qint64 length = untornLength(bytes->size());
     errno = 0;
     if (!file.seek(at) || file.write(bytes->constData(), length) != length)
-      return fail(failure, failureOf(file, errno));
+      return failWith(failure, failureOf(file, errno));
     if (length != bytes->size())
-      return fail(failure, {EIO, QFileDevice::WriteError, QStringLiteral("injected tear")});
+      return failWith(failure, {EIO, QFileDevice::WriteError, QStringLiteral("injected tear")});
   }
   return true;
 }
@@ -99,7 +94,7 @@ bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
   // A new file is written whole; its records must follow one another from the first.
   std::vector<Record> records;
   for (const auto& [index, record] : changes) {
-    if (index != static_cast<qint64>(records.size())) return fail(failure, gap(index, records.size()));
+    if (index != static_cast<qint64>(records.size())) return failWith(failure, gap(index, records.size()));
     records.push_back(record);
   }
   return create(records, failure);
@@ -108,7 +103,8 @@ bool RecordFile::commit(const Changes& changes, FileFailure* failure) const {
 bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) const {
   QFile file(path_);
   errno = 0;
-  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return fail(failure, failureOf(file, errno));
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    return failWith(failure, failureOf(file, errno));
   const qint64 size = layout_->size();
   const qint64 oldSize = file.size();
   qint64 records = oldSize / size;
@@ -116,14 +112,14 @@ bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) con
   std::vector<std::pair<qint64, const QByteArray*>> writes;
   for (const auto& [index, record] : changes) {
     Q_ASSERT(&record.layout() == layout_);
-    if (index < 0 || index > records) return fail(failure, gap(index, records));
+    if (index < 0 || index > records) return failWith(failure, gap(index, records));
     const qint64 at = index * size;
     QByteArray before;
     if (at < oldSize) {
       const qint64 length = std::min(size, oldSize - at);
       errno = 0;
       if (!file.seek(at) || (before = file.read(length)).size() != length)
-        return fail(failure, failureOf(file, errno));
+        return failWith(failure, failureOf(file, errno));
     }
     if (before == record.bytes()) continue;
     if (!before.isEmpty()) spans.push_back({at, before, record.bytes().left(before.size())});
@@ -134,7 +130,7 @@ bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) con
 
   const qint64 newSize = std::max(oldSize, records * size);
   if (auto injected = injectedWriteFailure(journal::sizeFor(spans) + newSize - oldSize))
-    return fail(failure, std::move(*injected));
+    return failWith(failure, std::move(*injected));
   if (!journal::write(path_, oldSize, newSize, spans, failure)) return false;
   FileFailure what;
   if (writeAll(file, writes, &what) && flushToDisk(file, &what)) {
@@ -145,7 +141,7 @@ bool RecordFile::changeInPlace(const Changes& changes, FileFailure* failure) con
   // Nothing half-written stays: the old records go back at once.
   file.close();
   journal::playBack(path_, nullptr, journal::Owner::Writer);
-  return fail(failure, what);
+  return failWith(failure, what);
 }
 
 bool RecordFile::write(qint64 index, const Record& record, FileFailure* failure) const {

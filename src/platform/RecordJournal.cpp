@@ -81,11 +81,6 @@ qint64 entrySize(qint64 offset, qint64 length) {
   return size;
 }
 
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
 // Whether the first `length` bytes of the journal hash to the checksum that follows them.
 bool checksumHolds(QFile& journal, qint64 length) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -99,7 +94,7 @@ bool checksumHolds(QFile& journal, qint64 length) {
   return journal.read(kHash) == hash.result();
 }
 
-struct Entry {
+struct JournalEntry {
   qint64 offset = 0;
   quint32 length = 0;
   qint64 at = 0; // where its pieces lie in the journal
@@ -108,7 +103,7 @@ struct Entry {
 struct Parsed {
   qint64 oldSize = 0;
   qint64 newSize = 0;
-  std::vector<Entry> entries;
+  std::vector<JournalEntry> entries;
 };
 
 // The entries of a whole journal, each inside the file's old size; nothing when the
@@ -124,7 +119,7 @@ std::optional<Parsed> parse(QFile& journal, qint64 end) {
     return std::nullopt;
   qint64 at = kHeader;
   for (quint32 i = 0; i < count; ++i) {
-    Entry entry;
+    JournalEntry entry;
     if (at + kEntryHeader > end || !take(journal, &entry.offset) || !take(journal, &entry.length) ||
         entry.offset < 0 || entry.length == 0 || entry.length > kLongestSpan ||
         entry.offset > parsed.oldSize - entry.length)
@@ -142,7 +137,7 @@ enum class SpanHolds { Before, After, Neither };
 
 // What the file holds over the span: its old bytes, some of those the change wrote (each
 // piece holding either), or neither in some piece.
-SpanHolds holds(QFile& target, QFile& journal, const Entry& entry) {
+SpanHolds holds(QFile& target, QFile& journal, const JournalEntry& entry) {
   if (!target.seek(entry.offset) || !journal.seek(entry.at)) return SpanHolds::Neither;
   SpanHolds span = SpanHolds::Before;
   const bool whole = eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
@@ -159,7 +154,7 @@ SpanHolds holds(QFile& target, QFile& journal, const Entry& entry) {
 }
 
 // Puts the span's old bytes back.
-bool putBack(QFile& target, QFile& journal, const Entry& entry) {
+bool putBack(QFile& target, QFile& journal, const JournalEntry& entry) {
   if (!journal.seek(entry.at) || !target.seek(entry.offset)) return false;
   return eachPiece(entry.offset, entry.length, [&](qint64, qint64 length) {
     return journal.skip(kPieceHash) == kPieceHash && target.write(journal.read(length)) == length;
@@ -181,7 +176,7 @@ PlayBack playBack(const QString& file, FileFailure* failure, Owner owner) {
   if (!QFileInfo(journal).isFile()) return PlayBack::Nothing;
   errno = 0;
   if (!journal.open(QIODevice::ReadOnly)) {
-    fail(failure, failureOf(journal, errno));
+    failWith(failure, failureOf(journal, errno));
     return PlayBack::Failed;
   }
   if (!isJournalHead(journal.read(headLength()))) return PlayBack::Nothing;
@@ -200,28 +195,28 @@ PlayBack playBack(const QString& file, FileFailure* failure, Owner owner) {
 
   errno = 0;
   if (!target.open(QIODevice::ReadWrite)) {
-    fail(failure, failureOf(target, errno));
+    failWith(failure, failureOf(target, errno));
     return PlayBack::Failed;
   }
   if (owner == Owner::Found) {
     bool changed = fileSize != parsed->oldSize;
-    for (const Entry& entry : parsed->entries) {
+    for (const JournalEntry& entry : parsed->entries) {
       const SpanHolds now = holds(target, journal, entry);
       if (now == SpanHolds::Neither) return drop(); // another file now stands there
       changed = changed || now == SpanHolds::After;
     }
     if (!changed) return drop(); // the change never began, or was undone already
   }
-  for (const Entry& entry : parsed->entries) {
+  for (const JournalEntry& entry : parsed->entries) {
     errno = 0;
     if (!putBack(target, journal, entry)) {
-      fail(failure, failureOf(target, errno));
+      failWith(failure, failureOf(target, errno));
       return PlayBack::Failed;
     }
   }
   errno = 0;
   if (!target.resize(parsed->oldSize) || !flushToDisk(target)) {
-    fail(failure, failureOf(target, errno));
+    failWith(failure, failureOf(target, errno));
     return PlayBack::Failed;
   }
   target.close();
@@ -277,15 +272,15 @@ bool write(const QString& file, qint64 oldSize, qint64 newSize, const std::vecto
   QFile journal(pathOf(file));
   // A user's file of the journal's name is never written over.
   if (journal.open(QIODevice::ReadOnly) && !isJournalHead(journal.read(headLength())))
-    return fail(failure, failureAt(journal.fileName(), EEXIST, QFileDevice::OpenError,
-                                   QStringLiteral("a file of the journal's name is in the way")));
+    return failWith(failure, failureAt(journal.fileName(), EEXIST, QFileDevice::OpenError,
+                                       QStringLiteral("a file of the journal's name is in the way")));
   journal.close();
   errno = 0;
   if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return fail(failure, failureOf(journal, errno));
+    return failWith(failure, failureOf(journal, errno));
   errno = 0;
   if (journal.write(content) != content.size() || !flushToDisk(journal)) {
-    fail(failure, failureOf(journal, errno));
+    failWith(failure, failureOf(journal, errno));
     journal.close();
     journal.remove();
     return false;
@@ -301,9 +296,9 @@ bool finish(const QString& file, FileFailure* failure) {
   // A journal that cannot go is emptied instead: an empty journal is dropped, never played.
   errno = 0;
   if (const int refused = injectedJournalEndFailure(JournalEnd::Empty))
-    return fail(failure, {refused, QFileDevice::ResizeError, QStringLiteral("injected failure")});
+    return failWith(failure, {refused, QFileDevice::ResizeError, QStringLiteral("injected failure")});
   if (journal.open(QIODevice::ReadWrite) && journal.resize(0) && flushToDisk(journal)) return true;
-  return fail(failure, failureOf(journal, errno));
+  return failWith(failure, failureOf(journal, errno));
 }
 
 bool recover(const QString& file, FileFailure* failure) {

@@ -10,15 +10,6 @@
 
 namespace platform {
 
-namespace {
-
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
-} // namespace
-
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure) {
   for (;;) {
     file.setFileName(temporaryNameOf(path));
@@ -29,7 +20,7 @@ bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failur
     FileFailure refused = failureOf(file, openError);
     // A new name is refused by its folder alone.
     refused.fileRefused = false;
-    return fail(failure, std::move(refused));
+    return failWith(failure, std::move(refused));
   }
 }
 
@@ -37,8 +28,8 @@ bool renameOver(const QString& from, const QString& to, FileFailure* failure) {
   std::error_code error;
   std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
   if (error)
-    return fail(failure, failureAt(to, error.value(), QFileDevice::RenameError,
-                                   QString::fromStdString(error.message())));
+    return failWith(failure, failureAt(to, error.value(), QFileDevice::RenameError,
+                                       QString::fromStdString(error.message())));
   flushFolder(QFileInfo(to).absolutePath());
   return true;
 }

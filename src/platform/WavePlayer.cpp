@@ -12,19 +12,19 @@ public:
   void stop() override {}
 };
 
-WavePlayer* installed = nullptr;
+WavePlayer* installedWavePlayer = nullptr;
 WavePlayer* desktop = nullptr;
 
 } // namespace
 
 WavePlayer& wavePlayer() {
   static SilentPlayer silent;
-  if (installed) return *installed;
+  if (installedWavePlayer) return *installedWavePlayer;
   if (desktop) return *desktop;
   return silent;
 }
 
-void setWavePlayer(WavePlayer* replacement) { installed = replacement; }
+void setWavePlayer(WavePlayer* replacement) { installedWavePlayer = replacement; }
 
 void setDefaultWavePlayer(WavePlayer* player) { desktop = player; }
 

@@ -51,12 +51,7 @@ FileFailure openFailure(int code, int systemError) {
   return failure;
 }
 
-bool fail(FileFailure* failure, FileFailure what) {
-  if (failure) *failure = std::move(what);
-  return false;
-}
-
-FileFailure systemFailure(int systemError, const QString& path) {
+FileFailure zipSystemFailure(int systemError, const QString& path) {
   return {systemError, QFileDevice::WriteError, path};
 }
 
@@ -85,23 +80,23 @@ bool writeArchive(const QString& path, const QString& root, const QStringList& f
   int code = 0;
   errno = 0;
   ZipHandle archive(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-  if (!archive) return fail(failure, openFailure(code, errno));
+  if (!archive) return failWith(failure, openFailure(code, errno));
   const auto archiveFailure = [&archive] { return zipFailure(zip_get_error(archive.get())); };
   const QDir base(root);
   for (const QString& file : files) {
     const QString name = base.relativeFilePath(file);
     zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
-    if (!source) return fail(failure, archiveFailure());
+    if (!source) return failWith(failure, archiveFailure());
     const zip_int64_t index = zip_file_add(archive.get(), name.toUtf8().constData(), source,
                                            isAscii(name) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       zip_source_free(source);
-      return fail(failure, archiveFailure());
+      return failWith(failure, archiveFailure());
     }
     if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) != 0)
-      return fail(failure, archiveFailure());
+      return failWith(failure, archiveFailure());
   }
-  if (zip_close(archive.get()) != 0) return fail(failure, archiveFailure());
+  if (zip_close(archive.get()) != 0) return failWith(failure, archiveFailure());
   archive.release();
   if (QFile::exists(path)) return true;
   // libzip writes no file for an archive without entries: the empty archive is its end record.
@@ -110,7 +105,7 @@ bool writeArchive(const QString& path, const QString& root, const QStringList& f
   if (empty.open(QIODevice::WriteOnly) &&
       empty.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) == 22)
     return true;
-  return fail(failure, failureOf(empty, errno));
+  return failWith(failure, failureOf(empty, errno));
 }
 
 // Unix file types in the high half of the external attributes.
@@ -120,7 +115,7 @@ constexpr zip_uint32_t kFolder = 0040000;
 // Windows marks links and junctions as reparse points.
 constexpr zip_uint32_t kReparsePoint = 0x400;
 
-struct Entry {
+struct ZipEntry {
   zip_uint64_t index = 0;
   QString name;        // as stored
   QStringList steps;   // the path below the root, cleaned
@@ -176,10 +171,10 @@ bool meetsLink(const QString& root, const QStringList& steps) {
 
 // The entries at fault when two of them want one path, or one wants as a folder the
 // path of a file.
-QStringList clashingEntries(const std::vector<Entry>& entries) {
+QStringList clashingEntries(const std::vector<ZipEntry>& entries) {
   QSet<QString> files, folders;
   QStringList clashes;
-  for (const Entry& entry : entries) {
+  for (const ZipEntry& entry : entries) {
     for (qsizetype step = 1; step < entry.steps.size(); ++step)
       folders.insert(entry.steps.first(step).join(u'/'));
     const QString path = entry.steps.join(u'/');
@@ -191,7 +186,7 @@ QStringList clashingEntries(const std::vector<Entry>& entries) {
       files.insert(path);
     }
   }
-  for (const Entry& entry : entries)
+  for (const ZipEntry& entry : entries)
     if (!entry.folder && folders.contains(entry.steps.join(u'/'))) clashes.append(entry.name);
   return clashes;
 }
@@ -207,7 +202,7 @@ public:
       QDir().rmdir(*folder);
   }
 
-  QString pathOf(const Entry& entry) const { return root_ + u'/' + entry.steps.join(u'/'); }
+  QString pathOf(const ZipEntry& entry) const { return root_ + u'/' + entry.steps.join(u'/'); }
 
   // Makes the folders of `steps` (all of them, or all but the last) that are missing.
   bool makeFolders(const QStringList& steps, FileFailure* failure) {
@@ -216,9 +211,9 @@ public:
       path += u'/' + step;
       const QFileInfo info(path);
       if (info.isDir()) continue;
-      if (info.exists()) return fail(failure, systemFailure(EEXIST, path));
+      if (info.exists()) return failWith(failure, zipSystemFailure(EEXIST, path));
       errno = 0;
-      if (!QDir().mkdir(path)) return fail(failure, systemFailure(errno ? errno : EACCES, path));
+      if (!QDir().mkdir(path)) return failWith(failure, zipSystemFailure(errno ? errno : EACCES, path));
       createdFolders_.push_back(path);
     }
     return true;
@@ -228,11 +223,11 @@ public:
 
   // Reads the entry through, checking it is what its header says, into a temporary beside
   // its place unless the file there already holds these bytes.
-  Written write(Entry& entry, FileFailure* failure) {
+  Written write(ZipEntry& entry, FileFailure* failure) {
     if (!makeFolders(entry.steps.first(entry.steps.size() - 1), failure)) return Written::Failed;
     const QString target = pathOf(entry);
     if (QFileInfo(target).isDir()) {
-      fail(failure, systemFailure(EISDIR, target));
+      failWith(failure, zipSystemFailure(EISDIR, target));
       return Written::Failed;
     }
     ZipFileHandle source(zip_fopen_index(archive_, entry.index, 0));
@@ -252,12 +247,12 @@ public:
       // More than its header says: a bomb that hides its size, or damage. Stop here.
       if (total > entry.size) return Written::Damaged;
       if (auto injected = injectedWriteFailure(total)) {
-        fail(failure, std::move(*injected));
+        failWith(failure, std::move(*injected));
         return Written::Failed;
       }
       errno = 0;
       if (temporary.write(block.data(), read) != read) {
-        fail(failure, failureOf(temporary, errno));
+        failWith(failure, failureOf(temporary, errno));
         return Written::Failed;
       }
       same = same && existing.read(old.data(), read) == read &&
@@ -275,7 +270,7 @@ public:
   }
 
   // Puts a written file in its place; its temporary is then no longer one to remove.
-  bool place(const Entry& entry, FileFailure* failure) {
+  bool place(const ZipEntry& entry, FileFailure* failure) {
     const QString target = pathOf(entry);
     // A read-only file is replaced too, as every file the archive holds.
     const QFileInfo existing(target);
@@ -334,14 +329,14 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
   ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
   if (!archive) return outcome(ExtractOutcome::Damaged);
 
-  std::vector<Entry> entries;
+  std::vector<ZipEntry> entries;
   QStringList unsafe, tooLarge, damaged;
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-    Entry entry{index, QString::fromUtf8(stored ? stored : ""), {}, false, 0, {}};
+    ZipEntry entry{index, QString::fromUtf8(stored ? stored : ""), {}, false, 0, {}};
     if (!stored || zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
       damaged.append(entry.name);
       continue;
@@ -368,7 +363,7 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
   if (!tooLarge.isEmpty()) return outcome(ExtractOutcome::TooLarge, tooLarge);
   // Each new file stands beside the old one until all are written.
   qint64 bytes = 0;
-  for (const Entry& entry : entries)
+  for (const ZipEntry& entry : entries)
     bytes += entry.size;
   const qint64 free = QStorageInfo(root).bytesAvailable();
   if (bytes > free) {
@@ -382,13 +377,13 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
   ExtractOutcome result = outcome(ExtractOutcome::Done);
   // A change cut short is settled first: its journal must not outlive the file it was for,
   // nor the comparison with the archive see its half.
-  for (const Entry& entry : entries)
+  for (const ZipEntry& entry : entries)
     if (!entry.folder && !journal::recover(restore.pathOf(entry), &result.failure)) {
       result.status = ExtractOutcome::Failed;
       return result;
     }
-  std::vector<const Entry*> differing;
-  for (Entry& entry : entries) {
+  std::vector<const ZipEntry*> differing;
+  for (ZipEntry& entry : entries) {
     if (entry.folder) {
       if (restore.makeFolders(entry.steps, &result.failure)) continue;
       result.status = ExtractOutcome::Failed;
@@ -405,13 +400,13 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
   // Whatever cuts the pass short, the next start finishes it from its list.
   const QDir base(root);
   renamepass::Renames renames;
-  for (const Entry* entry : differing)
+  for (const ZipEntry* entry : differing)
     renames.emplace_back(base.relativeFilePath(entry->temporary), entry->steps.join(u'/'));
   if (!renamepass::begin(root, renames, &result.failure)) {
     result.status = ExtractOutcome::Failed;
     return result;
   }
-  for (const Entry* entry : differing) {
+  for (const ZipEntry* entry : differing) {
     if (!restore.place(*entry, &result.failure)) {
       result.status = result.placed == 0 ? ExtractOutcome::Failed : ExtractOutcome::Stopped;
       break;

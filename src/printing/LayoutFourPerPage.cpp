@@ -18,7 +18,7 @@ struct FourPerPage {
   double rows[3][2];
 };
 
-constexpr FourPerPage kA4{
+constexpr FourPerPage kFourPerPageA4{
     .slotStep = 70.20,
     .frameBottom = 73,
     .stubBottom = 72,
@@ -40,7 +40,7 @@ constexpr FourPerPage kA4{
     .infBBottom = 54,
     .rows = {{9.5, 23}, {32.8, 46.3}, {56.1, 69.6}},
 };
-constexpr FourPerPage kLetter{
+constexpr FourPerPage kFourPerPageLetter{
     .slotStep = 64.50,
     .frameBottom = 70,
     .stubBottom = 69,
@@ -70,7 +70,7 @@ constexpr double kColumnsWithoutStub[9][2] = {{16, 33},     {37, 54},     {58, 7
                                               {79, 96.5},   {100, 117.5}, {121, 138.5},
                                               {142, 159.5}, {163, 180.5}, {184, 201.5}};
 
-QRect box(double left, double right, double y, double top, double bottom) {
+QRect fourPerPageBox(double left, double right, double y, double top, double bottom) {
   return printing::cardlayout::rectMm(left, right, y + top, y + bottom);
 }
 
@@ -85,7 +85,7 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
   // Any paper but Letter takes the A4 page, fitted onto it.
   letter ? doc.beginDoc() : doc.beginDocOnA4();
   printing::cardlayout::DocumentGuard guard{doc};
-  const FourPerPage& g = letter ? kLetter : kA4;
+  const FourPerPage& g = letter ? kFourPerPageLetter : kFourPerPageA4;
   // Read once per document: nothing changes them while a layout runs.
   const PrintSettings settings = PrintSettings::read();
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), kCardsPerPage);
@@ -101,27 +101,28 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
     printing::cardlayout::startCard(canvas, settings);
     const bool stub = card.coupon == QLatin1String("C");
 
-    const QRect frame = box(11, 205, y, 6.5, g.frameBottom);
+    const QRect frame = fourPerPageBox(11, 205, y, 6.5, g.frameBottom);
     canvas.rectangle(frame);
     if (stub) {
-      canvas.rectangle(box(12, 51.5, y, 7.5, g.stubBottom));
+      canvas.rectangle(fourPerPageBox(12, 51.5, y, 7.5, g.stubBottom));
       for (double line : {35.0, 45.0, 55.0})
         canvas.line(mm(14), mm(y + line), mm(50), mm(y + line));
       canvas.setFontSize(11);
-      canvas.rectangle(box(14, 50, y, 10, g.box1Bottom));
-      canvas.textRect(box(14, 50, y, 10, g.box1Bottom), context.programName);
-      canvas.rectangle(box(14, 50, y, g.box2Top, 26));
-      canvas.rectangle(box(25, 40, y, g.box3Top, g.box3Bottom));
-      canvas.textRect(box(25, 40, y, g.box3Top, g.box3Bottom), card.number());
-      canvas.textRect(box(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card.number());
+      canvas.rectangle(fourPerPageBox(14, 50, y, 10, g.box1Bottom));
+      canvas.textRect(fourPerPageBox(14, 50, y, 10, g.box1Bottom), context.programName);
+      canvas.rectangle(fourPerPageBox(14, 50, y, g.box2Top, 26));
+      canvas.rectangle(fourPerPageBox(25, 40, y, g.box3Top, g.box3Bottom));
+      canvas.textRect(fourPerPageBox(25, 40, y, g.box3Top, g.box3Bottom), card.number());
+      canvas.textRect(fourPerPageBox(56, 70, y, g.stubNumberTop, g.stubNumberBottom), card.number());
       canvas.setFontSize(10);
-      canvas.textRect(box(75, 200, y, g.stubInfATop, 34), card.InfA);
-      canvas.textRect(box(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom), card.InfB);
+      canvas.textRect(fourPerPageBox(75, 200, y, g.stubInfATop, 34), card.InfA);
+      canvas.textRect(fourPerPageBox(g.stubInfBLeft, g.stubInfBRight, y, g.stubInfBTop, g.stubInfBBottom),
+                      card.InfB);
     } else {
       canvas.setFontSize(11);
-      canvas.textRect(box(36, 50, y, g.numberTop, g.numberBottom), card.number());
-      canvas.textRect(box(55, 202, y, g.infATop, 34), card.InfA);
-      canvas.textRect(box(55, 202, y, g.infBTop, g.infBBottom), card.InfB);
+      canvas.textRect(fourPerPageBox(36, 50, y, g.numberTop, g.numberBottom), card.number());
+      canvas.textRect(fourPerPageBox(55, 202, y, g.infATop, 34), card.InfA);
+      canvas.textRect(fourPerPageBox(55, 202, y, g.infBTop, g.infBBottom), card.InfB);
     }
     if (context.barCodes) barCode.draw(canvas, frame, card.number());
 
@@ -130,7 +131,8 @@ void layoutFourPerPage(platform::PageDocument& doc, const QStringList& Lst, cons
     for (int c = 0; c < 9; ++c)
       for (int r = 0; r < 3; ++r)
         printing::cardlayout::drawCell(
-            canvas, box(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]), card.cell(r, c, 3));
+            canvas, fourPerPageBox(columns[c][0], columns[c][1], y, g.rows[r][0], g.rows[r][1]),
+            card.cell(r, c, 3));
   }
 }
 

@@ -9,8 +9,8 @@ using printing::cardlayout::rectMm;
 
 namespace {
 
-constexpr double kSlots[3] = {0, 88, 176};
-constexpr double kRows[3][2] = {{13.5, 34.5}, {42.5, 63.5}, {71.5, 92.5}};
+constexpr double kStyledSlots[3] = {0, 88, 176};
+constexpr double kStyledRows[3][2] = {{13.5, 34.5}, {42.5, 63.5}, {71.5, 92.5}};
 constexpr double kSmallRows[3][2] = {{29, 34.5}, {58, 63.5}, {87, 92.5}};
 
 // The size of a cell's large number over its small copy: tall faces are set smaller, so that
@@ -18,7 +18,7 @@ constexpr double kSmallRows[3][2] = {{29, 34.5}, {58, 63.5}, {87, 92.5}};
 double largeNumberPoints(platform::PageCanvas& canvas, const CardStyle& style) {
   if (style.NbElt == 1) return style.PlTG;
   const double kept = canvas.style().font.points;
-  const int room = platform::mm(kSmallRows[0][0] - kRows[0][0] + 1) - style.Rectif1;
+  const int room = platform::mm(kSmallRows[0][0] - kStyledRows[0][0] + 1) - style.Rectif1;
   canvas.setFontSize(style.PlTG);
   while (canvas.style().font.points > 6 && canvas.textAscent() > room)
     canvas.setFontSize(canvas.style().font.points - 1);
@@ -31,7 +31,8 @@ void drawCells(platform::PageCanvas& canvas, const LgnImpCarte& card, const Card
                double y) {
   for (int c = 0; c < 9; ++c)
     for (int r = 0; r < 3; ++r) {
-      const QRect cell = rectMm(13.7 + 20.7 * c, 13.7 + 20.7 * c + 19, y + kRows[r][0], y + kRows[r][1]);
+      const QRect cell =
+          rectMm(13.7 + 20.7 * c, 13.7 + 20.7 * c + 19, y + kStyledRows[r][0], y + kStyledRows[r][1]);
       const QString& value = card.cell(r, c, 3);
       canvas.setBrush(Qt::white);
       canvas.rectangle(cell);
@@ -71,7 +72,7 @@ void layoutStyled(platform::PageDocument& doc, const QStringList& Lst, const Car
     if (i > 0 && slot == 0) doc.newPage();
     printing::cardlayout::reportProgress(context, i / 3 + 1, pages, i / 3 + 1, pages);
     const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 27);
-    const double y = kSlots[slot];
+    const double y = kStyledSlots[slot];
 
     canvas.setFontColour(Qt::black);
     canvas.setPenColour(style.Fcl);

@@ -11,9 +11,9 @@ using printing::cardlayout::rectMm;
 
 namespace {
 
-constexpr double kSlots[4][2] = {{0, 0}, {101, 0}, {0, 123}, {101, 123}};
-constexpr double kColumns[6] = {12, 28.5, 45, 61.5, 78, 94.5};
-constexpr double kRows[6] = {60, 75, 90, 105, 120, 135};
+constexpr double kStyledBingoSlots[4][2] = {{0, 0}, {101, 0}, {0, 123}, {101, 123}};
+constexpr double kStyledBingoColumns[6] = {12, 28.5, 45, 61.5, 78, 94.5};
+constexpr double kStyledBingoRows[6] = {60, 75, 90, 105, 120, 135};
 
 void drawFrameAndHeaders(platform::PageCanvas& canvas, const CardStyle& style, const PrintSettings& settings,
                          double x, double y) {
@@ -24,7 +24,7 @@ void drawFrameAndHeaders(platform::PageCanvas& canvas, const CardStyle& style, c
   canvas.rectangle(rectMm(x + 12, x + 94.5, y + 24, y + 135));
   const QString letters = QStringLiteral("BINGO");
   for (int c = 0; c < 5; ++c) {
-    const QRect header = rectMm(x + kColumns[c], x + kColumns[c + 1], y + 24, y + 39);
+    const QRect header = rectMm(x + kStyledBingoColumns[c], x + kStyledBingoColumns[c + 1], y + 24, y + 39);
     canvas.rectangle(header);
     canvas.textRect(header, letters.mid(c, 1));
   }
@@ -41,7 +41,7 @@ void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, cons
   printing::cardlayout::layoutPortraitSlots(
       doc, int(Lst.size()), 4, context, [&](platform::PageCanvas& canvas, int i, int slot) {
         const LgnImpCarte card = printing::cardlayout::cardAt(Lst, i, 25);
-        const double x = kSlots[slot][0], y = kSlots[slot][1];
+        const double x = kStyledBingoSlots[slot][0], y = kStyledBingoSlots[slot][1];
         const QRect frame = rectMm(x + 12, x + 94.5, y + 24, y + 135);
 
         canvas.setFontColour(Qt::black);
@@ -59,7 +59,8 @@ void layoutStyledBingo(platform::PageDocument& doc, const QStringList& Lst, cons
 
         for (int c = 0; c < 5; ++c)
           for (int r = 0; r < 5; ++r) {
-            const QRect cell = rectMm(x + kColumns[c], x + kColumns[c + 1], y + kRows[r], y + kRows[r + 1]);
+            const QRect cell = rectMm(x + kStyledBingoColumns[c], x + kStyledBingoColumns[c + 1],
+                                      y + kStyledBingoRows[r], y + kStyledBingoRows[r + 1]);
             canvas.rectangle(cell);
             if (card.cell(r, c, 5) == QLatin1String("ZZ")) {
               canvas.setFontSize(14);

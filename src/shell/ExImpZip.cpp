@@ -16,7 +16,7 @@ namespace shell::backup {
 namespace {
 
 // The backup's own texts exist in both languages, titled "Remarque..." or "Note...".
-void remark(const InterfaceTexts& texts, const QString& text) {
+void zipRemark(const InterfaceTexts& texts, const QString& text) {
   platform::notices().messageBox(text, texts.text(texts::BackupNoteTitle), platform::NoticeIcon::Information);
 }
 
@@ -81,11 +81,11 @@ bool PrepaLanctSauvegardePpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocalisationSvg, const QDateTime& now) {
   const QString folder = LocalisationSvg.trimmed();
   if (folder.isEmpty()) {
-    remark(texts, texts.text(texts::MustSelectBackupFolder));
+    zipRemark(texts, texts.text(texts::MustSelectBackupFolder));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(texts, texts.text(texts::BackupFolderNotAccessible));
+    zipRemark(texts, texts.text(texts::BackupFolderNotAccessible));
     return false;
   }
   const QString archive = folder + u'/' + backupName(now);
@@ -109,21 +109,21 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
                               const QString& LocFichierARestaurer) {
   const QString path = LocFichierARestaurer.trimmed();
   if (path.isEmpty()) {
-    remark(texts, texts.text(texts::SelectBackupFileToRestore));
+    zipRemark(texts, texts.text(texts::SelectBackupFileToRestore));
     return false;
   }
   if (!platform::fileExists(path)) {
-    remark(texts, texts.text(texts::RestoreFileMissing));
+    zipRemark(texts, texts.text(texts::RestoreFileMissing));
     return false;
   }
   switch (checkRestoreName(QFileInfo(path).fileName())) {
-  case NameRefusal::NotZip: remark(texts, texts.text(texts::RestoreFileMustBeZip)); return false;
-  case NameRefusal::NotLoto: remark(texts, texts.text(texts::RestoreFileMustStartWithLoto)); return false;
+  case NameRefusal::NotZip: zipRemark(texts, texts.text(texts::RestoreFileMustBeZip)); return false;
+  case NameRefusal::NotLoto: zipRemark(texts, texts.text(texts::RestoreFileMustStartWithLoto)); return false;
   case NameRefusal::None: break;
   }
   const QString root = dataRoot(paths);
   if (!platform::folderExists(root)) {
-    remark(texts, texts.text(texts::RestoreFolderNotAccessible));
+    zipRemark(texts, texts.text(texts::RestoreFolderNotAccessible));
     return false;
   }
   if (!askYesNo(texts.text(texts::ReplaceAllDataFilesQuestion))) return false;
@@ -133,7 +133,7 @@ bool LanctRestaurationSvgPpal(const InterfaceTexts& texts, const DataPaths& path
                                    platform::NoticeIcon::Error);
     return false;
   }
-  remark(texts, texts.text(texts::RestoreDoneRestartAdvised));
+  zipRemark(texts, texts.text(texts::RestoreDoneRestartAdvised));
   return true;
 }
 

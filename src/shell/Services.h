@@ -5,10 +5,9 @@
 #include "shell/InterfaceTexts.h"
 #include "shell/SharedOptions.h"
 
-// What the original keeps as the main window's fields and helpers, in one object of
-// narrow parts: the texts of the build's language, the data folders, the shared options
-// and the call-backs into the main window. `TfrmMain` owns one; windows of other
-// subsystems are given it, engines take only the part they use, and tests build it
+// What every window needs of the main window, in one object of narrow parts: the texts of the build's
+// language, the data folders, the shared options and the call-backs into the main window. `TfrmMain` owns
+// one; windows of other subsystems are given it, engines take only the part they use, and tests build it
 // without any window.
 class ShellServices : public InterfaceTexts, public DataPaths, public SharedOptions, public GameListEvents {
 public:

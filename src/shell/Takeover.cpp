@@ -20,7 +20,7 @@ namespace shell::takeover {
 
 namespace {
 
-void remark(const QString& text, const QString& title) {
+void takeoverRemark(const QString& text, const QString& title) {
   platform::notices().messageBox(text, title, platform::NoticeIcon::Information);
 }
 
@@ -77,7 +77,7 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   const QString source = category->source + u'/' + selected->name;
   const QString name = platform::TraiteNomFic(newName).trimmed();
   if (name.isEmpty()) {
-    remark(texts.text(texts::TakeoverEnterNewFileName), texts.text(texts::NoteTitle));
+    takeoverRemark(texts.text(texts::TakeoverEnterNewFileName), texts.text(texts::NoteTitle));
     return false;
   }
   if (const QString unfit = unfitNameText(texts, name); !unfit.isEmpty()) {
@@ -88,15 +88,15 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
   const QString destination = folder + name + QStringLiteral(".dat");
   const QString remarkTitle = texts.text(texts::BackupNoteTitle);
   if (platform::TraiteNomFic(oldName).trimmed().isEmpty()) {
-    remark(texts.text(texts::TakeoverEnterSourceFileName), texts.text(texts::TakeoverNoteTitle));
+    takeoverRemark(texts.text(texts::TakeoverEnterSourceFileName), texts.text(texts::TakeoverNoteTitle));
     return false;
   }
   if (!platform::folderExists(folder)) {
-    remark(texts.text(texts::TakeoverDestinationFolderMissing), remarkTitle);
+    takeoverRemark(texts.text(texts::TakeoverDestinationFolderMissing), remarkTitle);
     return false;
   }
   if (platform::nameTaken(folder, name + QStringLiteral(".dat"))) {
-    remark(texts.text(texts::TakeoverNameAlreadyUsed), remarkTitle);
+    takeoverRemark(texts.text(texts::TakeoverNameAlreadyUsed), remarkTitle);
     return false;
   }
   if (MsgDlgLng(QString(), texts.text(texts::TakeoverSelectedFileQuestion), platform::mtCustom,
@@ -134,7 +134,7 @@ bool BtnValiderReprise(const InterfaceTexts& texts, const DataPaths& paths, Game
     events.CreationListeCarte();
     if (platform::fileExists(destination)) events.FichRecentsCreationNvFic(destination);
   } else {
-    remark(done, texts.text(texts::InformationTitle));
+    takeoverRemark(done, texts.text(texts::InformationTitle));
   }
   return true;
 }

@@ -141,9 +141,9 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
 }
 
 bool Texts::inTable(Table table, int id, bool english) {
-  // Lgn 900 to 1499 hold the texts this program adds to the original ones (names refused,
-  // damaged files, captions and messages once written in the code), away from the numbers
-  // 0 to 700 it shares.
+  // Lgn 900 to 1499 hold the program's later texts (names refused, damaged files, captions
+  // and messages once written in the code), away from the numbers 0 to 700 the text files
+  // of every edition share.
   if (table == Table::Lgn) return (id >= 0 && id <= 700) || (id >= 900 && id <= 1499);
   if (!english && (id == 370 || id == 1363)) return false;
   for (const auto& [first, last] : captionRanges)

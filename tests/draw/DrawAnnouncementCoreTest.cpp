@@ -36,7 +36,7 @@ struct ProgramFolder {
   TempFolder folder;
 };
 
-QStringList englishWords() {
+QStringList announcementEnglishWords() {
   QStringList files;
   for (int n = 1; n <= 90; n += n < 20 ? 1 : 10)
     files.append(QStringLiteral("Sons/%1.wav").arg(n, 2, 10, QChar(u'0')));
@@ -46,7 +46,7 @@ QStringList englishWords() {
 } // namespace
 
 TEST(SpokenNumbersTest, EnglishNumbersAreTheirWordOrTheirTensThenTheirUnits) {
-  const ProgramFolder program(englishWords());
+  const ProgramFolder program(announcementEnglishWords());
   int alternation = 1;
   const struct {
     int number;
@@ -68,7 +68,7 @@ TEST(SpokenNumbersTest, EnglishNumbersAreTheirWordOrTheirTensThenTheirUnits) {
 }
 
 TEST(SpokenNumbersTest, AMissingEnglishWordSilencesEveryNumberAndAnOutOfRangeNumberIsSaid) {
-  QStringList words = englishWords();
+  QStringList words = announcementEnglishWords();
   words.removeAll("Sons/50.wav");
   const ProgramFolder program(words);
   int alternation = 1;

@@ -33,7 +33,7 @@ namespace {
 using Kind = RecordingNotices::Kind;
 
 // Each game, with what its twin handlers say where the games differ.
-struct Game {
+struct ScreenGame {
   const char* name;
   bool bingo;
   const char* prefix; // of its own settings
@@ -44,7 +44,7 @@ struct Game {
   const char* automationImpossible;
   Kind refusal; // how the cancel's and the automatic draw's refusals show
 };
-const Game kGames[] = {
+const ScreenGame kGames[] = {
     {"90 balls", false, "", 90, "The value must be between 1 and 90.", true,
      "The value must be between 1 and 200.",
      "Unable to automatically draw. The draw session has already ended", Kind::Box},
@@ -56,7 +56,7 @@ const Game kGames[] = {
 // A draw screen of `game` over one or two cards, with the settings the test has stored
 // before opening it; no sound, no animation.
 struct Screen {
-  explicit Screen(const Game& game) : game(game) {
+  explicit Screen(const ScreenGame& game) : game(game) {
     clearSettings();
     for (const char* name : {"AnimCpt", "LectNm"})
       store(name, "N");
@@ -107,7 +107,7 @@ struct Screen {
     return texts;
   }
 
-  const Game& game;
+  const ScreenGame& game;
   TempFolder folder;
   ShellServices services{"Eng", "ZWK", folder.path()};
   RecordingNotices notices;
@@ -123,7 +123,7 @@ const QString kDesignText = "Your text here - Your text here";
 // field has it as its hint; a stored one shows on the board and in the field; a typed one
 // shows trimmed at once and is kept for the next draw of that game only.
 TEST(DrawScreenTest, TheBannerIsTheGamesOwnOrTheDesignText) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     {
       Screen screen(game);
@@ -159,7 +159,7 @@ TEST(DrawScreenTest, TheBannerIsTheGamesOwnOrTheDesignText) {
 // The counter sound, the spoken number and the counter animation are kept for the game's
 // next draw as each is clicked, in that game's own settings.
 TEST(DrawScreenTest, EachYesNoChoiceIsKeptForTheGamesNextDraw) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     draw::DrawScreen& window = screen.open();
@@ -182,7 +182,7 @@ TEST(DrawScreenTest, EachYesNoChoiceIsKeptForTheGamesNextDraw) {
 // Closing asks first: No keeps the draw going; Yes stores the full-screen choice for the
 // game's next draw, writes the result list and shows it for printing, and draws no more.
 TEST(DrawScreenTest, ClosingAsksThenKeepsTheFullScreenChoiceAndShowsTheResults) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");
@@ -246,7 +246,7 @@ TEST(DrawScreenTest, ADrawClosedOnAFullDiskStaysOpenUntilItsListIsWritten) {
 // A stop of the automatic draw asked while a number is held on the full-screen page takes
 // effect when that announcement ends: the manual draw and the "OFF" text wait until then.
 TEST(DrawScreenTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "O");
@@ -275,7 +275,7 @@ TEST(DrawScreenTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
 // its field, the 75-ball one empties it); one already out is said so; any other is drawn and
 // leaves the field.
 TEST(DrawScreenTest, ATypedNumberIsCheckedThenDrawn) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");
@@ -296,7 +296,7 @@ TEST(DrawScreenTest, ATypedNumberIsCheckedThenDrawn) {
 // The cancel wants two numbers out and one picked in the drawn list, then asks, and takes the
 // number out of the draw and off the list.
 TEST(DrawScreenTest, TheCancelTakesThePickedNumberOutAfterAsking) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");
@@ -329,7 +329,7 @@ TEST(DrawScreenTest, TheCancelTakesThePickedNumberOutAfterAsking) {
 // The interval draw checks its seconds, keeps them and starts; its stop between two numbers
 // ends with "OFF" on both lines and the manual draw back.
 TEST(DrawScreenTest, TheIntervalDrawStartsAndItsStopEndsOffOnBothLines) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");
@@ -417,7 +417,7 @@ TEST(DrawScreenTest, EnterClicksNoButtonWhereverTheFocusIs) {
 
 // With every number out, neither the automation dialog nor the interval draw starts.
 TEST(DrawScreenTest, NoAutomaticDrawOnceEveryNumberIsOut) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");

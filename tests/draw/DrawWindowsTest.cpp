@@ -26,7 +26,7 @@
 
 namespace {
 
-const cards90::Rows kCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+const cards90::Rows kWindowsCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
 
 const QStringList kList =
     QStringList{"Called", "07"} + QStringList(6, ".") + QStringList{"Full", "00001"} + QStringList(6, ".");
@@ -40,7 +40,7 @@ struct Evening {
       platform::Record header(games::tcarte::layout());
       header.setText(games::tcarte::LgnCarte, u"00000,00");
       platform::Record card(games::tcarte::layout());
-      card.setText(games::tcarte::LgnCarte, cards90::line(1, kCard));
+      card.setText(games::tcarte::LgnCarte, cards90::line(1, kWindowsCard));
       card.setText(games::tcarte::Nom, u"Martin");
       QDir().mkpath(services.gamesFolder());
       platform::RecordFile(services.gamesFolder() + game, games::tcarte::layout()).create({header, card});

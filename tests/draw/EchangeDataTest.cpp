@@ -22,8 +22,8 @@ using Status = draw::EchangeData::MoveStatus;
 namespace {
 
 // A games folder with one small game: cards 1 to 6 in the given states.
-struct Game {
-  explicit Game(const QString& states = "JEDJEB", const QString& type = {}) {
+struct EchangeDataGame {
+  explicit EchangeDataGame(const QString& states = "JEDJEB", const QString& type = {}) {
     QDir().mkpath(services.gamesFolder());
     std::vector<platform::Record> records;
     platform::Record header(games::tcarte::layout());
@@ -54,7 +54,7 @@ struct Game {
 } // namespace
 
 TEST(EchangeDataTest, LoadsTheCardsInAndOutOfPlayAndHandsOverTheirLines) {
-  Game game("JEDJEB", "US");
+  EchangeDataGame game("JEDJEB", "US");
   EchangeData data(game.services, game.services);
   QString error;
   ASSERT_TRUE(data.load("Loto.dat", &error)) << error.toStdString();
@@ -74,7 +74,7 @@ TEST(EchangeDataTest, LoadsTheCardsInAndOutOfPlayAndHandsOverTheirLines) {
 }
 
 TEST(EchangeDataTest, MissingOrForeignGameFilesAreRefusedWithAMessage) {
-  Game game;
+  EchangeDataGame game;
   EchangeData data(game.services, game.services);
   QString error;
   EXPECT_FALSE(data.load("Absent.dat", &error));
@@ -92,7 +92,7 @@ TEST(EchangeDataTest, MissingOrForeignGameFilesAreRefusedWithAMessage) {
 }
 
 TEST(EchangeDataTest, TemporaryMovesLeaveTheFileAlone) {
-  Game game;
+  EchangeDataGame game;
   const QByteArray before = TempFolder::read(game.file().path());
   EchangeData data(game.services, game.services);
   data.load("Loto.dat", nullptr);
@@ -113,7 +113,7 @@ TEST(EchangeDataTest, TemporaryMovesLeaveTheFileAlone) {
 }
 
 TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
-  Game game;
+  EchangeDataGame game;
   EchangeData data(game.services, game.services);
   data.load("Loto.dat", nullptr);
   QString error;
@@ -140,7 +140,7 @@ TEST(EchangeDataTest, PermanentMovesRewriteStateAndClearTheHolder) {
 }
 
 TEST(EchangeDataTest, AFailedPermanentMoveChangesNothingAndTellsItsCause) {
-  Game game;
+  EchangeDataGame game;
   EchangeData data(game.services, game.services);
   ASSERT_TRUE(data.load("Loto.dat", nullptr));
   const QByteArray before = TempFolder::read(game.file().path());
@@ -168,7 +168,7 @@ TEST(EchangeDataTest, SettingsChooseTheModeTheGameAndTheStageName) {
   EXPECT_EQ(draw::stageName("< non précisé >"), "");
   EXPECT_EQ(draw::stageName("< indéterminé >"), "");
 
-  Game game;
+  EchangeDataGame game;
   game.folder.write("CorvantaPlus2B/Cartes/alpha.dat", {});
   game.folder.write("CorvantaPlus2B/Cartes/Beta.dat", {});
   game.folder.write("CorvantaPlus2B/Cartes/notes.txt", {});

@@ -39,8 +39,8 @@ namespace {
 
 // A games folder with one 90-ball game whose bar-code identifier is 1234567: cards 1 to
 // 30, in play when `inPlay` holds their number, out of play otherwise.
-struct Game {
-  explicit Game(const QList<int>& inPlay = {}, const QString& langue = "Eng", const QString& type = {})
+struct EchangeGame {
+  explicit EchangeGame(const QList<int>& inPlay = {}, const QString& langue = "Eng", const QString& type = {})
       : services(langue, "ZWK", folder.path()) {
     clearSettings();
     QDir().mkpath(services.gamesFolder());
@@ -83,7 +83,7 @@ struct RecordingScreens : draw::DrawScreens {
 };
 
 struct Window {
-  explicit Window(Game& game) : form(game.services, screens) {
+  explicit Window(EchangeGame& game) : form(game.services, screens) {
     form.show(); // the opening runs as the window is first shown
     form.activateWindow();
   }
@@ -118,7 +118,7 @@ void pressAlt(QWidget& window) {
 
 TEST(EchangeTest, ARangeSeriesSingleCardAndScanAreHandedExactlyToTheDrawEngine) {
   RecordingNotices notices;
-  Game game;
+  EchangeGame game;
   game.services.Utils_Code_Barre_YN = "Y";
   Window w(game);
   ASSERT_TRUE(w.form.wedge());
@@ -198,7 +198,7 @@ TEST(EchangeTest, ACardReadEmptiesTheSelectionFieldsAndAgainAMomentLater) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     RecordingNotices notices;
-    Game game;
+    EchangeGame game;
     game.services.Utils_Code_Barre_YN = "Y";
     Window w(game);
     QLineEdit* field = w.form.*c.field;
@@ -222,7 +222,7 @@ TEST(EchangeTest, ACardReadEmptiesTheSelectionFieldsAndAgainAMomentLater) {
 // the code, clicks included, and the caption counts it.
 TEST(EchangeTest, AnotherGamesCodeInARangeFieldLeavesTheSelectionAsItWas) {
   RecordingNotices notices;
-  Game game;
+  EchangeGame game;
   game.services.Utils_Code_Barre_YN = "Y";
   Window w(game);
   ASSERT_TRUE(w.form.wedge());
@@ -244,7 +244,7 @@ TEST(EchangeTest, AnotherGamesCodeInARangeFieldLeavesTheSelectionAsItWas) {
 
 TEST(EchangeTest, AnInvalidEntryKeepsTheSelectionAndNothingInPlayStartsNoDraw) {
   RecordingNotices notices;
-  Game game({2});
+  EchangeGame game({2});
   Window w(game);
   w.form.Edit3->setText("2");
   w.form.VerActSLA();
@@ -273,7 +273,7 @@ TEST(EchangeTest, AnInvalidEntryKeepsTheSelectionAndNothingInPlayStartsNoDraw) {
 
 TEST(EchangeTest, APermanentMoveSurvivesAReopenAndAFailedWriteMovesNothing) {
   RecordingNotices notices;
-  Game game({2, 4});
+  EchangeGame game({2, 4});
   EcrireValeurReg("InfEchange", "P");
   {
     Window w(game);
@@ -324,7 +324,7 @@ TEST(EchangeTest, CaptionsAndStageNamesFollowTheInterfaceLanguage) {
     int stageNames;
   } cases[] = {{"Eng", "Game Options", 5}, {"Frc", nullptr, 69}};
   for (const auto& c : cases) {
-    Game game({1}, c.langue);
+    EchangeGame game({1}, c.langue);
     Window w(game);
     EXPECT_EQ(w.form.windowTitle(), game.services.text(texts::PreparationGameOptionsTitle)) << c.langue;
     if (c.title) {
@@ -341,7 +341,7 @@ TEST(EchangeTest, CaptionsAndStageNamesFollowTheInterfaceLanguage) {
 
 TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
   RecordingNotices notices;
-  Game game({1, 2}, "Eng", "US");
+  EchangeGame game({1, 2}, "Eng", "US");
   const QString folder = game.services.fullPath(game.services.STR_CHEM_MASQUES_SL);
   QDir().mkpath(folder);
   std::vector<platform::Record> patterns;
@@ -383,7 +383,7 @@ TEST(EchangeTest, ABingoGameHandsOverItsPatternsAndAnEmptyChoiceAsNoPattern) {
 // The pattern folder without its file: the organiser is told once, both lists offer no pattern.
 TEST(EchangeTest, AMissingPatternFileIsSaidOnceAndLeavesNoPatternToChoose) {
   RecordingNotices notices;
-  Game game({1, 2}, "Eng", "US");
+  EchangeGame game({1, 2}, "Eng", "US");
   QDir().mkpath(game.services.fullPath(game.services.STR_CHEM_MASQUES));
   Window w(game);
   ASSERT_EQ(notices.seen().size(), 1);
@@ -399,7 +399,7 @@ TEST(EchangeTest, AMissingPatternFileIsSaidOnceAndLeavesNoPatternToChoose) {
 // With the reader on, Alt+F4 closes no window while the draw preparation is open, but
 // closes the draw screen of a draw started from it; a close box still closes the window.
 TEST(EchangeTest, WithTheReaderOnAltF4ClosesNoWindowExceptDuringADraw) {
-  Game game({1});
+  EchangeGame game({1});
   game.services.Utils_Code_Barre_YN = "Y";
   {
     Window w(game);

@@ -40,7 +40,7 @@ struct ScriptedEngine {
   TirageEngine engine;
 };
 
-const cards90::Rows kCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+const cards90::Rows kEngineCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
 
 } // namespace
 
@@ -57,11 +57,11 @@ TEST(TirageEngineTest, CardSitsInTheListOfTheBestItReachedOrNearlyReached) {
       {0, 0, 5, Category::SLL}, {0, 4, 0, Category::SLU},  {3, 3, 3, Category::None},
   };
   for (const auto& c : cases) {
-    TirageEngine engine({cards90::line(7, kCard)}, [](int) { return 0; });
+    TirageEngine engine({cards90::line(7, kEngineCard)}, [](int) { return 0; });
     const int counts[3] = {c.row1, c.row2, c.row3};
     for (int r = 0; r < 3; ++r)
       for (int i = 0; i < counts[r]; ++i)
-        engine.drawChosen(kCard[r][i]);
+        engine.drawChosen(kEngineCard[r][i]);
     for (int filler : {90, 89, 88, 87})
       engine.drawChosen(filler);
     SCOPED_TRACE(testing::Message() << c.row1 << c.row2 << c.row3);
@@ -73,10 +73,10 @@ TEST(TirageEngineTest, CardSitsInTheListOfTheBestItReachedOrNearlyReached) {
 }
 
 TEST(TirageEngineTest, TwoCardsCompletingALineOnOneNumberAreBothListed) {
-  cards90::Rows other = kCard;
+  cards90::Rows other = kEngineCard;
   other[1] = {5, 16, 27, 38, 49};
   other[2] = {6, 17, 28, 39, 58};
-  ScriptedEngine s({cards90::line(1, kCard), cards90::line(2, other)});
+  ScriptedEngine s({cards90::line(1, kEngineCard), cards90::line(2, other)});
   s.drawChosen({1, 12, 23, 34});
   EXPECT_EQ(s.engine.list(Category::SLU), (QStringList{"00001", "00002"}));
   s.drawChosen({45});
@@ -85,10 +85,10 @@ TEST(TirageEngineTest, TwoCardsCompletingALineOnOneNumberAreBothListed) {
 }
 
 TEST(TirageEngineTest, RandomNumberMakingTwoNewWinnersIsPutBackAtMostThreeTimes) {
-  cards90::Rows other = kCard;
+  cards90::Rows other = kEngineCard;
   other[1] = {5, 16, 27, 38, 49};
   other[2] = {6, 17, 28, 39, 58};
-  const QStringList lines = {cards90::line(1, kCard), cards90::line(2, other)};
+  const QStringList lines = {cards90::line(1, kEngineCard), cards90::line(2, other)};
 
   ScriptedEngine once(lines);
   once.drawChosen({1, 12, 23, 34});
@@ -113,7 +113,7 @@ TEST(TirageEngineTest, RandomNumberMakingTwoNewWinnersIsPutBackAtMostThreeTimes)
 }
 
 TEST(TirageEngineTest, PutBackRuleStopsOnceACategoryHasFourWinners) {
-  cards90::Rows early = kCard, late = kCard;
+  cards90::Rows early = kEngineCard, late = kEngineCard;
   early[0] = {2, 13, 24, 35, 46};
   early[1] = {5, 16, 27, 38, 49};
   late[1] = {5, 16, 27, 38, 49};
@@ -132,7 +132,7 @@ TEST(TirageEngineTest, PutBackRuleStopsOnceACategoryHasFourWinners) {
 }
 
 TEST(TirageEngineTest, ChosenNumbersAreValidatedAndAllDrawnStopsRandomDraws) {
-  TirageEngine engine({cards90::line(1, kCard)}, [](int bound) { return bound - 1; });
+  TirageEngine engine({cards90::line(1, kEngineCard)}, [](int bound) { return bound - 1; });
   EXPECT_EQ(engine.drawChosen(0).status, DrawOutcome::Invalid);
   EXPECT_EQ(engine.drawChosen(91).status, DrawOutcome::Invalid);
   EXPECT_EQ(engine.drawChosen(7).status, DrawOutcome::Accepted);
@@ -145,7 +145,7 @@ TEST(TirageEngineTest, ChosenNumbersAreValidatedAndAllDrawnStopsRandomDraws) {
 }
 
 TEST(TirageEngineTest, CancelReplaysTheOthersInTheirOrder) {
-  ScriptedEngine s({cards90::line(1, kCard)});
+  ScriptedEngine s({cards90::line(1, kEngineCard)});
   EXPECT_EQ(s.engine.cancel(1), TirageEngine::CancelStatus::NoNumber);
   s.drawChosen({60});
   EXPECT_EQ(s.engine.cancel(60), TirageEngine::CancelStatus::OnlyOne);
@@ -163,7 +163,7 @@ TEST(TirageEngineTest, CancelReplaysTheOthersInTheirOrder) {
 }
 
 TEST(TirageEngineTest, ResetStartsAGameAgainWithTheSameCards) {
-  ScriptedEngine s({cards90::line(1, kCard)});
+  ScriptedEngine s({cards90::line(1, kEngineCard)});
   s.drawChosen({1, 12, 23, 34, 45});
   s.engine.setFullCardAnnounced();
   s.engine.reset();

@@ -132,14 +132,14 @@ struct DrawScreen {
   QStringList headings; // of the lists printed
 };
 
-QStringList englishWords() {
+QStringList tirageEnglishWords() {
   QStringList files;
   for (int n = 1; n <= 90; n += n < 20 ? 1 : 10)
     files.append(QStringLiteral("Sons/%1.wav").arg(n, 2, 10, QChar(u'0')));
   return files;
 }
 
-const cards90::Rows kCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
+const cards90::Rows kTirageCard = {{{1, 12, 23, 34, 45}, {2, 13, 24, 35, 46}, {3, 14, 25, 36, 47}}};
 
 } // namespace
 
@@ -219,7 +219,7 @@ TEST(TirageTest, AScriptedEveningShowsTheRightWinnersAndWritesTheirResultList) {
 
 // Escape asks nothing and ends nothing; closing asks, and No keeps the draw going.
 TEST(TirageTest, EscapeAndClosingAskedNoKeepTheDrawGoing) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   TfrmTirage& window = draw.open();
   window.Button11->setFocus();
   QTest::keyClick(&window, Qt::Key_Escape);
@@ -236,7 +236,8 @@ TEST(TirageTest, EscapeAndClosingAskedNoKeepTheDrawGoing) {
 // The counter sound loops while the number rolls; then the number is said, word after
 // word, and no other number may be drawn until the last word has been said.
 TEST(TirageTest, TheAnnouncementPlaysTheCounterThenTheSpokenNumberAndHoldsTheNextDraw) {
-  DrawScreen draw({cards90::line(1, kCard)}, englishWords() + QStringList{"SonsEng/by default.wav"});
+  DrawScreen draw({cards90::line(1, kTirageCard)},
+                  tirageEnglishWords() + QStringList{"SonsEng/by default.wav"});
   DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "O"}, {"LectNm", "O"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   ASSERT_EQ(window.controller().requestChosen(71, draw::DrawSource::Typed).refusal,
@@ -267,7 +268,7 @@ TEST(TirageTest, TheAnnouncementPlaysTheCounterThenTheSpokenNumberAndHoldsTheNex
 }
 
 TEST(TirageTest, FrenchNumbersAreSaidInTheVoicesTakingTurns) {
-  DrawScreen draw({cards90::line(1, kCard)}, {}, "Frc");
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {}, "Frc");
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "O"}, {"ChxTypeVoixNum", "Alterne"}});
   TfrmTirage& window = draw.open();
   for (int number : {5, 12, 40}) {
@@ -281,7 +282,7 @@ TEST(TirageTest, FrenchNumbersAreSaidInTheVoicesTakingTurns) {
 // A stored animation choice the screen does not know animates, as the default does, and
 // the draw buttons come back at its end.
 TEST(TirageTest, AnUnknownAnimationChoiceAnimatesAndTheDrawButtonsComeBack) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   EcrireValeurReg("AnimCpt", "?");
@@ -295,7 +296,7 @@ TEST(TirageTest, AnUnknownAnimationChoiceAnimatesAndTheDrawButtonsComeBack) {
 
 // The first full card: the pop-up after 100 ms and the chime after 800 ms, once a game.
 TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
-  DrawScreen draw({cards90::line(1, kCard),
+  DrawScreen draw({cards90::line(1, kTirageCard),
                    cards90::line(2, {{{4, 15, 26, 37, 48}, {5, 16, 27, 38, 49}, {6, 17, 28, 39, 50}}})},
                   {"Sons/Pup.wav"});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
@@ -330,7 +331,7 @@ TEST(TirageTest, TheFirstFullCardRaisesThePopUpAndTheChimeOnce) {
 }
 
 TEST(TirageTest, RefusedDrawsSayWhy) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}});
   draw.start.boardBlocked = true;
   TfrmTirage& window = draw.open();
@@ -356,7 +357,7 @@ TEST(TirageTest, RefusedDrawsSayWhy) {
 // draw screen and comes back once the message is gone.
 TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
   draw::DrawFeed feed; // outlives the screen, which lets go of it when it closes
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   window.setAudience(feed);
@@ -408,7 +409,7 @@ TEST(TirageTest, TheAudienceScreenStepsOffTheTopForEachMessage) {
 TEST(TirageTest, AnAlternatingAudienceScreenHoldsTheNextDrawTwice) {
   for (const auto mode : {AudienceScreen::Mode::Alternated, AudienceScreen::Mode::Associated}) {
     draw::DrawFeed feed; // outlives the screen, which lets go of it when it closes
-    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen draw({cards90::line(1, kTirageCard)}, {});
     DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
     TZTestBis hall(draw.services, feed);
     TfrmTirage& window = draw.open();
@@ -429,7 +430,7 @@ TEST(TirageTest, AnAlternatingAudienceScreenHoldsTheNextDrawTwice) {
 }
 
 TEST(TirageTest, CancelReplaysTheOthersSilentlyAndKeepsTheChoices) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "O"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   for (int n : {45, 1, 12, 23, 34})
@@ -451,7 +452,7 @@ TEST(TirageTest, CancelReplaysTheOthersSilentlyAndKeepsTheChoices) {
 }
 
 TEST(TirageTest, ANewGameWritesTheResultsAndEmptiesTheScreen) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   for (int n : {1, 12, 23, 34, 45})
@@ -481,7 +482,7 @@ TEST(TirageTest, ANewGameWritesTheResultsAndEmptiesTheScreen) {
 }
 
 TEST(TirageTest, FirstShowWithNothingStoredTakesTheDefaultsAndStoresTheChoices) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   TfrmTirage& window = draw.open();
   EXPECT_TRUE(window.RadioButton1->isChecked()); // counter sound
   EXPECT_TRUE(window.RadioButton4->isChecked()); // no spoken number
@@ -513,7 +514,7 @@ bool drawnWhole(const QTableWidget& board) {
 // The chosen size is the largest the board takes: cells too small for it draw the number
 // whole in a smaller size, and the chosen one comes back where the cells hold it.
 TEST(TirageTest, TheBoardDrawsItsNumbersWholeAtTheChosenSizeOrTheLargestThatFits) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"FrmsgfZ", "37"}}); // what a first start stores
   TfrmTirage& window = draw.open();
   window.showNormal();
@@ -539,7 +540,7 @@ TEST(TirageTest, TheBoardDrawsItsNumbersWholeAtTheChosenSizeOrTheLargestThatFits
 // The hall's board, with or without the number beside it, lies whole inside its panel on
 // a laptop's screen, each number whole in its cell.
 TEST(TirageTest, TheFullScreenBoardFitsItsPanelWithOrWithoutTheNumberBeside) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   TfrmTirage& window = draw.open();
   window.showNormal();
   window.resize(1366, 740);
@@ -561,7 +562,7 @@ TEST(TirageTest, TheFullScreenBoardFitsItsPanelWithOrWithoutTheNumberBeside) {
 }
 
 TEST(TirageTest, AStoredPermanentBoardLeavesBothFullScreenChoicesOffAndShowsTheBoardAfterTheNumber) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "P"}});
   TfrmTirage& window = draw.open();
   EXPECT_FALSE(window.RadioButton7->isChecked());
@@ -623,7 +624,7 @@ TEST(SoundDialogTest, TestPlaysTheChosenSoundOnceAtATime) {
 }
 
 TEST(TirageTest, TheFullScreenNumberPageHoldsTheNumberThenGivesWayUnlessItIsPermanent) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
   TfrmTirage& window = draw.open();
   EXPECT_TRUE(window.RadioButton7->isChecked());
@@ -648,7 +649,7 @@ TEST(TirageTest, TheFullScreenNumberPageHoldsTheNumberThenGivesWayUnlessItIsPerm
 }
 
 TEST(TirageTest, TheIntervalDrawTakesTurnsWithoutAnimationUntilStopped) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   window.Edit4->setText("0");
@@ -688,7 +689,7 @@ TEST(TirageTest, AStopDuringAnAnnouncementShowsOffWhenItEnds) {
       {"number page", &TfrmTirage::Button12Click},
   };
   for (const auto& [page, stop] : stops) {
-    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen draw({cards90::line(1, kTirageCard)}, {});
     DrawScreen::settle({{"AnimCpt", "O"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "O"}});
     TfrmTirage& window = draw.open();
     window.Edit4->setText("5");
@@ -723,7 +724,7 @@ TEST(TirageTest, TheHallsBoardLightsItsPanelsInTheThemesColours) {
   };
   for (const Case& c : {Case{"", Qt::white, QColor(0x00FF00), QColor(0xFFFF00), Qt::black},
                         Case{"3", QColor(0x404853), QColor(0x008000), QColor(0xFF0000), Qt::white}}) {
-    DrawScreen draw({cards90::line(1, kCard)}, {});
+    DrawScreen draw({cards90::line(1, kTirageCard)}, {});
     DrawScreen::settle(
         {{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}, {"AppliPresNv", c.theme}});
     TfrmTirage& window = draw.open();
@@ -741,7 +742,7 @@ TEST(TirageTest, TheHallsBoardLightsItsPanelsInTheThemesColours) {
 }
 
 TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
   TfrmTirage& window = draw.open();
   emit window.StringGrid1->cellDoubleClicked(3, 4); // 35
@@ -754,7 +755,7 @@ TEST(TirageTest, BothBoardsDrawTheNumberDoubleClicked) {
 }
 
 TEST(TirageTest, TheBannerTypedOnTheHallsBoardIsKeptForTheNextDraw) {
-  DrawScreen draw({cards90::line(1, kCard)}, {});
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
   {
     TfrmTirage& window = draw.open();
     draw::DrawFeed feed;

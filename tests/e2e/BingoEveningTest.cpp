@@ -11,12 +11,12 @@ using namespace e2e;
 
 namespace {
 
-const QString kGame = QStringLiteral("Bingo Night.dat");
+const QString kBingoGame = QStringLiteral("Bingo Night.dat");
 constexpr QPoint kStart{1072, 647};
 constexpr QPoint kMultiScreensFromLastCell{-39, 22}; // the button right under the board's end
-constexpr QPoint kAudienceDrawMenu{352, 8};          // "Draw a number" in the audience screen's menu bar
+constexpr QPoint kBingoAudienceDrawMenu{352, 8};     // "Draw a number" in the audience screen's menu bar
 
-QList<QRect> waitForBoard(const XSession& session, const QRect& area, const QList<int>& counts) {
+QList<QRect> waitForBingoBoard(const XSession& session, const QRect& area, const QList<int>& counts) {
   QList<QRect> found;
   XSession::waitUntil([&] {
     const QImage screen = session.screenshot();
@@ -27,7 +27,7 @@ QList<QRect> waitForBoard(const XSession& session, const QRect& area, const QLis
   return found;
 }
 
-QSet<int> drawnNumbers(const QImage& screen, const QList<QRect>& numberCells) {
+QSet<int> drawnBingoNumbers(const QImage& screen, const QList<QRect>& numberCells) {
   QSet<int> drawn;
   for (int i = 0; i < numberCells.size(); ++i)
     if (isDrawnColour(cellColour(screen, numberCells[i]))) drawn.insert(i + 1);
@@ -55,7 +55,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   // Four cards in the default model of two per page, codes in the bottom-right corner.
   const QString pdf = session.scratch(QStringLiteral("bingo-cards.pdf"));
   ASSERT_TRUE(editAndPrintCards(session, 4, 3, pdf));
-  const QString id = barcodeId(home, kGame);
+  const QString id = barcodeId(home, kBingoGame);
   ASSERT_EQ(id.size(), 7);
   const PrintedPages printed = readPdf(session, pdf);
   const std::string game = id.toStdString();
@@ -87,7 +87,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
     session.scan(code);
   ASSERT_TRUE(XSession::waitUntil([&] {
     for (int card = 1; card <= 4; ++card)
-      if (cardState(home, kGame, card) != QLatin1String("J")) return false;
+      if (cardState(home, kBingoGame, card) != QLatin1String("J")) return false;
     return true;
   })) << "the scanned cards did not go into play";
 
@@ -99,11 +99,11 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   session.point(gameList + QPoint(0, 22));
   session.keepScreenshot(QStringLiteral("bingo-preparation-game-list-open.png"));
   session.scan(printed.codes.first());
-  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 1) == QLatin1String("E"); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kBingoGame, 1) == QLatin1String("E"); }))
       << "a card read with the game list open did not move";
   session.click(area.topLeft() + QPoint(40, area.height() / 2)); // below the list: closes it, if still open
   session.scan(printed.codes.first());
-  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 1) == QLatin1String("J"); }))
+  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kBingoGame, 1) == QLatin1String("J"); }))
       << "the game list took the reader's Enter: the window left this game";
 
   // The draw screen opens maximised on the desk monitor, whole, its numbers drawn whole.
@@ -111,7 +111,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   session.click(kStart);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
-  const QList<QRect> board = waitForBoard(session, XSession::kDesk, {75});
+  const QList<QRect> board = waitForBingoBoard(session, XSession::kDesk, {75});
   ASSERT_EQ(board.size(), 75);
   EXPECT_TRUE(XSession::kDesk.contains(session.geometry(drawScreen)))
       << "the 75-ball draw screen reaches outside the desk monitor";
@@ -126,14 +126,14 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   ASSERT_TRUE(audience);
   const QRect hall = session.geometry(audience);
   EXPECT_TRUE(XSession::kHall.contains(hall)) << "audience screen outside the hall monitor";
-  const QList<QRect> audienceBoard = numbersOnly(waitForBoard(session, hall, {80, 75}));
+  const QList<QRect> audienceBoard = numbersOnly(waitForBingoBoard(session, hall, {80, 75}));
   ASSERT_EQ(audienceBoard.size(), 75);
-  session.click(hall.topLeft() + kAudienceDrawMenu);
+  session.click(hall.topLeft() + kBingoAudienceDrawMenu);
   EXPECT_TRUE(XSession::waitUntil([&] {
-    return drawnNumbers(session.screenshot(), audienceBoard).size() == 1;
+    return drawnBingoNumbers(session.screenshot(), audienceBoard).size() == 1;
   })) << "\"Draw a number\" of the audience screen drew nothing";
   session.keepScreenshot(QStringLiteral("bingo-evening-two-monitors.png"));
-  const QSet<int> shown = drawnNumbers(session.screenshot(), audienceBoard);
+  const QSet<int> shown = drawnBingoNumbers(session.screenshot(), audienceBoard);
 
   // Escape neither ends the draw nor asks to.
   before = session.windows();
@@ -159,7 +159,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{exitQuestion}))
       << "the result list was not shown";
   EXPECT_TRUE(session.waitUntilGone(drawScreen));
-  const QStringList lists = resultLists(home, kGame);
+  const QStringList lists = resultLists(home, kBingoGame);
   ASSERT_EQ(lists.size(), 1) << "no result list after the draw was closed";
   const RecordedDraw recorded = readResultList(home, lists.first());
   EXPECT_EQ(recorded.drawn, shown);

@@ -20,9 +20,9 @@ using Platform = WaylandSession::Platform;
 using View = WaylandSession::View;
 
 // Places inside the windows, from the top-left corner of their contents.
-constexpr QPoint kLaunchDrawLink{1114, 345}; // of the main window
-constexpr QPoint kStartPlaying{854, 604};    // of the draw preparation
-constexpr QPoint kMultiScreen{1200, 268};    // of the 90-ball draw screen
+constexpr QPoint kLaunchDrawLink{1114, 345};     // of the main window
+constexpr QPoint kWaylandStartPlaying{854, 604}; // of the draw preparation
+constexpr QPoint kWaylandMultiScreen{1200, 268}; // of the 90-ball draw screen
 // The audience screen's menu bar; its Monitor menu has an item per output, the desk first.
 constexpr QPoint kDrawItem{335, 8}, kMonitorMenu{420, 8}, kHelpItem{470, 8};
 
@@ -190,13 +190,13 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   const auto preparation = session.waitForNewWindow(before);
   ASSERT_TRUE(preparation) << "the main window stood at " << describe(main);
   before = session.windows();
-  session.click(contents(GetParam(), session.settled(*preparation)) + kStartPlaying);
+  session.click(contents(GetParam(), session.settled(*preparation)) + kWaylandStartPlaying);
   const auto drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
 
   // Multi-Screen: full screen on the hall, lit before any number is drawn.
   before = session.windows();
-  session.click(contents(GetParam(), session.settled(*drawScreen)) + kMultiScreen);
+  session.click(contents(GetParam(), session.settled(*drawScreen)) + kWaylandMultiScreen);
   ASSERT_TRUE(session.waitForNewWindow(before)) << "Multi-Screen opened no window";
   View audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << describe(audience);

@@ -17,24 +17,24 @@ using namespace e2e;
 
 namespace {
 
-const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
-constexpr QPoint kStartPlaying{1056, 647};
+const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
+constexpr QPoint kLotoStartPlaying{1056, 647};
 constexpr QPoint kInPlayFrom{373, 505}; // the draw preparation's first range field of the cards in play
 constexpr QRect kInPlayCaption{240, 80, 345, 18}; // "INCLUDED CARDS", or how many of them are selected
-constexpr QPoint kMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
-constexpr QPoint kExitClose{553, 562};      // "Close - Exit session" of the menu under EXIT
-constexpr QPoint kAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
+constexpr QPoint kLotoMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
+constexpr QPoint kExitClose{553, 562};          // "Close - Exit session" of the menu under EXIT
+constexpr QPoint kLotoAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
 // "Screen Display options" of that menu bar and two of its items
 constexpr QPoint kAudienceDisplayMenu{78, 8}, kNumberOnly{56, 73}, kNumberAndBoard{100, 29};
 
-QSet<int> drawnNumbers(const QImage& screen, const QList<QRect>& cells) {
+QSet<int> drawnLotoNumbers(const QImage& screen, const QList<QRect>& cells) {
   QSet<int> drawn;
   for (int i = 0; i < cells.size(); ++i)
     if (isDrawnColour(cellColour(screen, cells[i]))) drawn.insert(i + 1);
   return drawn;
 }
 
-QList<QRect> waitForBoard(const XSession& session, qulonglong window, int cells) {
+QList<QRect> waitForLotoBoard(const XSession& session, qulonglong window, int cells) {
   QList<QRect> found;
   XSession::waitUntil([&] {
     found = findCells(session.screenshot(), session.geometry(window), cells);
@@ -63,10 +63,10 @@ bool drawAtDesk(const XSession& session, const QList<QRect>& board) {
 // The numbers the board shows once it stands still: a screenshot taken while the board repaints may
 // catch a cell between its colours.
 QSet<int> settledDrawnNumbers(const XSession& session, const QList<QRect>& board) {
-  QSet<int> shown = drawnNumbers(session.screenshot(), board);
+  QSet<int> shown = drawnLotoNumbers(session.screenshot(), board);
   XSession::waitUntil([&] {
     QThread::msleep(1000);
-    const QSet<int> again = drawnNumbers(session.screenshot(), board);
+    const QSet<int> again = drawnLotoNumbers(session.screenshot(), board);
     return std::exchange(shown, again) == again;
   });
   return shown;
@@ -79,7 +79,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(waitForMainWindow(session));
   const QString home = session.dataHome();
-  const QString id = barcodeId(home, kGame);
+  const QString id = barcodeId(home, kLotoGame);
   ASSERT_EQ(id.size(), 7);
 
   // Cards printed with their codes, read back by a scanner: the first four available cards.
@@ -96,7 +96,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   ASSERT_EQ(dataDigits(printed.codes),
             std::vector<std::string>({game + "00501", game + "00502", game + "00503", game + "00504"}));
   for (int card = 501; card <= 504; ++card)
-    EXPECT_EQ(cardState(home, kGame, card), QStringLiteral("E")) << card;
+    EXPECT_EQ(cardState(home, kLotoGame, card), QStringLiteral("E")) << card;
 
   // Six to a page with the codes at the top: each card keeps a readable code clear of the card above.
   const QString six = session.scratch(QStringLiteral("loto-six-per-page.pdf"));
@@ -120,7 +120,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
     session.scan(code);
   EXPECT_TRUE(XSession::waitUntil([&] {
     for (int card = 501; card <= 504; ++card)
-      if (cardState(home, kGame, card) != QLatin1String("J")) return false;
+      if (cardState(home, kLotoGame, card) != QLatin1String("J")) return false;
     return true;
   })) << "the scanned cards did not go into play";
 
@@ -128,14 +128,14 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.activate(preparation);
   session.key(QStringLiteral("alt+F4"));
   session.scan(printed.codes.first());
-  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("E"); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kLotoGame, 501) == QLatin1String("E"); }))
       << "Alt+F4 closed the draw preparation";
   if (!session.exists(preparation)) preparation = openDrawPreparation(session, true);
   // Card 501 back into play, whichever way it went: read again past the second in which a
   // second read of the same card is a double read.
   QThread::msleep(1100);
-  if (cardState(home, kGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
-  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kGame, 501) == QLatin1String("J"); }));
+  if (cardState(home, kLotoGame, 501) != QLatin1String("J")) session.scan(printed.codes.first());
+  ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kLotoGame, 501) == QLatin1String("J"); }));
 
   // A card of this game in neither list: its message comes once the reader's Enter is handled,
   // and stays until it is answered. The focus is back in the range field by then, where a digit
@@ -161,12 +161,12 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
 
   // The draw screen opens maximised on the desk monitor, its board's numbers drawn whole.
   before = session.windows();
-  session.click(kStartPlaying);
+  session.click(kLotoStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
   EXPECT_TRUE(XSession::kDesk.contains(session.geometry(drawScreen)))
       << "draw screen outside the desk monitor";
-  const QList<QRect> board = waitForBoard(session, drawScreen, 90);
+  const QList<QRect> board = waitForLotoBoard(session, drawScreen, 90);
   ASSERT_EQ(board.size(), 90);
   const QImage opened = session.screenshot();
   int elided = 0;
@@ -176,12 +176,12 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
 
   // The audience screen on the hall monitor answers its own menu and board.
   before = session.windows();
-  session.click(kMultiScreen);
+  session.click(kLotoMultiScreen);
   const qulonglong audience = session.waitForNewWindow(before);
   ASSERT_TRUE(audience);
   const QRect hall = session.geometry(audience);
   EXPECT_TRUE(XSession::kHall.contains(hall)) << "audience screen outside the hall monitor";
-  const QList<QRect> audienceBoard = waitForBoard(session, audience, 90);
+  const QList<QRect> audienceBoard = waitForLotoBoard(session, audience, 90);
   ASSERT_EQ(audienceBoard.size(), 90);
   // Its display menu puts the number alone on the screen, then the board back beside it.
   session.click(hall.topLeft() + kAudienceDisplayMenu);
@@ -190,18 +190,18 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
       << "the audience screen's display menu did not show the number alone";
   session.click(hall.topLeft() + kAudienceDisplayMenu);
   session.click(hall.topLeft() + kNumberAndBoard);
-  ASSERT_EQ(waitForBoard(session, audience, 90), audienceBoard);
-  session.click(hall.topLeft() + kAudienceDrawMenu);
+  ASSERT_EQ(waitForLotoBoard(session, audience, 90), audienceBoard);
+  session.click(hall.topLeft() + kLotoAudienceDrawMenu);
   EXPECT_TRUE(waitForDrawnCount(session, audienceBoard, 1))
       << "\"Draw a number\" of the audience screen drew nothing";
   // A click on a number the hall's board shows not drawn draws it, on both boards: 27, unless the
   // draw above took it (a click on a drawn number only says so, in a message to answer first).
-  const int picked = drawnNumbers(session.screenshot(), audienceBoard).contains(27) ? 28 : 27;
+  const int picked = drawnLotoNumbers(session.screenshot(), audienceBoard).contains(27) ? 28 : 27;
   session.click(audienceBoard[picked - 1].center());
   const auto bothBoardsShowIt = [&] {
     const QImage screen = session.screenshot();
-    const QSet<int> drawn = drawnNumbers(screen, audienceBoard);
-    return drawn.size() == 2 && drawn.contains(picked) && drawnNumbers(screen, board) == drawn;
+    const QSet<int> drawn = drawnLotoNumbers(screen, audienceBoard);
+    return drawn.size() == 2 && drawn.contains(picked) && drawnLotoNumbers(screen, board) == drawn;
   };
   EXPECT_TRUE(XSession::waitUntil(bothBoardsShowIt))
       << "a click on " << picked << " on the audience board drew nothing";
@@ -222,7 +222,7 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
     EXPECT_TRUE(closeShownResultList(session, before)) << "the result list was not shown";
     EXPECT_TRUE(session.waitUntilGone(drawScreen));
   }
-  const QStringList lists = resultLists(home, kGame);
+  const QStringList lists = resultLists(home, kLotoGame);
   ASSERT_EQ(lists.size(), 1) << "no result list after the draw was closed";
   EXPECT_EQ(readResultList(home, lists.first()).drawn, shown);
   EXPECT_TRUE(shown.contains(picked));

@@ -13,7 +13,7 @@ using namespace e2e;
 
 namespace {
 
-const QString kGame = QStringLiteral("Lotto Game Demonstration.dat");
+const QString kSaleGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kDistributionGameList{710, 74}, kDistributionParticipant{540, 98};
 constexpr QPoint kDistributionName{707, 127}, kDistributionPhone{707, 295}, kDistributionSearch{1015, 147},
     kDistributionValidate{716, 641}, kDistributionInterval{420, 612}, kDistributionHelp{420, 640};
@@ -113,13 +113,13 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   EXPECT_TRUE(XSession::waitUntil([&] {
     return allCards(
         [&](int card) {
-          return cardState(home, kGame, card) == QLatin1String("J") &&
-                 cardHolder(home, kGame, card) == QLatin1String("Durand") &&
-                 cardText(home, kGame, card, games::tcarte::Tel) == QLatin1String("0033612345678");
+          return cardState(home, kSaleGame, card) == QLatin1String("J") &&
+                 cardHolder(home, kSaleGame, card) == QLatin1String("Durand") &&
+                 cardText(home, kSaleGame, card, games::tcarte::Tel) == QLatin1String("0033612345678");
         },
         501, 502);
   })) << "the scanned cards were not given to the participant with the phone typed";
-  EXPECT_EQ(cardsHeldBy(home, kGame, QStringLiteral("Durand")), 2)
+  EXPECT_EQ(cardsHeldBy(home, kSaleGame, QStringLiteral("Durand")), 2)
       << "another game's code changed the cards given out";
   session.activate(distribution);
   session.key(QStringLiteral("Escape"));
@@ -127,7 +127,7 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
 
   // Direct sale: codes read into the quantity field sell nothing and press nothing; a code of
   // this game is said to be read elsewhere, as another game's is said.
-  const int inPlay = cardsInState(home, kGame, QStringLiteral("J"));
+  const int inPlay = cardsInState(home, kSaleGame, QStringLiteral("J"));
   session.click(desk::kDirectSaleLink);
   const qulonglong sale =
       session.waitForWindow(QStringLiteral("Print - sales & Distribution 'at the door' during event."));
@@ -138,9 +138,9 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   before = session.windows();
   session.scanInBursts(codes[3]);
   ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "this game's code went unsaid";
-  EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "a scan sold cards";
+  EXPECT_EQ(cardsInState(home, kSaleGame, QStringLiteral("J")), inPlay) << "a scan sold cards";
   EXPECT_TRUE(
-      allCards([&](int card) { return cardState(home, kGame, card) == QLatin1String("E"); }, 503, 504));
+      allCards([&](int card) { return cardState(home, kSaleGame, card) == QLatin1String("E"); }, 503, 504));
 
   // Codes of other games, whole or in bursts, into the quantity and then into the unit price:
   // each says so and leaves the field as it was.
@@ -212,7 +212,8 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
       session.key(QStringLiteral("Return"));
     }
     ASSERT_TRUE(session.waitUntilGone(question));
-    EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay) << "the question's Enter sold cards";
+    EXPECT_EQ(cardsInState(home, kSaleGame, QStringLiteral("J")), inPlay)
+        << "the question's Enter sold cards";
   }
 
   // The operator's own sale of two cards, printed later. A reader that sends an AIM prefix
@@ -237,10 +238,10 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.activate(printQuestion);
   session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitUntilGone(printQuestion));
-  EXPECT_EQ(cardsInState(home, kGame, QStringLiteral("J")), inPlay + 2);
-  EXPECT_EQ(cardsHeldBy(home, kGame, QStringLiteral("Martin")), 2);
-  EXPECT_EQ(cardsWith(home, kGame, games::tcarte::Tel, QStringLiteral("003212345678")), 2);
-  EXPECT_EQ(cardsWith(home, kGame, games::tcarte::Adres1, QStringLiteral("SIRET 73282932000074")), 2);
+  EXPECT_EQ(cardsInState(home, kSaleGame, QStringLiteral("J")), inPlay + 2);
+  EXPECT_EQ(cardsHeldBy(home, kSaleGame, QStringLiteral("Martin")), 2);
+  EXPECT_EQ(cardsWith(home, kSaleGame, games::tcarte::Tel, QStringLiteral("003212345678")), 2);
+  EXPECT_EQ(cardsWith(home, kSaleGame, games::tcarte::Adres1, QStringLiteral("SIRET 73282932000074")), 2);
   session.activate(sale);
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitUntilGone(sale));

@@ -21,7 +21,7 @@ TEST(PresColourTest, TextsRoundTrip) {
     EXPECT_EQ(StringToColor(c.text), c.value);
     EXPECT_EQ(ColorToString(c.value), c.text);
   }
-  // Other spellings the original reads as well.
+  // Other spellings model files may hold, read as well.
   EXPECT_EQ(StringToColor("CLSILVER"), 0xC0C0C0u);
   EXPECT_EQ(StringToColor("$0000FF"), 0x0000FFu);
   EXPECT_EQ(StringToColor("255"), 0x0000FFu);

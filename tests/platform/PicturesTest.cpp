@@ -16,7 +16,7 @@ namespace {
 
 // 64 x 48, red with a blue top-left quadrant, so a picture read upside down or with its
 // channels swapped shows.
-QImage sample() {
+QImage samplePicture() {
   QImage image(64, 48, QImage::Format_RGB32);
   image.fill(Qt::red);
   QPainter(&image).fillRect(0, 0, 32, 24, Qt::blue);
@@ -34,7 +34,7 @@ void expectSample(const platform::Picture& p) {
 }
 
 QString saveTiff(const TempFolder& tmp) {
-  const QImage image = sample().convertToFormat(QImage::Format_ARGB32);
+  const QImage image = samplePicture().convertToFormat(QImage::Format_ARGB32);
   FIBITMAP* bitmap =
       FreeImage_ConvertFromRawBits(const_cast<uchar*>(image.constBits()), image.width(), image.height(),
                                    static_cast<int>(image.bytesPerLine()), 32, FI_RGBA_RED_MASK,
@@ -49,7 +49,7 @@ QByteArray jpegBytes() {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  sample().save(&buffer, "JPEG", 95);
+  samplePicture().save(&buffer, "JPEG", 95);
   return bytes;
 }
 
@@ -70,7 +70,7 @@ QString writePdf(const TempFolder& tmp, const QString& name, const QSizeF& pageM
 TEST(PicturesTest, FormatsOfTheLibraryLoadTheRightWayUp) {
   TempFolder tmp;
   const QString png = tmp.file("sample.png"), bmp = tmp.file("sample.bmp");
-  ASSERT_TRUE(sample().save(png) && sample().save(bmp));
+  ASSERT_TRUE(samplePicture().save(png) && samplePicture().save(bmp));
   for (const QString& path : {png, bmp, saveTiff(tmp), tmp.write("photo.jpg", jpegBytes()),
                               tmp.write("photo-named-png.png", jpegBytes())}) {
     SCOPED_TRACE(path.toStdString());

@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-QRect r(double left, double right, double top, double bottom) {
+QRect layoutRect(double left, double right, double top, double bottom) {
   return printing::cardlayout::rectMm(left, right, top, bottom);
 }
 
@@ -45,7 +45,7 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   int frames = 0;
   for (const PageOp& op : rects)
     for (double y : offsets)
-      frames += op.rect() == r(11, 205, y + 6.5, y + 73);
+      frames += op.rect() == layoutRect(11, 205, y + 6.5, y + 73);
   EXPECT_EQ(frames, 4);
   EXPECT_EQ(rects.size(), 4u * 28);
 
@@ -55,17 +55,17 @@ TEST_F(CardLayoutsTest, FourPerPageA4PlacesFramesCellsAndTextsAsTheTable) {
   for (const PageOp& op : texts)
     if (op.text == "33" && op.top >= mm(140.4) && op.top < mm(210.6)) cell = &op;
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->rect(), r(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));
+  EXPECT_EQ(cell->rect(), layoutRect(79, 96.5, 140.4 + 56.1, 140.4 + 69.6));
   EXPECT_EQ(doc.style(cell->style).font.points, 26);
   EXPECT_EQ(doc.style(cell->style).font.family, "Arial");
 
   const PageOp* number = textOp(doc, 0, "00002");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(36, 50, 70.2 + 49, 70.2 + 54));
+  EXPECT_EQ(number->rect(), layoutRect(36, 50, 70.2 + 49, 70.2 + 54));
   EXPECT_EQ(doc.style(number->style).font.points, 11);
   const PageOp* upper = textOp(doc, 0, "Super loto");
   ASSERT_TRUE(upper) << "texts are trimmed";
-  EXPECT_EQ(upper->rect(), r(55, 202, 22, 34));
+  EXPECT_EQ(upper->rect(), layoutRect(55, 202, 22, 34));
   ASSERT_TRUE(textOp(doc, 0, "Salle des fêtes"));
 
   // Empty cells are shaded light grey; the fifth card is alone at the top of page 2.
@@ -90,15 +90,15 @@ TEST_F(CardLayoutsTest, FourPerPageStubAndLetterVariant) {
   auto has = [&](const QRect& want) {
     return std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == want; });
   };
-  EXPECT_TRUE(has(r(11, 205, 6.5, 70)));
-  EXPECT_TRUE(has(r(12, 51.5, y + 7.5, y + 69))) << "stub frame";
-  EXPECT_TRUE(has(r(14, 50, y + 10, y + 16)));
-  EXPECT_TRUE(has(r(14, 50, y + 20, y + 26)));
-  EXPECT_TRUE(has(r(25, 40, y + 59, y + 65)));
-  EXPECT_TRUE(has(r(187, 201, y + 53.1, y + 66.6))) << "last cell with the stub's columns";
-  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), r(14, 50, y + 10, y + 16));
-  EXPECT_EQ(textOp(doc, 0, "Lower")->rect(), r(73, 203, y + 46, y + 51));
-  EXPECT_EQ(textOp(doc, 0, "Upper")->rect(), r(75, 200, y + 21, y + 34));
+  EXPECT_TRUE(has(layoutRect(11, 205, 6.5, 70)));
+  EXPECT_TRUE(has(layoutRect(12, 51.5, y + 7.5, y + 69))) << "stub frame";
+  EXPECT_TRUE(has(layoutRect(14, 50, y + 10, y + 16)));
+  EXPECT_TRUE(has(layoutRect(14, 50, y + 20, y + 26)));
+  EXPECT_TRUE(has(layoutRect(25, 40, y + 59, y + 65)));
+  EXPECT_TRUE(has(layoutRect(187, 201, y + 53.1, y + 66.6))) << "last cell with the stub's columns";
+  EXPECT_EQ(textOp(doc, 0, "Pellandra")->rect(), layoutRect(14, 50, y + 10, y + 16));
+  EXPECT_EQ(textOp(doc, 0, "Lower")->rect(), layoutRect(73, 203, y + 46, y + 51));
+  EXPECT_EQ(textOp(doc, 0, "Upper")->rect(), layoutRect(75, 200, y + 21, y + 34));
   EXPECT_EQ(ops(doc, 0, PageOp::Line).size(), 3u);
 
   // The card without a stub has PrSz numbers, the one with a stub 24 points.
@@ -199,16 +199,16 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
     const double x = letter ? 130 : 137, y = 122.5;
     const PageOp* sixth = textOp(doc, 0, "00006");
     ASSERT_TRUE(sixth);
-    EXPECT_EQ(sixth->rect(), letter ? r(x + 14, x + 26, y + 32, y + 36) : r(x + 19, x + 31, y + 32, y + 36));
+    EXPECT_EQ(sixth->rect(), letter ? layoutRect(x + 14, x + 26, y + 32, y + 36) : layoutRect(x + 19, x + 31, y + 32, y + 36));
     EXPECT_EQ(doc.style(sixth->style).font.points, 8);
     const auto rects = ops(doc, 0, PageOp::Rectangle);
-    const QRect frame = letter ? r(x + 8, x + 136, y + 14.5, y + 72) : r(x + 13, x + 146.9, y + 14.5, y + 72);
+    const QRect frame = letter ? layoutRect(x + 8, x + 136, y + 14.5, y + 72) : layoutRect(x + 13, x + 146.9, y + 14.5, y + 72);
     EXPECT_TRUE(
         std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == frame; }));
     // The first cell of the second card: column 1, row 1.
     const double cellsLeft = letter ? 11 : 19;
     EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-      return op.rect() == r(x + cellsLeft, x + cellsLeft + 12.5, 19, 31);
+      return op.rect() == layoutRect(x + cellsLeft, x + cellsLeft + 12.5, 19, 31);
     }));
     int comments = 0;
     for (const PageOp& op : ops(doc, 0, PageOp::TextInRect))
@@ -230,15 +230,15 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCa
   // Printed without codes, slot 4 at (99, 67.5).
   const auto rects = ops(doc, 0, PageOp::Rectangle);
   EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) {
-    return op.rect() == r(99 + 13, 99 + 99.5, 67.5 + 33.5, 67.5 + 123);
+    return op.rect() == layoutRect(99 + 13, 99 + 99.5, 67.5 + 33.5, 67.5 + 123);
   }));
   EXPECT_EQ(rects.size(), 6u * (1 + 5 + 25));
   const PageOp* number = textOp(doc, 0, "00004");
   ASSERT_TRUE(number);
-  EXPECT_EQ(number->rect(), r(99 + 51, 99 + 61, 67.5 + 86, 67.5 + 93.5));
+  EXPECT_EQ(number->rect(), layoutRect(99 + 51, 99 + 61, 67.5 + 86, 67.5 + 93.5));
   const PageOp* free = textOp(doc, 0, "FREE");
   ASSERT_TRUE(free);
-  EXPECT_EQ(free->rect(), r(-2 + 50, -2 + 63, -24 + 81, -24 + 86));
+  EXPECT_EQ(free->rect(), layoutRect(-2 + 50, -2 + 63, -24 + 81, -24 + 86));
   EXPECT_EQ(doc.style(textOp(doc, 0, "01")->style).font.points, 26);
   EXPECT_TRUE(doc.style(textOp(doc, 0, "01")->style).font.bold);
 
@@ -254,8 +254,8 @@ TEST_F(CardLayoutsTest, BingoSixPerPageDrawsNumberOncePerCardAndTheSiteWhereNoCa
     lastPageSites += op.text == "www.example.org";
   EXPECT_EQ(lastPageSites, 2 + 1) << "the two cards of the last page have none below";
   // The page lines: slot 6 on a full page, the first empty slot (slot 3) on the last.
-  EXPECT_EQ(ops(doc, 0, PageOp::TextInRect).back().rect(), r(18, 193, 283, 290));
-  EXPECT_EQ(ops(doc, 1, PageOp::TextInRect).back().rect(), r(18, 193, 67.5 + 124, 67.5 + 131));
+  EXPECT_EQ(ops(doc, 0, PageOp::TextInRect).back().rect(), layoutRect(18, 193, 283, 290));
+  EXPECT_EQ(ops(doc, 1, PageOp::TextInRect).back().rect(), layoutRect(18, 193, 67.5 + 124, 67.5 + 131));
 }
 
 TEST_F(CardLayoutsTest, AShortPrintLineEndsTheLayoutWithAnError) {

@@ -27,7 +27,7 @@ std::set<int> apply(const QString& first, const QString& last, const QString& se
   return selected;
 }
 
-std::set<int> range(int from, int to) {
+std::set<int> selectionRange(int from, int to) {
   std::set<int> out;
   for (int n = from; n <= to; ++n)
     out.insert(n);
@@ -44,13 +44,13 @@ TEST(CardSelectionTest, RangesSeriesAndInvalidInputs) {
     const char* series;
     std::set<int> expected;
   } cases[] = {
-      {"20", "25", "", range(20, 25)},
-      {"25", "20", "", range(20, 25)},
+      {"20", "25", "", selectionRange(20, 25)},
+      {"25", "20", "", selectionRange(20, 25)},
       {"20", "20", "", {20}},
       {"", "", "20-20", {20}},
       {"20", "", "", {20}},
       {"", "25", "", {25}},
-      {" 20 ", " 25 ", "", range(20, 25)},
+      {" 20 ", " 25 ", "", selectionRange(20, 25)},
       {"20", "25", "3.7", {3, 7, 20, 21, 22, 23, 24, 25}},
       {"", "", "7.12.20-25.50", {7, 12, 20, 21, 22, 23, 24, 25, 50}},
       {"", "", "12,,15", {12, 15}},
@@ -59,7 +59,7 @@ TEST(CardSelectionTest, RangesSeriesAndInvalidInputs) {
       {"", "", "12.15.", {12, 15}},
       {"", "", "007-9", {7, 8, 9}},
       {"", "", "0012", {12}},
-      {"", "", "1-10000", range(1, 400)},
+      {"", "", "1-10000", selectionRange(1, 400)},
       {"", "", "000012", {}},
       {"", "", "000012-000014", {12, 13, 14}},
       {"", "", "\"12\",15", {12, 15}},

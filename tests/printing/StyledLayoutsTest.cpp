@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-QRect r(double left, double right, double top, double bottom) {
+QRect styledRect(double left, double right, double top, double bottom) {
   return printing::cardlayout::rectMm(left, right, top, bottom);
 }
 
@@ -102,8 +102,9 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
 
   // The card frame of the third slot, filled with the card colour and outlined in the lines' colour.
   const auto rects = ops(doc, 0, PageOp::Rectangle);
-  const auto frame = std::find_if(rects.begin(), rects.end(),
-                                  [](const PageOp& op) { return op.rect() == r(12, 200, 186, 272); });
+  const auto frame = std::find_if(rects.begin(), rects.end(), [](const PageOp& op) {
+    return op.rect() == styledRect(12, 200, 186, 272);
+  });
   ASSERT_NE(frame, rects.end());
   EXPECT_EQ(doc.style(frame->style).brush, style.Ccl);
   EXPECT_EQ(doc.style(frame->style).pen, style.Fcl);
@@ -119,7 +120,7 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
   EXPECT_EQ(large.top, mm(88 + 13.5 + 2));
   EXPECT_EQ(doc.style(large.style).font.points, 44);
   EXPECT_EQ(doc.style(large.style).font.family, "Go Long");
-  EXPECT_EQ(copies[3].rect(), r(24.7 + 20.7 * 4, 31.7 + 20.7 * 4, 88 + 29, 88 + 34.5));
+  EXPECT_EQ(copies[3].rect(), styledRect(24.7 + 20.7 * 4, 31.7 + 20.7 * 4, 88 + 29, 88 + 34.5));
   EXPECT_EQ(doc.style(copies[3].style).font.points, 12);
 
   // Empty cells take the empty colour: row 2 of the four odd columns, on three cards.
@@ -130,15 +131,15 @@ TEST_F(StyledLayoutsTest, NinetyBallTwoNumbersPlacesCellsTextsAndPages) {
 
   const PageOp* upper = textOp(doc, 0, "Super loto");
   ASSERT_TRUE(upper) << "texts are trimmed";
-  EXPECT_EQ(upper->rect(), r(34.4, 198.3, 35.5, 41.5));
-  EXPECT_EQ(textOp(doc, 0, "www.example.org")->rect(), r(132.3, 177.6, 64.5, 70.5));
+  EXPECT_EQ(upper->rect(), styledRect(34.4, 198.3, 35.5, 41.5));
+  EXPECT_EQ(textOp(doc, 0, "www.example.org")->rect(), styledRect(132.3, 177.6, 64.5, 70.5));
   const auto numbers = textOps(doc, 0, "00001");
   ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(numbers[1].rect(), r(179.3, 192, 64.5, 70.5));
+  EXPECT_EQ(numbers[1].rect(), styledRect(179.3, 192, 64.5, 70.5));
 
   // The seventh card is alone at the top of the last page.
   EXPECT_EQ(textOps(doc, 2, "00007").size(), 2u);
-  EXPECT_EQ(ops(doc, 2, PageOp::Rectangle).front().rect(), r(12, 200, 10, 96));
+  EXPECT_EQ(ops(doc, 2, PageOp::Rectangle).front().rect(), styledRect(12, 200, 10, 96));
 }
 
 TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
@@ -147,7 +148,7 @@ TEST_F(StyledLayoutsTest, NinetyBallOneNumberIsCentredAndAPlainLineHasNoTexts) {
   printing::layoutStyled(doc, {printLine90(1)}, StylesPreDef()[10], context, barCode);
   const auto copies = textOps(doc, 0, "01");
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(copies[0].rect(), r(13.7, 32.7, 13.5, 34.5));
+  EXPECT_EQ(copies[0].rect(), styledRect(13.7, 32.7, 13.5, 34.5));
   EXPECT_EQ(doc.style(copies[0].style).font.points, 42);
   EXPECT_EQ(textOps(doc, 0, "").size(), 2u) << "both card texts empty";
 }
@@ -168,12 +169,12 @@ TEST_F(StyledLayoutsTest, BingoFourToAPageWithFreeCentreAndHeaders) {
   // Card 4 sits in the fourth slot (101, 123): its free centre and its number below it.
   const auto free = textOps(doc, 0, "FREE");
   ASSERT_EQ(free.size(), 4u);
-  EXPECT_EQ(free[3].rect(), r(101 + 46, 101 + 60.5, 123 + 93, 123 + 98));
+  EXPECT_EQ(free[3].rect(), styledRect(101 + 46, 101 + 60.5, 123 + 93, 123 + 98));
   EXPECT_EQ(doc.style(free[3].style).font.points, 14);
   const auto numbers = textOps(doc, 0, "00004");
   ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(numbers[0].rect(), r(101 + 13.5, 101 + 28, 123 + 40.5, 123 + 45));
-  EXPECT_EQ(numbers[1].rect(), r(101 + 46, 101 + 60.5, 123 + 99, 123 + 104));
+  EXPECT_EQ(numbers[0].rect(), styledRect(101 + 13.5, 101 + 28, 123 + 40.5, 123 + 45));
+  EXPECT_EQ(numbers[1].rect(), styledRect(101 + 46, 101 + 60.5, 123 + 99, 123 + 104));
   const auto& pageOps = doc.page(0).ops;
   const auto at = [&](const PageOp& op) {
     return std::find_if(pageOps.begin(), pageOps.end(), [&](const PageOp& o) {
@@ -181,7 +182,7 @@ TEST_F(StyledLayoutsTest, BingoFourToAPageWithFreeCentreAndHeaders) {
     });
   };
   const auto centre = std::find_if(pageOps.begin(), pageOps.end(), [](const PageOp& o) {
-    return o.kind == PageOp::Rectangle && o.rect() == r(101 + 45, 101 + 61.5, 123 + 90, 123 + 105);
+    return o.kind == PageOp::Rectangle && o.rect() == styledRect(101 + 45, 101 + 61.5, 123 + 90, 123 + 105);
   });
   ASSERT_NE(centre, pageOps.end());
   EXPECT_GT(at(numbers[1]), centre) << "the number is drawn over the filled centre cell";
@@ -189,13 +190,13 @@ TEST_F(StyledLayoutsTest, BingoFourToAPageWithFreeCentreAndHeaders) {
   // Cell (row 0, column 1) holds 16 in the style's font at the print size.
   const auto cell = textOps(doc, 0, "16");
   ASSERT_EQ(cell.size(), 4u);
-  EXPECT_EQ(cell[0].rect(), r(28.5, 45, 60, 75));
+  EXPECT_EQ(cell[0].rect(), styledRect(28.5, 45, 60, 75));
   EXPECT_EQ(doc.style(cell[0].style).font.family, "Go Long");
   EXPECT_EQ(doc.style(cell[0].style).font.points, 26);
   EXPECT_EQ(doc.style(cell[0].style).brush, style.Ccl);
   EXPECT_EQ(doc.style(cell[0].style).pen, style.Fcl);
   EXPECT_EQ(textOps(doc, 0, "B").size(), 4u);
-  EXPECT_EQ(textOp(doc, 0, "Bingo night")->rect(), r(10, 101, 42, 58));
+  EXPECT_EQ(textOp(doc, 0, "Bingo night")->rect(), styledRect(10, 101, 42, 58));
   EXPECT_EQ(textOps(doc, 1, "00005").size(), 2u);
 }
 

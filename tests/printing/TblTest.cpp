@@ -65,7 +65,7 @@ protected:
   QList<int> pages;
 };
 
-QStringList numbers(std::initializer_list<int> list) {
+QStringList tblNumbers(std::initializer_list<int> list) {
   QStringList out;
   for (int n : list)
     out << ticketText(n);
@@ -116,9 +116,9 @@ TEST_F(TblTest, NewTicketsComeFromTheLowestFreeNumbersAndChosenOnesAreSkipped) {
   newTickets("4");
   newTickets("2");
   ASSERT_EQ(printed.size(), 3);
-  EXPECT_EQ(printed[0], numbers({5, 6, 7, 8}));
-  EXPECT_EQ(printed[1], numbers({1, 2, 3, 4}));
-  EXPECT_EQ(printed[2], numbers({9, 10}));
+  EXPECT_EQ(printed[0], tblNumbers({5, 6, 7, 8}));
+  EXPECT_EQ(printed[1], tblNumbers({1, 2, 3, 4}));
+  EXPECT_EQ(printed[2], tblNumbers({9, 10}));
   EXPECT_EQ(pages, (QList<int>{1, 1, 1}));
   EXPECT_EQ(notices.texts().count("Successfully registered."), 2);
   EXPECT_TRUE(window.Edit14->text().isEmpty());
@@ -127,11 +127,11 @@ TEST_F(TblTest, NewTicketsComeFromTheLowestFreeNumbersAndChosenOnesAreSkipped) {
 
   // "NO" lists the printed tickets; printing them again keeps them printed.
   window.RadioButton2->click();
-  EXPECT_EQ(listed(), numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(listed(), tblNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   window.Edit1111->clear();
   QTest::keyClicks(window.Edit1111, "1.3-4.9.10");
   window.sButton5->click();
-  EXPECT_EQ(printed.last(), numbers({1, 3, 4, 9, 10}));
+  EXPECT_EQ(printed.last(), tblNumbers({1, 3, 4, 9, 10}));
   EXPECT_EQ(pages.last(), 2);
   EXPECT_EQ(store.tickets("Spring.dat", kPrinted)->size(), 10);
   EXPECT_EQ(window.sListBox1->count(), 9990); // back to the free tickets
@@ -148,7 +148,7 @@ TEST_F(TblTest, RefusedRequestsPrintAndMarkNothing) {
       {"", "Specify a quantity to create."},
       {"0", "Please, Zero or negative unit are not allowed."},
       {"9999", "For this draw, the card creation limit set at: 10000 has been reached. (or will be)."}};
-  store.markPrinted("Summer.dat", numbers({17}), nullptr);
+  store.markPrinted("Summer.dat", tblNumbers({17}), nullptr);
   for (const auto& c : cases) {
     notices.clear();
     newTickets(c.quantity);
@@ -160,7 +160,7 @@ TEST_F(TblTest, RefusedRequestsPrintAndMarkNothing) {
   EXPECT_EQ(notices.seen().size(), 1);
   EXPECT_TRUE(notices.texts()[0].startsWith("No "));
   EXPECT_TRUE(printed.isEmpty());
-  EXPECT_EQ(store.tickets("Summer.dat", kPrinted), numbers({17}));
+  EXPECT_EQ(store.tickets("Summer.dat", kPrinted), tblNumbers({17}));
 
   // A raffle name that cannot name a file is told why, and no file is made.
   notices.clear();

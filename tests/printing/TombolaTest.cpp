@@ -18,14 +18,14 @@ using platform::PrinterSetup;
 
 namespace {
 
-QStringList numbers(std::initializer_list<int> list) {
+QStringList tombolaNumbers(std::initializer_list<int> list) {
   QStringList out;
   for (int n : list)
     out << ticketText(n);
   return out;
 }
 
-QStringList range(int first, int last) {
+QStringList tombolaRange(int first, int last) {
   QStringList out;
   for (int n = first; n <= last; ++n)
     out << ticketText(n);
@@ -109,15 +109,15 @@ TEST_F(TombolaStoreTest, ANewSeriesHoldsTenThousandAndOneFreeTickets) {
 }
 
 TEST_F(TombolaStoreTest, NewTicketsAreTheLowestFreeOnes) {
-  EXPECT_EQ(take(3), range(1, 3));
-  EXPECT_EQ(take(3), range(4, 6));
+  EXPECT_EQ(take(3), tombolaRange(1, 3));
+  EXPECT_EQ(take(3), tombolaRange(4, 6));
   // Tickets 9 to 12 printed by selection are passed over.
-  EXPECT_EQ(store.markPrinted(name, range(9, 12), &failure), Outcome::Done);
-  EXPECT_EQ(take(4), numbers({7, 8, 13, 14}));
-  EXPECT_EQ(store.tickets(name, kPrinted), range(1, 14));
+  EXPECT_EQ(store.markPrinted(name, tombolaRange(9, 12), &failure), Outcome::Done);
+  EXPECT_EQ(take(4), tombolaNumbers({7, 8, 13, 14}));
+  EXPECT_EQ(store.tickets(name, kPrinted), tombolaRange(1, 14));
 
   // Printed again by selection, a ticket stays printed.
-  EXPECT_EQ(store.markPrinted(name, numbers({2, 10000}), &failure), Outcome::Done);
+  EXPECT_EQ(store.markPrinted(name, tombolaNumbers({2, 10000}), &failure), Outcome::Done);
   const QStringList printed = *store.tickets(name, kPrinted);
   EXPECT_EQ(printed.size(), 15);
   EXPECT_EQ(printed.back(), "10000");
@@ -131,22 +131,22 @@ TEST_F(TombolaStoreTest, AskingForMoreThanRemainMarksNothing) {
   EXPECT_TRUE(tooMany.numbers.isEmpty());
   EXPECT_EQ(tooMany.records - 1, 10000);
   EXPECT_EQ(store.tickets(name, kFree)->size(), 15);
-  EXPECT_EQ(take(14), range(9986, 9999));
-  EXPECT_EQ(store.tickets(name, kFree), numbers({10000}));
+  EXPECT_EQ(take(14), tombolaRange(9986, 9999));
+  EXPECT_EQ(store.tickets(name, kFree), tombolaNumbers({10000}));
 
   EXPECT_EQ(store.takeNewTickets("other.dat", 1).outcome, Outcome::Missing);
 }
 
 TEST_F(TombolaStoreTest, TheSelectionSyntaxPicksFromTheTicketList) {
-  EXPECT_EQ(store.markPrinted(name, range(20, 22), &failure), Outcome::Done);
+  EXPECT_EQ(store.markPrinted(name, tombolaRange(20, 22), &failure), Outcome::Done);
   const QStringList free = *store.tickets(name, kFree);
   const CardListIndex index(free);
   const struct {
     const char *first, *last, *series;
     QStringList selected;
-  } cases[] = {{"", "", "12.15.20-25", numbers({12, 15, 23, 24, 25})},
-               {"9998", "", "", numbers({9998})},
-               {"", "", "9999-10000", numbers({9999, 10000})},
+  } cases[] = {{"", "", "12.15.20-25", tombolaNumbers({12, 15, 23, 24, 25})},
+               {"9998", "", "", tombolaNumbers({9998})},
+               {"", "", "9999-10000", tombolaNumbers({9999, 10000})},
                {"3", "1", "10001", {}}};
   for (const auto& c : cases) {
     QStringList selected;
@@ -202,7 +202,7 @@ TEST(TombolaLayoutTest, TenThousandTicketsLayOutFourToAPage) {
   int steps = 0;
   CardLayoutContext context;
   context.progress = [&](const QString&, int, int) { ++steps; };
-  layoutTickets(doc, range(1, 10000), TombolaTemplate{}, context);
+  layoutTickets(doc, tombolaRange(1, 10000), TombolaTemplate{}, context);
   ASSERT_EQ(doc.pageCount(), 2500);
   EXPECT_EQ(steps, 10000);
   EXPECT_FALSE(doc.isOpen());
@@ -215,7 +215,7 @@ TEST(TombolaLayoutTest, TenThousandTicketsLayOutFourToAPage) {
   }
   EXPECT_EQ(textOp(doc, 2499, "10000")->top, 20400 + 6800);
 
-  layoutTickets(doc, range(5, 9), TombolaTemplate{}, context);
+  layoutTickets(doc, tombolaRange(5, 9), TombolaTemplate{}, context);
   ASSERT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(textOp(doc, 1, "00009")->top, 6800);
   EXPECT_FALSE(textOp(doc, 1, "00008"));

@@ -15,7 +15,7 @@ namespace {
 SaleRequest request(int quantity) {
   SaleRequest r;
   r.quantity = quantity;
-  r.buyer = {"Martin", "Léa", "", "", "", "Lyon", ""};
+  r.buyer = {.Nom = "Martin", .Prenom = "Léa", .Ville = "Lyon"};
   r.when = QDateTime(QDate(2026, 3, 14), QTime(20, 5, 9));
   return r;
 }

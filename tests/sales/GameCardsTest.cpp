@@ -13,7 +13,12 @@ using games::tcarte::Field;
 
 namespace {
 
-const Holder kBuyer{"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0472000000"};
+const Holder kBuyer{.Nom = "Martin",
+                    .Prenom = "Léa",
+                    .Adres1 = "3 rue des Lilas",
+                    .CP = "69003",
+                    .Ville = "Lyon",
+                    .Tel = "0472000000"};
 
 } // namespace
 

@@ -70,8 +70,8 @@ TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWr
   ASSERT_EQ(d.form.ListBox1->count(), 4);
   d.select("1.3-4");
   EXPECT_EQ(d.form.GBL->title(), "List > 2 Selected card(s).");
-  d.form.Edit3->setText("Martin");
-  d.form.Edit8->setText("Lyon");
+  d.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
+  d.form.holderPanel.edit(&sales::Holder::Ville)->setText("Lyon");
   d.form.ListBox1->item(1)->setData(Qt::UserRole, "untouched"); // "00002"
   d.form.Button3Click();
   EXPECT_EQ(d.game.state(1), "J");
@@ -85,12 +85,12 @@ TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWr
   EXPECT_EQ(d.form.ListBox1->item(0)->data(Qt::UserRole), "untouched");
   EXPECT_EQ(d.form.ListBox1->item(1)->text(), "00005");
   EXPECT_EQ(d.form.GBL->title(), "List > 0 Selected card(s).");
-  EXPECT_TRUE(d.form.Edit3->text().isEmpty());
+  EXPECT_TRUE(d.form.holderPanel.edit(&sales::Holder::Nom)->text().isEmpty());
 
   // Every held card answered No: nothing changed, so no success box.
   d.form.RadioButton3->click();
   d.select("1-4");
-  d.form.Edit3->setText("Dupont");
+  d.form.holderPanel.edit(&sales::Holder::Nom)->setText("Dupont");
   notices.clear();
   notices.answer(platform::mrNo);
   notices.answer(platform::mrNo);
@@ -124,7 +124,7 @@ TEST(GestDistTest, RefusedValidationsWriteNothing) {
   const QByteArray before = d.game.bytes();
   d.select("1");
   d.form.Button3Click(); // no name
-  d.form.Edit3->setText("Martin");
+  d.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   d.form.RadioButton1->setChecked(true);
   d.form.Button3Click(); // add to a base, none chosen
   d.select("");
@@ -145,7 +145,7 @@ TEST(GestDistTest, AFailedWriteIsReportedWithItsCauseAndNotAsASuccess) {
   Distribution d("EE");
   const QByteArray before = d.game.bytes();
   d.select("1-2");
-  d.form.Edit3->setText("Martin");
+  d.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   {
     InjectedWriteFailure full(ENOSPC);
     d.form.Button3Click();
@@ -155,7 +155,7 @@ TEST(GestDistTest, AFailedWriteIsReportedWithItsCauseAndNotAsASuccess) {
   EXPECT_TRUE(
       notices.seen()[0].text.startsWith("The game file could not be written; no card was changed.\n"));
   EXPECT_TRUE(notices.seen()[0].text.contains("Cause")) << notices.seen()[0].text.toStdString();
-  EXPECT_EQ(d.form.Edit3->text(), "Martin"); // kept for another try
+  EXPECT_EQ(d.form.holderPanel.edit(&sales::Holder::Nom)->text(), "Martin"); // kept for another try
 }
 
 TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
@@ -166,10 +166,11 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   form.show();
   form.activateWindow();
   ASSERT_TRUE(form.wedge());
-  form.Edit3->setFocus();
-  QTest::keyClicks(form.Edit3, "Martin");
+  form.holderPanel.edit(&sales::Holder::Nom)->setFocus();
+  QTest::keyClicks(form.holderPanel.edit(&sales::Holder::Nom), "Martin");
   typeAsReader(form, "1234567000121\r");
-  EXPECT_EQ(form.Edit3->text(), "Martin"); // the scan's digits went to the spare field
+  EXPECT_EQ(form.holderPanel.edit(&sales::Holder::Nom)->text(),
+            "Martin"); // the scan's digits went to the spare field
   EXPECT_EQ(form.Edit11->text(), "00012");
   ASSERT_EQ(form.selectedCards(), QStringList{"00012"});
   typeAsReader(form, "1234567000039\r");
@@ -183,14 +184,14 @@ TEST(GestDistTest, AScannedCardJoinsTheSelectionAndAssignsWhenValidated) {
   EXPECT_EQ(form.Edit11->text(), "00012,00003");
   EXPECT_EQ(notices.texts(), QStringList{"This card belongs to another game: it is not taken into account."});
   notices.clear();
-  form.Edit3->clear();
-  form.Edit3->setFocus();
+  form.holderPanel.edit(&sales::Holder::Nom)->clear();
+  form.holderPanel.edit(&sales::Holder::Nom)->setFocus();
   typeAsReader(form, "7654321000428\r");
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.Edit3->text(), "7654321000428");
+  EXPECT_EQ(form.holderPanel.edit(&sales::Holder::Nom)->text(), "7654321000428");
   EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join("|").toStdString();
   EXPECT_EQ(form.selectedCards(), (QStringList{"00003", "00012"}));
-  form.Edit3->setText("Martin");
+  form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   form.Button3->click();
   EXPECT_EQ(d.game.state(12), "J");
   EXPECT_EQ(d.game.text(3, Nom), "Martin");
@@ -244,8 +245,9 @@ TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheNewHolderIsAdded) {
   Distribution d("EEE");
   QDir().mkpath(d.addressFolder());
   const QString base = d.addressFolder() + "Club.dat";
-  ASSERT_TRUE(sales::playersbase::writeBase(base, {{0, {"Zola", "Emile", "", "", "", "Paris", ""}},
-                                                   {0, {"Dupont", "Marc", "", "", "75001", "Paris", ""}}})
+  ASSERT_TRUE(sales::playersbase::writeBase(
+                  base, {{0, {.Nom = "Zola", .Prenom = "Emile", .Ville = "Paris"}},
+                         {0, {.Nom = "Dupont", .Prenom = "Marc", .CP = "75001", .Ville = "Paris"}}})
                   .ok());
   d.form.Label10->setText("Club.dat");
   d.form.MajLWB();
@@ -260,8 +262,8 @@ TEST(GestDistTest, PlayersOfTheChosenBaseFillTheHolderAndTheNewHolderIsAdded) {
   ASSERT_TRUE(d.form.ListView1->currentItem());
   EXPECT_EQ(d.form.ListView1->currentItem()->text(0), "Zola");
   d.form.clicLW();
-  EXPECT_EQ(d.form.Edit4->text(), "Emile");
-  EXPECT_EQ(d.form.Edit8->text(), "Paris");
+  EXPECT_EQ(d.form.holderPanel.edit(&sales::Holder::Prenom)->text(), "Emile");
+  EXPECT_EQ(d.form.holderPanel.edit(&sales::Holder::Ville)->text(), "Paris");
 
   d.select("2");
   d.form.RadioButton1->setChecked(true);
@@ -288,7 +290,7 @@ TEST(GestDistTest, APlayerTheBaseRefusesIsOneMessageSayingTheCardsWereSaved) {
   damaged.close();
   d.form.Label10->setText("Club.dat");
   d.select("2");
-  d.form.Edit3->setText("Martin");
+  d.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   d.form.RadioButton1->setChecked(true);
   d.form.Button3Click();
   EXPECT_EQ(d.game.state(2), "J");
@@ -339,7 +341,7 @@ TEST(GestDistTest, EachParticipantInputReachesItsFieldOfTheCard) {
   RecordingNotices notices;
   Distribution d("E");
   d.select("1");
-  holderinputs::typeEveryField(d.form.holderEdits());
+  holderinputs::typeEveryField(d.form.holderPanel.edits);
   d.form.Button3Click();
   ASSERT_EQ(d.game.state(1), "J");
   holderinputs::expectEveryField(d.game, 1);

@@ -48,7 +48,7 @@ TEST(GstPlcTest, DistributingSheetsWritesTheirSixCardsAndPrintsThemWhenAsked) {
   ASSERT_EQ(s.form.ListBox1->count(), 2);
   ASSERT_EQ(s.form.ListBox2->count(), 1);
   s.choose(s.form.ListBox1, {"003", "001"});
-  s.form.Edit3->setText("Martin");
+  s.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   s.form.RbtnInfoCarteOUI->setChecked(true);
   s.form.Memo1->setText("Club");
   notices.answer(platform::mrYes);
@@ -60,7 +60,7 @@ TEST(GstPlcTest, DistributingSheetsWritesTheirSixCardsAndPrintsThemWhenAsked) {
   EXPECT_EQ(notices.texts().last(), "Records saved");
   EXPECT_EQ(s.form.ListBox1->count(), 0);
   EXPECT_EQ(s.form.ListBox2->count(), 3);
-  EXPECT_TRUE(s.form.Edit3->text().isEmpty());
+  EXPECT_TRUE(s.form.holderPanel.edit(&sales::Holder::Nom)->text().isEmpty());
 }
 
 TEST(GstPlcTest, CancelWritesNothingAndKeepsTheHolder) {
@@ -68,11 +68,11 @@ TEST(GstPlcTest, CancelWritesNothingAndKeepsTheHolder) {
   Sheets s;
   const QByteArray before = s.game.bytes();
   s.choose(s.form.ListBox1, {"001"});
-  s.form.Edit3->setText("Martin");
+  s.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
   notices.answer(platform::mrCancel);
   s.form.Button1Click();
   EXPECT_EQ(s.game.bytes(), before);
-  EXPECT_EQ(s.form.Edit3->text(), "Martin");
+  EXPECT_EQ(s.form.holderPanel.edit(&sales::Holder::Nom)->text(), "Martin");
   EXPECT_EQ(notices.texts().last(), "Operation cancelled");
   EXPECT_TRUE(s.pages.isEmpty());
 }
@@ -104,7 +104,7 @@ TEST(GstPlcTest, EachParticipantInputReachesItsFieldOfTheCards) {
   RecordingNotices notices;
   Sheets s;
   s.choose(s.form.ListBox1, {"001"});
-  holderinputs::typeEveryField(s.form.holderEdits());
+  holderinputs::typeEveryField(s.form.holderPanel.edits);
   notices.answer(platform::mrNo);
   s.form.Button1Click();
   ASSERT_EQ(s.game.state(10001), "J");

@@ -12,8 +12,14 @@ using playersbase::Status;
 
 namespace {
 
-const Holder kMartin{"Martin", "Léa", "3 rue des Lilas", "Bât. B", "69003", "Lyon", "0472000000"};
-const Holder kDupont{"Dupont", "Marc", "", "", "", "Nantes", ""};
+const Holder kMartin{.Nom = "Martin",
+                     .Prenom = "Léa",
+                     .Adres1 = "3 rue des Lilas",
+                     .Adres2 = "Bât. B",
+                     .CP = "69003",
+                     .Ville = "Lyon",
+                     .Tel = "0472000000"};
+const Holder kDupont{.Nom = "Dupont", .Prenom = "Marc", .Ville = "Nantes"};
 
 } // namespace
 

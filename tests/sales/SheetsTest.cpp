@@ -8,7 +8,7 @@ using namespace games::tcarte;
 
 namespace {
 
-const Holder kHolder{"Martin", "Léa", "", "", "", "Lyon", ""};
+const Holder kSheetHolder{.Nom = "Martin", .Prenom = "Léa", .Ville = "Lyon"};
 
 // Three sheets: sheet 1 free, sheet 2 with one card in play, sheet 3 free ("E" counts).
 const QString kSheets = "DDDDDD"
@@ -36,7 +36,7 @@ TEST(SheetsTest, DistributingGivesTheSixCardsTheHolderAndTexts) {
   SalesGame game("", "A", kSheets);
   SheetLists sheets;
   readSheets(game.path(), sheets);
-  const CardWrite result = distributeSheets(game.path(), sheetCards(sheets, {"003"}), kHolder,
+  const CardWrite result = distributeSheets(game.path(), sheetCards(sheets, {"003"}), kSheetHolder,
                                             std::make_pair(QString("Club"), QString()));
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.written.size(), 6);
@@ -51,7 +51,8 @@ TEST(SheetsTest, DistributingGivesTheSixCardsTheHolderAndTexts) {
 
   // A sheet that lost a card since it was listed is refused whole.
   const QByteArray before = game.bytes();
-  const CardWrite refused = distributeSheets(game.path(), sheetCards(sheets, {"002"}), kHolder, std::nullopt);
+  const CardWrite refused =
+      distributeSheets(game.path(), sheetCards(sheets, {"002"}), kSheetHolder, std::nullopt);
   EXPECT_EQ(refused.status, CardWrite::Refused);
   EXPECT_EQ(refused.refused, QStringList{"10009"});
   EXPECT_EQ(game.bytes(), before);

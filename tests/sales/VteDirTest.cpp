@@ -92,8 +92,8 @@ TEST(VteDirTest, OpeningWritesEveryOptionBackWithItsDefault) {
 TEST(VteDirTest, ASaleWritesTheCardsAndPrintsThemInSaleOrder) {
   RecordingNotices notices;
   Sale s("JDDD");
-  s.form.Edit2->setText("Martin");
-  s.form.Edit4->setText("0472000000");
+  s.form.holderPanel.edit(&sales::Holder::Nom)->setText("Martin");
+  s.form.holderPanel.edit(&sales::Holder::Tel)->setText("0472000000");
   s.sell("2");
   EXPECT_EQ(s.game.state(2), "J");
   EXPECT_EQ(s.game.state(3), "J");
@@ -103,7 +103,8 @@ TEST(VteDirTest, ASaleWritesTheCardsAndPrintsThemInSaleOrder) {
   EXPECT_EQ(notices.texts(), QStringList{"Successfully registered."});
   ASSERT_EQ(s.modes, QList<sales::PrintMode>{sales::PrintMode::Preview});
   EXPECT_EQ(s.pages, QList<int>{1});
-  EXPECT_TRUE(s.form.Edit2->text().isEmpty()); // inputs emptied after the sale
+  EXPECT_TRUE(
+      s.form.holderPanel.edit(&sales::Holder::Nom)->text().isEmpty()); // inputs emptied after the sale
   EXPECT_EQ(s.form.Edit9->text(), "0");
 }
 
@@ -330,7 +331,7 @@ TEST(VteDirTest, AFailedWriteSaysSoWithItsCauseAndSellsNothing) {
 TEST(VteDirTest, EachBuyerInputReachesItsFieldOfTheCard) {
   RecordingNotices notices;
   Sale s("D");
-  holderinputs::typeEveryField(s.form.holderEdits());
+  holderinputs::typeEveryField(s.form.holderPanel.edits);
   s.sell("1");
   ASSERT_EQ(s.game.state(1), "J");
   holderinputs::expectEveryField(s.game, 1);

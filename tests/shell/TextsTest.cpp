@@ -149,7 +149,7 @@ TEST(TextsTest, NamesAreIdentifiersGivenOnce) {
   EXPECT_TRUE(problems.filter(QStringLiteral("SameName given twice")).size() == 1);
 }
 
-// Messages whose lines end in a carriage return, as the original's did, keep it.
+// Messages whose lines end in a carriage return, as some in the text tables do, keep it.
 TEST(TextsTest, CarriageReturnsAreWrittenBackslashR) {
   const Texts texts = Texts::parse("Lgn\t10\tReturns\tUn\\rDeux\tOne\\rTwo\\\\r\n");
   ASSERT_NE(texts.find(Texts::Table::Lgn, 10), nullptr);

@@ -67,8 +67,14 @@ void WindowShots::shootSalesWindows() {
   chooseGame(sample);
   QDir().mkpath(services.fullPath(services.STR_CHEM_ADRESSES_SL));
   sales::playersbase::writeBase(services.fullPath(services.STR_CHEM_ADRESSES_SL) + QStringLiteral("Club.dat"),
-                                {{0, {"Martin", "Léa", "3 rue des Lilas", "", "69003", "Lyon", "0472000000"}},
-                                 {0, {"Dupont", "Marc", "", "", "75001", "Paris", ""}}});
+                                {{0,
+                                  {.Nom = "Martin",
+                                   .Prenom = "Léa",
+                                   .Adres1 = "3 rue des Lilas",
+                                   .CP = "69003",
+                                   .Ville = "Lyon",
+                                   .Tel = "0472000000"}},
+                                 {0, {.Nom = "Dupont", .Prenom = "Marc", .CP = "75001", .Ville = "Paris"}}});
   TfrmGestDist distribution(services, &frmMain);
   distribution.show();
   distribution.Label10->setText(QStringLiteral("Club.dat"));
@@ -89,8 +95,8 @@ void WindowShots::shootSalesWindows() {
   };
   sale.show();
   sale.Edit9->setText(QStringLiteral("3"));
-  sale.Edit2->setText(QStringLiteral("Martin"));
-  sale.Edit3->setText(QStringLiteral("Léa"));
+  sale.holderPanel.edit(&sales::Holder::Nom)->setText(QStringLiteral("Martin"));
+  sale.holderPanel.edit(&sales::Holder::Prenom)->setText(QStringLiteral("Léa"));
   save(sale, QStringLiteral("direct-sale"));
   sale.RbtStylePreDef->setChecked(true);
   sale.CbxStylePreDef->setCurrentIndex(0);
@@ -104,6 +110,6 @@ void WindowShots::shootSalesWindows() {
   TfrmGstPlc sheets(services, &frmMain);
   sheets.show();
   sheets.ListBox1->item(2)->setSelected(true);
-  sheets.Edit3->setText(QStringLiteral("Dupont"));
+  sheets.holderPanel.edit(&sales::Holder::Nom)->setText(QStringLiteral("Dupont"));
   save(sheets, QStringLiteral("sheets-of-six"));
 }

@@ -7,6 +7,7 @@
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
+#include "draw/windows/PanelLook.h"
 #include "draw/windows/PatternGrid.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
@@ -57,29 +58,21 @@ QWidget* filledBlack(QWidget* widget) {
   return widget;
 }
 
-QLabel* boldLabel() {
-  auto* label = new QLabel;
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 // The 75-ball screen's refusals are short messages; a refused typed number leaves its field.
-const draw::TwinRules kTwinRules = {.typedOutOfRange = texts::BingoValueMustBe1To75,
-                                    .atLeastTwoDraws = texts::BingoAtLeastTwoDrawsNeeded,
-                                    .removeQuestion = texts::BingoRemoveNumberQuestion,
-                                    .automationImpossible = texts::AutoDrawImpossibleDrawEnded,
-                                    .noSeconds = texts::BingoEnterSeconds2To200,
-                                    .refusalsInBox = false,
-                                    .refusedNumberCleared = true,
-                                    .cancelResetsChoices = false};
+const draw::TwinRules kBingoTwinRules = {.typedOutOfRange = texts::BingoValueMustBe1To75,
+                                         .atLeastTwoDraws = texts::BingoAtLeastTwoDrawsNeeded,
+                                         .removeQuestion = texts::BingoRemoveNumberQuestion,
+                                         .automationImpossible = texts::AutoDrawImpossibleDrawEnded,
+                                         .noSeconds = texts::BingoEnterSeconds2To200,
+                                         .refusalsInBox = false,
+                                         .refusedNumberCleared = true,
+                                         .cancelResetsChoices = false};
 
 } // namespace
 
 TfrmAAETirage::TfrmAAETirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent,
                              draw::DrawHooks hooks)
-    : draw::DrawScreen(services, draw::GameKind::Bingo75, kTwinRules, parent) {
+    : draw::DrawScreen(services, draw::GameKind::Bingo75, kBingoTwinRules, parent) {
   setObjectName(QStringLiteral("frmAAETirage"));
   buildPage();
   MajCaptionNv();
@@ -121,7 +114,7 @@ void TfrmAAETirage::buildPage() {
 
 // Left: the numbers drawn.
 QVBoxLayout* TfrmAAETirage::buildDrawnColumn() {
-  JvLabel1 = boldLabel();
+  JvLabel1 = draw::boldLabel();
   ListBox1 = new QListWidget;
   ListBox1->setMaximumWidth(120);
   BtnButton8 = new QPushButton;
@@ -149,8 +142,8 @@ void TfrmAAETirage::buildBoardColumn() {
   patternView = new QWidget;
   patternA = new PatternGrid;
   patternB = new PatternGrid;
-  patternAName = boldLabel();
-  patternBName = boldLabel();
+  patternAName = draw::boldLabel();
+  patternBName = draw::boldLabel();
   auto* patterns = new QGridLayout(patternView);
   for (auto [column, grid, name] :
        {std::tuple{0, patternA, patternAName}, std::tuple{1, patternB, patternBName}}) {
@@ -190,12 +183,12 @@ void TfrmAAETirage::buildNumberColumn() {
   lblCodeBreaker->setMinimumSize(220, 120);
   lblCodeBreaker->digits->setLitColour(QColor(220, 20, 20));
   Label11 = new QLabel;
-  Label10 = boldLabel();
+  Label10 = draw::boldLabel();
   QFont big = Label10->font();
   big.setPointSize(28);
   Label10->setFont(big);
   Label15 = new QLabel;
-  Label6 = boldLabel();
+  Label6 = draw::boldLabel();
   Label6->setFont(big);
   sButton = new QToolButton;
   sButton->setPopupMode(QToolButton::InstantPopup);
@@ -235,7 +228,7 @@ void TfrmAAETirage::buildNumberColumn() {
   Button12 = new QPushButton;
   Image2 = new QPushButton;
   Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-  Label17 = boldLabel();
+  Label17 = draw::boldLabel();
   sLabel1 = new QLabel;
   auto* seconds = new QHBoxLayout;
   seconds->addWidget(Edit4);
@@ -287,11 +280,11 @@ void TfrmAAETirage::buildNumberColumn() {
 
 // Bottom: the lists of cards, titled, and the draw button.
 QGridLayout* TfrmAAETirage::buildListsRow() {
-  Label4 = boldLabel();
-  Label13 = boldLabel();
-  Label7 = boldLabel();
-  Label8 = boldLabel();
-  Label9 = boldLabel();
+  Label4 = draw::boldLabel();
+  Label13 = draw::boldLabel();
+  Label7 = draw::boldLabel();
+  Label8 = draw::boldLabel();
+  Label9 = draw::boldLabel();
   ListBox4 = new QListWidget;
   ListBox6 = new QListWidget;
   ListBox7 = new QListWidget;
@@ -417,7 +410,7 @@ QWidget* TfrmAAETirage::buildNumberPage() {
   TabSheet2 = filledBlack(new QWidget);
   lblCodeBreakerE = new NumberDisplay(QStringLiteral("balls650"));
   lblCodeBreakerE->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
-  Label18 = boldLabel();
+  Label18 = draw::boldLabel();
   Label18->setAlignment(Qt::AlignCenter);
   Label18->setStyleSheet(QStringLiteral("color: white;"));
   Panel22 = new QWidget;

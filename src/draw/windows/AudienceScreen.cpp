@@ -3,6 +3,7 @@
 #include "draw/DrawSettings.h"
 #include "draw/TirageDisplay.h"
 #include "draw/windows/NumberBoard.h"
+#include "draw/windows/PanelLook.h"
 #include "platform/Notices.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/MessageBoxNotices.h"
@@ -27,16 +28,7 @@
 namespace {
 
 constexpr int kBoardBackDelayMs = 1800;
-constexpr int kRollStepMs = 5;
-
-QWidget* filled(QWidget* widget, const QColor& colour) {
-  widget->setAutoFillBackground(true);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::WindowText, Qt::white);
-  widget->setPalette(palette);
-  return widget;
-}
+constexpr int kAudienceRollStepMs = 5;
 
 } // namespace
 
@@ -44,7 +36,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), services_(services), feed_(feed),
       ballCount_(ballCount), placement_(*this) {
   PageControl1 = new QStackedWidget;
-  TabSheet1 = filled(new QWidget, Qt::black);
+  TabSheet1 = draw::filled(new QWidget, Qt::black);
   numberPage = new NumberDisplay(QStringLiteral("balls400"));
   numberPage->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
   (new QVBoxLayout(TabSheet1))->addWidget(numberPage);
@@ -83,7 +75,7 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   };
   // A number rolls here quickly and only on the number panel; its end ends the draw
   // screen's reveal.
-  numberPanel->label->setInterval(kRollStepMs);
+  numberPanel->label->setInterval(kAudienceRollStepMs);
   connect(numberPanel, &NumberDisplay::revealed, this, [this] { feed_.settled(); });
   QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen->availableGeometry().size() * 4 / 5);

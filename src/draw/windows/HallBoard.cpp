@@ -2,6 +2,7 @@
 
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/NumberDisplay.h"
+#include "draw/windows/PanelLook.h"
 #include "platform/windows/AnimatedLabel.h"
 
 #include <QEvent>
@@ -13,24 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget* filled(QWidget* widget, const QColor& colour) {
-  widget->setAutoFillBackground(true);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::WindowText, Qt::white);
-  widget->setPalette(palette);
-  return widget;
-}
-
-QLabel* boldLabel(int pointSize) {
-  auto* label = new QLabel;
-  QFont font = label->font();
-  font.setPointSize(pointSize);
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
 
 template <typename W> W* named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -47,20 +30,20 @@ HallBoard::HallBoard(int ballCount, Look look, QWidget* parent) : QWidget(parent
 }
 
 void HallBoard::buildHall(int ballCount) {
-  filled(this, Qt::black);
-  PnlTextePE = boldLabel(22);
+  draw::filled(this, Qt::black);
+  PnlTextePE = draw::boldLabel(22);
   PnlTextePE->setAlignment(Qt::AlignCenter);
   PnlTextePE->setWordWrap(true);
-  PnlCont = filled(new QWidget, QColor(128, 0, 0));
+  PnlCont = draw::filled(new QWidget, QColor(128, 0, 0));
   PnlGlob = new NumberBoard(ballCount);
-  LblNumTirePE = boldLabel(18);
+  LblNumTirePE = draw::boldLabel(18);
   // The line grows with every number: it is cut at the window's edge, never widens it.
   LblNumTirePE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   LblNumTirePE->setMinimumWidth(0);
   auto* board = new QVBoxLayout(PnlCont);
   board->addWidget(PnlGlob, 1);
   board->addWidget(LblNumTirePE);
-  PnlGaucheNb = filled(new QWidget, Qt::black);
+  PnlGaucheNb = draw::filled(new QWidget, Qt::black);
   numberPanel = new NumberDisplay(QStringLiteral("balls400"));
   numberPanel->label->setStyleSheet(QStringLiteral("color: rgb(255, 215, 0);"));
   (new QVBoxLayout(PnlGaucheNb))->addWidget(numberPanel);

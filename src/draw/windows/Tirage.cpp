@@ -68,20 +68,20 @@ QPair<QRadioButton*, QRadioButton*> yesNo(QGroupBox* group) {
 
 // The 90-ball screen's refusals of a cancel or an automatic draw show in an information box;
 // its cancel replays with the four choices off, storing them again.
-const draw::TwinRules kTwinRules = {.typedOutOfRange = texts::DrawValueMustBe1To90,
-                                    .atLeastTwoDraws = texts::DrawAtLeastTwoDrawsNeeded,
-                                    .removeQuestion = texts::DrawRemoveNumberQuestion,
-                                    .automationImpossible = texts::AutoDrawImpossibleSessionEnded,
-                                    .noSeconds = std::nullopt,
-                                    .refusalsInBox = true,
-                                    .refusedNumberCleared = false,
-                                    .cancelResetsChoices = true};
+const draw::TwinRules kLotoTwinRules = {.typedOutOfRange = texts::DrawValueMustBe1To90,
+                                        .atLeastTwoDraws = texts::DrawAtLeastTwoDrawsNeeded,
+                                        .removeQuestion = texts::DrawRemoveNumberQuestion,
+                                        .automationImpossible = texts::AutoDrawImpossibleSessionEnded,
+                                        .noSeconds = std::nullopt,
+                                        .refusalsInBox = true,
+                                        .refusedNumberCleared = false,
+                                        .cancelResetsChoices = true};
 
 } // namespace
 
 TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QWidget* parent,
                        draw::DrawHooks hooks)
-    : draw::DrawScreen(services, draw::GameKind::Loto90, kTwinRules, parent),
+    : draw::DrawScreen(services, draw::GameKind::Loto90, kLotoTwinRules, parent),
       ownStepTimer_(hooks.stepTimer ? nullptr : std::make_unique<draw::QtDrawTimer>()),
       steps_(hooks.stepTimer ? *hooks.stepTimer : *ownStepTimer_) {
   setObjectName(QStringLiteral("frmTirage"));

@@ -28,3 +28,10 @@ void refuseTyping(QComboBox* list) {
   // The open list is a view of its own, which searches its entries as keys are typed.
   list->view()->installEventFilter(filter);
 }
+
+QStringList listedItems(const QComboBox* list) {
+  QStringList names;
+  for (int i = 0; i < list->count(); ++i)
+    names << list->itemText(i);
+  return names;
+}

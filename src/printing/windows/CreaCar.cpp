@@ -43,13 +43,6 @@ QPushButton* smallButton(const QString& text) {
   return button;
 }
 
-QStringList items(const QComboBox* box) {
-  QStringList names;
-  for (int i = 0; i < box->count(); ++i)
-    names << box->itemText(i);
-  return names;
-}
-
 } // namespace
 
 TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
@@ -262,7 +255,7 @@ void TfrmCreaCar::CbxNomTirageChange() {
   EdtTxtCmtBas->setMaxLength(bingo() ? 44 : 65);
   rebuildModels();
   const QString base = bingo() ? services_.BSBNG_NRM.name : services_.BSLT_NRM.name;
-  CbxStylPerso->setCurrentIndex(printing::modelIndex(items(CbxStylPerso), base));
+  CbxStylPerso->setCurrentIndex(printing::modelIndex(listedItems(CbxStylPerso), base));
   CbxStylPersoChange();
   RbtStylPersClick();
 }
@@ -296,7 +289,7 @@ void TfrmCreaCar::CbxStylPersoChange() {
 
 void TfrmCreaCar::ChkCpnClick() {
   const QString model = printing::couponSwitch(services_, CbxStylPerso->currentText(), ChkCpn->isChecked());
-  const QStringList names = items(CbxStylPerso);
+  const QStringList names = listedItems(CbxStylPerso);
   if (names.contains(model, Qt::CaseInsensitive))
     CbxStylPerso->setCurrentIndex(printing::modelIndex(names, model));
   CbxStylPersoChange();
@@ -453,6 +446,6 @@ void TfrmCreaCar::BtnCrCartStyleNouveauClick() {
   if (openModelEditor) openModelEditor();
   const QString model = CbxStylPerso->currentText();
   rebuildModels();
-  CbxStylPerso->setCurrentIndex(printing::modelIndex(items(CbxStylPerso), model));
+  CbxStylPerso->setCurrentIndex(printing::modelIndex(listedItems(CbxStylPerso), model));
   CbxStylPersoChange();
 }

@@ -32,17 +32,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QStringList items(const QComboBox* box) {
-  QStringList names;
-  for (int i = 0; i < box->count(); ++i)
-    names << box->itemText(i);
-  return names;
-}
-
-} // namespace
-
 ContCartREE::ContCartREE(QWidget* parent) : QWidget(parent) { setMinimumSize(300, 110); }
 
 void ContCartREE::setItems(const QStringList& items, bool dark) {
@@ -299,7 +288,7 @@ void TfrmReedit::ComboBox1Change() {
   const QString remembered = style.isSet() ? style.read()
                              : bingo()     ? services_.BSBNG_NRM.name
                                            : services_.BSLT_NRM.name;
-  CbxStylePerso->setCurrentIndex(printing::modelIndex(items(CbxStylePerso), remembered));
+  CbxStylePerso->setCurrentIndex(printing::modelIndex(listedItems(CbxStylePerso), remembered));
   RbtStylePersoClick();
   if (!ITG.isEmpty()) ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
@@ -433,5 +422,5 @@ void TfrmReedit::BtnCreaNvStyleClick() {
   if (openModelEditor) openModelEditor();
   const QString model = CbxStylePerso->currentText();
   rebuildModels();
-  CbxStylePerso->setCurrentIndex(printing::modelIndex(items(CbxStylePerso), model));
+  CbxStylePerso->setCurrentIndex(printing::modelIndex(listedItems(CbxStylePerso), model));
 }

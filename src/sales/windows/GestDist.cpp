@@ -98,8 +98,7 @@ void TfrmGestDist::buildDesign() {
 
   // The participant.
   GroupBox1 = new QGroupBox;
-  sales::windows::buildHolderPanel(GroupBox1, {&Label3, &Label4, &Label5, &Label7, &Label8, &Label9},
-                                   {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit10});
+  holderPanel = sales::windows::buildHolderPanel(GroupBox1, sales::windows::HolderWindow::Distribution);
   GroupBox2 = new QGroupBox;
   RadioButton1 = new QRadioButton;
   RadioButton2 = new QRadioButton;
@@ -208,12 +207,6 @@ void TfrmGestDist::applyTexts() {
       {Label1, texts::FromNumberLabel},
       {Label2, texts::ToNumberLabel},
       {Label11, texts::SeriesLabel},
-      {Label3, texts::DistributionLastName},
-      {Label4, texts::DistributionFirstName},
-      {Label5, texts::DistributionAddress},
-      {Label7, texts::DistributionZipCode},
-      {Label8, texts::DistributionCity},
-      {Label9, texts::DistributionPhone},
       {GroupBox2, texts::AddToPreregisteredQuestion},
       {RadioButton1, texts::DistributionYes},
       {RadioButton2, texts::DistributionNo},
@@ -228,6 +221,7 @@ void TfrmGestDist::applyTexts() {
       {Label12, texts::DistributionSearch},
   };
   applyCaptions(services_, captions);
+  applyCaptions(services_, holderPanel.captions);
   // Each column under its own heading: the name first, then the first name.
   ListView1->setHeaderLabels({services_.text(texts::BasesLastNameColumn),
                               services_.text(texts::BasesFirstNameColumn), QStringLiteral("ID")});
@@ -248,23 +242,14 @@ bool TfrmGestDist::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-sales::windows::HolderEdits TfrmGestDist::holderEdits() const {
-  using sales::Holder;
-  return sales::windows::holderEdits({{&Holder::Nom, Edit3},
-                                      {&Holder::Prenom, Edit4},
-                                      {&Holder::Adres1, Edit5},
-                                      {&Holder::Adres2, Edit6},
-                                      {&Holder::CP, Edit7},
-                                      {&Holder::Ville, Edit8},
-                                      {&Holder::Tel, Edit10}});
+sales::Holder TfrmGestDist::typedHolder() const { return sales::windows::typedHolder(holderPanel.edits); }
+
+void TfrmGestDist::setHolderFields(const sales::Holder& h) {
+  sales::windows::showHolder(holderPanel.edits, h);
 }
 
-sales::Holder TfrmGestDist::typedHolder() const { return sales::windows::typedHolder(holderEdits()); }
-
-void TfrmGestDist::setHolderFields(const sales::Holder& h) { sales::windows::showHolder(holderEdits(), h); }
-
 void TfrmGestDist::enableFields(bool enabled) {
-  const sales::windows::HolderEdits holder = holderEdits();
+  const sales::windows::HolderEdits holder = holderPanel.edits;
   QList<QLineEdit*> fields(holder.begin(), holder.end());
   fields << Edit1 << Edit2 << Edit11 << Edit9;
   for (QLineEdit* edit : fields) {
@@ -290,7 +275,7 @@ void TfrmGestDist::initialFrm() {
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
     // The participant and the player search keep the digits typed into them (a phone number).
-    const sales::windows::HolderEdits holder = holderEdits();
+    const sales::windows::HolderEdits holder = holderPanel.edits;
     wedge_->setFreeTextFields(QList<QLineEdit*>(holder.begin(), holder.end()) << Edit9);
   }
   BtnBarcode->setVisible(barcodes);
@@ -352,7 +337,8 @@ void TfrmGestDist::ListBox1Click() {
 void TfrmGestDist::Button3Click() {
   if (!QFileInfo::exists(nomf()))
     return infoBox(services_, {texts::CardsFileMissing, texts::RestartOrReinstallProgram});
-  if (Edit3->text().isEmpty()) return infoBox(services_, {texts::EnterHolderFirstName});
+  if (holderPanel.edit(&sales::Holder::Nom)->text().isEmpty())
+    return infoBox(services_, {texts::EnterHolderFirstName});
   const QStringList cards = selectedCards();
   if (cards.isEmpty()) return infoBox(services_, {texts::NoCardSelected, texts::SelectOneOrMoreCards});
   const bool addToBase = RadioButton1->isChecked();

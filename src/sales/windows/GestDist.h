@@ -52,18 +52,16 @@ public:
   QString nomf() const;
   platform::BarcodeWedge* wedge() const { return wedge_.get(); }
   QStringList selectedCards() const;
-  // The participant's inputs, in the rows of the holder's fields.
-  sales::windows::HolderEdits holderEdits() const;
+  // The participant's captions and inputs.
+  sales::windows::HolderPanel holderPanel;
 
   // Components of the design.
   QComboBox* ComboBox1;
   QListWidget* ListBox1;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
   QGroupBox *GBL, *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5;
-  QLineEdit *Edit1, *Edit2, *Edit11, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit10, *Edit9,
-      *EdtEvacuerCodeBarre;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12,
-      *Lbl1;
+  QLineEdit *Edit1, *Edit2, *Edit11, *Edit9, *EdtEvacuerCodeBarre;
+  QLabel *Label1, *Label2, *Label10, *Label11, *Label12, *Lbl1;
   QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button10, *BtnBarcode;
   QTreeWidget* ListView1;
   QTimer* Timer1;

@@ -9,6 +9,7 @@
 #include "texts/Common.h"
 #include "texts/GestDist.h"
 #include "texts/VteDir.h"
+#include "texts/frmGestPlc.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace sales::windows {
 
@@ -65,14 +67,6 @@ bool fillGames(const ShellServices& services, QComboBox* games) {
   return true;
 }
 
-HolderEdits holderEdits(std::initializer_list<HolderEdit> edits) {
-  HolderEdits rows{};
-  for (const HolderEdit& named : edits)
-    rows[std::size_t(&games::holderField(named.member) - games::holderFields.data())] = named.edit;
-  Q_ASSERT(edits.size() == rows.size() && std::find(rows.begin(), rows.end(), nullptr) == rows.end());
-  return rows;
-}
-
 Holder typedHolder(const HolderEdits& edits) {
   Holder holder;
   for (std::size_t row = 0; row < edits.size(); ++row)
@@ -85,27 +79,77 @@ void showHolder(const HolderEdits& edits, const Holder& holder) {
     edits[row]->setText(holder.*games::holderFields[row].member);
 }
 
-QLineEdit* holderInput(QString Holder::*member) {
-  auto* edit = new QLineEdit;
-  edit->setMaxLength(games::holderField(member).capacity);
-  return edit;
+namespace {
+
+// Each holder field's caption in each window that shows the holder, none where the field sits
+// under the one above it. The sale window shows the fields in this table's order, the others
+// in the records' order.
+struct HolderCaptions {
+  QString Holder::*member;
+  std::optional<TextId> distribution, sheets;
+  TextId sale;
+};
+constexpr std::array<HolderCaptions, games::holderFields.size()> kHolderCaptions{{
+    {&Holder::Nom, texts::DistributionLastName, texts::SheetsName, texts::SaleLastName},
+    {&Holder::Prenom, texts::DistributionFirstName, texts::SheetsFirstName, texts::SaleFirstName},
+    {&Holder::Tel, texts::DistributionPhone, texts::SheetsPhone, texts::SalePhone},
+    {&Holder::Adres1, texts::DistributionAddress, texts::SheetsAddress, texts::SaleAddressLine1},
+    {&Holder::Adres2, std::nullopt, std::nullopt, texts::SaleAddressLine2},
+    {&Holder::CP, texts::DistributionZipCode, texts::SheetsZipCode, texts::SaleZipCode},
+    {&Holder::Ville, texts::DistributionCity, texts::SheetsCity, texts::SaleCity},
+}};
+
+constexpr bool captionsNameEachHolderFieldOnce() {
+  for (const games::HolderField& field : games::holderFields) {
+    int rows = 0;
+    for (const HolderCaptions& captions : kHolderCaptions)
+      rows += captions.member == field.member;
+    if (rows != 1) return false;
+  }
+  return true;
+}
+static_assert(captionsNameEachHolderFieldOnce(), "every holder field has one row of captions");
+
+std::size_t holderRow(QString Holder::*member) {
+  return std::size_t(&games::holderField(member) - games::holderFields.data());
 }
 
-void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
-                      const std::array<QLineEdit**, 7>& edits) {
-  for (QLabel** label : labels)
-    *label = new QLabel;
-  QString Holder::*const shown[] = {&Holder::Nom, &Holder::Prenom, &Holder::Adres1, &Holder::Adres2,
-                                    &Holder::CP,  &Holder::Ville,  &Holder::Tel};
-  auto* grid = new QGridLayout(box);
-  // The second address line sits under the first, without a label of its own.
-  QLabel* const rowLabels[] = {*labels[0], *labels[1], *labels[2], nullptr,
-                               *labels[3], *labels[4], *labels[5]};
-  for (std::size_t row = 0; row < edits.size(); ++row) {
-    *edits[row] = holderInput(shown[row]);
-    if (rowLabels[row]) grid->addWidget(rowLabels[row], int(row), 0);
-    grid->addWidget(*edits[row], int(row), 1);
+std::optional<TextId> captionIn(HolderWindow window, const HolderCaptions& captions) {
+  switch (window) {
+  case HolderWindow::Distribution: return captions.distribution;
+  case HolderWindow::Sheets: return captions.sheets;
+  case HolderWindow::Sale: break;
   }
+  return captions.sale;
+}
+
+} // namespace
+
+QLineEdit* HolderPanel::edit(QString Holder::*member) const { return edits[holderRow(member)]; }
+
+HolderPanel buildHolderPanel(QGroupBox* box, HolderWindow window) {
+  std::vector<const HolderCaptions*> shown;
+  for (const HolderCaptions& captions : kHolderCaptions)
+    shown.push_back(&captions);
+  if (window != HolderWindow::Sale)
+    std::sort(shown.begin(), shown.end(), [](const HolderCaptions* a, const HolderCaptions* b) {
+      return holderRow(a->member) < holderRow(b->member);
+    });
+  HolderPanel panel;
+  auto* grid = new QGridLayout(box);
+  int row = 0;
+  for (const HolderCaptions* captions : shown) {
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(games::holderField(captions->member).capacity);
+    panel.edits[holderRow(captions->member)] = edit;
+    if (const std::optional<TextId> caption = captionIn(window, *captions)) {
+      auto* label = new QLabel;
+      grid->addWidget(label, row, 0);
+      panel.captions.push_back({label, *caption});
+    }
+    grid->addWidget(edit, row++, 1);
+  }
+  return panel;
 }
 
 void showCards(QListWidget* list, const QStringList& cards) {

@@ -2,11 +2,13 @@
 
 #include "sales/Holder.h"
 #include "shell/Texts.h"
+#include "shell/windows/Captions.h"
 
 #include <QString>
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -34,23 +36,21 @@ QString cardWriteFailure(const ShellServices& services, const sales::CardWrite& 
 bool fillGames(const ShellServices& services, QComboBox* games);
 // A window's inputs of the holder, one for each row of `games::holderFields`.
 using HolderEdits = std::array<QLineEdit*, games::holderFields.size()>;
-// An input named by the holder's field it holds.
-struct HolderEdit {
-  QString Holder::*member;
-  QLineEdit* edit;
-};
-// The inputs in the table's rows, whatever order the window names them in; each field once.
-HolderEdits holderEdits(std::initializer_list<HolderEdit> edits);
 Holder typedHolder(const HolderEdits& edits);
 void showHolder(const HolderEdits& edits, const Holder& holder);
-// An input for the holder's field `member`, limited to its room in the records.
-QLineEdit* holderInput(QString Holder::*member);
 // The game row: its label, then the game list, which keeps typed keys out.
 QHBoxLayout* gameRow(QLabel*& label, QComboBox*& games);
-// The holder's panel on `box`: name, first name, two address lines under one label, postcode,
-// town and phone, each input limited to its room.
-void buildHolderPanel(QGroupBox* box, const std::array<QLabel**, 6>& labels,
-                      const std::array<QLineEdit**, 7>& edits);
+
+// The windows that show the holder's panel, each with captions of its own.
+enum class HolderWindow { Distribution, Sheets, Sale };
+// A window's holder panel: an input for each holder field, limited to its room in the records,
+// beside its caption; a field without a caption in that window sits under the one above it.
+struct HolderPanel {
+  HolderEdits edits{};           // in the rows of `games::holderFields`
+  std::vector<Caption> captions; // for the window's `applyCaptions`
+  QLineEdit* edit(QString Holder::*member) const;
+};
+HolderPanel buildHolderPanel(QGroupBox* box, HolderWindow window);
 
 // A card list: `cards` shown in one repaint, the selected ones in list order, their count.
 void showCards(QListWidget* list, const QStringList& cards);

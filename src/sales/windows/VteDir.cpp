@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <optional>
-#include <utility>
 
 using sales::windows::infoBox;
 
@@ -145,34 +144,7 @@ QVBoxLayout* TfrmVDir::buildSalePanel() {
 // The buyer.
 void TfrmVDir::buildBuyer() {
   GroupBox2 = new QGroupBox;
-  auto* buyer = new QGridLayout(GroupBox2);
-  Label2 = new QLabel;
-  Label3 = new QLabel;
-  Label4 = new QLabel;
-  Label5 = new QLabel;
-  Label6 = new QLabel;
-  Label7 = new QLabel;
-  Label8 = new QLabel;
-  using sales::Holder;
-  using sales::windows::holderInput;
-  Edit2 = holderInput(&Holder::Nom);
-  Edit3 = holderInput(&Holder::Prenom);
-  Edit4 = holderInput(&Holder::Tel);
-  Edit5 = holderInput(&Holder::Adres1);
-  Edit6 = holderInput(&Holder::Adres2);
-  Edit7 = holderInput(&Holder::CP);
-  Edit8 = holderInput(&Holder::Ville);
-  int row = 0;
-  for (auto [label, edit] : {std::pair{Label2, Edit2},
-                             {Label3, Edit3},
-                             {Label4, Edit4},
-                             {Label5, Edit5},
-                             {Label6, Edit6},
-                             {Label7, Edit7},
-                             {Label8, Edit8}}) {
-    buyer->addWidget(label, row, 0);
-    buyer->addWidget(edit, row++, 1);
-  }
+  holderPanel = sales::windows::buildHolderPanel(GroupBox2, sales::windows::HolderWindow::Sale);
 }
 
 // Card texts and coupon.
@@ -325,13 +297,6 @@ void TfrmVDir::applyTexts() {
       {Button1, texts::SaleValidate},
       {LblPrice, texts::SalePriceLabel},
       {GroupBox2, texts::SaleHolderInfoOptional},
-      {Label2, texts::SaleLastName},
-      {Label3, texts::SaleFirstName},
-      {Label4, texts::SalePhone},
-      {Label5, texts::SaleAddressLine1},
-      {Label6, texts::SaleAddressLine2},
-      {Label7, texts::SaleZipCode},
-      {Label8, texts::SaleCity},
       {RadioButton9, texts::SaleTextsYes},
       {RadioButton10, texts::SaleTextsNo},
       {Label11, texts::SaleCustomizableTexts},
@@ -358,6 +323,7 @@ void TfrmVDir::applyTexts() {
       {GroupBox3, texts::SaleTextsOnCards},
   };
   applyCaptions(services_, captions);
+  applyCaptions(services_, holderPanel.captions);
   CbxStylePreDef->clear();
   CbxStylePreDef->addItems(styleCaptions(services_));
   CbxStylePreDef->setCurrentIndex(0);
@@ -371,17 +337,6 @@ void TfrmVDir::showEvent(QShowEvent* event) {
 bool TfrmVDir::bingo() const { return LblTp->text() == u"US"; }
 QString TfrmVDir::nomf() const { return services_.gamesFolder() + ComboBox1->currentText(); }
 
-sales::windows::HolderEdits TfrmVDir::holderEdits() const {
-  using sales::Holder;
-  return sales::windows::holderEdits({{&Holder::Nom, Edit2},
-                                      {&Holder::Prenom, Edit3},
-                                      {&Holder::Tel, Edit4},
-                                      {&Holder::Adres1, Edit5},
-                                      {&Holder::Adres2, Edit6},
-                                      {&Holder::CP, Edit7},
-                                      {&Holder::Ville, Edit8}});
-}
-
 void TfrmVDir::initialFrm() {
   opened_ = true;
   CheckBox2->setChecked(false);
@@ -393,7 +348,8 @@ void TfrmVDir::initialFrm() {
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
     // The buyer and the card texts keep the digits typed into them (a phone number).
-    wedge_->setFreeTextFields({Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Memo1, Memo2, Memo3, Memo4});
+    wedge_->setFreeTextFields(QList<QLineEdit*>(holderPanel.edits.begin(), holderPanel.edits.end())
+                              << Memo1 << Memo2 << Memo3 << Memo4);
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();
@@ -458,7 +414,7 @@ void TfrmVDir::Nettoyage() {
   Label10->setText("0,00");
   Edit9->setText("0");
   setQuantityColour(Qt::white);
-  for (QLineEdit* edit : holderEdits())
+  for (QLineEdit* edit : holderPanel.edits)
     edit->clear();
   Edit9->setFocus();
 }
@@ -622,9 +578,10 @@ void TfrmVDir::Button1Click() {
     CtrlEtFormat(false);
     return;
   }
-  if (settings::SaleNameRequired.read() && Edit2->text().trimmed().isEmpty()) {
+  if (settings::SaleNameRequired.read() &&
+      holderPanel.edit(&sales::Holder::Nom)->text().trimmed().isEmpty()) {
     infoBox(services_, {texts::SaleAssignPlayerOrDisable});
-    Edit2->setFocus();
+    holderPanel.edit(&sales::Holder::Nom)->setFocus();
     return;
   }
   if (!CtrlEtFormat(false)) return;
@@ -633,7 +590,7 @@ void TfrmVDir::Button1Click() {
   sales::SaleRequest request;
   request.quantity = static_cast<int>(readNumber(Edit9->text()).value_or(0));
   if (!confirmLargeSale(request.quantity)) return;
-  request.buyer = sales::windows::typedHolder(holderEdits());
+  request.buyer = sales::windows::typedHolder(holderPanel.edits);
   request.withTexts = settings::SaleTexts.read();
   request.InfA = Memo1->text();
   request.InfB = Memo2->text();

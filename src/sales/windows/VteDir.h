@@ -43,8 +43,8 @@ public:
 
   QString nomf() const;
   bool bingo() const;
-  // The buyer's inputs, in the rows of the holder's fields.
-  sales::windows::HolderEdits holderEdits() const;
+  // The buyer's captions and inputs.
+  sales::windows::HolderPanel holderPanel;
 
   // How a laid-out print window is shown: modally for a preview, its print dialog alone
   // for a print at once. Tests look at the pages instead.
@@ -52,10 +52,8 @@ public:
 
   // Components of the design.
   QComboBox *ComboBox1, *CbxStylePreDef, *CbxStylePerso;
-  QLabel *LblGame, *LblTp, *Label10, *Label11, *LblPrice, *Label2, *Label3, *Label4, *Label5, *Label6,
-      *Label7, *Label8, *Label1;
-  QLineEdit *Edit9, *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Memo1, *Memo2, *Memo3,
-      *Memo4;
+  QLabel *LblGame, *LblTp, *Label10, *Label11, *LblPrice, *Label1;
+  QLineEdit *Edit9, *Edit1, *Memo1, *Memo2, *Memo3, *Memo4;
   QPushButton* Button1;
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
       *RadioButton7, *RadioButton8, *RadioButton9, *RadioButton10, *RbtStylePreDef, *RbtStylePerso;

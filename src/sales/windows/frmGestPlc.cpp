@@ -60,8 +60,7 @@ TfrmGstPlc::TfrmGstPlc(ShellServices& services, QWidget* parent) : QDialog(paren
   left->addWidget(GroupBox2, 1);
 
   GroupBox3 = new QGroupBox;
-  sales::windows::buildHolderPanel(GroupBox3, {&Label3, &Label4, &Label5, &Label7, &Label8, &Label9},
-                                   {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit10});
+  holderPanel = sales::windows::buildHolderPanel(GroupBox3, sales::windows::HolderWindow::Sheets);
   GroupBox4 = new QGroupBox;
   RbtnInfoCarteOUI = new QRadioButton;
   RbtnInfoCarteNON = new QRadioButton;
@@ -138,18 +137,13 @@ void TfrmGstPlc::applyTexts() {
       {Button3, texts::SheetsExclude},
       {Button4, texts::SheetsPrint},
       {GroupBox3, texts::SheetsOptionalInfoGroup},
-      {Label3, texts::SheetsName},
-      {Label4, texts::SheetsFirstName},
-      {Label5, texts::SheetsAddress},
-      {Label7, texts::SheetsZipCode},
-      {Label8, texts::SheetsCity},
-      {Label9, texts::SheetsPhone},
       {GroupBox4, texts::SheetsTextOnCardsGroup},
       {RbtnInfoCarteOUI, texts::SheetsYes},
       {RbtnInfoCarteNON, texts::SheetsNo},
       {BtnEffacer, texts::SheetsDelete},
   };
   applyCaptions(services_, captions);
+  applyCaptions(services_, holderPanel.captions);
 }
 
 void TfrmGstPlc::showEvent(QShowEvent* event) {
@@ -210,19 +204,8 @@ void TfrmGstPlc::ComboBox1Change() {
     platform::notices().showMessage(services_.text(texts::GameTooOldOrManual));
 }
 
-sales::windows::HolderEdits TfrmGstPlc::holderEdits() const {
-  using sales::Holder;
-  return sales::windows::holderEdits({{&Holder::Nom, Edit3},
-                                      {&Holder::Prenom, Edit4},
-                                      {&Holder::Adres1, Edit5},
-                                      {&Holder::Adres2, Edit6},
-                                      {&Holder::CP, Edit7},
-                                      {&Holder::Ville, Edit8},
-                                      {&Holder::Tel, Edit10}});
-}
-
 void TfrmGstPlc::clearFields() {
-  for (QLineEdit* edit : holderEdits()) {
+  for (QLineEdit* edit : holderPanel.edits) {
     edit->setEnabled(true);
     edit->clear();
   }
@@ -247,7 +230,7 @@ void TfrmGstPlc::Button1Click() {
     const std::optional<std::pair<QString, QString>> texts =
         RbtnInfoCarteOUI->isChecked() ? std::optional(std::pair{Memo1->text(), Memo2->text()}) : std::nullopt;
     const sales::CardWrite result =
-        sales::distributeSheets(nomf(), cards, sales::windows::typedHolder(holderEdits()), texts);
+        sales::distributeSheets(nomf(), cards, sales::windows::typedHolder(holderPanel.edits), texts);
     if (result.ok()) {
       if (answer == platform::mrYes) Impression(cards);
       platform::notices().showMessage(services_.text(texts::SheetRecordsSaved));

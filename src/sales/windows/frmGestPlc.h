@@ -31,20 +31,19 @@ public:
   void Button4Click(); // print the selected distributed sheets
 
   QString nomf() const;
-  // The participant's inputs, in the rows of the holder's fields.
-  sales::windows::HolderEdits holderEdits() const;
   const sales::SheetLists& sheets() const { return sheets_; }
 
   // How the laid-out print window is shown; tests look at the pages instead.
   std::function<void(TMainForm& window)> presentPrint;
 
   QComboBox* ComboBox1;
-  QLabel *Lbl1, *Label1, *Label2, *Label10, *Label12, *Label14, *Label16, *Label15, *Label3, *Label4, *Label5,
-      *Label7, *Label8, *Label9;
+  QLabel *Lbl1, *Label1, *Label2, *Label10, *Label12, *Label14, *Label16, *Label15;
   QRadioButton *RadioButton1, *RadioButton2, *RbtnInfoCarteOUI, *RbtnInfoCarteNON;
   QListWidget *ListBox1, *ListBox2;
   QPushButton *Button1, *Button2, *Button3, *Button4, *BtnEffacer;
-  QLineEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit10, *Memo1, *Memo2;
+  QLineEdit *Memo1, *Memo2;
+  // The participant's captions and inputs.
+  sales::windows::HolderPanel holderPanel;
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
 
 protected:

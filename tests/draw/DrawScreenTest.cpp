@@ -210,7 +210,7 @@ TEST(DrawScreenTest, ClosingAsksThenKeepsTheFullScreenChoiceAndShowsTheResults) 
 // A result list the disk cannot take keeps the draw open, its numbers and its draw going on,
 // with the cause told; once the disk has room, closing again writes the list and shows it.
 TEST(DrawScreenTest, ADrawClosedOnAFullDiskStaysOpenUntilItsListIsWritten) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     draw::DrawScreen& window = screen.open();
@@ -362,7 +362,7 @@ TEST(DrawScreenTest, TheIntervalDrawStartsAndItsStopEndsOffOnBothLines) {
 // The number page's stop takes clicks, in bold, only while the automatic draw runs: with none
 // running nothing says a stop was asked.
 TEST(DrawScreenTest, TheStopOfTheAutomaticDrawIsThereOnlyWhileItRuns) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");
@@ -388,7 +388,7 @@ TEST(DrawScreenTest, TheStopOfTheAutomaticDrawIsThereOnlyWhileItRuns) {
 // number picked in the drawn list included) and on the number page; a field that uses Enter
 // does its own job: Enter after the seconds starts the automatic draw.
 TEST(DrawScreenTest, EnterClicksNoButtonWhereverTheFocusIs) {
-  for (const Game& game : kGames) {
+  for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
     screen.store("PleinEcr", "N");

@@ -12,7 +12,7 @@
 using e2e::startProcess;
 using e2e::stopProcess;
 
-XSession::XSession(Contents contents) {
+XSession::XSession(Contents contents, const QString& scaleFactor) : scaleFactor_(scaleFactor) {
   // The server writes its display number on the descriptor given, so parallel runs never clash;
   // -noreset keeps the monitors when the last client leaves.
   server_ = startProcess(QStringLiteral("Xvfb"),
@@ -60,6 +60,7 @@ QProcessEnvironment XSession::programEnvironment() const {
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile_.path() + QStringLiteral("/config"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), profile_.path() + QStringLiteral("/runtime"));
+  if (!scaleFactor_.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor_);
   return environment;
 }
 

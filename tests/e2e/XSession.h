@@ -22,7 +22,8 @@ public:
   // What the server shows: the desk with its window manager and the program, or nothing, for a
   // compositor of the test's own to draw its outputs in.
   enum class Contents { Desk, BareServer };
-  explicit XSession(Contents contents = Contents::Desk);
+  // `scaleFactor`, when given, is the program's QT_SCALE_FACTOR, as on a laptop set to 125 %.
+  explicit XSession(Contents contents = Contents::Desk, const QString& scaleFactor = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -78,7 +79,7 @@ public:
 
 private:
   QTemporaryDir profile_;
-  QString display_;
+  QString display_, scaleFactor_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   QProcessEnvironment clientEnvironment() const;
 };

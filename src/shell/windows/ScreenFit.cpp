@@ -144,7 +144,10 @@ void keepInsideScreen(QWidget& window) {
 }
 
 void keepEveryWindowInsideItsScreen(QCoreApplication& application) {
-  application.installEventFilter(new ScreenFitOnShow(&application));
+  if (application.findChild<QObject*>(QStringLiteral("ScreenFitOnShow"), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new ScreenFitOnShow(&application);
+  filter->setObjectName(QStringLiteral("ScreenFitOnShow"));
+  application.installEventFilter(filter);
 }
 
 void fitToScreen(QWidget& window, QSize design) {

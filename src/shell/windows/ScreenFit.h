@@ -23,7 +23,7 @@ bool opensMaximised(QSize design, QSize room, bool roomKnown);
 void keepInsideScreen(QWidget& window);
 
 // Makes every window the program opens go through keepInsideScreen when it is shown and
-// whenever its layout changes while it is on screen.
+// whenever its layout changes while it is on screen. Installing it again changes nothing.
 void keepEveryWindowInsideItsScreen(QCoreApplication& application);
 
 // Gives `window` its design size, or less when the available area of its screen is

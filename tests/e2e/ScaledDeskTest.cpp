@@ -3,6 +3,8 @@
 #include "EveningSteps.h"
 #include "XSession.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -83,17 +85,20 @@ TEST_F(ScaledDesk, RaffleEditorScrollsToSaveAndPrint) {
   editor = placeOnDesk(session, raffle);
   ASSERT_TRUE(editor.isValid()) << "the editor lies on the desk, not at " << session.geometry(raffle).y()
                                 << " with a height of " << session.geometry(raffle).height();
-  // The wheel over the scroll bar takes the editor to its end, however many turns it takes.
+  // The wheel over the scroll bar takes the editor to its end, however many turns it takes: the
+  // button's place has changed and then stays as it is.
+  const QRect button(editor.topLeft() + kScaledSaveAndPrint - QPoint(50, 10), QSize(100, 20));
+  const QImage unscrolled = session.screenshot().copy(button);
   session.point(editor.topLeft() + kScaledEditorScrollBar);
   session.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"),
                                           QStringLiteral("30"), QStringLiteral("5")});
-  const QRect button(editor.topLeft() + kScaledSaveAndPrint - QPoint(50, 10), QSize(100, 20));
-  QImage shown;
-  XSession::waitUntil([&] {
+  QImage shown = unscrolled;
+  ASSERT_TRUE(XSession::waitUntil([&] {
     const QImage before = shown;
+    QThread::msleep(300);
     shown = session.screenshot().copy(button);
-    return shown == before;
-  });
+    return shown != unscrolled && shown == before;
+  })) << "the editor scrolls";
   session.keepScreenshot(QStringLiteral("scaled-raffle-editor-end.png"));
   session.click(editor.topLeft() + kScaledSaveAndPrint);
   EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(button) != shown; }))

@@ -120,8 +120,11 @@ void keepInsideScreen(QWidget& window) {
   const QSize needed =
       window.minimumSize().expandedTo(window.layout() ? window.minimumSizeHint() : placedContentSize(window));
   if (needed.width() > room.width() || needed.height() > room.height()) {
+    // The window keeps its size: only its content moves into the scroll area.
+    const QSize size = window.size();
     scrollScreenFitContent(window);
     if (QLayout* layout = window.layout()) layout->activate();
+    window.resize(size);
   }
   // Set only where they exceed the room: a minimum set here would no longer follow the layout.
   if (const QSize minimum = window.minimumSize().boundedTo(room); minimum != window.minimumSize())
@@ -133,9 +136,9 @@ void keepInsideScreen(QWidget& window) {
   if (window.windowState() & Qt::WindowMaximized) return;
   if (window.width() > room.width() || window.height() > room.height())
     window.resize(window.size().boundedTo(room));
-  // A window already on screen, or placed by the program, moves just enough to lie inside the
-  // area; the window manager places the others.
-  if (!window.isVisible() && !window.testAttribute(Qt::WA_Moved)) return;
+  // A window already on screen moves just enough to lie inside the area; one being shown is
+  // placed by the program or the window manager, which knows its frame.
+  if (!window.testAttribute(Qt::WA_Mapped)) return;
   const QSize whole = window.size() + kWindowFrame;
   const QPoint inside(
       std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
@@ -156,13 +159,14 @@ void fitToScreen(QWidget& window, QSize design) {
     window.resize(design);
     return;
   }
-  const bool shown = window.isVisible();
-  window.resize(design.boundedTo(room.size() - kWindowFrame));
-  keepInsideScreen(window);
-  if (shown) return;
-  const QSize whole = window.size() + kWindowFrame;
-  window.move(room.topLeft() +
-              QPoint((room.width() - whole.width()) / 2, (room.height() - whole.height()) / 2));
+  window.resize(design.boundedTo(room.size() - kWindowFrame).expandedTo(window.minimumSize()));
+  if (window.isVisible()) {
+    keepInsideScreen(window);
+    return;
+  }
+  // A new window is kept inside when it is shown, once its screen is known for sure.
+  window.move(room.center() -
+              QPoint(window.width() + kWindowFrame.width(), window.height() + kWindowFrame.height()) / 2);
   // A Wayland screen's available area is the whole screen, and a window there cannot place itself.
   const bool roomKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   if (opensMaximised(design, room.size(), roomKnown)) window.setWindowState(Qt::WindowMaximized);

@@ -38,6 +38,7 @@ protected:
     ASSERT_TRUE(main);
     ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }))
         << "the splash is gone";
+    ASSERT_TRUE(placeOnDesk(session, main).isValid()) << "the main window has settled on the desk";
   }
   XSession session{XSession::Contents::Desk, QStringLiteral("1.25")};
   qulonglong main = 0;

@@ -90,7 +90,9 @@ protected:
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !screenFitApplies(*window)) return false;
     if (event->type() == QEvent::Show) {
+      window->setProperty("screenFitShowing", true);
       keepInsideScreen(*window);
+      window->setProperty("screenFitShowing", false);
     } else if (window->isVisible() && !window->property("screenFitQueued").toBool()) {
       // The layout takes its new sizes after this event: the window is checked once they are set.
       window->setProperty("screenFitQueued", true);
@@ -138,7 +140,7 @@ void keepInsideScreen(QWidget& window) {
     window.resize(window.size().boundedTo(room));
   // A window already on screen moves just enough to lie inside the area; one being shown is
   // placed by the program or the window manager, which knows its frame.
-  if (!window.testAttribute(Qt::WA_Mapped)) return;
+  if (!window.isVisible() || window.property("screenFitShowing").toBool()) return;
   const QSize whole = window.size() + kWindowFrame;
   const QPoint inside(
       std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one test program for CTest: shuffled, repeated PELLANDRA_TEST_REPEAT times (set at
 # configure time), in a process group of its own, its whole output in <program>.log beside it
-# (<program>.<shard>.log for a shard of its tests).
+# (<program>.<shard>.log for a shard of its tests, <program>.<PELLANDRA_LOG_NAME>.log for a run
+# of it among others).
 # A program that fails shows its failures; one still running after PELLANDRA_PROGRAM_SECONDS
 # (900) shows the test it was in and its threads' stacks, and is stopped with every process it
 # started, so a hang names itself instead of using up the run.
@@ -9,7 +10,7 @@
 set -uo pipefail
 repeat=$1 program=$2
 shift 2
-log="$program${GTEST_SHARD_INDEX:+.$GTEST_SHARD_INDEX}.log"
+log="$program${GTEST_SHARD_INDEX:+.$GTEST_SHARD_INDEX}${PELLANDRA_LOG_NAME:+.$PELLANDRA_LOG_NAME}.log"
 limit=${PELLANDRA_PROGRAM_SECONDS:-900}
 started=$SECONDS
 

@@ -11,6 +11,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/ScreenFit.h"
 #include "shell/windows/usplash.h"
 #include "texts/Common.h"
 #include "texts/Principal.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   // The desktop finds the program's name and icon in the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PELLANDRA_APP_ID));
+  shell::windows::keepEveryWindowInsideItsScreen(app);
   InitialiseMsgLang();
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),
                          platform::localAppDataFolder());

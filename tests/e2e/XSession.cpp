@@ -13,7 +13,8 @@ using e2e::patient;
 using e2e::startProcess;
 using e2e::stopProcess;
 
-XSession::XSession(Contents contents, const QString& program) : programPath_(program) {
+XSession::XSession(Contents contents, const QString& program, const QString& scaleFactor)
+    : programPath_(program), scaleFactor_(scaleFactor) {
   // The server writes its display number on the descriptor given, so parallel runs never clash;
   // -noreset keeps the monitors when the last client leaves.
   server_ = startProcess(QStringLiteral("Xvfb"),
@@ -61,6 +62,7 @@ QProcessEnvironment XSession::programEnvironment() const {
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile_.path() + QStringLiteral("/config"));
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), profile_.path() + QStringLiteral("/runtime"));
+  if (!scaleFactor_.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor_);
   return environment;
 }
 

@@ -23,8 +23,10 @@ public:
   // compositor of the test's own to draw its outputs in. The program is the one built, or another
   // copy of it, as installed.
   enum class Contents { Desk, BareServer };
+  // `scaleFactor`, when given, is the program's QT_SCALE_FACTOR, as on a laptop set to 125 %.
   explicit XSession(Contents contents = Contents::Desk,
-                    const QString& program = QStringLiteral(PELLANDRA_PROGRAM));
+                    const QString& program = QStringLiteral(PELLANDRA_PROGRAM),
+                    const QString& scaleFactor = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -87,7 +89,7 @@ public:
 
 private:
   QTemporaryDir profile_;
-  QString programPath_, display_;
+  QString programPath_, display_, scaleFactor_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   QProcessEnvironment clientEnvironment() const;
 };

@@ -18,6 +18,7 @@
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
 #include "shell/windows/Principal.h"
+#include "shell/windows/ScreenFit.h"
 #include "shots/Shots.h"
 #include "support/RecordingNotices.h"
 
@@ -40,6 +41,7 @@ void WindowShots::chooseGame(const QString& name) const {
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
+  shell::windows::keepEveryWindowInsideItsScreen(app);
   if (argc < 2) {
     QTextStream(stderr) << "usage: window_shots <folder>|--two-screens [Eng|Frc]\n";
     return 2;

@@ -8,7 +8,8 @@
 class TemporaryHome {
 public:
   TemporaryHome() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform may come with its options, as a screen of a given size.
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home_.path().toLocal8Bit());

@@ -16,10 +16,9 @@ namespace {
 void setText(QObject* control, const QString& text) {
   if (auto* menu = qobject_cast<QMenu*>(control))
     menu->setTitle(text);
-  else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+  else if (auto* group = qobject_cast<QGroupBox*>(control))
     group->setTitle(text);
-    fitGroupTitle(group);
-  } else if (auto* label = qobject_cast<QLabel*>(control))
+  else if (auto* label = qobject_cast<QLabel*>(control))
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setText(text);
@@ -72,4 +71,8 @@ void applyCaptions(const InterfaceTexts& texts, std::span<const Caption> caption
       break;
     }
   }
+  // A group's title is fitted once what it holds has its texts too: the width it gets then is
+  // its smallest, and a smaller one would cut its contents.
+  for (const Caption& caption : captions)
+    if (auto* group = qobject_cast<QGroupBox*>(caption.control)) fitGroupTitle(group);
 }

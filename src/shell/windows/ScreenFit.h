@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QCoreApplication;
 class QWidget;
 
 namespace shell::windows {
@@ -14,11 +15,21 @@ inline constexpr QSize kWindowFrame(16, 40);
 // real one (`roomKnown` false, as under Wayland, where the compositor alone knows its panels).
 bool opensMaximised(QSize design, QSize room, bool roomKnown);
 
+// Keeps `window` whole inside the available area of its screen (title bar and borders
+// included): content whose minimum size is larger than that area is put in a scroll area
+// once, the window's minimum and fixed sizes give way to the area, its size is bounded by
+// it, and a window placed by the program or already on screen moves just enough to lie
+// inside it. A full-screen window is left alone.
+void keepInsideScreen(QWidget& window);
+
+// Makes every window the program opens go through keepInsideScreen when it is shown and
+// whenever its layout changes while it is on screen. Installing it again changes nothing.
+void keepEveryWindowInsideItsScreen(QCoreApplication& application);
+
 // Gives `window` its design size, or less when the available area of its screen is
-// smaller (title bar and borders included), never less than its minimum size; a window
-// already on screen keeps its place where it still fits and otherwise moves just enough to
-// lie inside the available area, a new one is centred. Under Wayland a new window too
-// large for its screen opens maximised: the compositor fits it between its panels.
+// smaller, and keeps it inside that area as keepInsideScreen does; a new window is centred.
+// Under Wayland a new window too large for its screen opens maximised: the compositor fits
+// it between its panels.
 void fitToScreen(QWidget& window, QSize design);
 
 } // namespace shell::windows

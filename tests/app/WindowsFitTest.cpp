@@ -1,0 +1,185 @@
+// Every window the program opens, on each of its pages, lies inside the usable area of a
+// small or scaled desk with every control in reach. The desk comes from the environment
+// (WINDOWS_FIT_DESK, e.g. "1366x768@1.25", with the offscreen screen and QT_SCALE_FACTOR set
+// to match); ctest runs this program once per desk.
+#include "app/AppWindowOpeners.h"
+#include "app/StartupInstances.h"
+#include "printing/windows/CreaAff.h"
+#include "printing/windows/Tbl.h"
+#include "shell/Services.h"
+#include "shell/WindowOpeners.h"
+#include "shell/windows/Principal.h"
+#include "shell/windows/ScreenFit.h"
+#include "support/FreshSettings.h"
+#include "support/RecordingNotices.h"
+#include "support/TempFolder.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+Q_WIDGETS_EXPORT QSize qSmartMinSize(const QWidget* w);
+
+#include <functional>
+
+namespace {
+
+// Whether `control` can be brought into view: it is not cut by any widget it lies in, up to
+// its window, except by the view of a scroll area, which scrolls to it.
+bool inReach(const QWidget& control) {
+  QRect place = control.rect();
+  for (const QWidget* widget = &control; !widget->isWindow();) {
+    const QWidget* parent = widget->parentWidget();
+    place.translate(widget->pos());
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent ? parent->parentWidget() : nullptr);
+    if (area && area->viewport() == parent) {
+      place = area->rect();
+      widget = area;
+      continue;
+    }
+    if (!parent->rect().contains(place)) return false;
+    widget = parent;
+  }
+  return true;
+}
+
+QString nameOf(const QWidget& widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  return QString::fromLatin1(widget.metaObject()->className()) + u' ' + widget.objectName() + u' ' +
+         (button ? button->text() : QString());
+}
+
+// What is out of the desk's usable area or out of reach in `window` as it is now.
+QStringList faultsOf(const QWidget& window, const QString& state) {
+  QApplication::processEvents();
+  QApplication::processEvents();
+  QStringList faults;
+  const QRect area = window.screen()->availableGeometry();
+  // A maximised window is the usable area as the window manager makes it, its frame included.
+  const QRect whole(window.pos(), window.size() + shell::windows::kWindowFrame);
+  if (!window.isMaximized() && !area.contains(whole))
+    faults << QStringLiteral("%1: %2x%3 at %4,%5 is out of %6x%7")
+                  .arg(state)
+                  .arg(window.width())
+                  .arg(window.height())
+                  .arg(window.x())
+                  .arg(window.y())
+                  .arg(area.width())
+                  .arg(area.height());
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    // A tab bar and a table's header scroll their own tabs and columns; a list's or a spin box's
+    // field is drawn inside it.
+    const QWidget* holder = widget->parentWidget();
+    if (widget->window() != &window || !widget->isVisible() || qobject_cast<const QTabBar*>(widget) ||
+        qobject_cast<const QHeaderView*>(widget) || qobject_cast<const QComboBox*>(holder) ||
+        qobject_cast<const QAbstractSpinBox*>(holder))
+      continue;
+    // A field parked out of sight (at a negative place) takes a bar-code reader's keys, not a click.
+    if (widget->x() + widget->width() <= 0 || widget->y() + widget->height() <= 0) continue;
+    // Content squeezed below its smallest size is cut: a text, a list or a box is out of sight.
+    const QSize smallest = qSmartMinSize(widget);
+    if (widget->width() < smallest.width() || widget->height() < smallest.height())
+      faults << state + QStringLiteral(": squeezed ") + nameOf(*widget) +
+                    QStringLiteral(" %1x%2 < %3x%4 in %5")
+                        .arg(widget->width())
+                        .arg(widget->height())
+                        .arg(smallest.width())
+                        .arg(smallest.height())
+                        .arg(widget->parentWidget()->objectName());
+    const bool isControl = qobject_cast<const QAbstractButton*>(widget) ||
+                           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+                           qobject_cast<const QAbstractSpinBox*>(widget);
+    if (isControl && widget->isEnabled() && !inReach(*widget))
+      faults << state + QStringLiteral(": out of reach ") + nameOf(*widget);
+  }
+  return faults;
+}
+
+// Shows `window` and checks it on each page of each of its tab sets, then in each state
+// `states` leads it to in turn.
+QStringList walk(QWidget& window, const QString& name,
+                 const std::vector<std::function<void()>>& states = {}) {
+  window.show();
+  QStringList faults = faultsOf(window, name);
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible()) continue;
+    const int first = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page)
+      if (page != first && tabs->isTabEnabled(page)) {
+        tabs->setCurrentIndex(page);
+        faults << faultsOf(window, QStringLiteral("%1 tab %2").arg(name).arg(page));
+      }
+    tabs->setCurrentIndex(first);
+  }
+  for (std::size_t state = 0; state < states.size(); ++state) {
+    states[state]();
+    faults << faultsOf(window, QStringLiteral("%1 state %2").arg(name).arg(state + 1));
+  }
+  window.hide();
+  return faults;
+}
+
+class WindowsFitTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shell::windows::keepEveryWindowInsideItsScreen(*QCoreApplication::instance());
+    clearSettings();
+  }
+  // The main window applies the screen font to the whole program: the next test starts afresh.
+  void TearDown() override { QApplication::setFont(startFont); }
+  const QFont startFont = QApplication::font();
+  RecordingNotices notices;
+  TempFolder home;
+  ShellServices services{"Eng", "ZWK", home.path()};
+  AppWindowOpeners openers{services, nullptr};
+};
+
+} // namespace
+
+// The desk this run stands for is the one the windows see.
+TEST_F(WindowsFitTest, TheDeskIsTheOneAskedFor) {
+  const QStringList desk =
+      qEnvironmentVariable("WINDOWS_FIT_DESK").split(QRegularExpression(QStringLiteral("[x@]")));
+  if (desk.size() != 3) GTEST_SKIP() << "no desk given";
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), desk[2].toDouble());
+  EXPECT_NEAR(screen->geometry().width() * screen->devicePixelRatio(), desk[0].toInt(), 2);
+  EXPECT_NEAR(screen->geometry().height() * screen->devicePixelRatio(), desk[1].toInt(), 2);
+}
+
+TEST_F(WindowsFitTest, EveryWindowAndPageFitsItsScreenWithEveryControlInReach) {
+  SystemDesktopLinks desktop;
+  TfrmMain main(services, openers, desktop, programInstallers(services));
+  openers.setOwner(&main);
+  QStringList faults = walk(main, QStringLiteral("main"));
+  for (const StartupInstance& instance : startupInstances()) {
+    std::unique_ptr<QWidget> window = instance.create(services, openers);
+    std::vector<std::function<void()>> states;
+    if (auto* raffle = dynamic_cast<TFrmTbl*>(window.get()))
+      states = {[raffle] {
+                  raffle->Edit13->setText(QStringLiteral("Spring raffle"));
+                  raffle->Button2->click();
+                },
+                [raffle] { raffle->sButton6->click(); }};
+    if (auto* posters = dynamic_cast<TFrmCraff*>(window.get()))
+      states = {[posters] {
+                  posters->ZEdtNomFich->setText(QStringLiteral("Loto 12/05"));
+                  posters->ZBtnCreaAff->click();
+                },
+                [posters] { posters->RadioButton2->click(); }};
+    faults << walk(*window, instance.instance, states);
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}

@@ -5,6 +5,8 @@
 #include "PrintedCodes.h"
 #include "XSession.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -102,6 +104,8 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   EXPECT_TRUE(XSession::waitUntil([&] { return cardState(home, kBingoGame, 1) == QLatin1String("E"); }))
       << "a card read with the game list open did not move";
   session.click(area.topLeft() + QPoint(40, area.height() / 2)); // below the list: closes it, if still open
+  // Read again past the second in which the same card read twice is one read.
+  QThread::msleep(1100);
   session.scan(printed.codes.first());
   ASSERT_TRUE(XSession::waitUntil([&] { return cardState(home, kBingoGame, 1) == QLatin1String("J"); }))
       << "the game list took the reader's Enter: the window left this game";

@@ -10,8 +10,6 @@ using namespace e2e;
 
 namespace {
 
-const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
-constexpr QPoint kLotoStart{1056, 647}, kLotoMultiScreen{1206, 306};
 // "Standing" and its "Permanent - without Grid", then on the number page the typed number's field
 // and the seconds' field beside "Randow Draw each".
 constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728};
@@ -48,7 +46,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   const QString home = session.dataHome();
   ASSERT_TRUE(openDrawPreparation(session, false));
   QList<qulonglong> before = session.windows();
-  session.click(kLotoStart);
+  session.click(kLotoStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
   before = session.windows();
@@ -70,9 +68,18 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) == 1; }))
       << "the typed number was not drawn";
 
-  session.click(kSeconds);
-  session.type(QStringLiteral("3"));
-  session.key(QStringLiteral("Return"));
+  // The seconds field stays disabled while the number before it is announced, and keys typed
+  // then go nowhere: as a person would, type again until the automatic draw has started.
+  EXPECT_TRUE(XSession::waitUntil(
+      [&] {
+        session.click(kSeconds);
+        session.key(QStringLiteral("ctrl+a"));
+        session.type(QStringLiteral("3"));
+        session.key(QStringLiteral("Return"));
+        return XSession::waitUntil([&] { return drawnOn(session, board) >= 2; }, 8000);
+      },
+      60000))
+      << "the automatic draw did not start";
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) >= 3; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));

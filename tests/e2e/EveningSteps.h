@@ -22,6 +22,10 @@ constexpr QPoint kLaunchDrawLink{1114, 364};
 constexpr QPoint kFirstGameOfList{100, 202};
 } // namespace desk
 
+// The sample loto game, START in its draw preparation and "Multi-Screen" on its draw screen.
+inline const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
+constexpr QPoint kLotoStartPlaying{1056, 647}, kLotoMultiScreen{1206, 306};
+
 // The main window, waited for after the start.
 qulonglong waitForMainWindow(const XSession& session);
 

@@ -17,11 +17,9 @@ using namespace e2e;
 
 namespace {
 
-const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
-constexpr QPoint kLotoStartPlaying{1056, 647};
 constexpr QPoint kInPlayFrom{373, 505}; // the draw preparation's first range field of the cards in play
 constexpr QRect kInPlayCaption{240, 80, 345, 18}; // "INCLUDED CARDS", or how many of them are selected
-constexpr QPoint kLotoMultiScreen{1206, 306}, kDrawNumber{112, 731}, kExit{514, 519};
+constexpr QPoint kDrawNumber{112, 731}, kExit{514, 519};
 constexpr QPoint kExitClose{553, 562};          // "Close - Exit session" of the menu under EXIT
 constexpr QPoint kLotoAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
 // "Screen Display options" of that menu bar and two of its items

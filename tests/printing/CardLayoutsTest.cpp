@@ -199,10 +199,12 @@ TEST_F(CardLayoutsTest, SheetsOfSixAreLandscapeInBothPapers) {
     const double x = letter ? 130 : 137, y = 122.5;
     const PageOp* sixth = textOp(doc, 0, "00006");
     ASSERT_TRUE(sixth);
-    EXPECT_EQ(sixth->rect(), letter ? layoutRect(x + 14, x + 26, y + 32, y + 36) : layoutRect(x + 19, x + 31, y + 32, y + 36));
+    EXPECT_EQ(sixth->rect(), letter ? layoutRect(x + 14, x + 26, y + 32, y + 36)
+                                    : layoutRect(x + 19, x + 31, y + 32, y + 36));
     EXPECT_EQ(doc.style(sixth->style).font.points, 8);
     const auto rects = ops(doc, 0, PageOp::Rectangle);
-    const QRect frame = letter ? layoutRect(x + 8, x + 136, y + 14.5, y + 72) : layoutRect(x + 13, x + 146.9, y + 14.5, y + 72);
+    const QRect frame = letter ? layoutRect(x + 8, x + 136, y + 14.5, y + 72)
+                               : layoutRect(x + 13, x + 146.9, y + 14.5, y + 72);
     EXPECT_TRUE(
         std::any_of(rects.begin(), rects.end(), [&](const PageOp& op) { return op.rect() == frame; }));
     // The first cell of the second card: column 1, row 1.

@@ -1,5 +1,7 @@
 #include "Processes.h"
 
+#include <QFile>
+
 namespace e2e {
 
 std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments,
@@ -20,6 +22,11 @@ void stopProcess(std::unique_ptr<QProcess>& process) {
     process->kill();
     process->waitForFinished(5000);
   }
+}
+
+QString fileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace e2e

@@ -1,5 +1,7 @@
 #include "Processes.h"
 
+#include <QFile>
+
 namespace e2e {
 
 int patient(int quietMs) {
@@ -29,6 +31,11 @@ void stopProcess(std::unique_ptr<QProcess>& process) {
     process->kill();
     process->waitForFinished(5000);
   }
+}
+
+QString fileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace e2e

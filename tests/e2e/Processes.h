@@ -19,5 +19,7 @@ std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList
                                        const QProcessEnvironment& environment);
 // Asks it to end, then kills it when it does not.
 void stopProcess(std::unique_ptr<QProcess>& process);
+// A log's whole text as written so far ("" when there is none yet).
+QString fileText(const QString& path);
 
 } // namespace e2e

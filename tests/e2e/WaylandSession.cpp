@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+using e2e::fileText;
 using e2e::startProcess;
 using e2e::stopProcess;
 
@@ -35,11 +36,6 @@ name=screen1
 mode=960x540
 scale=2
 )";
-
-QString fileText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // "View 3 (role xdg_toplevel, PID 42, surface ID 17, top-level window 'Pellandra' of ..., 0x55...):"
 // then its "position: (x1, y1) -> (x2, y2)" and "outputs: 0 (screen0) (primary), 1 (screen1)".

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "XSession.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The hall's desk on GNOME: mutter nested on a bare X server of the test's own, with two 1366x768
+// outputs side by side, the desk at scale 1 and the hall at scale 2 (a 4K-like screen), and the
+// real program on it natively. Mutter draws both outputs in one window of that server: xdotool's
+// pointer and keys there reach the program as a person's would, and the server's screen shows both
+// outputs at their pixels. Mutter's own log says where it put each window and in what state.
+class MutterSession {
+public:
+  // In the bare server's pixels, which are mutter's coordinates: it lays out outputs by their pixels.
+  static constexpr QRect kDesk{0, 0, 1366, 768};
+  static constexpr QRect kHall{1366, 0, 1366, 768};
+  static constexpr int kHallScale = 2;
+
+  // A window as mutter's log last placed it.
+  struct Placed {
+    QString id; // "W6"
+    QRect geometry;
+    bool fullScreen = false;
+  };
+
+  // The pointer stands at `pointerAtStart` when the program's first window appears.
+  explicit MutterSession(QPoint pointerAtStart);
+  ~MutterSession();
+  MutterSession(const MutterSession&) = delete;
+  MutterSession& operator=(const MutterSession&) = delete;
+
+  bool started() const { return program_ && program_->state() == QProcess::Running; }
+  // Mutter's log of where it placed windows and in what state, then what the program wrote,
+  // for a failure to show.
+  QString log() const;
+
+  // Every window mutter placed, popups and menus too, in the order they came.
+  QList<Placed> windows() const;
+  // The last one that was made full screen at some time (the audience screen), if any.
+  std::optional<Placed> lastFullScreen() const;
+  // Whether a window that was not in `before` came, waited for.
+  bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
+  // Once what the desk shows has stood still for a second: a window first shows black, may grow,
+  // or open under a splash that is closing, and a click must land where it is aimed.
+  void waitUntilDeskStill(int timeoutMs = 30000) const;
+
+  // The pointer comes there and rests before the button goes down: mutter hands the program a
+  // button at the last place it told it of.
+  void click(QPoint at) const;
+  void key(const QString& keys) const { screen_.key(keys); }
+  QImage screenshot() const { return screen_.screenshot(); }
+  void keepScreenshot(const QString& fileName) const { screen_.keepScreenshot(fileName); }
+
+private:
+  XSession screen_{XSession::Contents::BareServer};
+  std::unique_ptr<QProcess> compositor_, program_;
+  QString logFile_;
+};

@@ -22,7 +22,7 @@ inline QString walkName(const QWidget* control) {
 // Gives the focus in turn to each control of `window` that takes it by Tab, presses Enter
 // there as the keyboard does, and answers "control > button" for each button that Enter
 // clicked. The buttons' own handlers are taken off first, so no click opens anything; what a
-// control does itself with Enter (a field's handler) still runs.
+// control does itself with Enter (a field's handler, opening its menu) still runs.
 inline QStringList enterClicks(QWidget& window) {
   auto clicks = std::make_shared<QStringList>();
   auto focused = std::make_shared<QString>();
@@ -43,6 +43,9 @@ inline QStringList enterClicks(QWidget& window) {
     sendKey(window, QEvent::KeyPress, u'\r');
     sendKey(window, QEvent::KeyRelease, u'\r');
     QApplication::processEvents();
+    // A control whose Enter opens its own menu or list: closed, so the next Enter is the window's.
+    while (QWidget* popup = QApplication::activePopupWidget())
+      popup->hide();
   }
   return *clicks;
 }

@@ -26,11 +26,17 @@ inline QString walkName(const QWidget* control) {
 inline QStringList enterClicks(QWidget& window) {
   auto clicks = std::make_shared<QStringList>();
   auto focused = std::make_shared<QString>();
-  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [clicks, focused, button] { clicks->append(*focused + " > " + walkName(button)); });
-  }
+  QList<QPointer<QAbstractButton>> recorded;
+  // Buttons a window makes as it shows or as a control's Enter fills it are taken too.
+  const auto recordButtons = [&] {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (recorded.contains(button)) continue;
+      recorded << button;
+      QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+      QObject::connect(button, &QAbstractButton::clicked, button,
+                       [clicks, focused, button] { clicks->append(*focused + " > " + walkName(button)); });
+    }
+  };
   window.show();
   QApplication::setActiveWindow(&window);
   for (const QPointer<QWidget> control : window.findChildren<QWidget*>()) {
@@ -40,6 +46,7 @@ inline QStringList enterClicks(QWidget& window) {
     control->setFocus(Qt::TabFocusReason);
     if (QApplication::focusWidget() != control) continue;
     *focused = walkName(control);
+    recordButtons();
     sendKey(window, QEvent::KeyPress, u'\r');
     sendKey(window, QEvent::KeyRelease, u'\r');
     QApplication::processEvents();

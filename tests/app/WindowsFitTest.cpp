@@ -2,13 +2,7 @@
 // small or scaled desk with every control in reach. The desk comes from the environment
 // (WINDOWS_FIT_DESK, e.g. "1366x768@1.25", with the offscreen screen and QT_SCALE_FACTOR set
 // to match); ctest runs this program once per desk.
-#include "app/AppWindowOpeners.h"
-#include "app/StartupInstances.h"
-#include "printing/windows/CreaAff.h"
-#include "printing/windows/Tbl.h"
-#include "shell/Services.h"
-#include "shell/WindowOpeners.h"
-#include "shell/windows/Principal.h"
+#include "ProgramWindows.h"
 #include "shell/windows/ScreenFit.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
@@ -160,26 +154,9 @@ TEST_F(WindowsFitTest, TheDeskIsTheOneAskedFor) {
 }
 
 TEST_F(WindowsFitTest, EveryWindowAndPageFitsItsScreenWithEveryControlInReach) {
-  SystemDesktopLinks desktop;
-  TfrmMain main(services, openers, desktop, programInstallers(services));
-  openers.setOwner(&main);
-  QStringList faults = walk(main, QStringLiteral("main"));
-  for (const StartupInstance& instance : startupInstances()) {
-    std::unique_ptr<QWidget> window = instance.create(services, openers);
-    std::vector<std::function<void()>> states;
-    if (auto* raffle = dynamic_cast<TFrmTbl*>(window.get()))
-      states = {[raffle] {
-                  raffle->Edit13->setText(QStringLiteral("Spring raffle"));
-                  raffle->Button2->click();
-                },
-                [raffle] { raffle->sButton6->click(); }};
-    if (auto* posters = dynamic_cast<TFrmCraff*>(window.get()))
-      states = {[posters] {
-                  posters->ZEdtNomFich->setText(QStringLiteral("Loto 12/05"));
-                  posters->ZBtnCreaAff->click();
-                },
-                [posters] { posters->RadioButton2->click(); }};
-    faults << walk(*window, instance.instance, states);
-  }
+  QStringList faults;
+  forEachProgramWindow(services, openers, [&faults](QWidget& window, const QString& name) {
+    faults << walk(window, name, programWindowStates(window));
+  });
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+// The windows the program opens from its main window, for the walks over every window.
+
+#include "app/AppWindowOpeners.h"
+#include "app/StartupInstances.h"
+#include "printing/windows/CreaAff.h"
+#include "printing/windows/Tbl.h"
+#include "shell/Services.h"
+#include "shell/WindowOpeners.h"
+#include "shell/windows/Principal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The states a walk leads `window` to in turn after its first look: the raffle and the posters
+// windows show more once they are given a name.
+inline std::vector<std::function<void()>> programWindowStates(QWidget& window) {
+  if (auto* raffle = dynamic_cast<TFrmTbl*>(&window))
+    return {[raffle] {
+              raffle->Edit13->setText(QStringLiteral("Spring raffle"));
+              raffle->Button2->click();
+            },
+            [raffle] { raffle->sButton6->click(); }};
+  if (auto* posters = dynamic_cast<TFrmCraff*>(&window))
+    return {[posters] {
+              posters->ZEdtNomFich->setText(QStringLiteral("Loto 12/05"));
+              posters->ZBtnCreaAff->click();
+            },
+            [posters] { posters->RadioButton2->click(); }};
+  return {};
+}
+
+// Calls `visit(window, name)` on the main window, then, with the main window still open, on
+// each window made at start (every other window the main window opens), each one new.
+inline void forEachProgramWindow(ShellServices& services, AppWindowOpeners& openers,
+                                 const std::function<void(QWidget&, const QString&)>& visit) {
+  SystemDesktopLinks desktop;
+  TfrmMain main(services, openers, desktop, programInstallers(services));
+  openers.setOwner(&main);
+  visit(main, QStringLiteral("main"));
+  for (const StartupInstance& instance : startupInstances()) {
+    std::unique_ptr<QWidget> window = instance.create(services, openers);
+    visit(*window, instance.instance);
+  }
+  openers.setOwner(nullptr);
+}

@@ -26,14 +26,6 @@ bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
   return session.newWindowWithin(before, 3000) != 0;
 }
 
-int drawnOn(const XSession& session, const QList<QRect>& board) {
-  const QImage screen = session.screenshot();
-  int drawn = 0;
-  for (const QRect& cell : board)
-    drawn += isDrawnColour(cellColour(screen, cell)) ? 1 : 0;
-  return drawn;
-}
-
 } // namespace
 
 // On the 90-ball number page a number typed and Enter draws that number alone, and seconds typed
@@ -65,7 +57,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   session.click(kTypedNumber);
   session.type(QStringLiteral("27"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) == 1; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 1; }))
       << "the typed number was not drawn";
 
   // The seconds field stays disabled while the number before it is announced, and keys typed
@@ -76,11 +68,11 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
         session.key(QStringLiteral("ctrl+a"));
         session.type(QStringLiteral("3"));
         session.key(QStringLiteral("Return"));
-        return XSession::waitUntil([&] { return drawnOn(session, board) >= 2; }, 8000);
+        return XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 2; }, 8000);
       },
       60000))
       << "the automatic draw did not start";
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) >= 3; }, 40000))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
 
@@ -129,7 +121,7 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
     session.type(QString::fromLatin1(number));
     session.key(QStringLiteral("Return"));
     ++drawn;
-    ASSERT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) == drawn; }))
+    ASSERT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == drawn; }))
         << "the typed number " << number << " was not drawn";
   }
 
@@ -138,7 +130,7 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   session.key(QStringLiteral("Return"));
   EXPECT_FALSE(anyNewWindow(session, before)) << "Enter in the drawn list asked something";
   session.key(QStringLiteral("Return"));
-  EXPECT_EQ(drawnOn(session, board), 2) << "Enter in the drawn list took a number out";
+  EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "Enter in the drawn list took a number out";
 
   const auto card = [&] { return session.screenshot().copy(kCardShown); };
   const QImage empty = card();
@@ -158,7 +150,7 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   session.click(kBingoSeconds);
   session.type(QStringLiteral("3"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnOn(session, board) >= 4; }, 40000))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }, 40000))
       << "the automatic draw did not go on";
 
   before = session.windows();

@@ -139,9 +139,10 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   const QImage first = card();
   session.key(QStringLiteral("Down"));
   EXPECT_TRUE(XSession::waitUntil([&] { return card() != first; })) << "Down left the card shown";
-  session.type(QStringLiteral("00001"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return card() == first; }))
-      << "typing a card's number did not show it";
+  // Home rather than typing "00001": a list's type-ahead takes the keys as one search only within
+  // Qt's key interval, which a slow (sanitizer) build overruns. The offscreen list test types.
+  session.key(QStringLiteral("Home"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return card() == first; })) << "Home did not show the first card";
   session.keepScreenshot(QStringLiteral("keys-bingo-card.png"));
   before = session.windows();
   session.key(QStringLiteral("Return"));

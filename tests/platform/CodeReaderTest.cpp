@@ -25,7 +25,8 @@ const QString kReaderOtherGame = "This card belongs to another game.";
 // "]" types "$" (X11 and Wayland give the key's xkb code beside).
 enum class ReaderLayout { Us, UsUnderFrench };
 
-void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout) {
+// The keys carry the window system's time from `firstKeyTime` on, 10 ms apart; none from 0.
+void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, ulong firstKeyTime = 0) {
   const QString frenchRow = QString::fromUtf8("&é\"'(-è_çà");
   for (QChar c : keys) {
     QString text(c);
@@ -42,8 +43,10 @@ void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout) {
     }
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+      event.setTimestamp(firstKeyTime);
       QCoreApplication::sendEvent(window, &event);
     }
+    if (firstKeyTime) firstKeyTime += 10;
   }
 }
 
@@ -191,7 +194,9 @@ TEST(CodeReaderTest, AWindowThatTakesNoCodeSaysSoForItsOwnGame) {
   EXPECT_EQ(hall.notices.texts(), QStringList{kReaderCodeDropped});
 }
 
-// The same code again within a second (a double read) is one read where the window asks so.
+// The same code again within a second (a double read) is one read where the window asks so;
+// the second is told by the reader's time, stamped on its keys, not by when the program got to
+// them.
 TEST(CodeReaderTest, ADoubleReadIsOneReadWhereTheWindowAsks) {
   for (const bool oneRead : {false, true}) {
     ReaderHall hall;
@@ -202,5 +207,18 @@ TEST(CodeReaderTest, ADoubleReadIsOneReadWhereTheWindowAsks) {
                    ReaderLayout::Us);
     const QStringList once{"123456700042", "123456700015", "123456700042"};
     EXPECT_EQ(hall.codes, oneRead ? once : QStringList{"123456700042"} + once);
+  }
+  struct Case {
+    ulong secondReadAt; // the reader's time of the second read's first key, the first's at 5000
+    QStringList codes;
+  };
+  for (const Case& c : {Case{5300, {"123456700042"}}, Case{6500, {"123456700042", "123456700042"}}}) {
+    ReaderHall hall;
+    hall.wedge.setRepeatIsOneRead(true);
+    hall.taking.activateWindow();
+    hall.takingField->setFocus();
+    sendReaderKeys(hall.taking.windowHandle(), "1234567000428\r", ReaderLayout::Us, 5000);
+    sendReaderKeys(hall.taking.windowHandle(), "1234567000428\r", ReaderLayout::Us, c.secondReadAt);
+    EXPECT_EQ(hall.codes, c.codes) << "second read at " << c.secondReadAt;
   }
 }

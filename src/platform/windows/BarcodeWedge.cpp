@@ -127,11 +127,11 @@ void BarcodeWedge::say(const QString& title, const QString& text) {
 }
 
 void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
-  constexpr qint64 kDoubleReadMs = 1000;
-  const bool again = repeatIsOneRead_ && twelveDigits == lastGameCode_ && sinceGameCode_.isValid() &&
-                     sinceGameCode_.elapsed() < kDoubleReadMs;
+  constexpr quint64 kDoubleReadMs = 1000;
+  const bool again = repeatIsOneRead_ && twelveDigits == lastGameCode_ && gameCodeTime_ &&
+                     lastKeyTime_ >= *gameCodeTime_ && lastKeyTime_ - *gameCodeTime_ < kDoubleReadMs;
   lastGameCode_ = twelveDigits;
-  sinceGameCode_.start();
+  gameCodeTime_ = lastKeyTime_;
   if (again) return;
   if (onBarcode)
     onBarcode(twelveDigits);
@@ -146,6 +146,12 @@ ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const
   if (isReaderDigit(character)) return detector.digit(character, contentOf(focusedField(window)));
   // A key that types nothing does not break a run.
   return character.isNull() ? ScanStep{} : detector.character(character);
+}
+
+quint64 BarcodeWedge::keyTime(const QKeyEvent* key) {
+  if (key->timestamp() != 0) return key->timestamp();
+  if (!handlingClock_.isValid()) handlingClock_.start();
+  return quint64(handlingClock_.elapsed());
 }
 
 bool BarcodeWedge::altF4() const {
@@ -181,6 +187,7 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   default: return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
+  lastKeyTime_ = keyTime(key);
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (window_ && key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
   const bool digit = !isEnter(key) && isReaderDigit(readerCharacter(key));

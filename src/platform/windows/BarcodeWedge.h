@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -50,7 +51,8 @@ public:
     detector_.clearDigits();
     lastGameCode_.clear();
   }
-  // The same code of the game read again within a second is one read (a double read).
+  // The same code of the game read again within a second of the reader's keys (a double read)
+  // is one read, however late a busy program gets to the second.
   void setRepeatIsOneRead(bool oneRead) { repeatIsOneRead_ = oneRead; }
 
   // The game's code read; without it, the game's code is said to be taken elsewhere.
@@ -93,8 +95,13 @@ private:
   QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
   bool repeatIsOneRead_ = false;
+  // When the reader typed the last key: the time the window system stamped on it, else (a key
+  // sent within the program) when it was handled, by `handlingClock_`.
+  quint64 keyTime(const QKeyEvent* key);
+  QElapsedTimer handlingClock_;
+  quint64 lastKeyTime_ = 0;
   QString lastGameCode_;
-  QElapsedTimer sinceGameCode_;
+  std::optional<quint64> gameCodeTime_; // the last key of the game's code read last
 };
 
 } // namespace platform

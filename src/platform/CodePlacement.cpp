@@ -1,4 +1,4 @@
-// Bar codes kept off every other ink of their page.
+// Bar codes kept off every other ink of their page, each at its own card.
 #include "platform/Ean13.h"
 #include "platform/PageDocument.h"
 #include "platform/PageInk.h"
@@ -18,6 +18,10 @@ namespace {
 constexpr int kClearance = 40;     // 0.4 mm of white between a code and any other ink
 constexpr int kShortestBars = 800; // 8 mm: bars a reader still takes in one pass
 constexpr int kHeightStep = 10;    // 0.1 mm: how closely a shortened symbol fills its room
+// 4 mm: how much nearer its own card than any other a code outside its card's frame stands,
+// so that a page cut into cards leaves every code with its own (a code in the gap between
+// two cards is left to the card it hugs only when the gap leaves the other card that far).
+constexpr int kOwnCardLead = 400;
 
 struct Place {
   QPoint topLeft;
@@ -31,6 +35,13 @@ struct Placed {
 
 bool byLeft(const QRect& a, const QRect& b) { return a.left() < b.left(); }
 
+// The white between two rectangles; none where they touch or overlap.
+double whiteBetweenPlaces(const QRect& a, const QRect& b) {
+  const int across = std::max({0, b.left() - (a.left() + a.width()), a.left() - (b.left() + b.width())});
+  const int down = std::max({0, b.top() - (a.top() + a.height()), a.top() - (b.top() + b.height())});
+  return std::hypot(across, down);
+}
+
 // The free places of a page: its ink, widened by the clearance and in order of its left
 // edges, so that the ink of a row gives its taken stretches already sorted; and the working
 // lists of a search, kept from one code to the next.
@@ -38,15 +49,31 @@ struct FreePlaces {
   std::vector<QRect> ink, near;
   std::vector<int> tops;
   std::vector<std::pair<int, int>> blocked; // code lefts strictly inside (first, second) are taken
+  std::vector<QRect> cards;                 // the card of each code of the page, its frame
+  std::vector<QRect> asCut;                 // each card as cut out, with its code once placed
+  std::size_t current = 0;                  // the code being placed
+
+  // Whether a code at `code` is at its own card: inside its frame, or nearer it than any
+  // other card by `kOwnCardLead`.
+  bool atOwnCard(const QRect& code) const;
 
   // The place nearest `wanted` (the code's centre) for a code of `size` whose top-left lies
   // in [x0, x1] x [y0, y1], clear of the ink.
   std::optional<Place> nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted);
   std::optional<Placed> about(const QRect& card, QSize size, QPointF wanted, const QRect& area,
                               bool turnedOnly);
-  // Places the code `op` about `card`, its room then taken.
-  std::optional<Placed> place(const PageOp& op, const QRect& card, const QRect& area);
+  // Places the code `op`, the page's code number `code`, about its card; its room then taken.
+  std::optional<Placed> place(const PageOp& op, std::size_t code, const QRect& area);
 };
+
+bool FreePlaces::atOwnCard(const QRect& code) const {
+  const QRect& own = cards[current];
+  if (own.contains(code)) return true;
+  const double lead = whiteBetweenPlaces(code, own) + kOwnCardLead;
+  for (std::size_t other = 0; other < cards.size(); ++other)
+    if (cards[other] != own && whiteBetweenPlaces(code, asCut[other]) < lead) return false;
+  return true;
+}
 
 std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int y1, QPointF wanted) {
   if (x0 > x1 || y0 > y1) return {};
@@ -56,6 +83,14 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
     if (r.left() <= region.right() && region.left() <= r.right() && r.top() <= region.bottom() &&
         region.top() <= r.bottom())
       near.push_back(r);
+  // Other cards keep codes off as ink does, by the lead over a code that stands clear of its
+  // own card's frame line, so that the places just clear of them are tried.
+  constexpr int kKeptOff = kOwnCardLead + 2 * kClearance;
+  for (std::size_t other = 0; other < cards.size(); ++other) {
+    const QRect kept = asCut[other].adjusted(-kKeptOff, -kKeptOff, kKeptOff, kKeptOff);
+    if (cards[other] != cards[current] && kept.intersects(region))
+      near.insert(std::upper_bound(near.begin(), near.end(), kept, byLeft), kept);
+  }
 
   const double wantedLeft = wanted.x() - size.width() / 2.0, wantedTop = wanted.y() - size.height() / 2.0;
   // The nearest free place lies level with the wanted one, at an edge of the range, or
@@ -87,7 +122,7 @@ std::optional<Place> FreePlaces::nearest(QSize size, int x0, int x1, int y0, int
     }
     blocked.resize(merged);
     const auto consider = [&](int x) {
-      if (x < x0 || x > x1) return;
+      if (x < x0 || x > x1 || !atOwnCard(QRect(QPoint(x, y), size))) return;
       const double distance = std::hypot(x - wantedLeft, dy);
       if (!best || distance < best->distance) best = Place{QPoint(x, y), distance};
     };
@@ -142,9 +177,11 @@ int shortestLength(const PageOp& op) {
   return op.bottom - op.top - std::max(0, int(std::lround(ean13::kBarHeight * op.a)) - kShortestBars);
 }
 
-// The place of the code `op` about `card` inside `area`, taken from the free places; none
+// The place of the code `op` about its card inside `area`, taken from the free places; none
 // when it finds no room.
-std::optional<Placed> FreePlaces::place(const PageOp& op, const QRect& card, const QRect& area) {
+std::optional<Placed> FreePlaces::place(const PageOp& op, std::size_t code, const QRect& area) {
+  current = code;
+  const QRect& card = cards[code];
   const QSize full(op.right - op.left, op.bottom - op.top);
   const QPointF wanted = QRectF(op.rect()).center();
   // The shortest symbol first, as readers take it: where it finds no room no taller one
@@ -179,7 +216,29 @@ std::optional<Placed> FreePlaces::place(const PageOp& op, const QRect& card, con
   if (!place) return {};
   const QRect taken = place->rect.adjusted(-kClearance, -kClearance, kClearance, kClearance);
   ink.insert(std::upper_bound(ink.begin(), ink.end(), taken, byLeft), taken);
+  // Cut out, the card takes its code along: the codes of other cards keep off it as well.
+  asCut[code] |= place->rect;
   return place;
+}
+
+// Each card of `cards` as it is cut from the page: its frame with the ink that touches it and
+// no other card (a bingo card's text frame hanging under it, a coupon stub beside it).
+std::vector<QRect> cardsAsCut(const std::vector<QRect>& cards, const std::vector<QRect>& ink) {
+  std::vector<QRect> out = cards;
+  std::vector<std::size_t> touched;
+  for (const QRect& r : ink) {
+    touched.clear();
+    for (std::size_t i = 0; i < cards.size(); ++i)
+      if (cards[i].adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(r))
+        touched.push_back(i);
+    // Cards drawn on the same frame are one card.
+    if (touched.empty() || std::any_of(touched.begin(), touched.end(),
+                                       [&](std::size_t i) { return cards[i] != cards[touched[0]]; }))
+      continue;
+    for (const std::size_t i : touched)
+      out[i] |= r;
+  }
+  return out;
 }
 
 // Joins the rectangles of `ink` that share their top and bottom (`across`: their left and
@@ -248,6 +307,9 @@ void PageDocument::placeCodes() {
     for (const QRect& ink : inked)
       if (!enclosure.contains(ink)) free.ink.push_back(ink);
   }
+  for (const PendingCode& code : pendingCodes_)
+    free.cards.push_back(code.card);
+  free.asCut = cardsAsCut(free.cards, free.ink);
   for (QRect& r : free.ink)
     r.adjust(-kClearance, -kClearance, kClearance, kClearance);
   joinAcrossNarrowGaps(free.ink, thinnest, false); // a row of cells becomes one
@@ -260,7 +322,7 @@ void PageDocument::placeCodes() {
   if (!(key == placed_.key)) {
     placed_.places.clear();
     for (const PendingCode& code : pendingCodes_) {
-      const std::optional<Placed> place = free.place(page.ops[code.op], code.card, key.area);
+      const std::optional<Placed> place = free.place(page.ops[code.op], placed_.places.size(), key.area);
       placed_.places.push_back(place ? std::optional(CodePlaces::Place{place->rect, place->turned})
                                      : std::nullopt);
     }
@@ -275,6 +337,7 @@ void PageDocument::placeCodes() {
       leftOut.push_back(pendingCodes_[i].op);
       continue;
     }
+    page.codeCards.push_back(pendingCodes_[i].card);
     op.left = place->rect.left();
     op.top = place->rect.top();
     op.right = op.left + place->rect.width();

@@ -78,6 +78,8 @@ struct Page {
   // The ink of the page in its frame, where the frame as fitted would put some of it on
   // the unprinted edge; empty otherwise.
   QRect inkOverEdge;
+  // The card each code of the page was drawn for, in the order of the codes.
+  std::vector<QRect> codeCards;
 
   // From the frame to the paper: none when the frame fits, otherwise scaled uniformly to
   // fit and centred; a page with ink over the unprinted edge is shrunk and moved the least

@@ -75,7 +75,7 @@ bool PageDocument::begin(QSize portraitPaper, QSize portraitFrame) {
   frame_ = portraitFrame;
   orientation_ = printer_.orientation();
   open_ = true;
-  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}});
   canvas_.resetStyle();
   return true;
 }
@@ -89,7 +89,7 @@ void PageDocument::newPage() {
   if (!open_) return;
   keepInkOffTheEdge();
   placeCodes();
-  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}});
   canvas_.resetStyle();
 }
 

@@ -20,13 +20,18 @@ struct SheetRows {
 // Cards 57.5 mm high, where pre-cut stock has them.
 constexpr SheetRows kSheetRowsAsDrawn{
     {0, 61.5, 122.5}, 14.5, 72, {{19, 31}, {37, 49}, {55, 67}}, {{32, 36}, {50, 54}}};
-// Cards 53.5 mm high in slots that leave room for a code above the top row, between the
-// top and middle rows and under the bottom row, all 4.2 mm or more inside the paper where
-// every printer inks.
-constexpr SheetRows kSheetRowsWithCodesA4{
-    {1.6, 67.6, 125.9}, 14.5, 68, {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}}, {{30.5, 34.5}, {47.5, 51.5}}};
-constexpr SheetRows kSheetRowsWithCodesLetter{
-    {1.6, 67.6, 127.5}, 14.5, 68, {{18.5, 29.5}, {35.5, 46.5}, {52.5, 63.5}}, {{30.5, 34.5}, {47.5, 51.5}}};
+// Cards 51.5 mm high in slots that leave room for a code above each card (or, mirrored,
+// below it): the code stands against its own card and 4.8 mm clear of the next, so that it
+// stays with its own card once the sheet is cut; all 4.2 mm or more inside the paper.
+constexpr SheetRows kSheetRowsCodesAboveA4{
+    {2.1, 70.75, 139.4}, 14.5, 66, {{18, 29}, {35, 46}, {52, 63}}, {{30, 34}, {47, 51}}};
+constexpr SheetRows kSheetRowsCodesBelowA4{
+    {-9.85, 58.8, 127.45}, 14.5, 66, {{18, 29}, {35, 46}, {52, 63}}, {{30, 34}, {47, 51}}};
+// Letter is 5.9 mm taller: the same, moved down by half of it.
+constexpr SheetRows kSheetRowsCodesAboveLetter{
+    {5.05, 73.7, 142.35}, 14.5, 66, {{18, 29}, {35, 46}, {52, 63}}, {{30, 34}, {47, 51}}};
+constexpr SheetRows kSheetRowsCodesBelowLetter{
+    {-6.9, 61.75, 130.4}, 14.5, 66, {{18, 29}, {35, 46}, {52, 63}}, {{30, 34}, {47, 51}}};
 
 } // namespace
 
@@ -43,9 +48,10 @@ void layoutSheetsOfSix(platform::PageDocument& doc, const QStringList& Lst, cons
   printing::cardlayout::DocumentGuard guard{doc};
   const SheetGeometry& g = letter ? kSheetLetter : kSheetA4;
   // The cards move only to make room for the codes they carry.
+  const bool above = barCode.BC_POS.startsWith(u'H');
   const SheetRows& rows = !printing::cardlayout::codesPrint(context, barCode) ? kSheetRowsAsDrawn
-                          : letter                                            ? kSheetRowsWithCodesLetter
-                                                                              : kSheetRowsWithCodesA4;
+                          : letter ? (above ? kSheetRowsCodesAboveLetter : kSheetRowsCodesBelowLetter)
+                                   : (above ? kSheetRowsCodesAboveA4 : kSheetRowsCodesBelowA4);
   const int pages = printing::cardlayout::pageCount(int(Lst.size()), 6);
   platform::PageCanvas& canvas = doc.canvas();
   const QString upper = CmtA.trimmed(), lower = CmtB.trimmed();

@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -219,6 +221,64 @@ QStringList codesOverInk(const PageDocument& doc, int& codes) {
   return faults;
 }
 
+// The white between two rectangles; none where they touch or overlap.
+double whiteBetweenRects(const QRect& a, const QRect& b) {
+  const int across = std::max({0, b.left() - (a.left() + a.width()), a.left() - (b.left() + b.width())});
+  const int down = std::max({0, b.top() - (a.top() + a.height()), a.top() - (b.top() + b.height())});
+  return std::hypot(across, down);
+}
+
+// Each card of the page's codes as it is cut out: its frame with the ink that touches it and
+// no other card (a bingo card's text frame, a coupon stub).
+std::vector<QRect> cardsAsCut(const Page& page, const std::vector<std::pair<std::size_t, QRect>>& ink) {
+  const auto touches = [](const QRect& card, const QRect& r) {
+    return card.adjusted(-50, -50, 50, 50).intersects(r);
+  };
+  std::vector<QRect> out;
+  for (const QRect& card : page.codeCards) {
+    QRect whole = card;
+    for (const auto& [i, r] : ink)
+      if (page.ops[i].kind != PageOp::Ean13 && touches(card, r) &&
+          std::none_of(page.codeCards.begin(), page.codeCards.end(),
+                       [&](const QRect& other) { return other != card && touches(other, r); }))
+        whole |= r;
+    out.push_back(whole);
+  }
+  return out;
+}
+
+// Codes that stand outside their card's frame and less than 2.5 mm nearer their own card
+// than another card with its code, described: once the page is cut, such a code may go with
+// the wrong card, or two codes side by side in one gap leave no straight cut between them.
+QStringList codesAwayFromTheirCards(const PageDocument& doc) {
+  QStringList faults;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const Page& page = doc.page(p);
+    const std::vector<QRect> cut = cardsAsCut(page, pageInk(doc, p));
+    std::vector<const PageOp*> codes;
+    for (const PageOp& op : page.ops)
+      if (op.kind == PageOp::Ean13) codes.push_back(&op);
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+      const QRect code = codes[k]->rect(), card = page.codeCards[k];
+      if (card.contains(code)) continue;
+      const double mine = whiteBetweenRects(code, cut[k]);
+      for (std::size_t j = 0; j < codes.size(); ++j) {
+        const double other =
+            std::min(whiteBetweenRects(code, cut[j]), whiteBetweenRects(code, codes[j]->rect()));
+        if (page.codeCards[j] != card && other < mine + 250)
+          faults << QStringLiteral("page %1: code %2 %3 mm from its card, %4 mm from the card at %5,%6 mm")
+                        .arg(p + 1)
+                        .arg(codes[k]->text)
+                        .arg(mine / 100)
+                        .arg(other / 100)
+                        .arg(page.codeCards[j].left() / 100.0)
+                        .arg(page.codeCards[j].top() / 100.0);
+      }
+    }
+  }
+  return faults;
+}
+
 // Posters and raffle tickets at their longest texts: every poster line as long as the editor
 // takes it, in the widest letter of a wide face, bold and at the largest sizes offered.
 std::vector<Layout> otherLayouts() {
@@ -403,6 +463,24 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
         }
       }
   env.services.DPI_INT = 100;
+}
+
+// Every code sits at its own card, on every layout, corner and paper: inside its card's frame,
+// or nearer its own card (with its texts and stub) than any other by a clear margin.
+TEST_F(PageInkTest, EveryCodeSitsAtItsOwnCard) {
+  for (const QSize paper : {kA4, kLetter})
+    for (const Layout& layout : cardLayouts(env))
+      for (const char* corner : {"HD", "HG", "BD", "BG"}) {
+        SCOPED_TRACE(layout.name + (paper == kA4 ? " on A4" : " on Letter") + ", corner " + corner);
+        CardBarCode barCode;
+        barCode.BC_POS = QLatin1String(corner);
+        barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
+        PrinterSetup printer(paper);
+        PageDocument doc(printer);
+        layout.print(doc, barCode, layoutContext(true));
+        const QStringList faults = codesAwayFromTheirCards(doc);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+      }
 }
 
 // On A4 a page stays as drawn unless its ink reaches the paper's unprinted edge; on Letter a

@@ -6,12 +6,11 @@
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
 #   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
-#                                UndefinedBehaviorSanitizer (build-asan/) and run every test
+#                                UndefinedBehaviorSanitizer (build-asan/), each target as one
+#                                batch, and run every test
 #   scripts/pellandra.sh fuzz    build the readers' fuzzer with clang-16 (build-fuzz/) and run
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
 #   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
-#   scripts/pellandra.sh single-batch  compile each target as one batch (build-single/), so
-#                                two files of a target defining the same file-local name fail
 #   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
 # PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
 # The build folders are reused between runs. Under sudo only the installing is root's: the
@@ -22,7 +21,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${PELLANDRA_BUILD_DIR:-$here/build}"
 asan_build="${PELLANDRA_ASAN_BUILD_DIR:-$here/build-asan}"
 fuzz_build="${PELLANDRA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
-single_build="${PELLANDRA_SINGLE_BUILD_DIR:-$here/build-single}"
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -198,7 +196,11 @@ case "${1:-run}" in
     # Unoptimised, with line tables only: on a small machine the build takes a third less time
     # than at -O1 and the tests a tenth more; the sanitizers check every access the code makes
     # and their reports still name the file and line. Each program runs once, shuffled.
+    # Each target compiles as one batch, whatever the batches of the ordinary build: a file-local
+    # name that two files of a target define fails here, the compiler naming both files; and the
+    # Qt headers are parsed once a target, which halves this build on two cores.
     timed "Sanitizer build" configure_and_build -DPELLANDRA_BUILD_BENCH=OFF -DPELLANDRA_TEST_REPEAT=1 \
+      -DPELLANDRA_UNITY_BATCH_SIZE=0 \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     isolated_env
@@ -224,18 +226,6 @@ case "${1:-run}" in
     timed "Fuzzing" xargs -P "$(nproc)" -n 1 bash "$here/scripts/fuzz-reader.sh" < <(printf '%s\n' "$here"/fuzz/corpus/*/)
     echo "Every reader held for ${FUZZ_SECONDS:-20} s of fuzzing."
     ;;
-  single-batch)
-    install_missing
-    build="$single_build"
-    # Every library and test program (not the benchmarks) compiled as one batch, whatever the
-    # batch boundaries of the ordinary build: a file-local name two of its files define fails
-    # here, the compiler naming both files. Only the batches are compiled (and what their
-    # generated files need), unoptimised, without debug information or cache.
-    configure -DPELLANDRA_UNITY_BATCH_SIZE=0 -DPELLANDRA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0"
-    mapfile -t batches < <(ninja -C "$build" -t targets all | grep -o '^[^:]*/Unity/unity_[^:]*\.o')
-    CCACHE_DISABLE=1 timed "Single-batch compile" ninja -C "$build" -j "$(nproc)" -k 0 "${batches[@]}"
-    echo "Every target compiles as one batch."
-    ;;
   style)
     # Debian 12's clang-format is version 14, the one .clang-format is written for.
     command -v clang-format >/dev/null || install_missing clang-format
@@ -258,7 +248,7 @@ case "${1:-run}" in
     echo "Every source file is as clang-format leaves it."
     ;;
   *)
-    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|single-batch|style" >&2
+    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|style" >&2
     exit 2
     ;;
 esac

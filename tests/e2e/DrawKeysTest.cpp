@@ -16,9 +16,10 @@ constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
 constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
 // The 75-ball screen: its typed number and seconds (where they stand once B09 is the last number
-// called), the first drawn number listed and the first row of "All cards"; the card shown above
-// the lists.
-constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{70, 64}, kFirstCard{34, 614};
+// called), the first drawn number listed, "Cancel a draw" under that list and the first row of
+// "All cards"; the card shown above the lists.
+constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{70, 64}, kCancelDraw{91, 565},
+    kFirstCard{34, 614};
 constexpr QRect kCardShown{180, 355, 850, 215};
 
 // Whether a window comes that was not in `before` within a moment, as a question would.
@@ -28,9 +29,9 @@ bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
 
 } // namespace
 
-// On the 90-ball number page a number typed and Enter draws that number alone, and seconds typed
-// and Enter start the automatic draw, which goes on drawing: no button takes the Enter. The hall's
-// board shows the numbers.
+// On the 90-ball number page a number typed and Enter draws that number alone, a card's code read
+// there draws none, and seconds typed and Enter start the automatic draw, which goes on drawing:
+// no button takes the Enter. The hall's board shows the numbers.
 TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   XSession session;
   ASSERT_TRUE(session.started());
@@ -59,6 +60,13 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 1; }))
       << "the typed number was not drawn";
+  // A card's code read there, where halls drawing from a ball machine keep the focus all evening,
+  // draws nothing: a notice says so.
+  session.click(kTypedNumber);
+  ASSERT_TRUE(readCodeIsNoticed(session, cardCode(home, kLotoGame, 401)))
+      << "a code read into the typed number went unsaid";
+  EXPECT_FALSE(XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > 1; }, 3000))
+      << "a code read into the typed number drew a number";
 
   // The seconds field stays disabled while the number before it is announced, and keys typed
   // then go nowhere: as a person would, type again until the automatic draw has started.
@@ -90,9 +98,11 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(readResultList(home, lists.first()).drawn.contains(27));
 }
 
-// On the 75-ball screen: Enter after a number picked in "Selected Numbers" asks nothing and takes
-// nothing out; the card shown follows "All cards" as the organiser presses Down or types a card's
-// number, and Enter there asks nothing; seconds typed and Enter start the automatic draw.
+// On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a
+// number picked in "Selected Numbers" asks nothing and takes nothing out, nor does a code read
+// into the question of taking it out answer it; the card shown follows "All cards" as the
+// organiser presses Down or types a card's number, and Enter there asks nothing; seconds typed
+// and Enter start the automatic draw.
 TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   XSession session;
   ASSERT_TRUE(session.started());
@@ -124,6 +134,10 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
     ASSERT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == drawn; }))
         << "the typed number " << number << " was not drawn";
   }
+  const QString code = cardCode(home, QStringLiteral("Keys.dat"), 1);
+  ASSERT_TRUE(readCodeIsNoticed(session, code)) << "a code read into the typed number went unsaid";
+  EXPECT_FALSE(XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > 2; }, 3000))
+      << "a code read into the typed number drew a number";
 
   before = session.windows();
   session.click(kFirstDrawn);
@@ -131,6 +145,18 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   EXPECT_FALSE(anyNewWindow(session, before)) << "Enter in the drawn list asked something";
   session.key(QStringLiteral("Return"));
   EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "Enter in the drawn list took a number out";
+  // With the question of taking the number picked out open, a code answers nothing.
+  before = session.windows();
+  session.click(kCancelDraw);
+  const qulonglong removal = session.waitForNewWindow(before);
+  ASSERT_TRUE(removal) << "\"Cancel a draw\" asked nothing";
+  session.activate(removal);
+  EXPECT_TRUE(readCodeIsNoticed(session, code)) << "a code read into the question went unsaid";
+  ASSERT_TRUE(session.exists(removal)) << "a code answered the question";
+  session.activate(removal);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(removal));
+  EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "a code took a number out";
 
   const auto card = [&] { return session.screenshot().copy(kCardShown); };
   const QImage empty = card();

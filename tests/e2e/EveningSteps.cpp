@@ -55,6 +55,16 @@ bool clickAndConfirm(const XSession& session, QPoint at) {
   return session.waitUntilGone(question);
 }
 
+bool readCodeIsNoticed(const XSession& session, const QString& code) {
+  const QList<qulonglong> before = session.windows();
+  session.scan(code);
+  const qulonglong notice = session.waitForNewWindow(before);
+  if (!notice || session.name(notice) != QLatin1String("Information")) return false;
+  session.activate(notice);
+  session.key(QStringLiteral("Return"));
+  return session.waitUntilGone(notice);
+}
+
 bool createBingoGame(const XSession& session, const QString& name) {
   session.click(desk::kAutomaticGameLink);
   const qulonglong window = session.waitForWindow(QStringLiteral("Create a new game [ Automatic ]"));

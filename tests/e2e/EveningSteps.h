@@ -58,6 +58,10 @@ qulonglong openDrawPreparation(const XSession& session, bool permanent);
 // Clicks `at` and answers the question that comes with Yes (Enter); false when none came.
 bool clickAndConfirm(const XSession& session, QPoint at);
 
+// Reads `code` as a reader does where the program takes no code, and answers with Enter the
+// notice that comes; false when none came.
+bool readCodeIsNoticed(const XSession& session, const QString& code);
+
 // The result list that closing a draw shows: waited for among windows not in `before`, then closed.
 bool closeShownResultList(const XSession& session, const QList<qulonglong>& before);
 

@@ -5,6 +5,7 @@
 #include "draw/ExoResults.h"
 #include "games/GameFile.h"
 #include "games/TCarte.h"
+#include "platform/Ean13.h"
 #include "platform/Record.h"
 #include "platform/RecordJournal.h"
 #include "shell/DataPaths.h"
@@ -61,6 +62,13 @@ QString gameFilePath(const QString& dataHome, const QString& gameFileName) {
 QString barcodeId(const QString& dataHome, const QString& gameFileName) {
   const auto header = card(dataHome, gameFileName, 0);
   return header ? header->text(games::tcarte::InfMB).trimmed() : QString();
+}
+
+QString cardCode(const QString& dataHome, const QString& gameFileName, int number) {
+  const QString id = barcodeId(dataHome, gameFileName);
+  if (id.size() != 7) return {};
+  const QString twelve = id + QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+  return twelve + QString::number(platform::ean13::checkDigit(twelve));
 }
 
 QString cardText(const QString& dataHome, const QString& gameFileName, int number, int field) {

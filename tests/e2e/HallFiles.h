@@ -10,6 +10,8 @@ namespace e2e {
 // The game file of the games folder under the data home `dataHome`.
 QString gameFilePath(const QString& dataHome, const QString& gameFileName);
 QString barcodeId(const QString& dataHome, const QString& gameFileName); // seven digits, trimmed
+// The thirteen digits card `number`'s bar code holds; empty when the game has no identifier.
+QString cardCode(const QString& dataHome, const QString& gameFileName, int number);
 // The text field `field` (a `games::tcarte::Field`) of card `number`; empty when unreadable.
 QString cardText(const QString& dataHome, const QString& gameFileName, int number, int field);
 // `EtatCarte` and `Nom` of card `number`.

@@ -1,11 +1,9 @@
-// A bar-code reader left on all evening: read in the draw preparation, which takes codes, and in
-// a draw screen, which takes none, through the X server only.
+// A bar-code reader left on all evening: read in the draw preparation, which takes codes, also
+// under a French layout, and in a draw screen, which takes none, through the X server only.
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "HallFiles.h"
 #include "XSession.h"
-
-#include "platform/Ean13.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +22,8 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(waitForMainWindow(session));
   const QString home = session.dataHome();
-  const QString id = barcodeId(home, kReaderGame);
-  ASSERT_EQ(id.size(), 7);
-  const auto codeOf = [&](int card) {
-    const QString twelve = id + QStringLiteral("%1").arg(card, 5, 10, QLatin1Char('0'));
-    return twelve + QString::number(platform::ean13::checkDigit(twelve));
-  };
+  const auto codeOf = [&](int card) { return cardCode(home, kReaderGame, card); };
+  ASSERT_EQ(codeOf(401).size(), 13);
   const auto inPlay = [&](int card) { return cardState(home, kReaderGame, card) == QLatin1String("J"); };
 
   // A double read (the card read twice in one burst) is one read: the card stays in play.
@@ -43,6 +37,18 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   EXPECT_FALSE(XSession::waitUntil([&] { return !inPlay(401); }, 3000))
       << "the double read took the card out";
 
+  // A reader left on its US keyboard setting under a French layout: the number row it presses
+  // types & é " ' ( - è _ ç à, and the card still goes into play.
+  session.run(QStringLiteral("setxkbmap"), {QStringLiteral("fr")});
+  ASSERT_TRUE(QString::fromLatin1(session.run(QStringLiteral("xmodmap"), {QStringLiteral("-pke")}))
+                  .simplified()
+                  .contains(QLatin1String("keycode 10 = ampersand")))
+      << "the server took no French layout";
+  session.activate(preparation);
+  session.scanWithUsKeys(codeOf(402));
+  EXPECT_TRUE(XSession::waitUntil([&] { return inPlay(402); })) << "a US reader read nothing under French";
+  session.run(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+
   // The draw screen takes no code: a code read there, where the focus is as it opens, draws no
   // number and presses nothing, and a notice says so.
   QList<qulonglong> before = session.windows();
@@ -55,14 +61,7 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
     return !board.isEmpty();
   }));
   session.activate(drawScreen);
-  before = session.windows();
-  session.scan(codeOf(503));
-  const qulonglong notice = session.waitForNewWindow(before);
-  ASSERT_TRUE(notice) << "a code read in the draw screen went unsaid";
-  EXPECT_EQ(session.name(notice), QLatin1String("Information"));
-  session.activate(notice);
-  session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(session.waitUntilGone(notice));
+  ASSERT_TRUE(readCodeIsNoticed(session, codeOf(503))) << "a code read in the draw screen went unsaid";
   EXPECT_FALSE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > 0; }, 3000))
       << "a code read in the draw screen drew a number";
   session.keepScreenshot(QStringLiteral("draw-screen-after-a-code.png"));

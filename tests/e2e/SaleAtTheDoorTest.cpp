@@ -179,8 +179,8 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_TRUE(session.waitUntilGone(message, 3000)) << "one Enter did not close the message";
 
   // A reader that sends no Enter: another game's code, then this game's card, in one burst. No
-  // digit of either becomes a quantity (the total stays that of one card), and the other game's
-  // code is said.
+  // digit of either becomes a quantity (the total stays that of one card), and both codes are
+  // said: this game's once the next key (here the Escape that answers the first note) ends it.
   session.activate(sale);
   const QImage total = session.screenshot().copy(kSaleTotal);
   before = session.windows();
@@ -190,6 +190,13 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   session.activate(note);
   session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitUntilGone(note));
+  // this game's is said in a note that comes in front, over the sale, once the first is gone
+  const qulonglong secondNote = session.waitForNewWindow(before);
+  ASSERT_TRUE(secondNote) << "this game's code went unsaid";
+  session.activate(secondNote);
+  ASSERT_EQ(session.activeWindow(), secondNote) << "the second note stayed behind";
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(secondNote));
   session.activate(sale);
   EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(kSaleTotal) == total; }, 5000))
       << "a reader's digits became a quantity";

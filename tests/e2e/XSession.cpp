@@ -134,6 +134,17 @@ void XSession::scanInBursts(const QString& code) const {
   key(QStringLiteral("Return"));
 }
 
+void XSession::scanWithUsKeys(const QString& code) const {
+  // X key codes of the number row: 10 for "1" to 18 for "9", then 19 for "0". xdotool takes a
+  // number that names no key symbol as a key code.
+  constexpr int kUsKeyOne = 10, kUsKeyZero = 19;
+  QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+  for (const QChar digit : code)
+    keys.append(QString::number(digit == u'0' ? kUsKeyZero : kUsKeyOne + digit.digitValue() - 1));
+  keys.append(QStringLiteral("Return"));
+  run(QStringLiteral("xdotool"), keys);
+}
+
 QString XSession::setting(const QString& key) const {
   return QSettings(profile_.path() + QStringLiteral("/config/Dravik/instancecartD.conf"),
                    QSettings::IniFormat)

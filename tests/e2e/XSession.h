@@ -55,6 +55,9 @@ public:
   // The same as a loaded laptop delivers it: the keys in bursts, with pauses between them
   // longer than any gap a program could wait for.
   void scanInBursts(const QString& code) const;
+  // What a reader left on its US keyboard setting sends, whatever the layout: the number row's
+  // keys by their key codes, unshifted, then Enter.
+  void scanWithUsKeys(const QString& code) const;
 
   // Mapped top-level windows and their frames' inner geometry.
   QList<qulonglong> windows() const;

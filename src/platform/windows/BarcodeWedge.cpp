@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "platform/windows/CodeReader.h"
+#include "platform/windows/MessageBoxNotices.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,16 +34,21 @@ void BarcodeWedge::setOtherGameNotice(const QString& title, const QString& text)
 
 namespace {
 
+// The program's window that the window system's `window` shows.
+QWidget* wedgeWidgetOf(const QObject* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->windowHandle() == window) return widget;
+  return nullptr;
+}
+
 // The text field that has the focus in `window`: a line edit, or the one inside an
 // editable list or a number box.
 QLineEdit* focusedField(const QObject* window) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->windowHandle() != window || !widget->focusWidget()) continue;
-    QWidget* focus = widget->focusWidget();
-    if (auto* field = qobject_cast<QLineEdit*>(focus)) return field;
-    return focus->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-  }
-  return nullptr;
+  const QWidget* widget = wedgeWidgetOf(window);
+  QWidget* focus = widget ? widget->focusWidget() : nullptr;
+  if (!focus) return nullptr;
+  if (auto* field = qobject_cast<QLineEdit*>(focus)) return field;
+  return focus->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
@@ -121,9 +127,16 @@ bool BarcodeWedge::act(const ScanStep& step) {
 
 // Said once the key that ended the run is handled, never from inside its delivery, in a box
 // that blocks no window: the keys of a code that follows in the same burst reach the window
-// before the box takes the focus, and the box after.
+// before the box takes the focus, and the box after. The box goes over the window the key came
+// to: a note that key closed may have left no window active meanwhile, and a box over none is
+// one the window manager may keep behind the others.
 void BarcodeWedge::say(const QString& title, const QString& text) {
-  if (!text.isEmpty()) QTimer::singleShot(0, this, [title, text] { notices().informationNote(text, title); });
+  if (text.isEmpty()) return;
+  QTimer::singleShot(0, this, [title, text, over = keyWindow_] {
+    std::optional<BoxesOver> owner;
+    if (over) owner.emplace(over, BoxesOver::Over);
+    notices().informationNote(text, title);
+  });
 }
 
 void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
@@ -161,6 +174,8 @@ bool BarcodeWedge::altF4() const {
 }
 
 bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+    keyWindow_ = wedgeWidgetOf(watched);
   switch (event->type()) {
   case QEvent::Close:
     if (window_ && event->spontaneous() && altF4()) {

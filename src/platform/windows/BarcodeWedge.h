@@ -94,6 +94,7 @@ private:
   QList<int> heldKeys_;               // held back as they went down, not yet let go
   QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
+  QPointer<QWidget> keyWindow_; // the window the last key or click came to: a notice goes over it
   bool repeatIsOneRead_ = false;
   // When the reader typed the last key: the time the window system stamped on it, else (a key
   // sent within the program) when it was handled, by `handlingClock_`.

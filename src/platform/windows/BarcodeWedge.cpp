@@ -34,17 +34,10 @@ void BarcodeWedge::setOtherGameNotice(const QString& title, const QString& text)
 
 namespace {
 
-// The program's window that the window system's `window` shows.
-QWidget* wedgeWidgetOf(const QObject* window) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->windowHandle() == window) return widget;
-  return nullptr;
-}
-
 // The text field that has the focus in `window`: a line edit, or the one inside an
 // editable list or a number box.
 QLineEdit* focusedField(const QObject* window) {
-  const QWidget* widget = wedgeWidgetOf(window);
+  const QWidget* widget = widgetOfWindow(window);
   QWidget* focus = widget ? widget->focusWidget() : nullptr;
   if (!focus) return nullptr;
   if (auto* field = qobject_cast<QLineEdit*>(focus)) return field;
@@ -175,7 +168,7 @@ bool BarcodeWedge::altF4() const {
 
 bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-    keyWindow_ = wedgeWidgetOf(watched);
+    keyWindow_ = widgetOfWindow(watched);
   switch (event->type()) {
   case QEvent::Close:
     if (window_ && event->spontaneous() && altF4()) {

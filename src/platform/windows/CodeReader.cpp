@@ -25,17 +25,19 @@ bool opensFromItsParent(const QWidget* window) {
 
 // The window whose reading a key delivered to `watched` belongs to.
 const QWidget* readingWindowOf(const QObject* watched) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->windowHandle() != watched) continue;
-    const QWidget* window = widget;
-    while (opensFromItsParent(window))
-      window = window->parentWidget()->window();
-    return window;
-  }
-  return nullptr;
+  const QWidget* window = widgetOfWindow(watched);
+  while (window && opensFromItsParent(window))
+    window = window->parentWidget()->window();
+  return window;
 }
 
 } // namespace
+
+QWidget* widgetOfWindow(const QObject* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->windowHandle() == window) return widget;
+  return nullptr;
+}
 
 CodeReader::CodeReader()
     : QObject(QCoreApplication::instance()), dropper_(std::make_unique<BarcodeWedge>(nullptr)) {

@@ -11,9 +11,15 @@
 // keys through it; while the reader option is on, a code typed into any other window (a draw
 // screen, an editor, a preview, a question) is dropped, its Enter with it, and a notice says
 // that a card's code was read and where codes are taken. A person's typing stays as typed.
+class QWidget;
+
 namespace platform {
 
 class BarcodeWedge;
+
+// The program's top-level widget that the window system's window `window` shows; none for a
+// window of no widget.
+QWidget* widgetOfWindow(const QObject* window);
 
 class CodeReader : public QObject {
 public:

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -212,6 +213,23 @@ void DrawScreen::autoStateChanged(AutoState state) {
     if (!controller_->stepRunning()) drawControlsBack();
     return;
   }
+}
+
+void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bool enabled) {
+  if (!enabled && !keyboardControl_) {
+    QWidget* focused = focusWidget();
+    if (std::find(controls.begin(), controls.end(), focused) != controls.end()) keyboardControl_ = focused;
+  }
+  for (QWidget* control : controls)
+    control->setEnabled(enabled);
+  if (!enabled) {
+    if (keyboardControl_) keyboardMovedTo_ = focusWidget();
+    return;
+  }
+  if (keyboardControl_ && focusWidget() == keyboardMovedTo_ && keyboardControl_->isVisible())
+    keyboardControl_->setFocus();
+  keyboardControl_ = nullptr;
+  keyboardMovedTo_ = nullptr;
 }
 
 void DrawScreen::drawControlsBack() {

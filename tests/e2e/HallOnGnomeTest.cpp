@@ -2,6 +2,7 @@
 // Multi-Screen leaves the screen full screen on the hall, by mutter's log, and the hall lit, by
 // what the outputs show; its Monitor menu, opened with a click with the pointer on the hall,
 // moves it to the desk.
+#include "BoardCells.h"
 #include "MutterSession.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,15 @@ using GnomePlaced = MutterSession::Placed;
 // 90-ball draw screen's Multi-Screen.
 constexpr QPoint kGnomeEmptyMain{800, 600}, kGnomeLaunchDraw{1123, 377}, kGnomeStartPlaying{906, 683},
     kGnomeMultiScreen{1202, 310};
-// The audience screen's Monitor menu, full screen on the hall at scale 2.
-constexpr QPoint kGnomeMonitorMenu{MutterSession::kHall.left() + 420 * MutterSession::kHallScale,
-                                   8 * MutterSession::kHallScale};
+// On the draw screen, "Standing" and its "Permanent - without Grid", then the number page's typed
+// number field and the part where it shows the number drawn.
+constexpr QPoint kGnomeStanding{532, 693}, kGnomeWithoutGrid{636, 725}, kGnomeTypedNumber{306, 732};
+const QRect kGnomeDeskNumber{300, 100, 766, 450};
+// The audience screen's display and Monitor menus, full screen on the hall at scale 2.
+constexpr QPoint kGnomeDisplayMenu{MutterSession::kHall.left() + 78 * MutterSession::kHallScale,
+                                   8 * MutterSession::kHallScale},
+    kGnomeMonitorMenu{MutterSession::kHall.left() + 420 * MutterSession::kHallScale,
+                      8 * MutterSession::kHallScale};
 
 // The hall lit differs this much (on 255) from mutter's empty background; a part left as it was
 // differs by the pointer alone.
@@ -96,7 +103,6 @@ TEST(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const auto hall = [&] { return session.screenshot().copy(MutterSession::kHall); };
   const QImage emptyHall = hall();
   const auto deskCorner = [&] { return session.screenshot().copy(kGnomeDeskCorner); };
-  const QImage drawScreenCorner = deskCorner();
   session.click(kGnomeMultiScreen);
   EXPECT_TRUE(XSession::waitUntil([&] { return fullScreenOnHall(session.lastFullScreen()); }, 15000))
       << describePlaced(session.lastFullScreen()) << "\n"
@@ -113,8 +119,41 @@ TEST(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   std::cout << "Multi-Screen: " << describePlaced(session.lastFullScreen()) << ", the hall changed by " << lit
             << std::endl;
 
+  // A number typed on the draw screen's number page and Enter draws it: the hall's board and the
+  // desk show it. Then an item of the hall's display menu (the display as it is), after which
+  // mutter keeps the keyboard on the audience screen; the next number is typed straight away. Menu
+  // items on the scale-2 hall are taken by keys: the menu opens as a small misplaced popup there.
+  QList<QRect> hallBoard;
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    hallBoard = e2e::findCells(session.screenshot(), MutterSession::kHall, 90);
+    return !hallBoard.isEmpty();
+  })) << "no board on the hall";
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, kGnomeStanding));
+  session.click(kGnomeWithoutGrid);
+  session.waitUntilDeskStill();
+  const auto deskNumber = [&] { return session.screenshot().copy(kGnomeDeskNumber); };
+  const QImage noNumber = deskNumber();
+  session.click(kGnomeTypedNumber);
+  session.type(QStringLiteral("27"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 1; }))
+      << "the typed number was not drawn on the hall";
+  EXPECT_GT(gnomeDifference(deskNumber(), noNumber), kGnomeUnchanged) << "the desk shows no number";
+  session.keepScreenshot(QStringLiteral("gnome-typed.png"));
+  const QList<GnomePlaced> beforeDisplayMenu = session.windows();
+  session.click(kGnomeDisplayMenu);
+  ASSERT_TRUE(session.waitForNewWindow(beforeDisplayMenu)) << "the display menu did not open";
+  session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("45"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 2; }))
+      << "the number typed after the hall's menu was not drawn";
+  session.keepScreenshot(QStringLiteral("gnome-typed-after-menu.png"));
+
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is
-  // taken by keys, as the menu opens as a small misplaced popup on a scale-2 output.
+  // taken by keys.
+  const QImage drawScreenCorner = deskCorner();
   const QList<GnomePlaced> beforeMenu = session.windows();
   session.click(kGnomeMonitorMenu);
   ASSERT_TRUE(session.waitForNewWindow(beforeMenu)) << "the Monitor menu did not open";

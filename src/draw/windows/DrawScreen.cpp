@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -216,12 +215,11 @@ void DrawScreen::autoStateChanged(AutoState state) {
 }
 
 void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bool enabled) {
-  if (!enabled && !keyboardControl_) {
-    QWidget* focused = focusWidget();
-    if (std::find(controls.begin(), controls.end(), focused) != controls.end()) keyboardControl_ = focused;
-  }
-  for (QWidget* control : controls)
+  QWidget* focused = focusWidget();
+  for (QWidget* control : controls) {
+    if (!enabled && control == focused && !keyboardControl_) keyboardControl_ = focused;
     control->setEnabled(enabled);
+  }
   if (!enabled) {
     if (keyboardControl_) keyboardMovedTo_ = focusWidget();
     return;

@@ -79,15 +79,33 @@ bool normalOnDesk(const std::optional<GnomePlaced>& placed) {
   return placed && !placed->fullScreen && MutterSession::kDesk.contains(placed->geometry);
 }
 
+// A part of an open menu below its title, clear of the menu bar, which the pointer left on the
+// title lights.
+QRect gnomeUnderTitle(QPoint at) { return {at + QPoint(-20, 30), QSize(120, 30)}; }
+
 // Clicks a menu's title and waits for it to open. Natively mutter places the menu as a window;
 // through Xwayland it is an X11 popup that mutter does not place: what shows under the title tells.
 bool gnomeMenuOpens(const MutterSession& session, QPoint at, bool native) {
   const QList<GnomePlaced> before = session.windows();
-  const QRect under(at + QPoint(-20, 14), QSize(120, 30));
+  const QRect under = gnomeUnderTitle(at);
   const QImage closed = session.screenshot().copy(under);
   session.click(at);
   if (native) return session.waitForNewWindow(before);
   return XSession::waitUntil([&] { return session.screenshot().copy(under) != closed; });
+}
+
+// Takes the first item of the menu opened at `at` by keys, as on the scale-2 hall its items are out
+// of the pointer's reach, and waits for the menu to close: keys typed before it closes go to it.
+bool takeFirstGnomeItem(const MutterSession& session, QPoint at, bool native) {
+  const QList<GnomePlaced> before = session.windows();
+  const QRect under = gnomeUnderTitle(at);
+  const QImage closed = session.screenshot().copy(under);
+  if (!gnomeMenuOpens(session, at, native)) return false;
+  const QList<GnomePlaced> opened = session.windows();
+  session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+  if (native) return opened.size() > before.size() && session.waitUntilGone(opened.last().id);
+  return XSession::waitUntil([&] { return session.screenshot().copy(under) == closed; });
 }
 
 // Clicks on the desk and waits for the window it opens to stand still.
@@ -160,9 +178,8 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
       << "the typed number was not drawn on the hall";
   EXPECT_GT(gnomeDifference(deskNumber(), noNumber), kGnomeUnchanged) << "the desk shows no number";
   session.keepScreenshot(shots + QStringLiteral("typed.png"));
-  ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeDisplayMenu), native)) << "the display menu did not open";
-  session.key(QStringLiteral("Down"));
-  session.key(QStringLiteral("Return"));
+  ASSERT_TRUE(takeFirstGnomeItem(session, onHall(kGnomeDisplayMenu), native))
+      << "the display menu did not close";
   session.type(QStringLiteral("45"));
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 2; }))

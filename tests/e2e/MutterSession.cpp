@@ -172,6 +172,17 @@ bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs)
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
 }
 
+bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
+  const QString line = QStringLiteral("Unmanaging ") + id;
+  return XSession::waitUntil(
+      [&] {
+        const QString text = fileText(logFile_);
+        const qsizetype at = text.indexOf(line);
+        return at >= 0 && (at + line.size() == text.size() || !text.at(at + line.size()).isLetterOrNumber());
+      },
+      timeoutMs);
+}
+
 void MutterSession::waitUntilDeskStill(int timeoutMs) const {
   QImage last;
   QElapsedTimer still;

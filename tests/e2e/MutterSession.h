@@ -53,6 +53,8 @@ public:
   std::optional<Placed> lastFullScreen() const;
   // Whether a window that was not in `before` came, waited for.
   bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
+  // Whether mutter let the window `id` go ("Unmanaging"), waited for.
+  bool waitUntilGone(const QString& id, int timeoutMs = 20000) const;
   // Once what the desk shows has stood still for a second: a window first shows black, may grow,
   // or open under a splash that is closing, and a click must land where it is aimed.
   void waitUntilDeskStill(int timeoutMs = 30000) const;

@@ -214,6 +214,12 @@ void DrawScreen::autoStateChanged(AutoState state) {
   }
 }
 
+void DrawScreen::drawControlsBack() {
+  setManualEnabled(true);
+  if (!std::exchange(autoOffPending_, false)) return;
+  automation_.showOff();
+}
+
 void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bool enabled) {
   QWidget* focused = focusWidget();
   for (QWidget* control : controls) {
@@ -228,12 +234,6 @@ void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bo
     keyboardControl_->setFocus();
   keyboardControl_ = nullptr;
   keyboardMovedTo_ = nullptr;
-}
-
-void DrawScreen::drawControlsBack() {
-  setManualEnabled(true);
-  if (!std::exchange(autoOffPending_, false)) return;
-  automation_.showOff();
 }
 
 void DrawScreen::closeEvent(QCloseEvent* event) {

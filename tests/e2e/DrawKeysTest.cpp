@@ -13,6 +13,10 @@ namespace {
 // "Standing" and its "Permanent - without Grid", then on the number page the typed number's field
 // and the seconds' field beside "Randow Draw each".
 constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728};
+// The audience screen's display menu, its "Number and grid associated" (as the screen shows it
+// first) and a dark part that the menu covers once open, from the screen's top-left corner.
+constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29};
+constexpr QRect kUnderHallMenu{10, 26, 200, 40};
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
 constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
 // The 75-ball screen: its typed number and seconds (where they stand once B09 is the last number
@@ -51,7 +55,6 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
     board = findCells(session.screenshot(), session.geometry(audience), 90);
     return !board.isEmpty();
   }));
-  session.activate(drawScreen);
   session.click(kStanding);
   session.click(kWithoutGrid);
 
@@ -68,6 +71,22 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_FALSE(XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > 1; }, 3000))
       << "a code read into the typed number drew a number";
 
+  // The field keeps the keyboard once the number is announced, and an item of the hall's menu (the
+  // display as it is), which leaves the window manager's focus on the audience screen, does not
+  // take it: the next number is typed straight away.
+  const QRect underMenu = kUnderHallMenu.translated(session.geometry(audience).topLeft());
+  const QImage menuClosed = session.screenshot().copy(underMenu);
+  session.click(session.geometry(audience).topLeft() + kHallMenu);
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(underMenu) != menuClosed; }))
+      << "the audience screen's menu did not open";
+  session.click(session.geometry(audience).topLeft() + kNumberAndBoardItem);
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(underMenu) == menuClosed; }))
+      << "the audience screen's menu stayed open";
+  session.type(QStringLiteral("45"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 2; }))
+      << "the number typed after the hall's menu was not drawn";
+
   // The seconds field stays disabled while the number before it is announced, and keys typed
   // then go nowhere: as a person would, type again until the automatic draw has started.
   EXPECT_TRUE(XSession::waitUntil(
@@ -76,11 +95,11 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
         session.key(QStringLiteral("ctrl+a"));
         session.type(QStringLiteral("3"));
         session.key(QStringLiteral("Return"));
-        return XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 2; }, 8000);
+        return XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }, 8000);
       },
       60000))
       << "the automatic draw did not start";
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }, 40000))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
 
@@ -95,7 +114,8 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   ASSERT_TRUE(session.waitUntilGone(drawScreen));
   const QStringList lists = resultLists(home, kLotoGame);
   ASSERT_EQ(lists.size(), 1);
-  EXPECT_TRUE(readResultList(home, lists.first()).drawn.contains(27));
+  const QSet<int> recordedLoto = readResultList(home, lists.first()).drawn;
+  EXPECT_TRUE(recordedLoto.contains(27) && recordedLoto.contains(45));
 }
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a

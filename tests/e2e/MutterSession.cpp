@@ -2,6 +2,7 @@
 
 #include "Processes.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -13,18 +14,49 @@ using e2e::stopProcess;
 
 namespace {
 
-// Mutter aborts without a session bus: one of its own, which ends when mutter does. No Xwayland:
-// the program runs natively, and an Xwayland would take a display number of the machine's.
+// Mutter aborts without a session bus: one of its own, which ends when mutter does. Natively, no
+// Xwayland: it would take a display number of the machine's.
 const char* const kMutterWithItsBus = R"(
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$MUTTER_SCRATCH/bus"
 setpriv --pdeathsig TERM dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
 for i in $(seq 100); do [ -S "$MUTTER_SCRATCH/bus" ] && break; sleep 0.1; done
-exec mutter --nested --wayland --no-x11 --wayland-display="$MUTTER_SOCKET" >"$MUTTER_LOG" 2>&1
+exec mutter --nested --wayland $MUTTER_X11 --wayland-display="$MUTTER_SOCKET" >"$MUTTER_LOG" 2>&1
 )";
+
+// Run under `unshare --user --map-root-user --mount --net`: a /tmp of its own, where Xwayland's
+// lock files and sockets go, holding only the test's profile and the socket of the test's
+// server (reached by path: the network namespace hides its abstract socket). `mount` is told not
+// to resolve the /proc paths, which name the host's folders opened before /tmp was covered.
+const char* const kPrivateTmp = R"(
+set -e
+mount --make-rprivate /
+exec 3<"$MUTTER_SCRATCH" 4</tmp/.X11-unix
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+mkdir -p "$MUTTER_SCRATCH" /tmp/.X11-unix
+chmod 1777 /tmp/.X11-unix
+mount --no-canonicalize --bind /proc/self/fd/3 "$MUTTER_SCRATCH"
+touch "/tmp/.X11-unix/X${DISPLAY#:}"
+mount --no-canonicalize --bind "/proc/self/fd/4/X${DISPLAY#:}" "/tmp/.X11-unix/X${DISPLAY#:}"
+exec 3<&- 4<&-
+)";
+
+// The display mutter's Xwayland took ("Using public X11 display :0, ...") and the file holding
+// its key, in the runtime folder.
+QString xwaylandDisplay(const QString& log) {
+  static const QRegularExpression display(QStringLiteral(R"(Using public X11 display (:\d+))"));
+  return display.match(log).captured(1);
+}
+
+QString xwaylandKey(const QString& runtime) {
+  const QStringList keys =
+      QDir(runtime).entryList({QStringLiteral(".mutter-Xwaylandauth.*")}, QDir::Files | QDir::Hidden);
+  return keys.isEmpty() ? QString() : runtime + QLatin1Char('/') + keys.first();
+}
 
 } // namespace
 
-MutterSession::MutterSession(QPoint pointerAtStart) {
+MutterSession::MutterSession(QPoint pointerAtStart, Program program) {
+  const bool native = program == Program::Native;
   logFile_ = screen_.scratch(QStringLiteral("mutter.log"));
   const QString socket = QStringLiteral("pellandra-e2e");
   QProcessEnvironment environment = screen_.programEnvironment();
@@ -36,21 +68,44 @@ MutterSession::MutterSession(QPoint pointerAtStart) {
   environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MONITOR_SCALES"), QStringLiteral("1,2"));
   environment.insert(QStringLiteral("MUTTER_VERBOSE"), QStringLiteral("1"));
   environment.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("placement,window-state"));
-  compositor_ = startProcess(QStringLiteral("sh"),
-                             {QStringLiteral("-c"), QString::fromLatin1(kMutterWithItsBus)}, environment);
-  // The socket lies in the profile's runtime folder, where the program looks for it.
+  environment.insert(QStringLiteral("MUTTER_X11"), native ? QStringLiteral("--no-x11") : QString());
+  const QString mutter = QString::fromLatin1(kMutterWithItsBus);
+  if (native)
+    compositor_ = startProcess(QStringLiteral("sh"), {QStringLiteral("-c"), mutter}, environment);
+  else
+    compositor_ = startProcess(QStringLiteral("unshare"),
+                               {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                QStringLiteral("--mount"), QStringLiteral("--net"), QStringLiteral("sh"),
+                                QStringLiteral("-c"), QString::fromLatin1(kPrivateTmp) + mutter},
+                               environment);
+  // The socket lies in the profile's runtime folder, where the program looks for it. Mutter's
+  // window manager opens its X11 display (Xsync first) once Xwayland is up.
   const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
   if (!XSession::waitUntil([&] {
+        const QString text = fileText(logFile_);
         return QFile::exists(runtime + QLatin1Char('/') + socket) &&
-               fileText(logFile_).contains(QLatin1String("Realizing stage"));
+               text.contains(QLatin1String("Realizing stage")) &&
+               (native || text.contains(QLatin1String("Attempted to init Xsync")));
       }))
     return;
   screen_.point(pointerAtStart);
   environment = screen_.programEnvironment();
-  environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-  environment.remove(QStringLiteral("DISPLAY"));
-  program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
+  if (native) {
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
+    return;
+  }
+  // Inside mutter's namespaces, where its Xwayland's display is.
+  environment.insert(QStringLiteral("DISPLAY"), xwaylandDisplay(fileText(logFile_)));
+  environment.insert(QStringLiteral("XAUTHORITY"), xwaylandKey(runtime));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  program_ = startProcess(QStringLiteral("nsenter"),
+                          {QStringLiteral("--target"), QString::number(compositor_->processId()),
+                           QStringLiteral("--user"), QStringLiteral("--mount"), QStringLiteral("--net"),
+                           QStringLiteral(PELLANDRA_PROGRAM)},
+                          environment);
 }
 
 MutterSession::~MutterSession() {
@@ -61,7 +116,7 @@ MutterSession::~MutterSession() {
 QString MutterSession::log() const {
   static const QRegularExpression placing(
       QStringLiteral(
-          R"(^.*(Constraining W\d+ in |after constrain_fullscreen|WINDOW_OPS: |Unmanaging|warning).*$)"),
+          R"(^.*(Constraining (W\d+|0x[0-9a-f]+) in |after constrain_fullscreen|WINDOW_OPS: |Unmanaging|warning).*$)"),
       QRegularExpression::MultilineOption);
   QStringList lines;
   for (auto it = placing.globalMatch(fileText(logFile_)); it.hasNext();)
@@ -72,10 +127,11 @@ QString MutterSession::log() const {
 }
 
 // "GEOMETRY: Constraining W6 in move from ...", then for that window "info->current is
-// 1366,0 +1366,768 after constrain_fullscreen"; "WINDOW_OPS: Fullscreening W6", "Unfullscreening W6".
+// 1366,0 +1366,768 after constrain_fullscreen"; "WINDOW_OPS: Fullscreening W6", "Unfullscreening W6";
+// "Unmanaging W6" when it is hidden.
 QList<MutterSession::Placed> MutterSession::windows() const {
   static const QRegularExpression line(QStringLiteral(
-      R"(Constraining (W\d+) in |info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_fullscreen|WINDOW_OPS: (Un)?[Ff]ullscreening (W\d+))"));
+      R"(Constraining (W\d+|0x[0-9a-f]+) in |info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after constrain_fullscreen|WINDOW_OPS: (Un)?[Ff]ullscreening (W\d+|0x[0-9a-f]+)|Unmanaging (W\d+|0x[0-9a-f]+))"));
   QList<Placed> found;
   const auto of = [&found](const QString& id) -> Placed& {
     for (Placed& placed : found)
@@ -94,13 +150,16 @@ QList<MutterSession::Placed> MutterSession::windows() const {
                                    match.captured(4).toInt(), match.captured(5).toInt());
     } else if (!match.captured(7).isEmpty()) {
       of(match.captured(7)).fullScreen = match.captured(6).isEmpty();
+    } else if (!match.captured(8).isEmpty()) {
+      of(match.captured(8)).fullScreen = false; // an X11 window shown again comes back normal
     }
   }
   return found;
 }
 
 std::optional<MutterSession::Placed> MutterSession::lastFullScreen() const {
-  static const QRegularExpression fullscreening(QStringLiteral(R"(WINDOW_OPS: Fullscreening (W\d+))"));
+  static const QRegularExpression fullscreening(
+      QStringLiteral(R"(WINDOW_OPS: Fullscreening (W\d+|0x[0-9a-f]+))"));
   QString id;
   for (auto it = fullscreening.globalMatch(fileText(logFile_)); it.hasNext();)
     id = it.next().captured(1);
@@ -111,6 +170,17 @@ std::optional<MutterSession::Placed> MutterSession::lastFullScreen() const {
 
 bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs) const {
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
+}
+
+bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
+  const QString line = QStringLiteral("Unmanaging ") + id;
+  return XSession::waitUntil(
+      [&] {
+        const QString text = fileText(logFile_);
+        const qsizetype at = text.indexOf(line);
+        return at >= 0 && (at + line.size() == text.size() || !text.at(at + line.size()).isLetterOrNumber());
+      },
+      timeoutMs);
 }
 
 void MutterSession::waitUntilDeskStill(int timeoutMs) const {

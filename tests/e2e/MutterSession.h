@@ -14,9 +14,9 @@
 
 // The hall's desk on GNOME: mutter nested on a bare X server of the test's own, with two 1366x768
 // outputs side by side, the desk at scale 1 and the hall at scale 2 (a 4K-like screen), and the
-// real program on it natively. Mutter draws both outputs in one window of that server: xdotool's
-// pointer and keys there reach the program as a person's would, and the server's screen shows both
-// outputs at their pixels. Mutter's own log says where it put each window and in what state.
+// real program on it natively or through mutter's Xwayland. Mutter draws both outputs in one window of that
+// server: xdotool's pointer and keys there reach the program as a person's would, and the server's screen
+// shows both outputs at their pixels. Mutter's own log says where it put each window and in what state.
 class MutterSession {
 public:
   // In the bare server's pixels, which are mutter's coordinates: it lays out outputs by their pixels.
@@ -26,13 +26,18 @@ public:
 
   // A window as mutter's log last placed it.
   struct Placed {
-    QString id; // "W6"
+    QString id; // "W6" natively, "0x400012" through Xwayland
     QRect geometry;
     bool fullScreen = false;
   };
 
+  // How the program talks to mutter: natively, or as an X11 client of mutter's own Xwayland. The
+  // latter runs in a private mount and network namespace, where that Xwayland takes a display of
+  // its own without clashing with the machine's X servers.
+  enum class Program { Native, XWayland };
+
   // The pointer stands at `pointerAtStart` when the program's first window appears.
-  explicit MutterSession(QPoint pointerAtStart);
+  MutterSession(QPoint pointerAtStart, Program program);
   ~MutterSession();
   MutterSession(const MutterSession&) = delete;
   MutterSession& operator=(const MutterSession&) = delete;
@@ -48,6 +53,8 @@ public:
   std::optional<Placed> lastFullScreen() const;
   // Whether a window that was not in `before` came, waited for.
   bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
+  // Whether mutter let the window `id` go ("Unmanaging"), waited for.
+  bool waitUntilGone(const QString& id, int timeoutMs = 20000) const;
   // Once what the desk shows has stood still for a second: a window first shows black, may grow,
   // or open under a splash that is closing, and a click must land where it is aimed.
   void waitUntilDeskStill(int timeoutMs = 30000) const;
@@ -55,6 +62,7 @@ public:
   // The pointer comes there and rests before the button goes down: mutter hands the program a
   // button at the last place it told it of.
   void click(QPoint at) const;
+  void type(const QString& text) const { screen_.type(text); }
   void key(const QString& keys) const { screen_.key(keys); }
   QImage screenshot() const { return screen_.screenshot(); }
   void keepScreenshot(const QString& fileName) const { screen_.keepScreenshot(fileName); }

@@ -99,9 +99,8 @@ void TfrmAAETirage::Button5Click() {
 // starts with the number page's line empty.
 void TfrmAAETirage::setManualEnabled(bool enabled) {
   if (!enabled) Label18->clear();
-  for (QWidget* control : std::initializer_list<QWidget*>{Button11, Edit2, Intervalle, Edit4, Image2,
-                                                          BtnButton8, Button10, Btn11, Button9})
-    control->setEnabled(enabled);
+  enableDrawControls({Button11, Edit2, Intervalle, Edit4, Image2, BtnButton8, Button10, Btn11, Button9},
+                     enabled);
 }
 
 void TfrmAAETirage::Button8Click() {

@@ -220,6 +220,22 @@ void DrawScreen::drawControlsBack() {
   automation_.showOff();
 }
 
+void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bool enabled) {
+  QWidget* focused = focusWidget();
+  for (QWidget* control : controls) {
+    if (!enabled && control == focused && !keyboardControl_) keyboardControl_ = focused;
+    control->setEnabled(enabled);
+  }
+  if (!enabled) {
+    if (keyboardControl_) keyboardMovedTo_ = focusWidget();
+    return;
+  }
+  if (keyboardControl_ && focusWidget() == keyboardMovedTo_ && keyboardControl_->isVisible())
+    keyboardControl_->setFocus();
+  keyboardControl_ = nullptr;
+  keyboardMovedTo_ = nullptr;
+}
+
 void DrawScreen::closeEvent(QCloseEvent* event) {
   if (!closing_ && controller_) {
     showPage(DrawPage::Operator);

@@ -11,6 +11,7 @@
 #include "shell/Texts.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -121,6 +122,10 @@ protected:
   // The manual draw comes back once no announcement runs; a stop of the automatic draw
   // shows as done only then. Each screen calls it as its announcement ends.
   void drawControlsBack();
+  // Turns the controls that draw a number off or on. Qt moves the keyboard off a control turned
+  // off: the one that had it gets it back once they are on, unless the organiser has put it
+  // elsewhere meanwhile, so the next number is typed straight away.
+  void enableDrawControls(std::initializer_list<QWidget*> controls, bool enabled);
   // This screen's game's copy of a setting each game keeps for itself.
   template <class Kind> const Kind& own(const shell::settings::PerGame<Kind>& setting) const {
     return setting.of(game_ == GameKind::Bingo75 ? 75 : 90);
@@ -169,6 +174,8 @@ private:
   std::array<QWidget*, 3> pages_{};
   bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
   bool closing_ = false;
+  // The control that had the keyboard when the draw controls went off, and where Qt moved it.
+  QPointer<QWidget> keyboardControl_, keyboardMovedTo_;
 
 protected:
   std::unique_ptr<TirageController> controller_; // after the engine and the timer it uses

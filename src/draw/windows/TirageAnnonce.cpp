@@ -375,10 +375,9 @@ void TfrmTirage::showIndicators() {
 
 // The controls that draw a number, off while a number is being announced.
 void TfrmTirage::setDrawControlsEnabled(bool enabled) {
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Button1, Button11, sSpeedButton1, Button7, BtnButton8, Btn1, Button9,
-                                       Button10, Intervalle, Edit2, Edit4})
-    control->setEnabled(enabled);
+  enableDrawControls({Button1, Button11, sSpeedButton1, Button7, BtnButton8, Btn1, Button9, Button10,
+                      Intervalle, Edit2, Edit4},
+                     enabled);
 }
 
 // The counter sounds of the interface's folder, the stored one chosen.

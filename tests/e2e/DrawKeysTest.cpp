@@ -26,6 +26,16 @@ constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{7
     kFirstCard{34, 614};
 constexpr QRect kCardShown{180, 355, 850, 215};
 
+// Whether the number page's "Randow Draw each" shows its label white, as a button that takes
+// clicks does (greyed, it has no pixel that light).
+bool randomDrawEachLit(const QImage& screen) {
+  const QRect label(533, 723, 110, 14);
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x)
+      if (qGray(screen.pixel(x, y)) > 217) return true;
+  return false;
+}
+
 // Whether a window comes that was not in `before` within a moment, as a question would.
 bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
   return session.newWindowWithin(before, 3000) != 0;
@@ -87,17 +97,16 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 2; }))
       << "the number typed after the hall's menu was not drawn";
 
-  // The seconds field stays disabled while the number before it is announced, and keys typed
-  // then go nowhere: as a person would, type again until the automatic draw has started.
-  EXPECT_TRUE(XSession::waitUntil(
-      [&] {
-        session.click(kSeconds);
-        session.key(QStringLiteral("ctrl+a"));
-        session.type(QStringLiteral("3"));
-        session.key(QStringLiteral("Return"));
-        return XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }, 8000);
-      },
-      60000))
+  // The seconds field is off while the number before it is announced, its "Randow Draw each"
+  // greyed; keys typed then go to the field the keyboard comes back to. As a person would, wait
+  // for the button to light before clicking the field.
+  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+      << "the draw controls stayed off";
+  session.click(kSeconds);
+  session.key(QStringLiteral("ctrl+a"));
+  session.type(QStringLiteral("3"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }))
       << "the automatic draw did not start";
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }, 40000))
       << "the automatic draw did not go on";

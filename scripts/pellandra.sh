@@ -206,6 +206,9 @@ case "${1:-run}" in
     isolated_env
     export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The sanitizers look at each writing operation's code, which a few kills reach as well as
+    # the test step's many, at a third of their time.
+    export KILLTEST_KILLS=8
     export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
     timed "Sanitizer tests" run_tests
     echo "Every test passed under AddressSanitizer and UndefinedBehaviorSanitizer."

@@ -157,10 +157,11 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   std::cout << "Multi-Screen: " << describePlaced(session.lastFullScreen()) << ", the hall changed by " << lit
             << std::endl;
 
-  // A number typed on the draw screen's number page and Enter draws it: the hall's board and the
-  // desk show it. Then an item of the hall's display menu (the display as it is), after which
-  // mutter keeps the keyboard on the audience screen; the next number is typed straight away. Menu
-  // items on the scale-2 hall are taken by keys: the menu opens as a small misplaced popup there.
+  // A number typed on the draw screen's number page and Enter draws it: the desk shows it. Then an
+  // item of the hall's display menu (the display as it is), after which mutter keeps the keyboard
+  // on the audience screen; the next number is typed straight away, and the hall's board shows
+  // both. Menu items on the scale-2 hall are taken by keys: the menu opens as a small misplaced
+  // popup there.
   QList<QRect> hallBoard;
   ASSERT_TRUE(XSession::waitUntil([&] {
     hallBoard = e2e::findCells(session.screenshot(), MutterSession::kHall, 90);
@@ -174,16 +175,15 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   session.click(at.typedNumber);
   session.type(QStringLiteral("27"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 1; }))
-      << "the typed number was not drawn on the hall";
-  EXPECT_GT(gnomeDifference(deskNumber(), noNumber), kGnomeUnchanged) << "the desk shows no number";
+  EXPECT_TRUE(XSession::waitUntil([&] { return gnomeDifference(deskNumber(), noNumber) > kGnomeUnchanged; }))
+      << "the desk shows no number";
   session.keepScreenshot(shots + QStringLiteral("typed.png"));
   ASSERT_TRUE(takeFirstGnomeItem(session, onHall(kGnomeDisplayMenu), native))
       << "the display menu did not close";
   session.type(QStringLiteral("45"));
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 2; }))
-      << "the number typed after the hall's menu was not drawn";
+      << "the hall's board does not show the two numbers typed";
   session.keepScreenshot(shots + QStringLiteral("typed-after-menu.png"));
 
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is

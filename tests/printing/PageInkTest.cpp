@@ -415,9 +415,10 @@ TEST_F(PageInkTest, BarCodesCoverNoOtherInkOfTheirPage) {
 
 // One table over every card layout and model, on A4 and Letter and on each corner: every
 // code's bars and quiet zones lie 4.2 mm or more inside the paper, where every printer inks;
-// every card of the fixed layouts that windows print codes on keeps its code, and the others
-// keep their card frames where they are drawn without codes; and the display correction of a
-// 150 % desktop, set on the options page, changes no page.
+// every code sits at its own card (inside its frame, or nearer it, with its texts and stub, than
+// any other by a clear margin); every card of the fixed layouts that windows print codes on
+// keeps its code, and the others keep their card frames where they are drawn without codes;
+// and the display correction of a 150 % desktop, set on the options page, changes no page.
 TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
   for (const QSize paper : {kA4, kLetter})
     for (const Layout& layout : cardLayouts(env))
@@ -450,6 +451,8 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
                   << "," << code.top() / 100 << " mm";
             }
           }
+          const QStringList awayFromTheirCards = codesAwayFromTheirCards(doc);
+          EXPECT_TRUE(awayFromTheirCards.isEmpty()) << awayFromTheirCards.join(u'\n').toStdString();
           if (layout.everyCode) {
             EXPECT_EQ(codes, layout.cards) << "cards without their code";
           }
@@ -463,24 +466,6 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
         }
       }
   env.services.DPI_INT = 100;
-}
-
-// Every code sits at its own card, on every layout, corner and paper: inside its card's frame,
-// or nearer its own card (with its texts and stub) than any other by a clear margin.
-TEST_F(PageInkTest, EveryCodeSitsAtItsOwnCard) {
-  for (const QSize paper : {kA4, kLetter})
-    for (const Layout& layout : cardLayouts(env))
-      for (const char* corner : {"HD", "HG", "BD", "BG"}) {
-        SCOPED_TRACE(layout.name + (paper == kA4 ? " on A4" : " on Letter") + ", corner " + corner);
-        CardBarCode barCode;
-        barCode.BC_POS = QLatin1String(corner);
-        barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
-        PrinterSetup printer(paper);
-        PageDocument doc(printer);
-        layout.print(doc, barCode, layoutContext(true));
-        const QStringList faults = codesAwayFromTheirCards(doc);
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-      }
 }
 
 // On A4 a page stays as drawn unless its ink reaches the paper's unprinted edge; on Letter a

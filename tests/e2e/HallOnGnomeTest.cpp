@@ -202,7 +202,8 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const double left = gnomeDifference(hall(), emptyHall);
   EXPECT_LT(left, kGnomeUnchanged) << "the hall still shows something";
   const double covered = gnomeDifference(deskCorner(), drawScreenCorner);
-  EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw screen: " << covered;
+  EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw screen: " << covered << "\n"
+                                      << session.log().toStdString();
   // Through Xwayland the window stands on the desk by mutter's log, but the desk shows the draw
   // screen alone: a fault not mended yet, so in sight is asked natively only.
   const double inSight = gnomeDifference(deskNumber(), numberPage);

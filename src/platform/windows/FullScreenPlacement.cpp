@@ -47,6 +47,7 @@ FullScreenPlacement::FullScreenPlacement(QWidget& window) : window_(window) {
   // other places on its way, and one that is asked too soon after mapping a window may take the
   // full screen asked for its first monitor. A window still on its way then is not coming.
   connect(&answer_, &QTimer::timeout, this, [this] {
+    if (fittingOn_) return refit();
     if (!askedFullScreen_) return askFullScreen();
     settle(landing() == Landing::FullScreen ? Landing::FullScreen : Landing::NotHonoured);
   });
@@ -78,6 +79,8 @@ void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>&
     return askFullScreen();
   }
   window_.showNormal();
+  // Through XWayland a window shown again may come back where the compositor let it go.
+  if (onXWayland()) return fitOn(screen);
   emit placed();
 }
 
@@ -90,6 +93,7 @@ void FullScreenPlacement::askFullScreen() {
 void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& prepare) {
   answer_.stop();
   target_ = nullptr;
+  fittingOn_ = nullptr;
   askedFullScreen_ = false;
   passingThrough_ = false;
   window_.hide();
@@ -98,10 +102,7 @@ void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& p
   if (onWayland() && window_.windowHandle()) window_.windowHandle()->destroy();
   window_.setScreen(screen);
   window_.setWindowState(Qt::WindowNoState);
-  // Its contents give way where the monitor has less room than they ask for.
-  const QRect area = fourFifthsOf(screen->availableGeometry());
-  window_.setMinimumSize(window_.minimumSizeHint().boundedTo(area.size()).expandedTo(QSize(0, 0)));
-  window_.setGeometry(area);
+  window_.setGeometry(fitMinimumTo(*screen));
   window_.winId(); // makes the native window
   window_.windowHandle()->removeEventFilter(this);
   window_.windowHandle()->installEventFilter(this);
@@ -110,10 +111,11 @@ void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& p
 }
 
 bool FullScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_.windowHandle() || !target_) return false;
+  if (watched != window_.windowHandle() || (!target_ && !fittingOn_)) return false;
   switch (event->type()) {
   case QEvent::Expose:
-    if (!askedFullScreen_ && !answer_.isActive() && window_.windowHandle()->isExposed()) answer_.start();
+    if (target_ && !askedFullScreen_ && !answer_.isActive() && window_.windowHandle()->isExposed())
+      answer_.start();
     break;
   case QEvent::Move:
   case QEvent::Resize:
@@ -143,9 +145,44 @@ void FullScreenPlacement::settle(Landing landing) {
     // Shown again, an X11 window manager places it; a Wayland compositor would put it anywhere,
     // so there it leaves full screen where it stands.
     if (!onWaylandDesktop()) return windowOn(target, prepare_);
+    // The compositor sizes the window as it leaves full screen, maybe to the whole monitor; the
+    // four fifths follow once it has.
     window_.showNormal();
-    window_.setGeometry(fourFifthsOf(target->availableGeometry()));
+    return fitOn(target);
   }
+  emit placed();
+}
+
+// Its contents give way where the monitor has less room than they ask for.
+QRect FullScreenPlacement::fitMinimumTo(const QScreen& screen) {
+  const QRect area = fourFifthsOf(screen.availableGeometry());
+  window_.setMinimumSize(window_.minimumSizeHint().boundedTo(area.size()).expandedTo(QSize(0, 0)));
+  return area;
+}
+
+void FullScreenPlacement::fitOn(QScreen* screen) {
+  fittingOn_ = screen;
+  fittingTries_ = 0;
+  answer_.start();
+}
+
+// A busy compositor may answer after the window stood still a second, with a size or a place of
+// its own: the four fifths are set again until the window stands still at them. A Wayland window
+// does not know where it stands.
+void FullScreenPlacement::refit() {
+  if (fittingOn_) {
+    const QRect area = fitMinimumTo(*fittingOn_);
+    const bool fits = window_.size() == area.size() &&
+                      (onWayland() || fittingOn_->geometry().contains(window_.geometry().center()));
+    if (!fits && ++fittingTries_ <= kFittingTries) {
+      window_.setGeometry(area);
+      return answer_.start();
+    }
+  }
+  fittingOn_ = nullptr;
+  // A Wayland compositor takes the window's answer to its last request, leaving full screen, with
+  // the window's next frame: one that stands still at its size would never send it.
+  window_.update();
   emit placed();
 }
 

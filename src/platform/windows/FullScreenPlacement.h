@@ -69,9 +69,17 @@ private:
   void askFullScreen();
   Landing landing() const;
   void settle(Landing landing);
+  // Once the window stands still, the four fifths of `screen`, until it stands still at them.
+  void fitOn(QScreen* screen);
+  void refit();
+  // Four fifths of the monitor, the window's minimum bounded by them.
+  QRect fitMinimumTo(const QScreen& screen);
 
   QWidget& window_;
   QPointer<QScreen> target_, keepClear_;
+  QPointer<QScreen> fittingOn_; // a normal window, to stand at four fifths of this monitor
+  int fittingTries_ = 0;
+  static constexpr int kFittingTries = 5;
   std::function<void()> prepare_;
   bool askedFullScreen_ = false;
   bool passingThrough_ = false; // full screen only to reach the monitor, left once there

@@ -204,11 +204,8 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const double covered = gnomeDifference(deskCorner(), drawScreenCorner);
   EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw screen: " << covered << "\n"
                                       << session.log().toStdString();
-  // Through Xwayland the window stands on the desk by mutter's log, but the desk shows the draw
-  // screen alone: a fault not mended yet, so in sight is asked natively only.
   const double inSight = gnomeDifference(deskNumber(), numberPage);
-  EXPECT_TRUE(!native || inSight > kGnomeLitHall)
-      << "the audience screen is not in sight on the desk: " << inSight;
+  EXPECT_GT(inSight, kGnomeLitHall) << "the audience screen is not in sight on the desk";
   session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
   std::cout << "Monitor menu, the desk: " << describePlaced(session.lastFullScreen()) << ", in sight by "
             << inSight << ", the hall differs from empty by " << left << ", the draw screen's corner by "

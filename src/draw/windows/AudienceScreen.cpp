@@ -86,6 +86,8 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
     if (!keyboardOwner_) return;
     keyboardOwner_->raise();
     keyboardOwner_->activateWindow();
+    // Beside the draw screen on its monitor, it stays in sight above it.
+    if (!isFullScreen()) raise();
   });
 }
 

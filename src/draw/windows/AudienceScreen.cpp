@@ -298,7 +298,12 @@ QString AudienceScreen::monitorName(const QScreen& screen, bool desk) const {
   if (!screen.model().isEmpty()) name += QStringLiteral(", ") + screen.model();
   name += QStringLiteral(" (%1)").arg(screen.name());
   name.replace(QLatin1Char('&'), QStringLiteral("&&")); // no shortcut letter
-  return services_.text(desk ? texts::DeskMonitorItem : texts::HallMonitorItem).arg(name);
+  if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
+  // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
+  // program cannot place its windows there.
+  return services_
+      .text(platform::onWaylandDesktop() ? texts::DeskMonitorItemPointerFirst : texts::DeskMonitorItem)
+      .arg(name);
 }
 
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {

@@ -163,27 +163,28 @@ QRect FullScreenPlacement::fitMinimumTo(const QScreen& screen) {
 void FullScreenPlacement::fitOn(QScreen* screen) {
   fittingOn_ = screen;
   fittingTries_ = 0;
+  fitPlaced_ = false;
   answer_.start();
 }
 
 // A busy compositor may answer after the window stood still a second, with a size or a place of
-// its own: the four fifths are set again until the window stands still at them. A Wayland window
-// does not know where it stands.
+// its own, so the window is watched a few seconds more: each time it stands still, the four fifths
+// are set again where it left them. A Wayland window does not know where it stands. A Wayland
+// compositor takes the window's answer to its last request with the window's next frame, and Qt
+// draws none for an answer that leaves the window's size as it was: each look draws one.
 void FullScreenPlacement::refit() {
+  bool fits = false;
   if (fittingOn_) {
     const QRect area = fitMinimumTo(*fittingOn_);
-    const bool fits = window_.size() == area.size() &&
-                      (onWayland() || fittingOn_->geometry().contains(window_.geometry().center()));
-    if (!fits && ++fittingTries_ <= kFittingTries) {
-      window_.setGeometry(area);
-      return answer_.start();
-    }
+    fits = window_.size() == area.size() &&
+           (onWayland() || fittingOn_->geometry().contains(window_.geometry().center()));
+    if (!fits) window_.setGeometry(area);
+    window_.update();
   }
+  const bool watching = fittingOn_ && ++fittingTries_ < kFittingTries;
+  if ((fits || !watching) && !std::exchange(fitPlaced_, true)) emit placed();
+  if (watching) return answer_.start();
   fittingOn_ = nullptr;
-  // A Wayland compositor takes the window's answer to its last request, leaving full screen, with
-  // the window's next frame: one that stands still at its size would never send it.
-  window_.update();
-  emit placed();
 }
 
 } // namespace platform

@@ -69,7 +69,7 @@ private:
   void askFullScreen();
   Landing landing() const;
   void settle(Landing landing);
-  // Once the window stands still, the four fifths of `screen`, until it stands still at them.
+  // Once the window stands still, the four fifths of `screen`, watched a few seconds more.
   void fitOn(QScreen* screen);
   void refit();
   // Four fifths of the monitor, the window's minimum bounded by them.
@@ -79,6 +79,7 @@ private:
   QPointer<QScreen> target_, keepClear_;
   QPointer<QScreen> fittingOn_; // a normal window, to stand at four fifths of this monitor
   int fittingTries_ = 0;
+  bool fitPlaced_ = false; // placed() was told while the window is still watched
   static constexpr int kFittingTries = 5;
   std::function<void()> prepare_;
   bool askedFullScreen_ = false;

@@ -24,21 +24,27 @@ exec mutter --nested --wayland $MUTTER_X11 --wayland-display="$MUTTER_SOCKET" >"
 )";
 
 // Run under `unshare --user --map-root-user --mount --net`: a /tmp of its own, where Xwayland's
-// lock files and sockets go, holding only the test's profile and the socket of the test's
-// server (reached by path: the network namespace hides its abstract socket). `mount` is told not
-// to resolve the /proc paths, which name the host's folders opened before /tmp was covered.
-const char* const kPrivateTmp = R"(
+// lock files and sockets go, holding only the test's profile, the socket of the test's server
+// (reached by path: the network namespace hides its abstract socket) and, for a checkout under
+// /tmp, the folder of /tmp that holds the program. `mount` is told not to resolve the /proc
+// paths, which name the host's folders opened before /tmp was covered.
+const char* const kPrivateTmp = R"sh(
 set -e
 mount --make-rprivate /
-exec 3<"$MUTTER_SCRATCH" 4</tmp/.X11-unix
+program_folder=/tmp/.X11-unix
+case "$MUTTER_PROGRAM" in
+  /tmp/*/*) program_folder="/tmp/$(echo "${MUTTER_PROGRAM#/tmp/}" | cut -d/ -f1)" ;;
+esac
+exec 3<"$MUTTER_SCRATCH" 4</tmp/.X11-unix 5<"$program_folder"
 mount -t tmpfs -o mode=1777 tmpfs /tmp
-mkdir -p "$MUTTER_SCRATCH" /tmp/.X11-unix
+mkdir -p "$MUTTER_SCRATCH" /tmp/.X11-unix "$program_folder"
 chmod 1777 /tmp/.X11-unix
 mount --no-canonicalize --bind /proc/self/fd/3 "$MUTTER_SCRATCH"
+[ "$program_folder" = /tmp/.X11-unix ] || mount --no-canonicalize --bind /proc/self/fd/5 "$program_folder"
 touch "/tmp/.X11-unix/X${DISPLAY#:}"
 mount --no-canonicalize --bind "/proc/self/fd/4/X${DISPLAY#:}" "/tmp/.X11-unix/X${DISPLAY#:}"
-exec 3<&- 4<&-
-)";
+exec 3<&- 4<&- 5<&-
+)sh";
 
 // The display mutter's Xwayland took ("Using public X11 display :0, ...") and the file holding
 // its key, in the runtime folder.
@@ -61,6 +67,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program) {
   const QString socket = QStringLiteral("pellandra-e2e");
   QProcessEnvironment environment = screen_.programEnvironment();
   environment.insert(QStringLiteral("MUTTER_SCRATCH"), screen_.scratch(QString()));
+  environment.insert(QStringLiteral("MUTTER_PROGRAM"), QStringLiteral(PELLANDRA_PROGRAM));
   environment.insert(QStringLiteral("MUTTER_SOCKET"), socket);
   environment.insert(QStringLiteral("MUTTER_LOG"), logFile_);
   environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"), QStringLiteral("1366x768"));

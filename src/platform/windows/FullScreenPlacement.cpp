@@ -178,7 +178,11 @@ void FullScreenPlacement::refit() {
     const QRect area = fitMinimumTo(*fittingOn_);
     fits = window_.size() == area.size() &&
            (onWayland() || fittingOn_->geometry().contains(window_.geometry().center()));
-    if (!fits) window_.setGeometry(area);
+    if (!fits) {
+      // A window manager may make a window shown again full screen as it was when let go.
+      if (window_.isFullScreen()) window_.showNormal();
+      window_.setGeometry(area);
+    }
     window_.update();
   }
   const bool watching = fittingOn_ && ++fittingTries_ < kFittingTries;

@@ -10,7 +10,7 @@ namespace {
 constexpr QPoint kGameName{673, 311}, kBingoKind{490, 405}, kCreateGame{673, 442};
 constexpr QPoint kQuantity{624, 152}, kBarcodeCorner{765, 180}, kCreatePrint{673, 594};
 constexpr int kFirstCornerItemY = 181, kCornerItemStep = 22;
-constexpr QPoint kCreatePdfMenu{113, 27};
+constexpr QPoint kCreatePdfMenu{113, 8}; // from the top left of the preview's contents
 constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{679, 137},
     kReprintSix{1012, 660};
 constexpr QPoint kPermanentMoves{252, 622};
@@ -19,9 +19,16 @@ constexpr QPoint kPermanentMoves{252, 622};
 bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
   const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
   if (!preview) return false;
-  session.click(kCreatePdfMenu);
+  // The preview is named as it shows and maximised after: its menu is where it lies once it
+  // fills the desk's width.
+  const QRect place =
+      session.settledPlace(preview, [](QRect place) { return place.width() == XSession::kDesk.width(); });
+  if (!place.isValid()) return false;
+  session.click(place.topLeft() + kCreatePdfMenu);
   const qulonglong save = session.waitForWindow(QStringLiteral("Save As PDF"));
   if (!save) return false;
+  // The name goes to the dialog once it has the keyboard.
+  session.activate(save);
   session.type(pdfPath);
   session.key(QStringLiteral("Return"));
   if (!session.waitUntilGone(save)) return false;

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,17 +30,6 @@ constexpr QPoint kPosterQuantity{975, 562}, kPosterPrint{1077, 590};
 // An option looks chosen by the light dot in its ring, an input accepted by its green.
 bool looksChosen(const QImage& screen, QPoint at) { return qGray(screen.pixel(at)) > 90; }
 bool looksAccepted(const QImage& screen, QPoint at) { return screen.pixelColor(at) == QColor(Qt::green); }
-
-// The place of `window` once two looks agree and it is the one `wanted`; empty when it never is.
-QRect settledPlace(const XSession& session, qulonglong window, const std::function<bool(QRect)>& wanted) {
-  QRect place = session.geometry(window);
-  const bool settled = XSession::waitUntil([&] {
-    const QRect before = place;
-    place = session.geometry(window);
-    return place == before && wanted(place);
-  });
-  return settled ? place : QRect();
-}
 
 // Whether every option at `options` inside `window` looks chosen, waited for.
 bool waitUntilChosen(const XSession& session, qulonglong window, std::initializer_list<QPoint> options) {
@@ -93,7 +81,7 @@ TEST(DeskWindows, PosterOptionsStayChosenWhenClickedAgain) {
   ASSERT_TRUE(editor);
   ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == editor; }));
   const QRect listPage =
-      settledPlace(session, editor, [](QRect place) { return XSession::kDesk.contains(place); });
+      session.settledPlace(editor, [](QRect place) { return XSession::kDesk.contains(place); });
   ASSERT_TRUE(listPage.isValid()) << "the list page lies on the desk";
   const QRect name(listPage.topLeft() + kTypedName.topLeft(), kTypedName.size());
   const QImage unnamed = session.screenshot().copy(name);
@@ -104,7 +92,7 @@ TEST(DeskWindows, PosterOptionsStayChosenWhenClickedAgain) {
   session.click(listPage.topLeft() + kCreatePoster);
 
   // The editor page grows the window, which must then lie whole on the desk, its buttons in reach.
-  const QRect editorPage = settledPlace(session, editor, [&](QRect place) {
+  const QRect editorPage = session.settledPlace(editor, [&](QRect place) {
     return place.height() > listPage.height() && XSession::kDesk.contains(place);
   });
   ASSERT_TRUE(editorPage.isValid()) << "the editor page lies on the desk, not at "

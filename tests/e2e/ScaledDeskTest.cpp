@@ -21,13 +21,7 @@ constexpr QPoint kScaledEditorScrollBar{1337, 380}, kScaledSaveAndPrint{1245, 68
 
 // The place of `window` once it lies whole on the desk, waited for; empty when it never does.
 QRect placeOnDesk(const XSession& session, qulonglong window) {
-  QRect place;
-  XSession::waitUntil([&] {
-    const QRect before = place;
-    place = session.geometry(window);
-    return place == before && XSession::kDesk.contains(place);
-  });
-  return XSession::kDesk.contains(place) ? place : QRect();
+  return session.settledPlace(window, [](QRect place) { return XSession::kDesk.contains(place); });
 }
 
 class ScaledDesk : public ::testing::Test {

@@ -220,6 +220,16 @@ bool XSession::waitUntilGone(qulonglong window, int timeoutMs) const {
   return goneWithin(window, patient(timeoutMs));
 }
 
+QRect XSession::settledPlace(qulonglong window, const std::function<bool(QRect)>& wanted) const {
+  QRect place = geometry(window);
+  const bool settled = waitUntil([&] {
+    const QRect before = place;
+    place = geometry(window);
+    return place == before && wanted(place);
+  });
+  return settled ? place : QRect();
+}
+
 bool XSession::goneWithin(qulonglong window, int ms) const {
   return happensWithin([&] { return !exists(window); }, ms);
 }

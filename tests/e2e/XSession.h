@@ -69,6 +69,9 @@ public:
   // A window that was not in `before`, waited for; 0 when none came.
   qulonglong waitForNewWindow(const QList<qulonglong>& before, int timeoutMs = 20000) const;
   bool waitUntilGone(qulonglong window, int timeoutMs = 20000) const;
+  // The place of `window` once two looks agree and it is the one `wanted`, waited for; empty
+  // when it never is. A window asked to move or grow is clicked only there.
+  QRect settledPlace(qulonglong window, const std::function<bool(QRect)>& wanted) const;
   // The same within `ms` as they are, for a check that none comes or that it stays: room there
   // would lengthen every run.
   qulonglong newWindowWithin(const QList<qulonglong>& before, int ms) const;

@@ -67,10 +67,10 @@ std::string describePlaced(const std::optional<GnomePlaced>& placed) {
       .toStdString();
 }
 
-// Mutter logs a full-screen window on the scale-2 hall at the hall's size or at twice it.
+// Mutter logs a full-screen window on the scale-2 hall at the hall's size; at twice it the hall
+// shows only the screen's top-left quarter.
 bool fullScreenOnHall(const std::optional<GnomePlaced>& placed) {
-  return placed && placed->fullScreen && placed->geometry.topLeft() == MutterSession::kHall.topLeft() &&
-         placed->geometry.contains(MutterSession::kHall);
+  return placed && placed->fullScreen && placed->geometry == MutterSession::kHall;
 }
 
 // Its size once it leaves full screen is not always logged: whether it covers the draw screen is

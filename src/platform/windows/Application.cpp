@@ -13,7 +13,22 @@
 
 namespace platform {
 
+namespace {
+
+// Qt counts a Wayland window as hidden once its compositor is 100 ms late with a frame, and a size
+// the compositor gives it meanwhile is taken without being told back: a busy compositor then
+// keeps the window at its former size (a full-screen window twice its monitor at scale 2). With
+// no such deadline the window waits for the frame as before and always answers the size. Qt reads
+// it as each window is made; one set by the person who starts the program holds.
+void keepWaylandWindowsAnswering() {
+  constexpr char kFrameDeadline[] = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
+  if (!qEnvironmentVariableIsSet(kFrameDeadline)) qputenv(kFrameDeadline, "0");
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  keepWaylandWindowsAnswering();
   setDefaultNotices(&messageBoxNotices());
   PrinterSetup::setSystemReader(systemDefaultPrinter);
   setDefaultWavePlayer(new QtWavePlayer(this));

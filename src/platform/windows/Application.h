@@ -8,6 +8,7 @@ namespace platform {
 // printers for the core layers, and an error that escapes an event handler is shown
 // in the application's error box instead of ending the program. It also installs the
 // desktop's wave player. No push button takes Enter unless its window makes it the default.
+// A Wayland window always answers the size its compositor gives it, however late its frames.
 class Application : public QApplication {
 public:
   Application(int& argc, char** argv);

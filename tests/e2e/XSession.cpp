@@ -1,11 +1,14 @@
 #include "XSession.h"
 
 #include "Processes.h"
+#include "WindowManagerRoundTrip.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 #include <signal.h>
 
@@ -43,11 +46,11 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
                                  QStringLiteral("1920/508x1080/286+1366+0"), QStringLiteral("none")});
   windowManager_ = startProcess(QStringLiteral("openbox"), {}, clientEnvironment());
-  waitUntil([&] {
-    return !run(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains("window id");
-  });
+  // The program starts once the window manager answers: openbox names itself on the root window
+  // before it has read its settings and handles windows, and a window mapped before that either
+  // stays unframed at the desk's corner or is never shown.
+  managerRoundTrip_ = std::make_unique<WindowManagerRoundTrip>(display_);
+  if (!waitUntil([&] { return managerRoundTrip_->run(200); })) return;
   // Openbox opens a new window on the monitor under the pointer: the desk.
   run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400")});
   program_ = startAnotherCopy();
@@ -68,6 +71,12 @@ QProcessEnvironment XSession::programEnvironment() const {
 
 XSession::~XSession() {
   pauseWindowManager(false); // a test that failed while it was paused
+  if (::testing::Test::HasFailure() && !display_.isEmpty()) {
+    fprintf(stderr, "The desk as the test failed:\n%s", qPrintable(describeWindows()));
+    keepScreenshot(QStringLiteral("failed-%1.png")
+                       .arg(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                .replace(QLatin1Char('/'), QLatin1Char('-'))));
+  }
   stopProcess(program_);
   stopProcess(windowManager_);
   stopProcess(server_);
@@ -98,6 +107,9 @@ QByteArray XSession::run(const QString& program, const QStringList& arguments, i
 void XSession::click(QPoint at, int button) const {
   run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                   QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+  // The window manager holds a click until it has focused the window: a busy one would let the
+  // keys typed next overtake it, into the control that had the keyboard before.
+  if (managerRoundTrip_) managerRoundTrip_->run(patient(20000));
 }
 
 void XSession::point(QPoint at) const {
@@ -178,6 +190,28 @@ QRect XSession::geometry(qulonglong window) const {
   };
   return {field(QStringLiteral("Absolute upper-left X:")), field(QStringLiteral("Absolute upper-left Y:")),
           field(QStringLiteral("Width:")), field(QStringLiteral("Height:"))};
+}
+
+QString XSession::describeWindows() const {
+  const qulonglong active = activeWindow();
+  QString text;
+  const QByteArray ids =
+      run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--class"), QStringLiteral(".")});
+  for (const QByteArray& id : ids.split('\n')) {
+    const qulonglong window = id.trimmed().toULongLong();
+    if (!window) continue;
+    const QRect place = geometry(window);
+    text += QStringLiteral("  %1 \"%2\" %3x%4+%5+%6%7\n")
+                .arg(window)
+                .arg(name(window))
+                .arg(place.width())
+                .arg(place.height())
+                .arg(place.x())
+                .arg(place.y())
+                .arg(window == active ? QStringLiteral(" (active)") : QString());
+  }
+  return text;
 }
 
 bool XSession::exists(qulonglong window) const { return windows().contains(window); }

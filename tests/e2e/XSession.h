@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class WindowManagerRoundTrip;
+
 // The hall's desk: an X server of its own with a 1366x768 desk monitor and a 1920x1080 hall
 // monitor beside it, a window manager, and the real program in a fresh profile. The test
 // reaches the program only through the X server: pointer, keyboard, window list, pixels.
@@ -82,6 +84,10 @@ public:
   // Stops the window manager, as a loaded desk may hold it back, or lets it go on.
   void pauseWindowManager(bool paused) const;
 
+  // Every window the server shows, popups included: its id, title and place, the active one
+  // marked. A failed test prints it as its session ends, for a run nobody watched.
+  QString describeWindows() const;
+
   QImage screenshot() const;
   // Keeps a picture for a person to look at, in the folder named by PELLANDRA_E2E_SHOTS when
   // it is set (outside the source tree): the whole screen, or any other picture.
@@ -97,5 +103,6 @@ private:
   QTemporaryDir profile_;
   QString programPath_, display_, scaleFactor_;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
+  std::unique_ptr<WindowManagerRoundTrip> managerRoundTrip_;
   QProcessEnvironment clientEnvironment() const;
 };

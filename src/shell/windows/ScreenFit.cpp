@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -86,6 +87,10 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      placedByWindowManager(qobject_cast<QWindow*>(watched));
+      return false;
+    }
     if (event->type() != QEvent::Show && event->type() != QEvent::LayoutRequest) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !screenFitApplies(*window)) return false;
@@ -93,6 +98,7 @@ protected:
       window->setProperty("screenFitShowing", true);
       keepInsideScreen(*window);
       window->setProperty("screenFitShowing", false);
+      if (QWindow* handle = window->windowHandle()) handle->setProperty("screenFitPlacing", true);
     } else if (window->isVisible() && !window->property("screenFitQueued").toBool()) {
       // The layout takes its new sizes after this event: the window is checked once they are set.
       window->setProperty("screenFitQueued", true);
@@ -102,6 +108,17 @@ protected:
       });
     }
     return false;
+  }
+
+private:
+  // A window shown is placed from the frame its window manager is known to draw; a manager too
+  // busy to tell it in time frames it where its contents were asked to go, its title bar above
+  // the screen. Once shown, the window moves inside with its real frame.
+  static void placedByWindowManager(QWindow* handle) {
+    if (!handle || !handle->isExposed() || !handle->property("screenFitPlacing").toBool()) return;
+    handle->setProperty("screenFitPlacing", false);
+    QWidget* window = QWidget::find(handle->winId());
+    if (window && window->isVisible() && screenFitApplies(*window)) keepInsideScreen(*window);
   }
 };
 

@@ -30,8 +30,14 @@ bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
   // The name goes to the dialog once it has the keyboard.
   session.activate(save);
   session.type(pdfPath);
-  session.key(QStringLiteral("Return"));
-  if (!session.waitUntilGone(save)) return false;
+  // The dialog lists the files the name typed so far may complete to, and that list takes an
+  // Enter that comes while it shows, as it does a person's: Enter again until the dialog goes.
+  bool saved = false;
+  for (int enter = 0; enter < 3 && !saved; ++enter) {
+    session.key(QStringLiteral("Return"));
+    saved = session.waitUntilGone(save, 3000);
+  }
+  if (!saved) return false;
   if (!XSession::waitUntil([&] { return QFileInfo(pdfPath).size() > 0; })) return false;
   session.activate(preview);
   session.key(QStringLiteral("Escape"));

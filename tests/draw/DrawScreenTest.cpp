@@ -384,10 +384,11 @@ TEST(DrawScreenTest, TheStopOfTheAutomaticDrawIsThereOnlyWhileItRuns) {
   }
 }
 
-// Enter clicks no button of a draw screen wherever the focus is, on the operator page (the
-// number picked in the drawn list included) and on the number page; a field that uses Enter
-// does its own job: Enter after the seconds starts the automatic draw.
-TEST(DrawScreenTest, EnterClicksNoButtonWhereverTheFocusIs) {
+// Enter on a draw screen acts on the focused control alone, on the operator page (the number
+// picked in the drawn list included) and on the number page: a button takes its own, a list or a
+// field clicks none; a field that uses Enter does its own job: Enter after the seconds starts the
+// automatic draw.
+TEST(DrawScreenTest, EnterActsOnTheFocusedControlOnly) {
   for (const ScreenGame& game : kGames) {
     SCOPED_TRACE(game.name);
     Screen screen(game);
@@ -398,12 +399,12 @@ TEST(DrawScreenTest, EnterClicksNoButtonWhereverTheFocusIs) {
       screen.endHold();
     }
     window.ListBox1->setCurrentRow(0);
-    EXPECT_EQ(enterClicks(window), QStringList()) << "operator page";
+    EXPECT_EQ(enterFaults(window), QStringList()) << "operator page";
     if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
       bingo->PmPermSansGrilleClick();
     else
       dynamic_cast<TfrmTirage&>(window).PmPermSansGrilleClick();
-    EXPECT_EQ(enterClicks(window), QStringList()) << "number page";
+    EXPECT_EQ(enterFaults(window), QStringList()) << "number page";
     EXPECT_EQ(window.controller().engine().drawnCount(), 2);
     screen.said();
 

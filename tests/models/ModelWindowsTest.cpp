@@ -232,12 +232,13 @@ TEST_F(ModelWindowsTest, KeysTypedAndTheFocusMovingRunTheFieldChecks) {
   EXPECT_FALSE(frame->EdtLong->styleSheet().isEmpty());
 }
 
-// A name typed in either dialog and Enter confirm nothing: each confirms by its button.
-TEST_F(ModelWindowsTest, EnterInTheNameDialogsClicksNoButton) {
+// A name typed in either dialog and Enter confirm nothing: each confirms by its button, clicked
+// or taking its own Enter.
+TEST_F(ModelWindowsTest, EnterInTheNameDialogsActsOnTheFocusedControlOnly) {
   TFrmCreationMdl create(env.services);
   TFrmModeleEnrgSous saveAs(env.services, "Old");
-  EXPECT_EQ(enterClicks(create), QStringList());
-  EXPECT_EQ(enterClicks(saveAs), QStringList());
+  EXPECT_EQ(enterFaults(create), QStringList());
+  EXPECT_EQ(enterFaults(saveAs), QStringList());
 }
 
 TEST_F(ModelWindowsTest, TheNewModelDialogRefusesAnEmptyOrTakenName) {

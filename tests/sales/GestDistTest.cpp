@@ -57,11 +57,11 @@ struct Distribution {
 
 } // namespace
 
-// Enter clicks no button of the distribution window, wherever the focus is.
-TEST(GestDistTest, EnterClicksNoButton) {
+// Enter in the distribution window clicks a button only where the button has the focus.
+TEST(GestDistTest, EnterActsOnTheFocusedControlOnly) {
   RecordingNotices notices;
   Distribution d("EEJEE");
-  EXPECT_EQ(enterClicks(d.form), QStringList());
+  EXPECT_EQ(enterFaults(d.form), QStringList());
 }
 
 TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWritten) {

@@ -116,10 +116,10 @@ TEST_F(RenamingTest, AGameOrFolderThatHasGoneIsSaid) {
   EXPECT_FALSE(exists("New.dat"));
 }
 
-// The new name and Enter rename nothing: "Validate" renames.
-TEST_F(RenamingTest, EnterClicksNoButton) {
+// Enter in the new name renames nothing: "Validate" renames, clicked or taking its own Enter.
+TEST_F(RenamingTest, EnterActsOnTheFocusedControlOnly) {
   TRenom w(services);
-  EXPECT_EQ(enterClicks(w), QStringList());
+  EXPECT_EQ(enterFaults(w), QStringList());
 }
 
 TEST_F(RenamingTest, WindowOffersTheGamesAndStaysOpenUntilARenameIsDone) {

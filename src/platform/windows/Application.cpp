@@ -3,11 +3,12 @@
 #include "platform/Notices.h"
 #include "platform/PrinterSetup.h"
 #include "platform/WavePlayer.h"
+#include "platform/windows/EnterRule.h"
 #include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/QtWavePlayer.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 #include <exception>
 
@@ -37,11 +38,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 Application::~Application() { setDefaultWavePlayer(nullptr); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  // Enter clicks a button only where its window makes it the default: no push button of any
-  // window becomes the default by taking the focus or by being a dialog's first, so an Enter
-  // that the focused control does not use clicks nothing.
+  // Every button of every window follows the desktop's rule for Enter.
   if (event->type() == QEvent::Polish)
-    if (auto* button = qobject_cast<QPushButton*>(receiver)) button->setAutoDefault(false);
+    if (auto* button = qobject_cast<QAbstractButton*>(receiver)) enterRule_.take(*button);
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

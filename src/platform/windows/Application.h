@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/EnterRule.h"
+
 #include <QApplication>
 
 namespace platform {
@@ -7,13 +9,16 @@ namespace platform {
 // The program's application object. It installs the desktop's message boxes and
 // printers for the core layers, and an error that escapes an event handler is shown
 // in the application's error box instead of ending the program. It also installs the
-// desktop's wave player. No push button takes Enter unless its window makes it the default.
+// desktop's wave player. Every button follows the desktop's rule for Enter (`EnterRule`).
 // A Wayland window always answers the size its compositor gives it, however late its frames.
 class Application : public QApplication {
 public:
   Application(int& argc, char** argv);
   ~Application() override;
   bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+  EnterRule enterRule_;
 };
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace platform {
 namespace {
 
@@ -106,16 +108,10 @@ public:
   }
   int messageBox(const QString& text, const QString& title, NoticeIcon icon, NoticeButtons buttons) override {
     QWidget* owner = boxOwner();
-    QMessageBox box(toQt(icon), title, text, toQt(buttons), owner);
-    // The desktop's default, the first button, holds the focus and takes Enter.
-    box.setDefaultButton(buttons == NoticeButtons::YesNo || buttons == NoticeButtons::YesNoCancel
-                             ? QMessageBox::Yes
-                             : QMessageBox::Ok);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-      grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
+    const std::unique_ptr<QMessageBox> box = messageBoxFor(text, title, icon, buttons, owner);
     if (owner && namedOwner().placement == BoxesOver::Inside)
-      return toModalResult(execInside(box, *owner, title, text));
-    return toModalResult(box.exec());
+      return toModalResult(execInside(*box, *owner, title, text));
+    return toModalResult(box->exec());
   }
   void informationNote(const QString& text, const QString& title) override {
     // Over the window it is about, not over another note that may be closing; over a question,
@@ -155,6 +151,20 @@ public:
 };
 
 } // namespace
+
+std::unique_ptr<QMessageBox> messageBoxFor(const QString& text, const QString& title, NoticeIcon icon,
+                                           NoticeButtons buttons, QWidget* owner) {
+  auto box = std::make_unique<QMessageBox>(toQt(icon), title, text, toQt(buttons), owner);
+  // The desktop's default, the first button, holds the focus as the box opens; Enter answers
+  // with the button that has the focus (EnterRule), Escape with Cancel, else No, else OK (Qt's
+  // own choice for these sets).
+  box->setDefaultButton(buttons == NoticeButtons::YesNo || buttons == NoticeButtons::YesNoCancel
+                            ? QMessageBox::Yes
+                            : QMessageBox::Ok);
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(widthForTitle(title), 0), grid->rowCount(), 0, 1, grid->columnCount());
+  return box;
+}
 
 Notices& messageBoxNotices() {
   static MessageBoxNotices messageBoxes;

@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -11,6 +14,10 @@ namespace platform {
 // Qt message boxes, the program's own message dialog and the desktop's file picker. Each opens over
 // the active window, or as the innermost `BoxesOver` standing says.
 Notices& messageBoxNotices();
+
+// The Qt message box that `messageBoxNotices().messageBox` shows for these arguments, not yet shown.
+std::unique_ptr<QMessageBox> messageBoxFor(const QString& text, const QString& title, NoticeIcon icon,
+                                           NoticeButtons buttons, QWidget* owner = nullptr);
 
 // While it stands, boxes open over `window` whatever holds the focus, which a Wayland desktop gives
 // where it likes. `Inside` draws its message boxes inside the window rather than as windows of

@@ -81,9 +81,8 @@ MessageDialogWindow::MessageDialogWindow(const MessageDialog& dialog, QWidget* p
     button->setObjectName(QString::fromLatin1(buttonNames[i]));
     button->setMinimumWidth(75);
     if (id != mbHelp) connect(button, &QPushButton::clicked, this, [this, id] { done(modalResultOf(id)); });
-    // The declared default holds the focus and alone takes Enter (no button becomes the
-    // default by taking the focus, platform::Application), so an Enter pressed anywhere in
-    // the box never answers with another button.
+    // The declared default holds the focus as the box opens; Enter answers with the button
+    // that has the focus (EnterRule).
     if (id == dialog.defaultButton) {
       button->setDefault(true);
       button->setFocus();

@@ -12,6 +12,15 @@ constexpr qsizetype kWithCheckDigit = 13;
 // Another game's code and the game's code right after it, from a reader that sends no Enter.
 constexpr qsizetype kKeptDigits = kWithCheckDigit + kCodeDigits;
 
+// A reader types a code's keys a few ms apart; a person types a run of digits well over 60 ms a
+// key. The keys are judged by their whole spread, so that one late key (a busy bus) still counts.
+constexpr quint64 kReaderMsAKey = 30;
+
+bool atReadersPace(const QList<quint64>& stamps) {
+  if (stamps.isEmpty() || stamps.contains(0) || stamps.back() < stamps.front()) return false;
+  return stamps.back() - stamps.front() <= quint64(stamps.size() - 1) * kReaderMsAKey;
+}
+
 bool isValidCode(const QString& digits, qsizetype end) {
   if (end < kWithCheckDigit || end > digits.size()) return false;
   const QString code = digits.sliced(end - kWithCheckDigit, kWithCheckDigit);
@@ -27,6 +36,7 @@ bool ScanDetector::isGameCode(const QString& twelveDigits) const {
 void ScanDetector::clearDigits() {
   digits_.clear();
   contents_.clear();
+  stamps_.clear();
 }
 
 void ScanDetector::reportGameCode(ScanStep& step) {
@@ -37,19 +47,23 @@ bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
   const int prefixKeys = std::exchange(prefixKeys_, 0);
   const QString run = digits_.left(length);
   const QList<FieldContent> contents = contents_.first(length);
+  const QList<quint64> stamps = stamps_.first(length);
   digits_.remove(0, length);
   contents_.remove(0, length);
+  stamps_.remove(0, length);
   if (run.size() < kCodeDigits) return false;
   const bool withCheckDigit = isValidCode(run, run.size());
   const qsizetype codeLength = withCheckDigit ? kWithCheckDigit : kCodeDigits;
-  if (contents.sliced(contents.size() - codeLength).contains(FieldContent::FreeText)) return false;
+  const bool inFreeText = contents.sliced(contents.size() - codeLength).contains(FieldContent::FreeText);
+  if (inFreeText && !(withCheckDigit && atReadersPace(stamps.sliced(stamps.size() - codeLength))))
+    return false;
   step.read.append(
       {withCheckDigit ? run.right(kWithCheckDigit).left(kCodeDigits) : run.right(kCodeDigits), false});
   step.takeBack += int(codeLength) + (codeLength == run.size() ? prefixKeys : 0);
   return true;
 }
 
-ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
+ScanStep ScanDetector::digit(QChar digit, FieldContent field, quint64 stampMs) {
   ScanStep step;
   // After the game's code a reader sends at most its check digit, then Enter: any other
   // digit begins another code or is typing, and the Enter after it is not the reader's.
@@ -66,9 +80,11 @@ ScanStep ScanDetector::digit(QChar digit, FieldContent field) {
   }
   digits_.append(digit);
   contents_.append(field);
+  stamps_.append(stampMs);
   if (digits_.size() > kKeptDigits) {
     digits_.remove(0, 1);
     contents_.removeFirst();
+    stamps_.removeFirst();
     prefixKeys_ = 0;
   }
   const qsizetype typed = digits_.size();

@@ -3,8 +3,9 @@
 #include <QList>
 #include <QString>
 
-// What a keyboard-wedge reader types, told from a person's typing without looking at the
-// time between keys (a loaded laptop delivers keys in bursts and pauses): a card's code is a
+// What a keyboard-wedge reader types, told from a person's typing by the run of digits, and in a
+// free-text field also by the time the window system stamped on each key (never by when the
+// program handles it: a loaded laptop delivers keys in bursts and pauses): a card's code is a
 // run of at least twelve digits. A run ends with Enter, any other key or a click; from a
 // reader that sends no Enter, once its last thirteen digits form a valid code that the next
 // digit does not continue, so that two codes sent in one burst are two runs.
@@ -13,10 +14,11 @@
 //   the run reach no window. It is reported once those keys are done: at its Enter, or at the
 //   next key or click when the reader sends none.
 // - Any other code is known only when its run ends: its last thirteen digits when they end
-//   with their check digit, else its last twelve, so digits typed before it stay. It is
-//   taken out and reported only when none of its digits reached a free-text field: there a
-//   run of digits (a phone number) is what the person typed, and stays. Its Enter is held
-//   back in either case, so that a reader's Enter presses no button.
+//   with their check digit, else its last twelve, so digits typed before it stay. Where one of
+//   its digits reached a free-text field, a run of digits (a phone number) is what a person
+//   typed and stays, unless it is a whole code (its check digit right) whose keys came at a
+//   reader's pace. Its Enter is held back in either case, so that a reader's Enter presses no
+//   button.
 // An AIM symbology identifier before a code ("]E0": "]", a letter, a digit) is part of the
 // code: it leaves the field with the code's digits, and stays as typed when no code follows.
 // Nothing is held back past the run's end.
@@ -44,8 +46,9 @@ public:
   // The current game's seven-digit identifier, compared trimmed; empty matches no game.
   void setGameCode(const QString& code) { gameCode_ = code.trimmed(); }
 
-  // A digit typed, and what the field it reaches holds.
-  ScanStep digit(QChar digit, FieldContent field = FieldContent::Number);
+  // A digit typed, what the field it reaches holds, and the time in ms the window system
+  // stamped on its key (0: none, a key sent within the program, never at a reader's pace).
+  ScanStep digit(QChar digit, FieldContent field = FieldContent::Number, quint64 stampMs = 0);
   // A key that types another character: it ends the run, or begins or goes on with a prefix.
   ScanStep character(QChar character);
   // The run ends: with Enter (`enter`), another key or a click.
@@ -64,6 +67,7 @@ private:
   QString gameCode_;
   QString digits_;               // the run's digits since its last code, a code and the next one at most
   QList<FieldContent> contents_; // what the field each of them reached holds
+  QList<quint64> stamps_;        // the time stamped on each of their keys
   QString gameCodeRead_;         // the game's code recognised, reported once its keys are done
   int checkDigit_ = -1;          // the check digit that may still follow it
   bool gamesEnter_ = false;      // the Enter that may still follow it is held back

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Keys typed into one field: digits, "\r" (Enter), "|" (a click) or another character.
+// Keys typed into one field: digits, "\r" (Enter), "|" (a click) or another character, each
+// `msAKey` after the one before as the window system stamps them (0: unstamped keys).
 // Answers what the field ends with ("E" for an Enter that reached it) and the codes read,
 // each as "game:" or "other:" and its twelve digits.
 struct Typed {
@@ -17,11 +18,13 @@ struct Typed {
 };
 
 Typed typeInto(platform::ScanDetector& detector, const QString& keys,
-               platform::FieldContent content = platform::FieldContent::Number) {
+               platform::FieldContent content = platform::FieldContent::Number, quint64 msAKey = 10) {
   Typed typed;
   QStringList beforeDigit; // the field before each digit it took
+  quint64 stamp = msAKey ? 5000 : 0;
   for (QChar key : keys) {
-    const platform::ScanStep step = key.isDigit()                 ? detector.digit(key, content)
+    stamp += msAKey;
+    const platform::ScanStep step = key.isDigit()                 ? detector.digit(key, content, stamp)
                                     : key == u'\r' || key == u'|' ? detector.endOfRun(key == u'\r')
                                                                   : detector.character(key);
     if (step.takeBack > 0) {
@@ -42,15 +45,16 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
 
 // Whatever the time between the keys, the digits of a code never stay in a field that holds
 // a number or a card selection, and its Enter reaches nothing; a person's typing passes
-// untouched. In a free-text field only the game's code is taken out: any other run of digits
-// (a phone number) stays as typed.
-TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText) {
+// untouched. In a free-text field only the game's code, or a whole code at a reader's pace, is
+// taken out: any other run of digits (a phone number) stays as typed.
+TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyAReadersOutOfFreeText) {
   using platform::FieldContent;
   const struct {
     const char* keys;
     const char* field;
     QStringList codes;
     FieldContent content = FieldContent::Number;
+    quint64 msAKey = 10;
   } cases[] = {
       {"12\r", "12E", {}}, // a person's quantity and Enter
       {"12345670004\r", "12345670004E", {}},
@@ -92,18 +96,22 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyTheGamesOutOfFreeText
       {"2]E0x7654321000428\r", "2]E0x", {"other:765432100042"}},
       {"]E048\r", "]E048E", {}},
       {"]7654321000428\r", "]", {"other:765432100042"}},
-      // Free text: phone numbers, a company number, a player searched.
-      {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText},
-      {"003212345678x", "003212345678x", {}, FieldContent::FreeText},
-      {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldContent::FreeText},
-      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText}, // its Enter presses nothing
-      {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText},
+      // Free text: phone numbers, a company number, a player searched, typed by a person.
+      {"0033612345678x", "0033612345678x", {}, FieldContent::FreeText, 120},
+      {"003212345678x", "003212345678x", {}, FieldContent::FreeText, 120},
+      {"SIRET 73282932000074x", "SIRET 73282932000074x", {}, FieldContent::FreeText, 120},
+      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText, 120}, // its Enter presses nothing
+      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText, 0},   // unstamped: no reader's
+      // ... and by a reader: a whole code goes, the game's at any pace.
+      {"7654321000428\r", "", {"other:765432100042"}, FieldContent::FreeText},
+      {"765432100042\r", "765432100042", {}, FieldContent::FreeText},
+      {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText, 120},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     platform::ScanDetector detector;
     detector.setGameCode(" 1234567 ");
-    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys), c.content);
+    const Typed typed = typeInto(detector, QString::fromLatin1(c.keys), c.content, c.msAKey);
     EXPECT_EQ(typed.field, QString::fromLatin1(c.field));
     EXPECT_EQ(typed.codes, c.codes);
   }

@@ -13,6 +13,7 @@
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/ReaderFields.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
@@ -225,6 +226,8 @@ void TfrmAAETirage::buildNumberColumn() {
   Edit4 = new QLineEdit;
   Edit4->setMaxLength(3);
   Edit4->setMaximumWidth(60);
+  for (QLineEdit* number : {Edit2, Edit4})
+    platform::markNumberField(number);
   Button12 = new QPushButton;
   Image2 = new QPushButton;
   Image2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

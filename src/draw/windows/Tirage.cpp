@@ -8,6 +8,7 @@
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
 #include "platform/windows/Led.h"
+#include "platform/windows/ReaderFields.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
@@ -414,6 +415,8 @@ QWidget* TfrmTirage::buildNumberPage() {
   interval->addWidget(Button12 = new QPushButton(sGroupBox1));
   Edit4->setMaxLength(3);
   Edit4->setFixedWidth(48);
+  for (QLineEdit* number : {Edit2, Edit4})
+    platform::markNumberField(number);
   controls->addWidget(sGroupBox2);
   controls->addWidget(sGroupBox1);
   controls->addStretch();

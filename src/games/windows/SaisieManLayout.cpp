@@ -3,6 +3,7 @@
 #include "games/windows/CardListModel.h"
 #include "platform/windows/Led.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/ReaderFields.h"
 #include "shell/Settings.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ void TFrmSaisieMan::buildNumberGroup() {
   LblNumBox = new QLabel;
   MemNumBox = new QLineEdit;
   MemNumBox->setMaxLength(5);
+  platform::markNumberField(MemNumBox);
   MemNumBox->setFixedWidth(70);
   MemNumBox->setAlignment(Qt::AlignCenter);
   LblNumBox->setBuddy(MemNumBox);
@@ -100,6 +102,7 @@ void TFrmSaisieMan::buildGrid() {
     auto* edit = new QLineEdit;
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaxLength(2);
+    platform::markNumberField(edit);
     edit->setFixedSize(40, 30);
     QFont font = edit->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);

@@ -8,6 +8,7 @@
 #include "models/windows/FrmPresAide.h"
 #include "platform/Notices.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "platform/windows/ReaderFields.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
 #include "texts/AAFrameCartePresB.h"
@@ -91,6 +92,7 @@ QLineEdit* TAncestorFrame1::addNumeric(QWidget* parent, Measure measure, std::ve
   if (maxLength > 0) edit->setMaxLength(maxLength);
   edit->setMaximumWidth(70);
   edit->installEventFilter(this);
+  platform::markNumberField(edit);
   numerics_.push_back({edit, measure, std::move(fields), picture});
   connect(edit, &QLineEdit::textEdited, this, [this, edit] { fieldKeyUp(edit); });
   return edit;

@@ -1,5 +1,6 @@
 #include "printing/windows/CardSelectionInputs.h"
 
+#include "platform/windows/ReaderFields.h"
 #include "printing/CardSelection.h"
 
 #include <QKeyEvent>
@@ -13,8 +14,10 @@ CardSelectionInputs::CardSelectionInputs(QLineEdit* first, QLineEdit* last, QLin
                                          QListWidget* list, std::function<void()> afterEach)
     : QObject(list), first_(first), last_(last), series_(series), list_(list),
       afterEach_(std::move(afterEach)) {
-  for (QLineEdit* input : {first_, last_, series_})
+  for (QLineEdit* input : {first_, last_, series_}) {
     input->installEventFilter(this);
+    platform::markNumberField(input);
+  }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "printing/windows/QuantityInput.h"
 
 #include "platform/Notices.h"
+#include "platform/windows/ReaderFields.h"
 #include "shell/InterfaceTexts.h"
 #include "shell/MsgLang.h"
 #include "texts/Common.h"
@@ -15,6 +16,7 @@ QuantityInput::QuantityInput(QLineEdit* input, std::function<void(int key)> rele
     : QObject(input), input_(input), released_(std::move(released)) {
   input_->setMaxLength(4);
   input_->installEventFilter(this);
+  platform::markNumberField(input_);
 }
 
 std::optional<int> QuantityInput::value(const QString& text) {

@@ -6,6 +6,7 @@
 #include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/ListRows.h"
 #include "platform/windows/PrintPreview.h"
+#include "platform/windows/ReaderFields.h"
 #include "printing/CardPrintLines.h"
 #include "printing/CardSelection.h"
 #include "printing/CardStyles.h"
@@ -77,6 +78,8 @@ TfrmReedit::TfrmReedit(ShellServices& services, QWidget* parent)
   Edit11 = new QLineEdit;
   for (QLineEdit* edit : {Edit1, Edit2})
     edit->setFixedWidth(70);
+  for (QLineEdit* selection : {Edit1, Edit2, Edit11})
+    platform::markNumberField(selection);
   Button2 = new QPushButton;
   ListBox1 = new QListWidget;
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);

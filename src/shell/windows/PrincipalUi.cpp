@@ -1,6 +1,7 @@
 // The main window's widgets: title strip, ribbon, side bar, central area and status bar.
 #include "shell/windows/Principal.h"
 
+#include "platform/windows/ReaderFields.h"
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/AppTheme.h"
@@ -226,6 +227,7 @@ QWidget* TfrmMain::buildRibbon() {
   LblDpiRecommande = named(new QLabel(correctifs), "LblDpiRecommande");
   EdtCorrectifDpi = named(new QLineEdit(correctifs), "EdtCorrectifDpi");
   EdtCorrectifDpi->setMaxLength(3);
+  platform::markNumberField(EdtCorrectifDpi);
   EdtCorrectifDpi->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
   co->addWidget(LblDpiRecommande, 0, 0, 1, 3);
   co->addWidget(named(new QLabel(correctifs), "LblDpiRetenir"), 1, 0);

@@ -1,5 +1,7 @@
 #include "platform/windows/CodeReader.h"
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/MessageBoxNotices.h"
+#include "platform/windows/ReaderFields.h"
 #include "support/RecordingNotices.h"
 
 #include <QAbstractItemView>
@@ -9,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,40 +23,64 @@ namespace {
 
 const QString kReaderCodeDropped = "A card's bar code was read here.";
 const QString kReaderOtherGame = "This card belongs to another game.";
+const QString kReaderOverMessage = "A card's bar code was read while a message is open.";
 
 // How the reader's keys arrive: as on a US layout, or from a reader set for a US keyboard on
 // a computer with a French layout, where the number row types "&é\"'(-è_çà" and the key of
-// "]" types "$" (X11 and Wayland give the key's xkb code beside).
-enum class ReaderLayout { Us, UsUnderFrench };
+// "]" types "$" (X11 and Wayland give the key's xkb code beside), or from the keypad with
+// NumLock off, where each digit's key types nothing (End, Down, ...) and Enter is the keypad's.
+enum class ReaderLayout { Us, UsUnderFrench, KeypadNumLockOff };
 
-// The keys carry the window system's time from `firstKeyTime` on, 10 ms apart; none from 0.
-void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, ulong firstKeyTime = 0) {
+// The keys carry the window system's time from `firstKeyTime` on, `msAKey` apart; none from 0.
+void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, ulong firstKeyTime = 0,
+                    ulong msAKey = 10) {
   const QString frenchRow = QString::fromUtf8("&é\"'(-è_çà");
+  // The keypad's xkb codes and what its keys are with NumLock off, from 0 to 9.
+  constexpr quint32 keypadCodes[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
+  constexpr Qt::Key keypadKeys[] = {Qt::Key_Insert, Qt::Key_End,   Qt::Key_Down,  Qt::Key_PageDown,
+                                    Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
+                                    Qt::Key_Up,     Qt::Key_PageUp};
+  const bool keypad = layout == ReaderLayout::KeypadNumLockOff;
   for (QChar c : keys) {
     QString text(c);
     quint32 scanCode = 0;
     int key = c.toUpper().unicode();
-    if (c.isDigit()) {
+    if (c.isDigit() && keypad) {
+      scanCode = keypadCodes[c.digitValue()];
+      key = keypadKeys[c.digitValue()];
+      text.clear();
+    } else if (c.isDigit()) {
       scanCode = c == u'0' ? 19 : 9 + quint32(c.digitValue());
       if (layout == ReaderLayout::UsUnderFrench) text = frenchRow[int(scanCode - 10)];
     } else if (c == u']') {
       scanCode = 35;
       if (layout == ReaderLayout::UsUnderFrench) text = "$";
     } else if (c == u'\r') {
-      key = Qt::Key_Return;
+      key = keypad ? Qt::Key_Enter : Qt::Key_Return;
+      scanCode = keypad ? 104 : 36;
     }
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text);
+      QKeyEvent event(type, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, scanCode, 0, 0, text);
       event.setTimestamp(firstKeyTime);
       QCoreApplication::sendEvent(window, &event);
     }
-    if (firstKeyTime) firstKeyTime += 10;
+    if (firstKeyTime) firstKeyTime += msAKey;
   }
 }
 
-// A window that takes codes (the distribution: a number field and a spare field), and one
-// that takes none (a draw screen: the manual draw's two-digit field and a button that Enter
-// presses), with the question it may ask.
+// Records, beside each notice, the window it opens over.
+struct PlacedNotices : RecordingNotices {
+  void informationNote(const QString& text, const QString& title) override {
+    RecordingNotices::informationNote(text, title);
+    over.append(platform::boxOwner());
+  }
+  QList<QPointer<QWidget>> over;
+};
+
+// A window that takes codes (the distribution: a number field and a spare field), with a
+// message it may show, and one that takes none (a draw screen: the manual draw's two-digit
+// field, the banner's free text and a button that Enter presses), with the question it may ask
+// and the hall's screen shown for it.
 struct ReaderHall {
   ReaderHall() {
     auto* takingLayout = new QVBoxLayout(&taking);
@@ -67,6 +95,8 @@ struct ReaderHall {
     auto* otherLayout = new QVBoxLayout(&other);
     otherLayout->addWidget(drawField = new QLineEdit);
     drawField->setMaxLength(2);
+    platform::markNumberField(drawField);
+    otherLayout->addWidget(textField = new QLineEdit);
     otherLayout->addWidget(drawButton = new QPushButton("Draw"));
     drawButton->setDefault(true);
     QObject::connect(drawButton, &QPushButton::clicked, [this] { ++pressed; });
@@ -74,16 +104,18 @@ struct ReaderHall {
     question.setDefaultButton(QMessageBox::Yes);
     question.setWindowModality(Qt::ApplicationModal);
     note.setWindowModality(Qt::NonModal);
-    platform::CodeReader::instance().setNotice("Information", kReaderCodeDropped);
+    message.setWindowModality(Qt::ApplicationModal);
+    platform::CodeReader::instance().setNotice("Information", kReaderCodeDropped, kReaderOverMessage);
     platform::CodeReader::instance().setOn(true);
+    platform::setDeskWindow(hall, &other);
     taking.show();
     other.show();
   }
   ~ReaderHall() {
     platform::CodeReader::instance().setOn(false);
-    platform::CodeReader::instance().setNotice({}, {});
+    platform::CodeReader::instance().setNotice({}, {}, {});
   }
-  RecordingNotices notices;
+  PlacedNotices notices;
   QWidget taking;
   QLineEdit* takingField;
   QLineEdit* spare;
@@ -91,30 +123,45 @@ struct ReaderHall {
   platform::BarcodeWedge wedge{&taking};
   QDialog other;
   QLineEdit* drawField;
+  QLineEdit* textField;
   QPushButton* drawButton;
   QMessageBox question{QMessageBox::Question, "", "Are you sure?", QMessageBox::Yes | QMessageBox::No,
                        &other};
   QMessageBox note{QMessageBox::Information, "", "This card belongs to another game.", QMessageBox::Ok,
                    &taking};
+  QMessageBox message{QMessageBox::Warning, "", "No card selected.", QMessageBox::Ok, &taking};
+  QWidget hall; // the audience screen
   QStringList codes;
   int pressed = 0;
   bool answered = false;
 };
 
-enum class ReadPlace { TakingField, NoteOverTaking, ListOpenInTaking, DrawField, DrawButton, Question };
+enum class ReadPlace {
+  TakingField,
+  NoteOverTaking,
+  ListOpenInTaking,
+  MessageOverTaking,
+  DrawField,
+  DrawButton,
+  TextField,
+  Question,
+  HallClicked, // the last click on the hall's screen, which the keys then reach
+};
 enum class ReadOutcome { Taken, OtherGame, Dropped, Typed };
 
 } // namespace
 
 // Wherever a code is read, only a window that takes codes acts on it; everywhere else its
-// keys, prefix and Enter included, leave nothing and a notice says where codes are taken.
-// A person's digits and Enter stay as typed.
+// keys, prefix and Enter included, leave nothing and a notice over the window the organiser
+// works in says where codes are taken. A person's digits and Enter stay as typed, in a free-text
+// field whatever their count.
 TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
   const struct {
     ReadPlace place;
     ReaderLayout layout;
     const char* keys;
     ReadOutcome outcome;
+    ulong msAKey = 0; // the time the window system stamped between keys; none at 0
   } rows[] = {
       {ReadPlace::TakingField, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Taken},
       {ReadPlace::TakingField, ReaderLayout::Us, "]E01234567000428\r", ReadOutcome::Taken},
@@ -131,15 +178,25 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
       {ReadPlace::DrawField, ReaderLayout::Us, "48\r", ReadOutcome::Typed},
       {ReadPlace::DrawButton, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
       {ReadPlace::Question, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::HallClicked, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Dropped, 10},
+      {ReadPlace::MessageOverTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped, 10},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << row.keys << " in place " << int(row.place) << ", layout "
                                     << int(row.layout));
     ReaderHall hall;
     QWidget* window = &hall.taking;
+    QWidget* organisersWindow = &hall.taking; // where the notice goes
     if (row.place == ReadPlace::NoteOverTaking) window = &hall.note;
-    if (row.place == ReadPlace::DrawField || row.place == ReadPlace::DrawButton) window = &hall.other;
-    if (row.place == ReadPlace::Question) window = &hall.question;
+    if (row.place == ReadPlace::MessageOverTaking) window = organisersWindow = &hall.message;
+    if (row.place == ReadPlace::DrawField || row.place == ReadPlace::DrawButton ||
+        row.place == ReadPlace::TextField)
+      window = organisersWindow = &hall.other;
+    if (row.place == ReadPlace::Question) window = organisersWindow = &hall.question;
+    if (row.place == ReadPlace::HallClicked) {
+      window = &hall.hall;
+      organisersWindow = &hall.other;
+    }
     window->show();
     window->activateWindow();
     if (row.place == ReadPlace::ListOpenInTaking) {
@@ -149,22 +206,34 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     if (row.place == ReadPlace::DrawButton) hall.drawButton->setFocus();
     if (row.place == ReadPlace::DrawField) hall.drawField->setFocus();
     if (row.place == ReadPlace::TakingField) hall.takingField->setFocus();
+    if (row.place == ReadPlace::TextField) hall.textField->setFocus();
     ASSERT_TRUE(window->windowHandle());
-    sendReaderKeys(window->windowHandle(), QString::fromLatin1(row.keys), row.layout);
+    if (row.place == ReadPlace::HallClicked) {
+      QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window->windowHandle(), &click);
+    }
+    const QString keys = QString::fromLatin1(row.keys);
+    sendReaderKeys(window->windowHandle(), keys, row.layout, row.msAKey ? 5000 : 0, row.msAKey);
     QCoreApplication::processEvents();
 
     const bool typed = row.outcome == ReadOutcome::Typed;
     EXPECT_EQ(hall.codes, row.outcome == ReadOutcome::Taken ? QStringList{"123456700042"} : QStringList{});
     EXPECT_EQ(hall.takingField->text(), typed && row.place == ReadPlace::TakingField ? "248" : "2");
     EXPECT_EQ(hall.drawField->text(), typed && row.place == ReadPlace::DrawField ? "48" : "");
+    EXPECT_EQ(hall.textField->text(), typed && row.place == ReadPlace::TextField ? keys.chopped(1) : "");
     EXPECT_EQ(hall.pressed, typed && row.place == ReadPlace::DrawField ? 1 : 0)
         << "the Enter pressed a button";
     EXPECT_FALSE(hall.answered) << "the Enter answered the question";
     EXPECT_EQ(hall.takingList->currentIndex(), 0) << "the Enter chose in the open list";
-    const QStringList said = row.outcome == ReadOutcome::Dropped     ? QStringList{kReaderCodeDropped}
+    const QString dropped =
+        row.place == ReadPlace::MessageOverTaking ? kReaderOverMessage : kReaderCodeDropped;
+    const QStringList said = row.outcome == ReadOutcome::Dropped     ? QStringList{dropped}
                              : row.outcome == ReadOutcome::OtherGame ? QStringList{kReaderOtherGame}
                                                                      : QStringList{};
     EXPECT_EQ(hall.notices.texts(), said);
+    for (const QPointer<QWidget>& over : hall.notices.over)
+      EXPECT_EQ(over.data(), organisersWindow) << "the notice opened over another window";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "draw/windows/PanelLook.h"
 #include "platform/Notices.h"
 #include "platform/windows/AnimatedLabel.h"
+#include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
@@ -312,6 +313,7 @@ void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
   // before showing: the window's blocked state is settled when it is shown.
   const QPointer<QWidget> drawScreen = QApplication::activeModalWidget();
   keyboardOwner_ = drawScreen;
+  platform::setDeskWindow(*this, drawScreen); // a code's notice goes over the draw screen
   QScreen* home = deskScreen();
   const auto prepare = [this, drawScreen] {
     if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());

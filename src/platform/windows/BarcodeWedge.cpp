@@ -108,7 +108,7 @@ bool BarcodeWedge::act(const ScanStep& step) {
       focusBeforeCode_ = nullptr;
       gameCodeRead(code.twelveDigits);
     } else {
-      say(noticeTitle_, noticeText_);
+      say(noticeTitle_, window_ ? noticeText_ : CodeReader::instance().droppedNotice(keyWindow_));
     }
   }
   if (step.gameCodeBegun && spareField_) {
@@ -120,14 +120,14 @@ bool BarcodeWedge::act(const ScanStep& step) {
 
 // Said once the key that ended the run is handled, never from inside its delivery, in a box
 // that blocks no window: the keys of a code that follows in the same burst reach the window
-// before the box takes the focus, and the box after. The box goes over the window the key came
-// to: a note that key closed may have left no window active meanwhile, and a box over none is
-// one the window manager may keep behind the others.
+// before the box takes the focus, and the box after. The box goes over the window the organiser
+// works in, as it stands then: a note that key closed may have left no window active meanwhile,
+// and a box over none is one the window manager may keep behind the others.
 void BarcodeWedge::say(const QString& title, const QString& text) {
   if (text.isEmpty()) return;
-  QTimer::singleShot(0, this, [title, text, over = keyWindow_] {
+  QTimer::singleShot(0, this, [title, text, keyWindow = keyWindow_] {
     std::optional<BoxesOver> owner;
-    if (over) owner.emplace(over, BoxesOver::Over);
+    if (QWidget* over = CodeReader::noticeOwner(keyWindow)) owner.emplace(over, BoxesOver::Over);
     notices().informationNote(text, title);
   });
 }

@@ -37,6 +37,8 @@ public:
   explicit BarcodeWedge(QWidget* window);
   ~BarcodeWedge() override;
   QWidget* window() const { return window_; }
+  // Whether its window acts on the game's code, rather than only guarding its fields.
+  bool takesCodes() const { return bool(onBarcode); }
 
   // The current game's identifier; empty recognises no code as the game's.
   void setGameCode(const QString& code) { detector_.setGameCode(code); }
@@ -94,7 +96,7 @@ private:
   QList<int> heldKeys_;               // held back as they went down, not yet let go
   QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
-  QPointer<QWidget> keyWindow_; // the window the last key or click came to: a notice goes over it
+  QPointer<QWidget> keyWindow_; // the window the last key or click came to: a notice is about it
   bool repeatIsOneRead_ = false;
   // When the reader typed the last key: the time the window system stamped on it, else (a key
   // sent within the program) when it was handled, by `handlingClock_`.

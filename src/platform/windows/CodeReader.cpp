@@ -1,6 +1,7 @@
 #include "platform/windows/CodeReader.h"
 
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/MessageDialogWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,15 +24,42 @@ bool opensFromItsParent(const QWidget* window) {
   return window->parentWidget() && (note || window->windowType() == Qt::Popup);
 }
 
-// The window whose reading a key delivered to `watched` belongs to.
-const QWidget* readingWindowOf(const QObject* watched) {
-  const QWidget* window = widgetOfWindow(watched);
+// The window whose reading a key delivered to the top-level `window` belongs to.
+QWidget* readingWindowOf(QWidget* window) {
   while (window && opensFromItsParent(window))
     window = window->parentWidget()->window();
   return window;
 }
 
+constexpr char kDeskWindowProperty[] = "pellandraDeskWindow";
+
 } // namespace
+
+void setDeskWindow(QWidget& shown, QWidget* desk) {
+  shown.setProperty(kDeskWindowProperty, QVariant::fromValue(QPointer<QWidget>(desk)));
+}
+
+QWidget* CodeReader::noticeOwner(QWidget* keyWindow) {
+  QWidget* owner = readingWindowOf(keyWindow);
+  if (!owner) return QApplication::activeModalWidget();
+  if (const auto desk = owner->property(kDeskWindowProperty).value<QPointer<QWidget>>();
+      desk && desk->isVisible())
+    owner = desk;
+  QWidget* blocking = QApplication::activeModalWidget();
+  return blocking && blocking != owner ? blocking : owner;
+}
+
+const QString& CodeReader::droppedNotice(QWidget* keyWindow) const {
+  const QWidget* window = readingWindowOf(keyWindow);
+  const bool message =
+      qobject_cast<const QMessageBox*>(window) || qobject_cast<const MessageDialogWindow*>(window);
+  if (!message || !window->parentWidget()) return noticeText_;
+  for (const BarcodeWedge* taker : takers_)
+    if (taker->takesCodes() && taker->window() &&
+        taker->window()->window() == window->parentWidget()->window())
+      return overMessageText_;
+  return noticeText_;
+}
 
 QWidget* widgetOfWindow(const QObject* window) {
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -55,9 +83,10 @@ void CodeReader::forget(BarcodeWedge* wedge) {
   if (theCodeReader()) theCodeReader()->takers_.removeAll(wedge);
 }
 
-void CodeReader::setNotice(const QString& title, const QString& text) {
+void CodeReader::setNotice(const QString& title, const QString& text, const QString& overMessageText) {
   noticeTitle_ = title;
   noticeText_ = text;
+  overMessageText_ = overMessageText;
   dropper_->setOtherGameNotice(title, text);
 }
 
@@ -80,7 +109,7 @@ bool CodeReader::eventFilter(QObject* watched, QEvent* event) {
   case QEvent::Close: break;
   default: return false;
   }
-  const QWidget* window = readingWindowOf(watched);
+  const QWidget* window = readingWindowOf(widgetOfWindow(watched));
   for (BarcodeWedge* taker : takers_)
     if (window && taker->window() && taker->window()->window() == window)
       return taker->handle(watched, event);

@@ -27,10 +27,6 @@ BoxOwner& namedOwner() {
   return owner;
 }
 
-QWidget* boxOwner() {
-  return namedOwner().window ? namedOwner().window.data() : QApplication::activeWindow();
-}
-
 // A box drawn inside its owner goes when the owner is hidden (the draw closed under it), so that
 // its loop never outlives the window showing it.
 class EndsWithOwner final : public QObject {
@@ -169,6 +165,10 @@ std::unique_ptr<QMessageBox> messageBoxFor(const QString& text, const QString& t
 Notices& messageBoxNotices() {
   static MessageBoxNotices messageBoxes;
   return messageBoxes;
+}
+
+QWidget* boxOwner() {
+  return namedOwner().window ? namedOwner().window.data() : QApplication::activeWindow();
 }
 
 BoxesOver::BoxesOver(QWidget* window, Placement placement)

@@ -14,6 +14,8 @@ namespace platform {
 // Qt message boxes, the program's own message dialog and the desktop's file picker. Each opens over
 // the active window, or as the innermost `BoxesOver` standing says.
 Notices& messageBoxNotices();
+// The window a box opens over now.
+QWidget* boxOwner();
 
 // The Qt message box that `messageBoxNotices().messageBox` shows for these arguments, not yet shown.
 std::unique_ptr<QMessageBox> messageBoxFor(const QString& text, const QString& title, NoticeIcon icon,

@@ -66,7 +66,8 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   MajCaption();
   MajCaptionNv();
   platform::CodeReader::instance().setNotice(services_.text(texts::NoteTitle),
-                                             services_.text(texts::CardCodeReadElsewhere));
+                                             services_.text(texts::CardCodeReadElsewhere),
+                                             services_.text(texts::CardCodeReadOverMessage));
   platform::CodeReader::instance().setOn(services_.Utils_Code_Barre_YN == u"Y");
   AppliqueDemarrage(state);
   AppliquePoliceEcran();

@@ -12,10 +12,7 @@ constexpr qsizetype kWithCheckDigit = 13;
 // Another game's code and the game's code right after it, from a reader that sends no Enter.
 constexpr qsizetype kKeptDigits = kWithCheckDigit + kCodeDigits;
 
-// A reader types a code's keys a few ms apart; a person types a run of digits well over 60 ms a
-// key. The keys are judged by their whole spread, so that one late key (a busy bus) still counts.
-constexpr quint64 kReaderMsAKey = 30;
-
+// A code's keys are judged by their whole spread, so that one late key (a busy bus) still counts.
 bool atReadersPace(const QList<quint64>& stamps) {
   if (stamps.isEmpty() || stamps.contains(0) || stamps.back() < stamps.front()) return false;
   return stamps.back() - stamps.front() <= quint64(stamps.size() - 1) * kReaderMsAKey;
@@ -54,8 +51,10 @@ bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
   if (run.size() < kCodeDigits) return false;
   const bool withCheckDigit = isValidCode(run, run.size());
   const qsizetype codeLength = withCheckDigit ? kWithCheckDigit : kCodeDigits;
-  const bool inFreeText = contents.sliced(contents.size() - codeLength).contains(FieldContent::FreeText);
-  if (inFreeText && !(withCheckDigit && atReadersPace(stamps.sliced(stamps.size() - codeLength))))
+  const QList<FieldContent> codeContents = contents.sliced(contents.size() - codeLength);
+  const bool mayBeTyping =
+      codeContents.contains(FieldContent::FreeText) || codeContents.contains(FieldContent::Untyped);
+  if (mayBeTyping && !(withCheckDigit && atReadersPace(stamps.sliced(stamps.size() - codeLength))))
     return false;
   step.read.append(
       {withCheckDigit ? run.right(kWithCheckDigit).left(kCodeDigits) : run.right(kCodeDigits), false});

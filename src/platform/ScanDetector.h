@@ -17,15 +17,20 @@
 //   with their check digit, else its last twelve, so digits typed before it stay. Where one of
 //   its digits reached a free-text field, a run of digits (a phone number) is what a person
 //   typed and stays, unless it is a whole code (its check digit right) whose keys came at a
-//   reader's pace. Its Enter is held back in either case, so that a reader's Enter presses no
-//   button.
+//   reader's pace; so is a run of keys that typed nothing (a person's arrows on the keypad).
+//   Its Enter is held back in either case, so that a reader's Enter presses no button and
+//   answers no question.
 // An AIM symbology identifier before a code ("]E0": "]", a letter, a digit) is part of the
 // code: it leaves the field with the code's digits, and stays as typed when no code follows.
 // Nothing is held back past the run's end.
 namespace platform {
 
-// What the field a digit reaches holds: a number or a card selection, or free text.
-enum class FieldContent { Number, FreeText };
+// The most a reader takes a key on average: a person types a run of digits well over 60 ms a key.
+inline constexpr quint64 kReaderMsAKey = 30;
+
+// What the field a digit reaches holds: a number or a card selection, or free text; or none,
+// its key typing nothing there (a keypad's with NumLock off), so that it counts as in free text.
+enum class FieldContent { Number, FreeText, Untyped };
 
 struct ReadCode {
   QString twelveDigits;

@@ -178,6 +178,9 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
       {ReadPlace::DrawField, ReaderLayout::Us, "48\r", ReadOutcome::Typed},
       {ReadPlace::DrawButton, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
       {ReadPlace::Question, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped},
+      {ReadPlace::Question, ReaderLayout::KeypadNumLockOff, "6000000000011\r", ReadOutcome::Dropped, 10},
+      {ReadPlace::TextField, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Typed, 120},
+      {ReadPlace::TextField, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Dropped, 10},
       {ReadPlace::HallClicked, ReaderLayout::Us, "7654321000428\r", ReadOutcome::Dropped, 10},
       {ReadPlace::MessageOverTaking, ReaderLayout::Us, "1234567000428\r", ReadOutcome::Dropped, 10},
   };
@@ -225,6 +228,8 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     EXPECT_EQ(hall.pressed, typed && row.place == ReadPlace::DrawField ? 1 : 0)
         << "the Enter pressed a button";
     EXPECT_FALSE(hall.answered) << "the Enter answered the question";
+    if (row.place == ReadPlace::Question)
+      EXPECT_EQ(hall.question.focusWidget(), hall.question.defaultButton()) << "the keys moved the answer";
     EXPECT_EQ(hall.takingList->currentIndex(), 0) << "the Enter chose in the open list";
     const QString dropped =
         row.place == ReadPlace::MessageOverTaking ? kReaderOverMessage : kReaderCodeDropped;

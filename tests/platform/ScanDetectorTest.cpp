@@ -9,7 +9,8 @@
 namespace {
 
 // Keys typed into one field: digits, "\r" (Enter), "|" (a click) or another character, each
-// `msAKey` after the one before as the window system stamps them (0: unstamped keys).
+// `msAKey` after the one before as the window system stamps them (0: unstamped keys). Digits
+// typed with `Untyped` reach the field as keys that type nothing.
 // Answers what the field ends with ("E" for an Enter that reached it) and the codes read,
 // each as "game:" or "other:" and its twelve digits.
 struct Typed {
@@ -36,6 +37,7 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
       typed.codes << (code.ofTheGame ? "game:" : "other:") + code.twelveDigits;
     if (step.swallow || key == u'|') continue;
     if (key.isDigit() || step.keep) beforeDigit << typed.field;
+    if (key.isDigit() && content == platform::FieldContent::Untyped) continue;
     typed.field += key == u'\r' ? QChar(u'E') : key;
   }
   return typed;
@@ -106,6 +108,11 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyAReadersOutOfFreeText
       {"7654321000428\r", "", {"other:765432100042"}, FieldContent::FreeText},
       {"765432100042\r", "765432100042", {}, FieldContent::FreeText},
       {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText, 120},
+      // Keys that typed nothing (a keypad with NumLock off): a reader's code, a person's arrows.
+      {"7654321000428\r", "", {"other:765432100042"}, FieldContent::Untyped},
+      {"1234567000428\r", "", {"game:123456700042"}, FieldContent::Untyped, 120},
+      {"2222222222222\r", "", {}, FieldContent::Untyped, 120},
+      {"22\r", "E", {}, FieldContent::Untyped, 120},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

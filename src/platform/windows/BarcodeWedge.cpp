@@ -3,6 +3,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageBoxNotices.h"
+#include "platform/windows/ReaderFields.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -48,17 +49,26 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 // What a key stands for in a code: a key of the number row is its digit and the key right of
 // "P" is the prefix's "]", whatever the keyboard layout types there (a reader set for a US
-// keyboard under a French layout types "&" for "1"); X11 and Wayland give the key's xkb code,
-// the same on every layout. Otherwise the character the key types; none for a key that types
-// nothing (Shift, an arrow).
+// keyboard under a French layout types "&" for "1"); a key of the keypad is its digit whatever
+// NumLock says (with NumLock off it types nothing: End, Down, ...), save when held down (a
+// person's arrow repeating). X11 and Wayland give the key's xkb code, the same on every layout.
+// Otherwise the character the key types; none for a key that types nothing (Shift, an arrow).
 QChar readerCharacter(const QKeyEvent* key) {
   const QString text = key->text();
-  if (text.isEmpty()) return {};
-  if (text.size() > 1) return QChar::ReplacementCharacter;
-  if (text[0].isDigit() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return text[0];
+  const bool withCommand = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   constexpr quint32 kXkbKeyOne = 10, kXkbKeyZero = 19, kXkbKeyRightBracket = 35;
+  // The keypad's keys of 0 to 9.
+  constexpr quint32 kXkbKeypad[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
   const quint32 code = key->nativeScanCode();
+  if ((key->modifiers() & Qt::KeypadModifier) && !withCommand && !key->isAutoRepeat())
+    for (int digit = 0; digit < 10; ++digit)
+      if (code == kXkbKeypad[digit]) return QChar(u'0' + digit);
+#endif
+  if (text.isEmpty()) return {};
+  if (text.size() > 1) return QChar::ReplacementCharacter;
+  if (text[0].isDigit() || withCommand) return text[0];
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   if (code >= kXkbKeyOne && code <= kXkbKeyZero) return QChar(u'0' + (code - kXkbKeyOne + 1) % 10);
   if (code == kXkbKeyRightBracket) return u']';
 #endif
@@ -69,17 +79,22 @@ bool isReaderDigit(QChar character) { return character >= u'0' && character <= u
 
 } // namespace
 
+// A window that takes codes names its free-text fields; in any other, a field holds what it
+// shows it holds. Where no field has the focus (a button, a list, a question), any code goes.
 FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
-  const bool freeText = field && freeTextFields_.contains(field);
-  return freeText ? FieldContent::FreeText : FieldContent::Number;
+  if (!field) return FieldContent::Number;
+  if (freeTextFields_.contains(field)) return FieldContent::FreeText;
+  return window_ ? FieldContent::Number : fieldContent(field);
 }
 
-// Before a digit reaches a field, what the field holds is kept, to be put back should the
-// digit turn out to be part of a code.
-void BarcodeWedge::keepField(QLineEdit* field) {
+// Before a digit reaches the field of `window` that has the focus, what the field holds is kept,
+// to be put back should the digit turn out to be part of a code.
+void BarcodeWedge::keepField(const QObject* window) {
   constexpr qsizetype kKept = 16; // the keys of a code that may reach fields, its prefix's included
   BeforeDigit before;
-  if (field) before = {field, field->text(), field->cursorPosition(), {}};
+  if (QLineEdit* field = focusedField(window))
+    before = {field, field->text(), field->cursorPosition(), {}, {}};
+  if (const QWidget* widget = widgetOfWindow(window)) before.focus = widget->focusWidget();
   if (keepWindowState) before.putWindowBack = keepWindowState();
   typed_.append(std::move(before));
   if (typed_.size() > kKept) typed_.removeFirst();
@@ -95,10 +110,12 @@ bool BarcodeWedge::act(const ScanStep& step) {
     before.field->setText(before.text);
     before.field->setCursorPosition(before.cursor);
   }
-  if (step.takeBack > 0) {
-    const std::function<void()> putWindowBack = first < typed_.size() ? typed_[first].putWindowBack : nullptr;
+  if (step.takeBack > 0 && first < typed_.size()) {
+    const BeforeDigit before = typed_[first];
     typed_.clear();
-    if (putWindowBack) putWindowBack();
+    if (before.focus && before.focus->isVisible() && !before.focus->hasFocus())
+      before.focus->setFocus(Qt::OtherFocusReason);
+    if (before.putWindowBack) before.putWindowBack();
   }
   for (const ReadCode& code : step.read) {
     if (code.ofTheGame) {
@@ -149,9 +166,19 @@ void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
 ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const {
   if (isEnter(key)) return detector.endOfRun(true);
   const QChar character = readerCharacter(key);
-  if (isReaderDigit(character)) return detector.digit(character, contentOf(focusedField(window)));
+  if (isReaderDigit(character)) {
+    const FieldContent content =
+        key->text().isEmpty() ? FieldContent::Untyped : contentOf(focusedField(window));
+    return detector.digit(character, content, key->timestamp());
+  }
   // A key that types nothing does not break a run.
   return character.isNull() ? ScanStep{} : detector.character(character);
+}
+
+bool BarcodeWedge::readersUntypedKey(const QKeyEvent* key) const {
+  const quint64 stamp = key->timestamp();
+  return key->text().isEmpty() && isReaderDigit(readerCharacter(key)) && stamp != 0 && lastStamp_ != 0 &&
+         stamp >= lastStamp_ && stamp - lastStamp_ <= kReaderMsAKey;
 }
 
 quint64 BarcodeWedge::keyTime(const QKeyEvent* key) {
@@ -186,8 +213,9 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   }
   case QEvent::ShortcutOverride: {
     // An open list takes Enter here, before the key press: a key held back is held back here too.
+    const auto* key = static_cast<QKeyEvent*>(event);
     ScanDetector ahead = detector_;
-    if (!scan(ahead, watched, static_cast<QKeyEvent*>(event)).swallow) return false;
+    if (!scan(ahead, watched, key).swallow && !readersUntypedKey(key)) return false;
     event->accept();
     return true;
   }
@@ -199,9 +227,12 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (window_ && key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
   const bool digit = !isEnter(key) && isReaderDigit(readerCharacter(key));
+  // A reader's keypad key with NumLock off moves no focus, cursor or selection.
+  const bool readersUntyped = readersUntypedKey(key);
+  lastStamp_ = key->timestamp();
   const ScanStep step = scan(detector_, watched, key);
-  const bool swallow = act(step);
-  if ((digit || step.keep) && !swallow) keepField(focusedField(watched)); // before the key reaches the field
+  const bool swallow = act(step) || readersUntyped;
+  if ((digit || step.keep) && !step.swallow) keepField(watched); // before the key reaches the field
   if (swallow) heldKeys_.append(key->key());
   return swallow;
 }

@@ -18,16 +18,18 @@ class QLineEdit;
 // A keyboard-wedge scanner types the twelve digits of a card's code (the game's seven-digit
 // identifier, then the five-digit card number), a check digit and Enter, as ordinary
 // keystrokes. While this filter is installed it watches every key typed in the application
-// and tells a scan from typing by the run of digits alone (ScanDetector), never by time: a
+// and tells a scan from typing by the run of digits (ScanDetector), and in a free-text field
+// also by the times the window system stamped on its keys, never by when they are handled: a
 // code is taken back out of the fields its digits reached, and its other keys and its Enter
 // reach no window, nor an open list. What the window changed as the digits were typed (a
 // list's selection) is put back with the fields. The keys of the game's code still to come go
 // to a spare field when there is one, and the focus goes back where it was once they are done;
 // then the code is reported, so that a message it brings comes after the reader's Enter. A
 // code of another game is said so once its run has ended, and is left as typed in a free-text
-// field; it never moves the focus. A run may go on in a message that took the focus meanwhile.
-// The window's digits are read by the key pressed as well as by the character it types, so
-// that a reader set for another keyboard layout still reads.
+// field unless its keys came at a reader's pace; it never moves the focus. A run may go on in a message that
+// took the focus meanwhile. The window's digits are read by the key pressed as well as by the character it
+// types, so that a reader set for another keyboard layout, or typing on the keypad with NumLock off, still
+// reads.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -44,7 +46,8 @@ public:
   void setGameCode(const QString& code) { detector_.setGameCode(code); }
   void setSpareField(QWidget* field) { spareField_ = field; }
   // The window's fields that hold free text (names, phone numbers, addresses, searches, notes);
-  // any other field holds a number or a card selection.
+  // any other field of a window that takes codes holds a number or a card selection. The
+  // reader's own wedge asks each field (`fieldContent`).
   void setFreeTextFields(const QList<QLineEdit*>& fields);
   // The message that a code of another game brings.
   void setOtherGameNotice(const QString& title, const QString& text);
@@ -69,14 +72,18 @@ public:
   bool handle(QObject* watched, QEvent* event);
 
 private:
-  // A field as it was before a digit was typed into it (none when no field had the focus).
+  // A field as it was before a digit was typed into it (none when no field had the focus), and
+  // where the focus was (a keypad's key with NumLock off may move it).
   struct BeforeDigit {
     QPointer<QLineEdit> field;
     QString text;
     int cursor = 0;
     std::function<void()> putWindowBack;
+    QPointer<QWidget> focus;
   };
-  void keepField(QLineEdit* field);
+  void keepField(const QObject* window);
+  // A keypad's key that types nothing, stamped at a reader's pace after the key before.
+  bool readersUntypedKey(const QKeyEvent* key) const;
   FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
   void say(const QString& title, const QString& text);
@@ -103,6 +110,7 @@ private:
   quint64 keyTime(const QKeyEvent* key);
   QElapsedTimer handlingClock_;
   quint64 lastKeyTime_ = 0;
+  quint64 lastStamp_ = 0; // the time the window system stamped on the last key, 0 for none
   QString lastGameCode_;
   std::optional<quint64> gameCodeTime_; // the last key of the game's code read last
 };

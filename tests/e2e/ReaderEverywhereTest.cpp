@@ -1,5 +1,6 @@
 // A bar-code reader left on all evening: read in the draw preparation, which takes codes, also
-// under a French layout, and in a draw screen, which takes none, through the X server only.
+// under a French layout, and in a draw screen, which takes none, through the X server only; a
+// person's phone number in the big-screen message stays as typed.
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "HallFiles.h"
@@ -14,6 +15,31 @@ namespace {
 const QString kReaderGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kReaderStartPlaying{1056, 647};
 constexpr QPoint kReaderExit{514, 519}, kReaderExitClose{553, 562};
+// The main window's "Other editions" button; the big-screen message is its menu's last entry.
+constexpr QPoint kReaderOtherEditions{635, 115};
+// A place of the audience screen where a click does nothing, from its top left.
+constexpr QPoint kReaderHallQuietPlace{100, 600};
+
+// The horizontal extent of each line of the big-screen message's light letters in `shot`, top
+// line first.
+QList<int> messageLineWidths(const QImage& shot, const QRect& window) {
+  QList<int> widths;
+  bool inLine = false;
+  for (int y = window.top(); y <= window.bottom(); ++y) {
+    int left = window.right(), right = window.left();
+    for (int x = window.left(); x <= window.right(); ++x) {
+      const QColor pixel = shot.pixelColor(x, y);
+      if (pixel.red() < 200 || pixel.green() < 170 || pixel.blue() > 150) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const bool letters = right >= left;
+    if (letters && !inLine) widths.append(0);
+    if (letters) widths.back() = std::max(widths.back(), right - left + 1);
+    inLine = letters;
+  }
+  return widths;
+}
 
 } // namespace
 
@@ -25,6 +51,34 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   const auto codeOf = [&](int card) { return cardCode(home, kReaderGame, card); };
   ASSERT_EQ(codeOf(401).size(), 13);
   const auto inPlay = [&](int card) { return cardState(home, kReaderGame, card) == QLatin1String("J"); };
+
+  // A person's phone number in the big-screen message stays as typed and brings no notice: its
+  // line shows as wide as the same text typed with a break that no rule takes for a code.
+  QList<qulonglong> before = session.windows();
+  session.click(kReaderOtherEditions);
+  session.key(QStringLiteral("Up"));
+  session.key(QStringLiteral("Return"));
+  const qulonglong message = session.waitForNewWindow(before);
+  ASSERT_TRUE(message) << "the big-screen message did not open";
+  session.typeAsPerson(QStringLiteral("Call 0033612345672 !"));
+  session.key(QStringLiteral("Tab"));
+  session.typeAsPerson(QStringLiteral("Call 003361x"));
+  session.key(QStringLiteral("BackSpace"));
+  session.typeAsPerson(QStringLiteral("2345672 !"));
+  const QRect messagePlace = session.geometry(message);
+  QList<int> widths;
+  EXPECT_TRUE(XSession::waitUntil(
+      [&] {
+        widths = messageLineWidths(session.screenshot(), messagePlace);
+        return widths.size() == 2 && widths[0] > 0 && std::abs(widths[0] - widths[1]) <= 2;
+      },
+      5000))
+      << "the lines shown are " << widths.size() << " wide " << (widths.isEmpty() ? 0 : widths[0]);
+  session.keepScreenshot(QStringLiteral("big-screen-message-typed.png"));
+  EXPECT_EQ(session.windows().size(), before.size() + 1) << "a notice came";
+  session.activate(message);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(message));
 
   // A double read (the card read twice in one burst) is one read: the card stays in play.
   const qulonglong preparation = openDrawPreparation(session, true);
@@ -51,7 +105,7 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
 
   // The draw screen takes no code: a code read there, where the focus is as it opens, draws no
   // number and presses nothing, and a notice says so.
-  QList<qulonglong> before = session.windows();
+  before = session.windows();
   session.click(kReaderStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
@@ -66,12 +120,49 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
       << "a code read in the draw screen drew a number";
   session.keepScreenshot(QStringLiteral("draw-screen-after-a-code.png"));
 
-  // Nor does a code answer the question of closing the session.
+  // After a click on the hall's screen, a code's notice still opens on the desk.
+  before = session.windows();
+  session.click(kLotoMultiScreen);
+  const qulonglong hall = session.waitForNewWindow(before);
+  ASSERT_TRUE(hall) << "the audience screen did not open";
+  const QRect hallPlace =
+      session.settledPlace(hall, [](QRect place) { return XSession::kHall.contains(place); });
+  ASSERT_TRUE(hallPlace.isValid()) << "the audience screen is not on the hall";
+  session.keepScreenshot(QStringLiteral("reader-hall-open.png"));
+  session.click(hallPlace.topLeft() + kReaderHallQuietPlace);
+  before = session.windows();
+  session.scan(codeOf(503));
+  const qulonglong hallNotice = session.waitForNewWindow(before);
+  ASSERT_TRUE(hallNotice) << "a code read after a click on the hall went unsaid";
+  session.keepScreenshot(QStringLiteral("reader-notice-after-hall-click.png"));
+  EXPECT_TRUE(XSession::kDesk.contains(session.geometry(hallNotice))) << "the notice opened off the desk";
+  session.activate(hallNotice);
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(session.waitUntilGone(hallNotice));
+
+  // Nor does a code answer the question of closing the session, from the number row or from a
+  // keypad with NumLock off, whose digits type nothing: its Enter answers nothing either.
+  session.activate(drawScreen);
   session.click(kReaderExit);
   before = session.windows();
   session.click(kReaderExitClose);
   const qulonglong question = session.waitForNewWindow(before);
   ASSERT_TRUE(question) << "closing the draw asked nothing";
+  ASSERT_TRUE(QString::fromLatin1(session.run(QStringLiteral("xset"), {QStringLiteral("q")}))
+                  .simplified()
+                  .contains(QLatin1String("Num Lock: off")));
+  session.activate(question);
+  before = session.windows();
+  session.scanWithKeypad(codeOf(503));
+  const qulonglong keypadNotice = session.waitForNewWindow(before, 5000);
+  EXPECT_TRUE(keypadNotice) << "a keypad's code went unsaid";
+  EXPECT_TRUE(session.exists(question)) << "a keypad's Enter answered the question";
+  if (keypadNotice) {
+    session.activate(keypadNotice);
+    session.key(QStringLiteral("Return"));
+    EXPECT_TRUE(session.waitUntilGone(keypadNotice));
+  }
+  session.keepScreenshot(QStringLiteral("exit-question-after-a-keypad-code.png"));
   session.activate(question);
   session.scan(codeOf(503));
   EXPECT_FALSE(session.waitUntilGone(question, 3000)) << "a code answered the question";

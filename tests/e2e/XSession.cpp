@@ -122,6 +122,11 @@ void XSession::type(const QString& text) const {
       {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
+void XSession::typeAsPerson(const QString& text) const {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"), text});
+}
+
 void XSession::key(const QString& keys) const {
   run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
@@ -154,6 +159,16 @@ void XSession::scanWithUsKeys(const QString& code) const {
   for (const QChar digit : code)
     keys.append(QString::number(digit == u'0' ? kUsKeyZero : kUsKeyOne + digit.digitValue() - 1));
   keys.append(QStringLiteral("Return"));
+  run(QStringLiteral("xdotool"), keys);
+}
+
+void XSession::scanWithKeypad(const QString& code) const {
+  // X key codes of the keypad's 0 to 9, and of its Enter.
+  constexpr int kKeypadDigits[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81}, kKeypadEnter = 104;
+  QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
+  for (const QChar digit : code)
+    keys.append(QString::number(kKeypadDigits[digit.digitValue()]));
+  keys.append(QString::number(kKeypadEnter));
   run(QStringLiteral("xdotool"), keys);
 }
 

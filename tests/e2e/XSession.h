@@ -51,6 +51,8 @@ public:
   void click(QPoint at, int button = 1) const;
   void point(QPoint at) const; // moves the pointer there
   void type(const QString& text) const;
+  // The same at a person's pace, 120 ms a key.
+  void typeAsPerson(const QString& text) const;
   void key(const QString& keys) const;
   // What a keyboard-wedge reader sends for one code: its digits, then Enter.
   void scan(const QString& code) const;
@@ -60,6 +62,9 @@ public:
   // What a reader left on its US keyboard setting sends, whatever the layout: the number row's
   // keys by their key codes, unshifted, then Enter.
   void scanWithUsKeys(const QString& code) const;
+  // What a reader set to type on the keypad sends: the keypad's keys by their key codes, then
+  // the keypad's Enter, which with NumLock off type End, Down, ... and no digit.
+  void scanWithKeypad(const QString& code) const;
 
   // Mapped top-level windows and their frames' inner geometry.
   QList<qulonglong> windows() const;

@@ -242,6 +242,20 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
   }
 }
 
+// A code ended by a key that opens a question (Escape in an editor): its notice, shown after,
+// opens over the question, not under it behind the window the code was read in.
+TEST(CodeReaderTest, ANoticeOpensOverAQuestionOpenedMeanwhile) {
+  ReaderHall hall;
+  hall.other.activateWindow();
+  hall.drawField->setFocus();
+  sendReaderKeys(hall.other.windowHandle(), "7654321000428x", ReaderLayout::Us);
+  hall.question.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hall.notices.texts(), QStringList{kReaderCodeDropped});
+  ASSERT_EQ(hall.notices.over.size(), 1);
+  EXPECT_EQ(hall.notices.over[0].data(), &hall.question);
+}
+
 // With the reader option off, the windows that take no code leave every key to their fields.
 TEST(CodeReaderTest, WithTheReaderOffAnotherWindowTakesTheKeysAsTyped) {
   ReaderHall hall;

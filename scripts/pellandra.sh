@@ -75,25 +75,39 @@ continue_as_sudo_user() {
   if [ -z "$runtime" ] || [ "$(stat -c %u "$runtime" 2>/dev/null)" != "$uid" ]; then runtime=/run/user/$uid; fi
   local session=(XDG_RUNTIME_DIR="$runtime")
   if [ ! -d "$runtime" ]; then session=(-u XDG_RUNTIME_DIR); fi
-  # sudo keeps DISPLAY and XAUTHORITY but not the Wayland socket's name.
+  # The display variables the organiser's session set, and only those: an empty one would send
+  # the program to a display that is not there. sudo keeps DISPLAY and XAUTHORITY but not the
+  # Wayland socket's name, found again in their session folder when no X display is named.
   local wayland=${WAYLAND_DISPLAY:-}
   if [ -z "$wayland" ] && [ -z "${DISPLAY:-}" ] && [ -S "$runtime/wayland-0" ]; then wayland=wayland-0; fi
+  local variable unset=() display=()
+  for variable in DISPLAY XAUTHORITY; do
+    if [ -n "${!variable:-}" ]; then display+=("$variable=${!variable}"); else unset+=(-u "$variable"); fi
+  done
+  if [ -n "$wayland" ]; then display+=(WAYLAND_DISPLAY="$wayland"); else unset+=(-u WAYLAND_DISPLAY); fi
   echo "Going on as $user." >&2
   exec runuser -u "$user" -- env -u SUDO_USER -u SUDO_UID -u SUDO_GID -u SUDO_COMMAND \
-    -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME "${session[@]}" \
-    HOME="$home" USER="$user" LOGNAME="$user" \
-    DISPLAY="${DISPLAY:-}" WAYLAND_DISPLAY="$wayland" XAUTHORITY="${XAUTHORITY:-$home/.Xauthority}" \
+    -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME "${unset[@]}" "${session[@]}" \
+    HOME="$home" USER="$user" LOGNAME="$user" "${display[@]}" \
     bash "${BASH_SOURCE[0]}" "$@"
 }
 
-# A build folder that holds files of another user (a build once run as root) cannot be built.
+# A build folder that holds files of another user cannot be built in. The list of what an install
+# run as root wrote (`sudo cmake --install build`) is the one such file an organiser makes as a
+# rule: it is only a record, which the next install writes again, so it is taken back here by
+# removing it (the folder is ours). Anything else of another user's is named with its owner and the
+# one command that gives it back.
 check_build_owner() {
   [ "$(id -u)" -ne 0 ] && [ -e "$build" ] || return 0
-  if [ -n "$(find "$build" ! -user "$(id -u)" -print -quit)" ]; then
-    echo "$build holds files of another user (a build run as root); to take it back:" >&2
-    echo "  sudo chown -R $(id -un): $build" >&2
-    exit 1
-  fi
+  local manifest=$build/install_manifest.txt foreign owner
+  if [ -f "$manifest" ] && [ ! -O "$manifest" ]; then rm -f "$manifest" 2>/dev/null || true; fi
+  foreign=$(find "$build" ! -user "$(id -u)" -print -quit)
+  [ -n "$foreign" ] || return 0
+  owner=$(stat -c %U "$foreign")
+  echo "$build cannot be built in: $foreign belongs to $owner (a command run as $owner wrote it)." >&2
+  echo "To take the folder back:" >&2
+  echo "  sudo chown -R $(id -un): $build" >&2
+  exit 1
 }
 
 configure() {

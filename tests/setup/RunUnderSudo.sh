@@ -27,6 +27,7 @@ project(StandIn LANGUAGES CXX)
 find_package(Qt6 REQUIRED COMPONENTS Core)
 add_executable(pellandra StandIn.cpp)
 target_link_libraries(pellandra PRIVATE Qt6::Core)
+install(TARGETS pellandra)
 CMAKE
 cat >"$checkout/StandIn.cpp" <<'CPP'
 #include <QCoreApplication>
@@ -38,8 +39,9 @@ cat >"$checkout/StandIn.cpp" <<'CPP'
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  std::printf("user=%s\ndata=%s\ndisplay=%s\n", getpwuid(getuid())->pw_name, qPrintable(data),
-              std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::printf("user=%s\ndata=%s\ndisplay=%s\nwayland=%s\n", getpwuid(getuid())->pw_name, qPrintable(data),
+              std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "", wayland ? wayland : "(none)");
 }
 CPP
 chown -R "$user:" "$checkout"
@@ -53,12 +55,19 @@ fail() {
 }
 expect_line() { grep -qxF "$2" <<<"$1" || fail "expected \"$2\" in: $1"; }
 
-# sudo keeps DISPLAY and drops the caller's XDG folders.
-report=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME SUDO_USER="$user" DISPLAY=:71 \
-  bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run under sudo: $(cat "$tmp/stderr")"
+# sudo keeps DISPLAY and drops the caller's XDG folders and Wayland socket: the program gets no
+# Wayland variable, not an empty one.
+report=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u WAYLAND_DISPLAY SUDO_USER="$user" \
+  DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run under sudo: $(cat "$tmp/stderr")"
 expect_line "$report" "user=$user"
 expect_line "$report" "data=$home/.local/share"
 expect_line "$report" "display=:71"
+expect_line "$report" "wayland=(none)"
+# A Wayland session whose name sudo was told to keep: the program gets it as it is.
+report=$(env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u DISPLAY SUDO_USER="$user" \
+  WAYLAND_DISPLAY=wayland-7 bash "$checkout/scripts/pellandra.sh" run 2>/dev/null) || fail "run under sudo on Wayland"
+expect_line "$report" "display="
+expect_line "$report" "wayland=wayland-7"
 root_owned=$(find "$checkout" ! -user "$user")
 [ -z "$root_owned" ] || fail "files of another user in the checkout: $root_owned"
 entry=$home/.local/share/applications/org.pellandra.Pellandra.desktop
@@ -73,10 +82,22 @@ report=$(runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CA
   DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run as $user: $(cat "$tmp/stderr")"
 expect_line "$report" "data=$home/.local/share"
 
-# A build folder holding a file of root's is not built in; the way to take it back is said.
+# An install run with sudo, then a plain run: the install's record of root's is taken back, and
+# the checkout holds nothing of root's.
+cmake --install "$checkout/build" --prefix "$tmp/prefix" >/dev/null || fail "the install with sudo"
+[ -x "$tmp/prefix/bin/pellandra" ] || fail "nothing installed"
+report=$(runuser -u "$user" -- env HOME="$home" DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run \
+  2>"$tmp/stderr") || fail "run as $user after an install with sudo: $(cat "$tmp/stderr")"
+expect_line "$report" "user=$user"
+root_owned=$(find "$checkout" ! -user "$user")
+[ -z "$root_owned" ] || fail "files of another user in the checkout after the install: $root_owned"
+
+# A build folder holding another file of root's is not built in; the file, its owner and the
+# way to take it back are said.
 touch "$checkout/build/left-by-root-again"
 if runuser -u "$user" -- env HOME="$home" bash "$checkout/scripts/pellandra.sh" run >/dev/null 2>"$tmp/stderr"; then
   fail "built in a folder holding root's files"
 fi
-grep -qF "sudo chown -R $user: $checkout/build" "$tmp/stderr" || fail "the mend was not said: $(cat "$tmp/stderr")"
+grep -qF "$checkout/build/left-by-root-again belongs to root" "$tmp/stderr" || fail "the cause was not said: $(cat "$tmp/stderr")"
+grep -qxF "  sudo chown -R $user: $checkout/build" "$tmp/stderr" || fail "the mend was not said: $(cat "$tmp/stderr")"
 echo "The run command under sudo builds and runs as $user."

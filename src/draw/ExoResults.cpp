@@ -122,30 +122,24 @@ QString resultListTitle(const QString& resultPath) {
 
 std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
                                        const QString& gamePath, const QStringList& lines,
-                                       const QDateTime& when, QString* error) {
-  // A missing folder is made again: the results of an evening must not be lost.
+                                       const QDateTime& when, QString* error, ResultListRetry retry) {
   const QString folder = resultsFolder(paths);
-  if (!QDir().mkpath(folder)) {
-    const QString place = QDir::cleanPath(folder);
-    const platform::FileFailure failure = QFileInfo::exists(place)
-                                              ? platform::FileFailure{EEXIST, QFileDevice::WriteError, place}
-                                              : platform::foreseenWriteFailure(place).value_or(
-                                                    platform::FileFailure{0, QFileDevice::WriteError, place});
+  const TextId advice = retry == ResultListRetry::CloseAgain ? texts::ResultListCloseAgainAdvice
+                                                             : texts::ResultListNewSessionAdvice;
+  const auto failed = [&](const platform::FileFailure& failure) {
     if (error)
-      *error = texts.text(texts::ResultsFolderMissingRestart) + u'\n' +
-               platform::causeLine(failure, texts.english());
+      *error = texts.text(texts::ResultListNotSaved) + u'\n' + platform::causeLine(failure, texts.english()) +
+               u'\n' + texts.text(advice).arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
     return std::nullopt;
-  }
+  };
+  // A missing folder is made again: the results of an evening must not be lost.
+  platform::FileFailure failure;
+  if (!platform::createFolderPath(folder, &failure)) return failed(failure);
   QByteArray content;
   for (const QString& line : lines)
     content += platform::cp1252::encode(line) + "\r\n";
   const QString path = folder + resultFileName(texts, gamePath, when);
-  platform::FileFailure failure;
-  if (!platform::replaceFile(path, content, &failure)) {
-    if (error)
-      *error = texts.text(texts::ResultListNotSaved) + u'\n' + platform::causeLine(failure, texts.english());
-    return std::nullopt;
-  }
+  if (!platform::replaceFile(path, content, &failure)) return failed(failure);
   return path;
 }
 

@@ -38,12 +38,19 @@ QString resultFileName(const InterfaceTexts& texts, const QString& gamePath, con
 // The heading of a printed result list: its file name without ".txt".
 QString resultListTitle(const QString& resultPath);
 
+// What the draw does again once the organiser has mended the disk: the list is written when
+// the draw closes, or when a new session begins.
+enum class ResultListRetry { CloseAgain, NewSessionAgain };
+
 // Writes the list into the results folder, creating the folder when it is missing, and
 // answers the file's path; a list of the same game written in the same second is replaced.
-// On a failure `error` is the whole message: what failed, then the cause.
+// On a failure `error` is the whole message: what failed, the system's cause (of the folder's
+// creation or of the file's write), and what to do before `retry`. The draw's numbers are only
+// on its screen then, so the message never sends the organiser away from it.
 std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPaths& paths,
                                        const QString& gamePath, const QStringList& lines,
-                                       const QDateTime& when, QString* error);
+                                       const QDateTime& when, QString* error,
+                                       ResultListRetry retry = ResultListRetry::CloseAgain);
 
 // The result lists of a game (names beginning with the game file's name and " Date "), sorted.
 QStringList resultListNames(const DataPaths& paths, const QString& gameFileName);

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/WriteFaults.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,10 +37,28 @@ bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
 bool createFolder(const QString& path, FileFailure* failure) {
   if (folderExists(path)) return true;
-  errno = 0;
-  if (QDir().mkdir(path)) return true;
-  if (failure) *failure = {errno, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno))};
-  return false;
+  errno = injectedFolderFailure();
+  if (errno == 0 && QDir().mkdir(path)) return true;
+  const int cause = errno;
+  // A file standing where the folder goes is named as such, whatever mkdir answered.
+  const int systemError = QFileInfo::exists(path) ? EEXIST : cause;
+  return failWith(failure,
+                  {systemError, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(systemError))});
+}
+
+bool createFolderPath(const QString& path, FileFailure* failure) {
+  const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+  if (folderExists(folder)) return true;
+  // The missing folders from the outermost in, each made on its own so that its own cause is kept.
+  QStringList missing;
+  for (QString at = folder; !at.isEmpty() && !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+    missing.prepend(at);
+    if (QFileInfo(at).path() == at) break;
+  }
+  if (missing.isEmpty()) missing.append(folder); // a file is in the way
+  for (const QString& step : missing)
+    if (!createFolder(step, failure)) return false;
+  return true;
 }
 
 bool fileNameLess(const QString& a, const QString& b) {

@@ -24,6 +24,9 @@ bool fileExists(const QString& path);   // an existing regular file, never a fol
 bool folderExists(const QString& path); // an existing folder
 // Creates one folder whose parent must already exist; true when it exists afterwards.
 bool createFolder(const QString& path, FileFailure* failure = nullptr);
+// Creates a folder and whichever of its parents are missing; true when it exists afterwards.
+// A failure names the folder that could not be made and the system's own cause.
+bool createFolderPath(const QString& path, FileFailure* failure = nullptr);
 
 // The order of every file listing: by name without regard to case, ties by exact name.
 bool fileNameLess(const QString& a, const QString& b);

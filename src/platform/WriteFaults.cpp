@@ -12,6 +12,7 @@ qint64 freeSpace = -1;
 qint64 tearBudget = -1;
 int journalEndErrors[2] = {0, 0};
 int lockError = 0;
+int folderError = 0;
 
 } // namespace
 
@@ -24,6 +25,8 @@ void tearWritesAfter(qint64 bytes) { tearBudget = bytes; }
 void failJournalEnd(JournalEnd step, int systemError) { journalEndErrors[int(step)] = systemError; }
 
 void failFileLocksWith(int systemError) { lockError = systemError; }
+
+void failFolderCreationWith(int systemError) { folderError = systemError; }
 
 std::optional<FileFailure> injectedWriteFailure(qint64 room) {
   if (injectedError)
@@ -41,6 +44,8 @@ qint64 untornLength(qint64 length) {
 }
 
 int injectedJournalEndFailure(JournalEnd step) { return journalEndErrors[int(step)]; }
+
+int injectedFolderFailure() { return folderError; }
 
 int injectedLockFailure() { return lockError; }
 

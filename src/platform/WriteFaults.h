@@ -23,6 +23,9 @@ void tearWritesAfter(qint64 bytes);
 // The two ways a change's journal can end; while set, that one fails with `systemError`.
 enum class JournalEnd { Remove, Empty };
 void failJournalEnd(JournalEnd step, int systemError);
+// While set, every folder the program creates is refused with `systemError` (EROFS, EACCES,
+// ENOSPC); 0 creates them again.
+void failFolderCreationWith(int systemError);
 // While set, every lock of a file fails with `systemError` (ENOLCK: a file system that
 // takes none); 0 locks again.
 void failFileLocksWith(int systemError);
@@ -34,6 +37,8 @@ std::optional<FileFailure> injectedWriteFailure(qint64 room);
 qint64 untornLength(qint64 length);
 // The error injected into that end of a journal; 0 when none.
 int injectedJournalEndFailure(JournalEnd step);
+// The error injected into the creation of a folder; 0 when none.
+int injectedFolderFailure();
 // The error injected into a lock of a file; 0 when none.
 int injectedLockFailure();
 

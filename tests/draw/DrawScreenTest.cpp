@@ -17,6 +17,7 @@
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -226,8 +228,10 @@ TEST(DrawScreenTest, ADrawClosedOnAFullDiskStaysOpenUntilItsListIsWritten) {
     }
     EXPECT_TRUE(window.isVisible());
     ASSERT_FALSE(screen.notices.seen().isEmpty());
-    EXPECT_TRUE(screen.notices.seen().back().text.endsWith("Cause: the disk is full."))
-        << screen.notices.seen().back().text.toStdString();
+    const QString told = screen.notices.seen().back().text;
+    EXPECT_TRUE(told.contains("\nCause: the disk is full.\n")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("then close the draw again.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Restart", Qt::CaseInsensitive)) << told.toStdString();
     EXPECT_EQ(screen.printed, 0);
     EXPECT_TRUE(draw::resultListNames(screen.services, "Game.dat").isEmpty());
     EXPECT_EQ(window.controller().engine().drawnCount(), 2);
@@ -241,6 +245,38 @@ TEST(DrawScreenTest, ADrawClosedOnAFullDiskStaysOpenUntilItsListIsWritten) {
     EXPECT_EQ(screen.printed, 1);
     EXPECT_EQ(draw::resultListNames(screen.services, "Game.dat").size(), 1);
   }
+}
+
+// A new session of the 90-ball draw writes the list of the one that ends first: when its folder
+// cannot be made, the numbers drawn stay, and the message says why and to ask again.
+TEST(DrawScreenTest, ANewSessionWhoseListFailsKeepsTheNumbers) {
+  Screen screen(kGames[0]);
+  auto& window = static_cast<TfrmTirage&>(screen.open());
+  window.Button1Click();
+  screen.endHold();
+  window.Button1Click();
+  screen.endHold();
+  const QList<int> drawn = window.engine().drawOrder();
+  ASSERT_EQ(drawn.size(), 2);
+  QDir(screen.services.fullPath(screen.services.STR_CHEM_RESULT_SL)).removeRecursively();
+  screen.said();
+  {
+    const RefusedFolderCreation readOnlyDisk(EROFS);
+    screen.notices.answer(platform::mrYes);
+    window.LancementReset();
+  }
+  const QStringList said = screen.said();
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_TRUE(said[1].contains("\nCause: the disk is read-only.\n")) << said[1].toStdString();
+  EXPECT_TRUE(said[1].endsWith("then ask for a new drawing session again.")) << said[1].toStdString();
+  EXPECT_FALSE(said[1].contains("Restart", Qt::CaseInsensitive));
+  EXPECT_EQ(window.engine().drawOrder(), drawn);
+  EXPECT_EQ(window.Label6->text(), "2");
+
+  screen.notices.answer(platform::mrYes);
+  window.LancementReset();
+  EXPECT_EQ(window.engine().drawnCount(), 0);
+  EXPECT_EQ(draw::resultListNames(screen.services, "Game.dat").size(), 1);
 }
 
 // A stop of the automatic draw asked while a number is held on the full-screen page takes

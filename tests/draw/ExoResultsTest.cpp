@@ -9,6 +9,7 @@
 #include "texts/Exo.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,9 @@ TEST(ExoResultsTest, ListsAreWrittenListedAndDeletedInTheResultsFolder) {
   // A game name that makes the list's name too long for the disk: said so.
   EXPECT_FALSE(
       draw::writeResultList(services, services, QString(230, u'n') + ".dat", {"Called"}, kWhen, &error));
-  EXPECT_EQ(error, services.text(texts::ResultListNotSaved) + "\nCause: the name is too long for the disk.");
+  EXPECT_TRUE(error.startsWith(services.text(texts::ResultListNotSaved) +
+                               "\nCause: the name is too long for the disk.\n"))
+      << error.toStdString();
 
   const ShellServices french("Frc", "ZWK", folder.path());
   EXPECT_EQ(draw::resultFileName(french, "Loto.dat", kWhen), "Loto.dat Date sam 9 mars 2024 21-05-07.txt");
@@ -140,23 +143,51 @@ TEST(ExoResultsTest, DetailedLinesLabelEachCardAfterItsSectionAndShowItsRowsAndH
                          "1R > 00001" + row1 + cells + "Martin", "mdl A > 00002" + row1 + cells}));
 }
 
-// The folder exists but the list cannot be written, or a file stands where the folder
-// goes: each says what failed and why, never that the folder is missing when it is not.
-TEST(ExoResultsTest, AFailedListSaysWhatFailedAndWhy) {
+// Whatever fails, the folder's creation or the list's write, the message says the list was
+// not saved, the system's own cause, and what to do before closing again: never to restart,
+// which would throw the draw's numbers away.
+TEST(ExoResultsTest, AFailedListSaysItsOwnCauseAndWhatToDo) {
   TempFolder folder;
   const ShellServices services("Eng", "ZWK", folder.path());
   const QString results = QDir::cleanPath(services.fullPath(services.STR_CHEM_RESULT_SL));
+  const auto expected = [&](const QString& cause,
+                            draw::ResultListRetry retry = draw::ResultListRetry::CloseAgain) {
+    return services.text(texts::ResultListNotSaved) + "\nCause: " + cause + '\n' +
+           services
+               .text(retry == draw::ResultListRetry::CloseAgain ? texts::ResultListCloseAgainAdvice
+                                                                : texts::ResultListNewSessionAdvice)
+               .arg(QDir::toNativeSeparators(results));
+  };
+  const struct {
+    int refusal;
+    const char* cause;
+  } folderRefusals[] = {{EROFS, "the disk is read-only."},
+                        {EACCES, "writing in this folder is not allowed."},
+                        {ENOSPC, "the disk is full."}};
+  QDir(results).removeRecursively();
+  for (const auto& refused : folderRefusals) {
+    SCOPED_TRACE(refused.cause);
+    QString error;
+    {
+      const RefusedFolderCreation folderRefused(refused.refusal);
+      EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
+    }
+    EXPECT_EQ(error, expected(refused.cause));
+    EXPECT_FALSE(error.contains("Restart", Qt::CaseInsensitive));
+    EXPECT_FALSE(QFileInfo::exists(results));
+  }
+
   QString error;
   QDir().mkpath(results);
   {
     const InjectedWriteFailure full(ENOSPC);
-    EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
+    EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error,
+                                       draw::ResultListRetry::NewSessionAgain));
   }
-  EXPECT_EQ(error, services.text(texts::ResultListNotSaved) + "\nCause: the disk is full.");
+  EXPECT_EQ(error, expected("the disk is full.", draw::ResultListRetry::NewSessionAgain));
 
   QDir(results).removeRecursively();
   folder.write(QDir(folder.path()).relativeFilePath(results), "a file");
   EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
-  EXPECT_EQ(error, services.text(texts::ResultsFolderMissingRestart) +
-                       "\nCause: a file of that name is in the way.");
+  EXPECT_EQ(error, expected("a file of that name is in the way."));
 }

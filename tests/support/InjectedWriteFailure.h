@@ -53,3 +53,12 @@ public:
   RefusedFileLocks(const RefusedFileLocks&) = delete;
   RefusedFileLocks& operator=(const RefusedFileLocks&) = delete;
 };
+
+// Every folder the program creates is refused with `systemError` while the guard lives.
+class RefusedFolderCreation {
+public:
+  explicit RefusedFolderCreation(int systemError) { platform::failFolderCreationWith(systemError); }
+  ~RefusedFolderCreation() { platform::failFolderCreationWith(0); }
+  RefusedFolderCreation(const RefusedFolderCreation&) = delete;
+  RefusedFolderCreation& operator=(const RefusedFolderCreation&) = delete;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/ExoResults.h"
 #include "draw/StepSequence.h"
 #include "draw/TirageDisplay.h"
 #include "draw/TirageEngine.h"
@@ -168,12 +169,12 @@ private:
   void emptyDisplay();
 
   // The results and the closing (TirageCommandes.cpp).
-  bool writeResults();
+  bool writeResults(draw::ResultListRetry retry);
   void stopAnnouncement();
   void setManualEnabled(bool enabled) override;
   void showCancelled() override;
   bool askToClose() override;
-  bool writeFinalResults() override { return writeResults(); }
+  bool writeFinalResults() override { return writeResults(draw::ResultListRetry::CloseAgain); }
   void stopForClosing() override;
   void showFinalResults() override;
 

@@ -133,7 +133,7 @@ void TfrmTirage::LancementReset() {
   if (!draw::askYesNo(audience_, services_.text(texts::ProgramTitle),
                       services_.text(texts::DrawNewSessionQuestion)))
     return;
-  if (!writeResults()) return;
+  if (!writeResults(draw::ResultListRetry::NewSessionAgain)) return;
   stopAnnouncement();
   controller_->reset();
   drawControlsBack();
@@ -226,11 +226,11 @@ void TfrmTirage::AGRClick() {
 }
 
 // The result list of the draw so far, into the results folder.
-bool TfrmTirage::writeResults() {
+bool TfrmTirage::writeResults(draw::ResultListRetry retry) {
   QString error;
   const auto path =
       draw::writeResultList(services_, services_, start_.gamePath, draw::resultLines90(services_, engine()),
-                            QDateTime::currentDateTime(), &error);
+                            QDateTime::currentDateTime(), &error, retry);
   if (!path) {
     const auto aside = audience_.aside();
     MsgDlgLng(services_.text(texts::ProgramTitle), error, platform::mtError, {platform::mbOK});

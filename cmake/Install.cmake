@@ -23,7 +23,12 @@ install(CODE "
   message(STATUS \"Linking: \${link}\")
   file(CREATE_LINK \"${pellandra_link_target}\" \"\${link}\" SYMBOLIC)")
 
+# The menu entry starts the installed command by its whole path (cmake/InstallDesktopEntry.cmake).
 set(pellandra_desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
-install(FILES ${pellandra_desktop}/${PELLANDRA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "
+  set(pellandra_entry \"${pellandra_desktop}/${PELLANDRA_APP_ID}.desktop\")
+  set(pellandra_bindir \"${CMAKE_INSTALL_BINDIR}\")
+  set(pellandra_applications \"${CMAKE_INSTALL_DATADIR}/applications\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")")
 install(FILES ${pellandra_desktop}/${PELLANDRA_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -17,6 +17,7 @@
 #include "texts/Principal.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 #include <QThread>
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   // The desktop finds the program's name and icon in the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PELLANDRA_APP_ID));
+  // Every window carries that icon too: window managers and task bars read it from the window.
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" PELLANDRA_APP_ID ".svg")));
   shell::windows::keepEveryWindowInsideItsScreen(app);
   InitialiseMsgLang();
   ShellServices services(QStringLiteral(PELLANDRA_LANGUAGE), QStringLiteral(PELLANDRA_EDITION),

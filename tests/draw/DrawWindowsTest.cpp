@@ -106,8 +106,11 @@ TEST(EditResTest, PrintsTheChosenListAsWrittenOrWithEachCardAndItsHolder) {
   evening.window.FormShow();
   int shown = 0;
   QStringList texts;
+  QString title;
   evening.window.showPrintWindow = [&](TMainForm& form) {
     ++shown;
+    form.FormShow();
+    title = form.windowTitle();
     ASSERT_GT(form.document().pageCount(), 0);
     for (const platform::PageOp& op : ops(form.document(), 0, platform::PageOp::TabbedText))
       texts.append(op.text);
@@ -120,6 +123,7 @@ TEST(EditResTest, PrintsTheChosenListAsWrittenOrWithEachCardAndItsHolder) {
   evening.window.Button1Click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(texts, (QStringList{kList.mid(0, 8).join('\t'), kList.mid(8).join('\t')}));
+  EXPECT_EQ(title, "Pellandra - Loto.dat Date Sat 2 Mar 2024 20-00-00.txt") << "titled after the list it shows";
 
   texts.clear();
   evening.window.ListBox1->setCurrentRow(1);

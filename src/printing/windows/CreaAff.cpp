@@ -16,6 +16,7 @@
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "texts/Common.h"
 #include "texts/CreaAff.h"
 
 #include <QComboBox>
@@ -499,6 +500,7 @@ void TFrmCraff::BtnEnvoiImpressClick() {
     return authoring::printedFileMissing(services_);
   SlVersEdit();
   TMainForm form(services_, this);
+  form.showsDocument(services_.text(texts::PostersPreviewTitle));
   const int quantity = *QuantityInput::value(Edit1->text());
   if (RadioButton2->isChecked())
     FormCreatePlanAffGrd(form, services_, ValSl, quantity);

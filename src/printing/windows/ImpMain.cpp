@@ -168,6 +168,7 @@ void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& Cm
 }
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
+  showsDocument(InfComp);
   layoutList(document_, Lst, CdImp, InfComp);
   layoutDone();
 }
@@ -229,6 +230,8 @@ void TMainForm::FormShow() {
       {ZoomPageHeight, texts::PreviewPageHeight}, {ZoomWholePage, texts::PreviewWholePage},
       {CrerPDF1, texts::PreviewCreatePdf},        {this, texts::PrintPreviewTitle}};
   applyCaptions(services_, captions);
+  if (!documentTitle_.isEmpty())
+    setWindowTitle(services_.text(texts::ProgramTitle) + QStringLiteral(" - ") + documentTitle_);
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 

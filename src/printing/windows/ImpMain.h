@@ -55,6 +55,10 @@ public:
   // The model of the last EnvoiInfosImpressionIM, as the renderer left it.
   models::tprespers::Model Presentation;
 
+  // The window is titled after what it shows: the program's name, then `what` (a result list's
+  // heading, the raffle's tickets, the posters); cards keep the cards' preview title.
+  void showsDocument(const QString& what) { documentTitle_ = what; }
+
   platform::PageDocument& document() { return document_; }
   void FilePrintClick();
   // Saves the whole document under `path`; false (with a message) when it could not.
@@ -91,4 +95,5 @@ private:
   void CrerPDF1Click();
   ShellServices& services_;
   platform::PageDocument document_;
+  QString documentTitle_;
 };

@@ -441,6 +441,7 @@ void TFrmTbl::Button3Click() {
 void TFrmTbl::ImpressionTB(const QStringList& numbers) {
   if (seriesMissing()) return;
   TMainForm form(services_, this);
+  form.showsDocument(services_.text(texts::RaffleTicketsPreviewTitle));
   FormCreatePlanTbl(form, services_, numbers, fields());
   showPrintWindow(form);
 }

@@ -141,7 +141,9 @@ EchangeData::MoveStatus EchangeData::move(const QStringList& cards, bool out, Mo
     }
     platform::FileFailure failure;
     if (!changes.empty() && !file.commit(changes, &failure)) {
-      if (error) *error = joinLines(unreadable(), platform::causeLine(failure, texts_.english()));
+      if (error)
+        *error = joinLines(texts_.text(texts::GameFileNotWrittenNoCardChanged),
+                           platform::causeLine(failure, texts_.english()));
       return MoveStatus::Failed;
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/InterruptedWrites.h"
+#include "platform/Paths.h"
 #include "platform/RecordJournal.h"
 #include "platform/TemporaryFiles.h"
 #include "platform/WriteFaults.h"
@@ -9,7 +10,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -52,6 +58,23 @@ bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
   if (!writeContent(buffer))
     return failWith(failure, {0, QFileDevice::WriteError, QStringLiteral("writing was abandoned")});
   return replaceFile(path, QByteArrayView(buffer.data()), failure);
+}
+
+FileFailure writeFailureAt(const QString& path, qint64 size, const QString& writersWords) {
+  FileFailure failure;
+  if (!createFolderPath(QFileInfo(path).absolutePath(), &failure)) return failure;
+  if (auto foreseen = foreseenWriteFailure(path)) return *foreseen;
+  if (auto injected = injectedWriteFailure(size)) return *injected;
+  NewContent file(path);
+  if (!file.open(&failure)) return failure;
+  const QByteArray filler(std::max<qint64>(size, 1), '\n');
+  errno = 0;
+  if (file.file().write(filler) != filler.size()) return failureOf(file.file(), errno);
+#ifdef Q_OS_UNIX
+  // A full disk may only tell once the data go to it.
+  if (::fsync(file.file().handle()) != 0) return failureOf(file.file(), errno);
+#endif
+  return {0, QFileDevice::WriteError, writersWords};
 }
 
 } // namespace platform

@@ -24,4 +24,10 @@ bool replaceFile(const QString& path, QByteArrayView content, FileFailure* failu
 bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
                  FileFailure* failure = nullptr);
 
+// Why a whole new content of `size` bytes cannot replace the file at `path`, found by trying:
+// its folder made where missing, a temporary written and flushed beside it, then removed. For a
+// writer whose own failure keeps no cause (the settings store); a write that succeeds here
+// leaves the writer's own words as the cause.
+FileFailure writeFailureAt(const QString& path, qint64 size, const QString& writersWords);
+
 } // namespace platform

@@ -149,8 +149,7 @@ TEST(EchangeDataTest, AFailedPermanentMoveChangesNothingAndTellsItsCause) {
     const InjectedWriteFailure refused(EACCES);
     EXPECT_EQ(data.moveOut({"00001"}, MoveMode::Permanent, &error), Status::Failed);
   }
-  EXPECT_EQ(error, game.services.text(texts::CardsFileMissing) + '\n' +
-                       game.services.text(texts::RestartOrReinstallProgram) +
+  EXPECT_EQ(error, game.services.text(texts::GameFileNotWrittenNoCardChanged) +
                        "\nCause: writing in this folder is not allowed.");
   EXPECT_EQ(TempFolder::read(game.file().path()), before);
   EXPECT_EQ(data.inPlay(), (QStringList{"00001", "00004"}));

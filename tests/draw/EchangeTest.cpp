@@ -310,8 +310,8 @@ TEST(EchangeTest, APermanentMoveSurvivesAReopenAndAFailedWriteMovesNothing) {
   EXPECT_EQ(w.form.data().inPlay(), cards({4}));
   EXPECT_EQ(w.form.ListBox1->count(), 1);
   ASSERT_EQ(notices.seen().size(), 2);
-  const QStringList message = notices.seen()[1].text.split(u'\n');
-  EXPECT_EQ(message.size(), 3) << "the message, the advice and the cause";
+  EXPECT_EQ(notices.seen()[1].text,
+            game.services.text(texts::GameFileNotWrittenNoCardChanged) + "\nCause: the disk is full.");
   QFile after(game.file().path());
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), before);

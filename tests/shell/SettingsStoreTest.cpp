@@ -96,9 +96,10 @@ TEST_F(SettingsStoreTest, ErrorsAreToldInTheProgramsLanguage) {
     const char* write;
   } languages[] = {
       {true, "An error occurred while reading the settings.",
-       "An error occurred while writing to the settings."},
+       "An error occurred while writing to the settings.\nCause: a folder of that name is in the way."},
       {false, "Une erreur est survenue lors de la lecture dans la base de registre.",
-       "Une erreur est survenue lors de l'écriture dans la base de registre."},
+       "Une erreur est survenue lors de l'écriture dans la base de registre.\n"
+       "Cause : un dossier de ce nom occupe la place."},
   };
   for (const auto& language : languages) {
     setSettingsStoreLanguage(language.english);
@@ -107,13 +108,15 @@ TEST_F(SettingsStoreTest, ErrorsAreToldInTheProgramsLanguage) {
     EXPECT_EQ(notices.seen()[0].text, QString::fromUtf8(language.read));
     notices.clear();
   }
-  // A folder where the settings file goes: nothing can be written there.
+  // A folder where the settings file goes: nothing can be written there. The write says so with
+  // its cause, in one box: the values read afterwards say nothing more.
   QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").clear();
   QFile::remove(settingsFile);
   ASSERT_TRUE(QDir().mkpath(settingsFile));
   for (const auto& language : languages) {
     setSettingsStoreLanguage(language.english);
     EcrireValeurReg("Nom", "valeur");
+    EXPECT_EQ(LireValeurReg("Autre"), QString());
     ASSERT_EQ(notices.seen().size(), 1);
     EXPECT_EQ(notices.seen()[0].text, QString::fromUtf8(language.write));
     notices.clear();

@@ -16,8 +16,8 @@ constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{67
 constexpr QPoint kPermanentMoves{252, 622};
 } // namespace
 
-bool savePreviewAsPdf(const XSession& session, const QString& pdfPath) {
-  const qulonglong preview = session.waitForWindow(QStringLiteral("Pellandra - Cards preview"));
+bool savePreviewAsPdf(const XSession& session, const QString& pdfPath, const QString& title) {
+  const qulonglong preview = session.waitForWindow(title);
   if (!preview) return false;
   // The preview is named as it shows and maximised after: its menu is where it lies once it
   // fills the desk's width.

@@ -29,9 +29,10 @@ constexpr QPoint kLotoStartPlaying{1056, 647}, kLotoMultiScreen{1206, 306};
 // The main window, waited for after the start.
 qulonglong waitForMainWindow(const XSession& session);
 
-// Saves the pages of the print preview as the PDF `pdfPath` through "Create PDF" and its file
-// dialog, then closes the preview.
-bool savePreviewAsPdf(const XSession& session, const QString& pdfPath);
+// Saves the pages of the print preview titled `title` as the PDF `pdfPath` through "Create PDF"
+// and its file dialog, then closes the preview.
+bool savePreviewAsPdf(const XSession& session, const QString& pdfPath,
+                      const QString& title = QStringLiteral("Pellandra - Cards preview"));
 
 // Creates an automatic 75-ball game named `name` and makes it the current game.
 bool createBingoGame(const XSession& session, const QString& name);

@@ -117,7 +117,7 @@ TEST(DeskWindows, PosterOptionsStayChosenWhenClickedAgain) {
   })) << "the quantity is taken";
   session.click(editorPage.topLeft() + kPosterPrint);
   const QString pdf = session.scratch(QStringLiteral("poster.pdf"));
-  ASSERT_TRUE(savePreviewAsPdf(session, pdf));
+  ASSERT_TRUE(savePreviewAsPdf(session, pdf, QStringLiteral("Pellandra - Posters")));
 
   const QMultiMap<QString, double> heights = wordHeights(session, pdf);
   // A word's box is a little taller than its size in points: 26, 18 and 16 points here.

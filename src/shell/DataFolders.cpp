@@ -21,7 +21,8 @@ std::optional<QString> CreationDossiersDonnees(const InterfaceTexts& texts, cons
   if (base.isEmpty()) return cartes;
   // A new account may not have its application-data folder yet (~/.local/share on
   // Linux): it is made with its parents, the data folders below it one at a time.
-  if (!QDir().mkpath(base)) return cartes;
+  if (platform::FileFailure failure; !platform::createFolderPath(base, &failure))
+    return cartes + u'\n' + platform::causeLine(failure, english);
 
   const struct {
     QString folder;

@@ -92,6 +92,11 @@ TEST_F(DataFoldersTest, FreshAccountGetsItsApplicationDataFolderWithItsParents) 
   // A new user whose ~/.local/share does not exist yet.
   const QString share = appData.file("home/.local/share");
   const ShellServices fresh("Eng", "ZWK", share);
+  {
+    const RefusedFolderCreation readOnlyDisk(EROFS);
+    EXPECT_EQ(CreationDossiersDonnees(fresh, fresh),
+              QStringLiteral("Unable to create the cards folder\nCause: the disk is read-only."));
+  }
   EXPECT_EQ(CreationDossiersDonnees(fresh, fresh), std::nullopt);
   EXPECT_TRUE(QDir(share + "/CorvantaPlus2B/Cartes").exists());
   EXPECT_TRUE(QFile::exists(share + "/CorvantaPlus2B/SonsBdd/BdFichSon.dat"));

@@ -3,6 +3,7 @@
 #include "draw/TMasque.h"
 #include "draw/windows/PatternGrid.h"
 #include "platform/Notices.h"
+#include "platform/Paths.h"
 #include "platform/windows/ListRows.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -10,7 +11,6 @@
 #include "texts/AAEPatern.h"
 #include "texts/Common.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +29,15 @@ namespace pt = draw::tmasque;
 namespace {
 
 enum Column { NameColumn, CodeColumn, IdColumn };
+
+// Makes the patterns' folder with its empty list; a failure is told with the system's cause.
+bool createPatternFolder(const QString& folder, const QString& file, bool english) {
+  platform::FileFailure failure;
+  if (platform::createFolder(folder, &failure) && pt::createEmpty(file, &failure)) return true;
+  platform::notices().errorBox(QStringLiteral("Impossible de créer le repertoire des cartes") + u'\n' +
+                               platform::causeLine(failure, english));
+  return false;
+}
 
 } // namespace
 
@@ -117,10 +126,9 @@ QString TFrmPat::patternFile() const {
 bool TFrmPat::FormShow() {
   clearEditor();
   MajCaptionNv();
-  if (!QFileInfo(patternFolder()).isDir()) {
-    if (!QDir().mkdir(patternFolder())) return false;
-    pt::createEmpty(patternFile());
-  }
+  if (!QFileInfo(patternFolder()).isDir() &&
+      !createPatternFolder(patternFolder(), patternFile(), services_.english()))
+    return false;
   MajLWBP();
   return true;
 }
@@ -196,10 +204,7 @@ void TFrmPat::saveFailed(const QString& cause) {
 void TFrmPat::Button2Click() {
   if (refusedSquares(services_.text(texts::DoubleClickWhiteToMakePattern))) return;
   if (!QFileInfo(patternFolder()).isDir()) {
-    if (!QDir().mkdir(patternFolder()))
-      platform::notices().errorBox(QStringLiteral("Impossible de créer le repertoire des cartes"));
-    else
-      pt::createEmpty(patternFile());
+    createPatternFolder(patternFolder(), patternFile(), services_.english());
     return;
   }
   if (fileMissing(texts::CannotReadFileInFolder)) return;

@@ -123,7 +123,8 @@ TEST(EditResTest, PrintsTheChosenListAsWrittenOrWithEachCardAndItsHolder) {
   evening.window.Button1Click();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(texts, (QStringList{kList.mid(0, 8).join('\t'), kList.mid(8).join('\t')}));
-  EXPECT_EQ(title, "Pellandra - Loto.dat Date Sat 2 Mar 2024 20-00-00.txt") << "titled after the list it shows";
+  EXPECT_EQ(title, "Pellandra - Loto.dat Date Sat 2 Mar 2024 20-00-00.txt")
+      << "titled after the list it shows";
 
   texts.clear();
   evening.window.ListBox1->setCurrentRow(1);

@@ -186,10 +186,17 @@ bool deleteResultList(const InterfaceTexts& texts, const DataPaths& paths, const
                       QString* error) {
   const QString path = resultsFolder(paths) + name;
   const bool inFolder = !name.contains(u'/') && !name.contains(u'\\') && name != u".." && name != u".";
-  if (!inFolder || !platform::fileExists(path) || !platform::DeleteFileToRecycleBin(path)) {
+  if (!inFolder || !platform::fileExists(path)) {
     if (error)
       *error = texts.text(texts::CardInfoUnreadableInDataFolder) + u'\n' +
                texts.text(texts::RestartOrReinstallProgram);
+    return false;
+  }
+  platform::FileFailure failure;
+  if (!platform::DeleteFileToRecycleBin(path, &failure)) {
+    if (error)
+      *error =
+          texts.text(texts::ResultListNotDeleted) + u'\n' + platform::causeLine(failure, texts.english());
     return false;
   }
   return true;

@@ -107,12 +107,17 @@ NameFault nameFault(const QString& name) {
   return NameFault::None;
 }
 
-bool DeleteFileToRecycleBin(const QString& path) {
+bool DeleteFileToRecycleBin(const QString& path, FileFailure* failure) {
   // Qt falls back to a trash in the current folder when the data folder that holds the
   // user's trash does not exist yet; make it first so a deleted file never lands there.
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (data.isEmpty() || !QDir().mkpath(data)) return false;
-  return QFile::moveToTrash(path);
+  if (data.isEmpty())
+    return failWith(failure, {ENOENT, QFileDevice::RemoveError, QStringLiteral("no data folder")});
+  if (!createFolderPath(data, failure)) return false;
+  QFile file(path);
+  errno = 0;
+  if (file.moveToTrash()) return true;
+  return failWith(failure, failureOf(file, errno));
 }
 
 } // namespace platform

@@ -51,7 +51,7 @@ enum class NameFault { None, Empty, ControlCharacter, OnlyDots };
 // names a folder ("." and "..") or a hidden file.
 NameFault nameFault(const QString& name);
 
-// Moves a file to the desktop's trash; false when that fails.
-bool DeleteFileToRecycleBin(const QString& path);
+// Moves a file to the desktop's trash; false when that fails, with the system's cause.
+bool DeleteFileToRecycleBin(const QString& path, FileFailure* failure = nullptr);
 
 } // namespace platform

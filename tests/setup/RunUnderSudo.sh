@@ -86,8 +86,9 @@ expect_line "$report" "data=$home/.local/share"
 # the checkout holds nothing of root's.
 cmake --install "$checkout/build" --prefix "$tmp/prefix" >/dev/null || fail "the install with sudo"
 [ -x "$tmp/prefix/bin/pellandra" ] || fail "nothing installed"
-report=$(runuser -u "$user" -- env HOME="$home" DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run \
-  2>"$tmp/stderr") || fail "run as $user after an install with sudo: $(cat "$tmp/stderr")"
+report=$(runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
+  DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") ||
+  fail "run as $user after an install with sudo: $(cat "$tmp/stderr")"
 expect_line "$report" "user=$user"
 root_owned=$(find "$checkout" ! -user "$user")
 [ -z "$root_owned" ] || fail "files of another user in the checkout after the install: $root_owned"

@@ -51,11 +51,13 @@ bool createFolderPath(const QString& path, FileFailure* failure) {
   if (folderExists(folder)) return true;
   // The missing folders from the outermost in, each made on its own so that its own cause is kept.
   QStringList missing;
-  for (QString at = folder; !at.isEmpty() && !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+  QString at = folder;
+  while (!QFileInfo::exists(at) && QFileInfo(at).path() != at) {
     missing.prepend(at);
-    if (QFileInfo(at).path() == at) break;
+    at = QFileInfo(at).path();
   }
-  if (missing.isEmpty()) missing.append(folder); // a file is in the way
+  if (QFileInfo::exists(at) && !folderExists(at)) // a file where one of the folders goes
+    return failWith(failure, {EEXIST, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(EEXIST))});
   for (const QString& step : missing)
     if (!createFolder(step, failure)) return false;
   return true;

@@ -1,8 +1,12 @@
 #include "platform/Paths.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,28 @@ TEST(PathsTest, FileAndFolderPredicatesAndSingleLevelCreation) {
   EXPECT_TRUE(createFolder(folder.file("one")));
   EXPECT_TRUE(createFolder(folder.file("one"))); // already there
   EXPECT_FALSE(createFolder(folder.file("two/three")));
+}
+
+// Every missing folder is made; what stops it is named by the system's own cause, a file in the
+// way of the folder or of one above it included.
+TEST(PathsTest, FolderPathCreationKeepsTheCauseOfWhatStoppedIt) {
+  TempFolder folder;
+  EXPECT_TRUE(createFolderPath(folder.file("a/b/c")));
+  EXPECT_TRUE(folderExists(folder.file("a/b/c")));
+  EXPECT_TRUE(createFolderPath(folder.file("a/b/c"))); // already there
+  const QString file = folder.write("f.dat", "x");
+  for (const QString& path : {file, file + "/below/more"}) {
+    FileFailure failure;
+    EXPECT_FALSE(createFolderPath(path, &failure));
+    EXPECT_EQ(failure.systemError, EEXIST) << path.toStdString();
+  }
+  FileFailure failure;
+  {
+    const RefusedFolderCreation readOnlyDisk(EROFS);
+    EXPECT_FALSE(createFolderPath(folder.file("d/e"), &failure));
+  }
+  EXPECT_EQ(failure.systemError, EROFS);
+  EXPECT_FALSE(QFileInfo::exists(folder.file("d")));
 }
 
 TEST(PathsTest, LocalAppDataFolderIsAbsolute) {

@@ -452,6 +452,36 @@ TEST(DrawScreenTest, EnterActsOnTheFocusedControlOnly) {
   }
 }
 
+// A draw started by Enter in the seconds field is stopped from the keyboard: the keyboard goes to
+// the stop beside the field, whose Enter stops the draw, and comes back to the field with the draw
+// controls.
+TEST(DrawScreenTest, ADrawStartedFromTheKeyboardIsStoppedFromIt) {
+  for (const ScreenGame& game : kGames) {
+    SCOPED_TRACE(game.name);
+    Screen screen(game);
+    screen.store("PleinEcr", "N");
+    draw::DrawScreen& window = screen.open();
+    if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
+      bingo->PmPermSansGrilleClick();
+    else
+      dynamic_cast<TfrmTirage&>(window).PmPermSansGrilleClick();
+    QApplication::setActiveWindow(&window);
+    window.Edit4->setFocus();
+    typeAsReader(window, "3\r");
+    ASSERT_EQ(window.controller().autoState(), draw::AutoState::Running);
+    EXPECT_EQ(window.focusWidget(), window.Button12);
+    if (screen.automatic.isActive()) screen.automatic.fire();
+    sendKey(window, QEvent::KeyPress, u'\r');
+    sendKey(window, QEvent::KeyRelease, u'\r');
+    for (int step = 0; step < 10 && window.controller().stepRunning(); ++step)
+      screen.endHold();
+    EXPECT_EQ(window.controller().autoState(), draw::AutoState::Off);
+    EXPECT_TRUE(window.Edit4->isEnabled());
+    EXPECT_EQ(window.focusWidget(), window.Edit4);
+    screen.said();
+  }
+}
+
 // With every number out, neither the automation dialog nor the interval draw starts.
 TEST(DrawScreenTest, NoAutomaticDrawOnceEveryNumberIsOut) {
   for (const ScreenGame& game : kGames) {

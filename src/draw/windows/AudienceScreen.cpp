@@ -83,13 +83,21 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // The keyboard stays with the draw screen, where the organiser types the numbers: this window
   // takes none when shown, and gives back what a window system gave it once it stands still.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] {
-    if (!keyboardOwner_) return;
-    keyboardOwner_->raise();
-    keyboardOwner_->activateWindow();
-    // Beside the draw screen on its monitor, it stays in sight above it.
-    if (!isFullScreen()) raise();
-  });
+  connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] { giveKeyboardBack(); });
+}
+
+// Back to the draw screen that opened this window, which stays in sight above it when beside it
+// on its monitor. The menu bar leaves the keyboard mode Qt puts it in as a menu closes by Escape,
+// where Enter would open a menu or choose the item under the pointer.
+void AudienceScreen::giveKeyboardBack() {
+  if (menuBar()->hasFocus()) menuBar()->clearFocus();
+  if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return;
+  // A box this window opened keeps the keyboard until it is answered.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != keyboardOwner_) return;
+  keyboardOwner_->raise();
+  keyboardOwner_->activateWindow();
+  if (!isFullScreen()) raise();
 }
 
 AudienceScreen::~AudienceScreen() {
@@ -162,6 +170,12 @@ void AudienceScreen::buildMenus() {
                                      services_.text(texts::HelpMultiScreen));
     });
   });
+  // However a menu closes (Escape, a click elsewhere, an item chosen), the next digits and their
+  // Enter go to the draw screen's field. Queued: Qt puts the menu bar in its keyboard mode after
+  // the menu has hidden.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { giveKeyboardBack(); }); });
 }
 
 // Its own box opens over this screen, which leaves the top meanwhile. On a Wayland desktop a

@@ -67,6 +67,7 @@ protected:
 
 private:
   bool passKey(QKeyEvent* event);
+  void giveKeyboardBack();
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
   QScreen* deskScreen() const;

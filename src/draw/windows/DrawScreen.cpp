@@ -183,9 +183,13 @@ void DrawScreen::askToStop(QLabel* line) {
   controller_->stopAutomatic();
 }
 
-// The number page's stop takes clicks only while the automatic draw runs, and stands out.
+// The number page's stop takes clicks only while the automatic draw runs, and stands out. Off
+// with the keyboard on it, it leaves the keyboard where Qt moves it, for the draw controls to take
+// back as they come on.
 void DrawScreen::showStopAvailable(bool running) {
+  const bool hadKeyboard = focusWidget() == Button12;
   Button12->setEnabled(running);
+  if (hadKeyboard && !running && keyboardControl_) keyboardMovedTo_ = focusWidget();
   QFont font = Button12->font();
   font.setBold(running);
   Button12->setFont(font);
@@ -201,8 +205,11 @@ void DrawScreen::autoStateChanged(AutoState state) {
   switch (state) {
   case AutoState::Running:
     automation_.started();
-    setManualEnabled(false);
+    // The stop comes on before the draw controls go off: the keyboard on the seconds or their
+    // button moves on to the next control that takes it, the stop beside them, so a draw
+    // started from the keyboard is stopped from it.
     showStopAvailable(true);
+    setManualEnabled(false);
     return;
   case AutoState::Done: automation_.done(); return;
   case AutoState::Off:

@@ -14,8 +14,9 @@ namespace {
 // and the seconds' field beside "Randow Draw each".
 constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728};
 // The audience screen's display menu, its "Number and grid associated" (as the screen shows it
-// first) and a dark part that the menu covers once open, from the screen's top-left corner.
-constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29};
+// first), its menu bar's "Draw a number" and a dark part that the menu covers once open, from the
+// screen's top-left corner.
+constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29}, kHallDrawNumber{336, 8};
 constexpr QRect kUnderHallMenu{10, 26, 200, 40};
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
 constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
@@ -44,8 +45,9 @@ bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
 } // namespace
 
 // On the 90-ball number page a number typed and Enter draws that number alone, a card's code read
-// there draws none, and seconds typed and Enter start the automatic draw, which goes on drawing:
-// no button takes the Enter. The hall's board shows the numbers.
+// there draws none, however a menu of the hall's screen closed before, and seconds typed and Enter
+// start the automatic draw, which goes on drawing until Enter stops it. The hall's board shows the
+// numbers.
 TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   XSession session;
   ASSERT_TRUE(session.started());
@@ -96,21 +98,47 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 2; }))
       << "the number typed after the hall's menu was not drawn";
-
-  // The seconds field is off while the number before it is announced, its "Randow Draw each"
-  // greyed; keys typed then go to the field the keyboard comes back to. As a person would, wait
-  // for the button to light before clicking the field.
+  // The draw controls are off while a number is announced, "Randow Draw each" greyed; keys typed
+  // then go to the field the keyboard comes back to. As a person would, wait for them to light.
   EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
       << "the draw controls stayed off";
+
+  // A menu closed by Escape leaves the keyboard with the draw screen too, the pointer resting on
+  // the menu bar's "Draw a number": the digits and their Enter draw 62 (the result list says
+  // which), no menu drops open on the hall and no random number comes.
+  session.click(session.geometry(audience).topLeft() + kHallMenu);
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(underMenu) != menuClosed; }))
+      << "the audience screen's menu did not open";
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(underMenu) == menuClosed; }))
+      << "Escape left the audience screen's menu open";
+  session.point(session.geometry(audience).topLeft() + kHallDrawNumber);
+  session.type(QStringLiteral("62"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 3; }))
+      << "the number typed after Escape in the hall's menu was not drawn";
+  EXPECT_EQ(session.screenshot().copy(underMenu), menuClosed) << "Enter opened a menu on the hall";
+  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+      << "the draw controls stayed off";
+
   session.click(kSeconds);
   session.key(QStringLiteral("ctrl+a"));
   session.type(QStringLiteral("3"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 3; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }))
       << "the automatic draw did not start";
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }, 40000))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 5; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
+  // Started from the keyboard, it stops from the keyboard: the keyboard went to "Cancel Randow
+  // Draw". Once the draw controls are back no number comes within two intervals.
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+      << "Enter did not stop the automatic draw";
+  const int stoppedAt = drawnCells(session.screenshot(), board);
+  EXPECT_FALSE(
+      XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > stoppedAt; }, 6500))
+      << "the automatic draw went on after Enter";
 
   before = session.windows();
   session.activate(drawScreen);
@@ -124,12 +152,12 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   const QStringList lists = resultLists(home, kLotoGame);
   ASSERT_EQ(lists.size(), 1);
   const QSet<int> recordedLoto = readResultList(home, lists.first()).drawn;
-  EXPECT_TRUE(recordedLoto.contains(27) && recordedLoto.contains(45));
+  EXPECT_TRUE(recordedLoto.contains(27) && recordedLoto.contains(45) && recordedLoto.contains(62));
 }
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a
 // number picked in "Selected Numbers" asks nothing and takes nothing out, nor does a code read
-// into the question of taking it out answer it; the card shown follows "All cards" as the
+// into the question of taking it out answer it, and Tab to "No" and Return keep the number; the card shown follows "All cards" as the
 // organiser presses Down or types a card's number, and Enter there asks nothing; seconds typed
 // and Enter start the automatic draw.
 TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
@@ -182,10 +210,12 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   session.activate(removal);
   EXPECT_TRUE(readCodeIsNoticed(session, code)) << "a code read into the question went unsaid";
   ASSERT_TRUE(session.exists(removal)) << "a code answered the question";
+  // Tab to "No" and Return answer No: the number stays.
   session.activate(removal);
-  session.key(QStringLiteral("Escape"));
-  ASSERT_TRUE(session.waitUntilGone(removal));
-  EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "a code took a number out";
+  session.key(QStringLiteral("Tab"));
+  session.key(QStringLiteral("Return"));
+  ASSERT_TRUE(session.waitUntilGone(removal)) << "Tab and Return did not answer the question";
+  EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "Tab to No and Return took a number out";
 
   const auto card = [&] { return session.screenshot().copy(kCardShown); };
   const QImage empty = card();

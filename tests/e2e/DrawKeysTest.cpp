@@ -157,9 +157,9 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a
 // number picked in "Selected Numbers" asks nothing and takes nothing out, nor does a code read
-// into the question of taking it out answer it, and Tab to "No" and Return keep the number; the card shown follows "All cards" as the
-// organiser presses Down or types a card's number, and Enter there asks nothing; seconds typed
-// and Enter start the automatic draw.
+// into the question of taking it out answer it, and Tab to "No" and Return keep the number; the card shown
+// follows "All cards" as the organiser presses Down or types a card's number, and Enter there asks nothing;
+// seconds typed and Enter start the automatic draw.
 TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   XSession session;
   ASSERT_TRUE(session.started());

@@ -233,6 +233,17 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   ASSERT_EQ(answerNewWindow(before), QLatin1String("Information")) << "a prefixed code went unsaid";
   session.activate(sale);
   session.keepScreenshot(QStringLiteral("direct-sale-after-scans.png")); // quantity 2, total 4,00
+  // Enter in the quantity moves the focus on, to "Validate": a digit typed next changes no
+  // quantity, and the total stays that of two cards.
+  const QImage totalOfTwo = session.screenshot().copy(kSaleTotal);
+  session.click(kSaleQuantity);
+  session.key(QStringLiteral("ctrl+a"));
+  session.type(QStringLiteral("2"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("5"));
+  EXPECT_FALSE(
+      XSession::happensWithin([&] { return session.screenshot().copy(kSaleTotal) != totalOfTwo; }, 1500))
+      << "Enter left the keyboard in the quantity";
   session.click(kSaleName);
   session.type(QStringLiteral("Martin"));
   before = session.windows();

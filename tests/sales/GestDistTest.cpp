@@ -57,11 +57,19 @@ struct Distribution {
 
 } // namespace
 
-// Enter in the distribution window clicks a button only where the button has the focus.
+// Enter in the distribution window clicks a button only where the button has the focus, and
+// moves the focus on from the card-selection fields.
 TEST(GestDistTest, EnterActsOnTheFocusedControlOnly) {
   RecordingNotices notices;
   Distribution d("EEJEE");
-  EXPECT_EQ(enterFaults(d.form), QStringList());
+  const QList<EnterStep> steps = enterWalk(d.form);
+  EXPECT_EQ(enterFaults(steps), QStringList());
+  // The three card-selection fields move the focus on, the last to the button beside them.
+  QStringList moves;
+  for (const EnterStep& step : steps)
+    if (!step.focusTo.isEmpty()) moves << step.row();
+  EXPECT_EQ(moves, QStringList({"QLineEdit > -; focus > QLineEdit", "QLineEdit > -; focus > QLineEdit",
+                                "QLineEdit > -; focus > QPushButton \"Help\""}));
 }
 
 TEST(GestDistTest, ValidatingGivesTheSelectedCardsTheirHolderAndSaysSoOnlyWhenWritten) {

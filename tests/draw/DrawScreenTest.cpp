@@ -93,6 +93,13 @@ struct Screen {
     else if (steps.isActive())
       steps.fire();
   }
+  // "Permanent - without Grid": the number page with its own controls.
+  void showNumberPage() {
+    if (auto* bingo = dynamic_cast<TfrmAAETirage*>(window.get()))
+      bingo->PmPermSansGrilleClick();
+    else
+      dynamic_cast<TfrmTirage&>(*window).PmPermSansGrilleClick();
+  }
   void type(const QString& text) {
     window->Edit2->setText(text);
     window->Button11Click();
@@ -436,10 +443,7 @@ TEST(DrawScreenTest, EnterActsOnTheFocusedControlOnly) {
     }
     window.ListBox1->setCurrentRow(0);
     EXPECT_EQ(enterFaults(window), QStringList()) << "operator page";
-    if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
-      bingo->PmPermSansGrilleClick();
-    else
-      dynamic_cast<TfrmTirage&>(window).PmPermSansGrilleClick();
+    screen.showNumberPage();
     EXPECT_EQ(enterFaults(window), QStringList()) << "number page";
     EXPECT_EQ(window.controller().engine().drawnCount(), 2);
     screen.said();
@@ -461,10 +465,7 @@ TEST(DrawScreenTest, ADrawStartedFromTheKeyboardIsStoppedFromIt) {
     Screen screen(game);
     screen.store("PleinEcr", "N");
     draw::DrawScreen& window = screen.open();
-    if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
-      bingo->PmPermSansGrilleClick();
-    else
-      dynamic_cast<TfrmTirage&>(window).PmPermSansGrilleClick();
+    screen.showNumberPage();
     QApplication::setActiveWindow(&window);
     window.Edit4->setFocus();
     typeAsReader(window, "3\r");

@@ -30,7 +30,7 @@ constexpr QPoint kGnomeEmptyMain{800, 600};
 constexpr GnomePlaces kGnomeNative{
     {1123, 377}, {906, 683}, {1202, 310}, {532, 693}, {636, 725}, {306, 732}, MutterSession::kHallScale},
     kGnomeXWayland{{1113, 381}, {1068, 645}, {1204, 317}, {535, 692}, {638, 724}, {309, 731}, 1};
-constexpr QPoint kGnomeDisplayMenu{78, 8}, kGnomeMonitorMenu{420, 8};
+constexpr QPoint kGnomeDisplayMenu{78, 8}, kGnomeDrawNumber{336, 8}, kGnomeMonitorMenu{420, 8};
 // Where the number page shows the number drawn.
 const QRect kGnomeDeskNumber{300, 100, 766, 450};
 
@@ -94,16 +94,17 @@ bool gnomeMenuOpens(const MutterSession& session, QPoint at, bool native) {
   return XSession::waitUntil([&] { return session.screenshot().copy(under) != closed; });
 }
 
-// Takes the first item of the menu opened at `at` by keys, as on the scale-2 hall its items are out
-// of the pointer's reach, and waits for the menu to close: keys typed before it closes go to it.
-bool takeFirstGnomeItem(const MutterSession& session, QPoint at, bool native) {
+// Opens the menu at `at`, closes it by `keys` (its first item by keys, as on the scale-2 hall its
+// items are out of the pointer's reach, or Escape), and waits for it to close: keys typed before it
+// closes go to it.
+bool closeGnomeMenuByKeys(const MutterSession& session, QPoint at, bool native, const QStringList& keys) {
   const QList<GnomePlaced> before = session.windows();
   const QRect under = gnomeUnderTitle(at);
   const QImage closed = session.screenshot().copy(under);
   if (!gnomeMenuOpens(session, at, native)) return false;
   const QList<GnomePlaced> opened = session.windows();
-  session.key(QStringLiteral("Down"));
-  session.key(QStringLiteral("Return"));
+  for (const QString& key : keys)
+    session.key(key);
   if (native) return opened.size() > before.size() && session.waitUntilGone(opened.last().id);
   return XSession::waitUntil([&] { return session.screenshot().copy(under) == closed; });
 }
@@ -160,8 +161,8 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   // A number typed on the draw screen's number page and Enter draws it: the desk shows it. Then an
   // item of the hall's display menu (the display as it is), after which mutter keeps the keyboard
   // on the audience screen; the next number is typed straight away, and the hall's board shows
-  // both. Menu items on the scale-2 hall are taken by keys: the menu opens as a small misplaced
-  // popup there.
+  // both; likewise after the menu is closed by Escape. Menu items on the scale-2 hall are taken by keys: the
+  // menu opens as a small misplaced popup there.
   QList<QRect> hallBoard;
   ASSERT_TRUE(XSession::waitUntil([&] {
     hallBoard = e2e::findCells(session.screenshot(), MutterSession::kHall, 90);
@@ -178,13 +179,24 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   EXPECT_TRUE(XSession::waitUntil([&] { return gnomeDifference(deskNumber(), noNumber) > kGnomeUnchanged; }))
       << "the desk shows no number";
   session.keepScreenshot(shots + QStringLiteral("typed.png"));
-  ASSERT_TRUE(takeFirstGnomeItem(session, onHall(kGnomeDisplayMenu), native))
+  ASSERT_TRUE(closeGnomeMenuByKeys(session, onHall(kGnomeDisplayMenu), native, {"Down", "Return"}))
       << "the display menu did not close";
   session.type(QStringLiteral("45"));
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 2; }))
       << "the hall's board does not show the two numbers typed";
   session.keepScreenshot(shots + QStringLiteral("typed-after-menu.png"));
+  // The display menu closed by Escape, the pointer then resting on the hall's "Draw a number": the
+  // next digits and Enter draw 62, not a random number.
+  ASSERT_TRUE(closeGnomeMenuByKeys(session, onHall(kGnomeDisplayMenu), native, {"Escape"}))
+      << "Escape left the display menu open";
+  session.point(onHall(kGnomeDrawNumber));
+  session.type(QStringLiteral("62"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 3; }))
+      << "the number typed after Escape in the hall's menu was not drawn";
+  EXPECT_TRUE(e2e::isDrawnColour(e2e::cellColour(session.screenshot(), hallBoard.value(61))))
+      << "62 was not drawn after Escape in the hall's menu";
 
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is
   // taken by keys.

@@ -62,6 +62,7 @@ public:
   // The pointer comes there and rests before the button goes down: mutter hands the program a
   // button at the last place it told it of.
   void click(QPoint at) const;
+  void point(QPoint at) const { screen_.point(at); } // the pointer comes there and rests
   void type(const QString& text) const { screen_.type(text); }
   void key(const QString& keys) const { screen_.key(keys); }
   QImage screenshot() const { return screen_.screenshot(); }

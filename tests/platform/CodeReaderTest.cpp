@@ -228,8 +228,9 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     EXPECT_EQ(hall.pressed, typed && row.place == ReadPlace::DrawField ? 1 : 0)
         << "the Enter pressed a button";
     EXPECT_FALSE(hall.answered) << "the Enter answered the question";
-    if (row.place == ReadPlace::Question)
+    if (row.place == ReadPlace::Question) {
       EXPECT_EQ(hall.question.focusWidget(), hall.question.defaultButton()) << "the keys moved the answer";
+    }
     EXPECT_EQ(hall.takingList->currentIndex(), 0) << "the Enter chose in the open list";
     const QString dropped =
         row.place == ReadPlace::MessageOverTaking ? kReaderOverMessage : kReaderCodeDropped;

@@ -22,23 +22,52 @@ QStringList stepsOf(const QString& document) {
   return document.split(QRegularExpression(QStringLiteral("\\n(?=\\d+\\. )")));
 }
 
-// `name` as a whole word: no letter, digit or underscore runs on at either end.
-bool holdsWord(const QString& line, const QString& name) {
+// Where `name` first stands in `line` as a whole word (no letter, digit or underscore runs on at
+// either end), or -1.
+qsizetype wordAt(const QString& line, const QString& name) {
   const QString before = name.front().isLetterOrNumber() || name.front() == u'_' ? "(?<!\\w)" : "";
   const QString after = name.back().isLetterOrNumber() || name.back() == u'_' ? "(?!\\w)" : "";
-  return line.contains(QRegularExpression(before + QRegularExpression::escape(name) + after));
+  return QRegularExpression(before + QRegularExpression::escape(name) + after).match(line).capturedStart();
 }
 
-// A definition stands at the start of its line, where a call or a use stands indented.
-bool defines(const QString& line, const QString& name) {
-  return !line.isEmpty() && !line.front().isSpace() && !line.startsWith(u'/') && holdsWord(line, name);
+// The code of `line`, without its comment: a comment never holds a stop's name.
+QString codeOf(const QString& line) {
+  const QString trimmed = line.trimmed();
+  if (trimmed.startsWith(u'*') || trimmed.startsWith(QStringLiteral("/*"))) return {};
+  QChar quote;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (!quote.isNull()) {
+      if (c == u'\\')
+        ++i;
+      else if (c == quote)
+        quote = QChar();
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u'/' && i + 1 < line.size() && (line[i + 1] == u'/' || line[i + 1] == u'*')) {
+      return line.left(i);
+    }
+  }
+  return line;
 }
+
+// A definition stands at the start of its line, where a call or a use stands indented, and
+// names what it defines before its first bracket: a one-line definition that calls `name` in
+// its body does not define it.
+bool defines(const QString& line, const QString& name) {
+  const QString code = codeOf(line);
+  if (code.isEmpty() || code.front().isSpace()) return false;
+  const qsizetype at = wordAt(code, name), bracket = code.indexOf(u'(');
+  return at >= 0 && (bracket < 0 || at < bracket);
+}
+
+bool holds(const QString& line, const QString& name) { return wordAt(codeOf(line), name) >= 0; }
 
 // Where `name` stands in `lines` now: the lines that hold it (that define it, for a definition).
 QString whereNow(const QStringList& lines, const QString& name, bool definition) {
   QStringList found;
   for (int i = 0; i < lines.size(); ++i)
-    if (definition ? defines(lines[i], name) : holdsWord(lines[i], name)) found << QString::number(i + 1);
+    if (definition ? defines(lines[i], name) : holds(lines[i], name)) found << QString::number(i + 1);
   if (found.isEmpty()) return QStringLiteral("it is no longer in that file");
   return QStringLiteral("it stands at %1 %2 now")
       .arg(found.size() == 1 ? "line" : "lines", found.join(u", "));
@@ -74,7 +103,7 @@ QStringList faultsOf(const QString& step, const QString& sourceRoot, int* stops)
     if (file.isEmpty() || !QFile::exists(path))
       faults << where + ": there is no such file";
     else if (line < 1 || line > lines.size() ||
-             !(definition ? defines(lines[line - 1], name) : holdsWord(lines[line - 1], name)))
+             !(definition ? defines(lines[line - 1], name) : holds(lines[line - 1], name)))
       faults << where + (definition ? " no longer defines it; " : " no longer holds it; ") +
                     whereNow(lines, name, definition);
   }
@@ -111,13 +140,17 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
   ASSERT_TRUE(QDir(root.path()).mkpath("src/draw"));
   QFile source(root.path() + "/src/draw/Screen.cpp");
   ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-  source.write("void Screen::startAutomaticDraw() {}\n" // 1
-               "\n"                                     // 2
-               "void Screen::click() {\n"               // 3
-               "  startAutomaticDraw();\n"              // 4
-               "  audience_.setBanner(text);\n"         // 5
-               "}\n"                                    // 6
-               "void Screen::setBanner() {}\n");        // 7
+  source.write("void Screen::startAutomaticDraw() {}\n"               // 1
+               "\n"                                                   // 2
+               "void Screen::click() {\n"                             // 3
+               "  startAutomaticDraw();\n"                            // 4
+               "  audience_.setBanner(text);\n"                       // 5
+               "}\n"                                                  // 6
+               "void Screen::setBanner() {}\n"                        // 7
+               "void Screen::stop() { stopAutomaticDraw(); }\n"       // 8
+               "// stopAutomaticDraw ends the automatic draw\n"       // 9
+               "void Screen::close() {} // closeScreen comes later\n" // 10
+               "  /* closeScreen */ int y = 0;\n");                   // 11
   source.close();
   const struct {
     const char* stop;
@@ -142,6 +175,25 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
       {"`draw/Gone.cpp:1` (`click`)",
        "docs/FLOWS.md: the stop draw/Gone.cpp:1 (`click`): there is no such file"},
       {"`draw/Screen.cpp:3`", "docs/FLOWS.md: a stop without its name in brackets: 1. `draw/Screen.cpp:3`"},
+      // A one-line definition that calls the name in its body defines something else.
+      {"`draw/Screen.cpp:8` (defines `stopAutomaticDraw`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:8 (defines `stopAutomaticDraw`) no longer defines it; it is "
+       "no longer in that file"},
+      {"`draw/Screen.cpp:8` (`stopAutomaticDraw`)", nullptr},
+      // A comment never holds a stop's name, at the start of its line or after code.
+      {"`draw/Screen.cpp:9` (defines `stopAutomaticDraw`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:9 (defines `stopAutomaticDraw`) no longer defines it; it is "
+       "no longer in that file"},
+      {"`draw/Screen.cpp:9` (`stopAutomaticDraw`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:9 (`stopAutomaticDraw`) no longer holds it; it stands at "
+       "line "
+       "8 now"},
+      {"`draw/Screen.cpp:10` (`closeScreen`)", "docs/FLOWS.md: the stop draw/Screen.cpp:10 (`closeScreen`) "
+                                               "no longer holds it; it is no longer in that "
+                                               "file"},
+      {"`draw/Screen.cpp:11` (`closeScreen`)", "docs/FLOWS.md: the stop draw/Screen.cpp:11 (`closeScreen`) "
+                                               "no longer holds it; it is no longer in that "
+                                               "file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stop);

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 // Ids of the caption table that hold an entry; every other id from 51 to 1428 is a gap.
@@ -12,6 +14,23 @@ constexpr std::pair<int, int> captionRanges[] = {
     {52, 67},   {70, 85},   {88, 175},    {177, 288},   {370, 423},   {428, 451},   {479, 730},   {738, 776},
     {804, 897}, {925, 947}, {1040, 1153}, {1155, 1158}, {1250, 1281}, {1363, 1385}, {1387, 1428},
 };
+
+// Lgn ids of the texts this program adds.
+constexpr int kOwnTextsFirst = 900, kOwnTextsLast = 1499;
+
+// The ids of this program's own texts that no row of `rows` takes, as runs "901, 903-904".
+QString freeOwnIds(const QHash<int, Texts::Entry>& rows) {
+  QStringList runs;
+  for (int id = kOwnTextsFirst; id <= kOwnTextsLast; ++id) {
+    if (rows.contains(id)) continue;
+    int last = id;
+    while (last < kOwnTextsLast && !rows.contains(last + 1))
+      ++last;
+    runs << (last == id ? QString::number(id) : QStringLiteral("%1-%2").arg(id).arg(last));
+    id = last;
+  }
+  return runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral(", "));
+}
 
 const QRegularExpression& fieldPattern() {
   static const QRegularExpression pattern(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
@@ -104,6 +123,7 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
   static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
   Texts texts;
   QSet<QString> names;
+  std::vector<std::pair<int, QString>> misplaced; // reported once every id in use is known
   int lineNumber = 0;
   const auto report = [&](const QString& what) {
     if (problems) problems->append(QStringLiteral("line %1: %2").arg(lineNumber).arg(what));
@@ -122,7 +142,7 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
     }
     const Table table = cells[0] == QLatin1String("Lgn") ? Table::Lgn : Table::LgnC;
     if (!inTable(table, id, true)) {
-      report(QStringLiteral("%1 %2 is outside its table or on a gap").arg(cells[0]).arg(id));
+      misplaced.push_back({lineNumber, QStringLiteral("%1 %2").arg(cells[0]).arg(id)});
       continue;
     }
     const QString& name = cells[2];
@@ -137,6 +157,16 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
     if (rows.contains(id)) report(QStringLiteral("%1 %2 given twice").arg(cells[0]).arg(id));
     rows.insert(id, Entry{name, unescape(cells[3]), unescape(cells[4])});
   }
+  for (const auto& [line, row] : misplaced)
+    if (problems)
+      problems->append(
+          QStringLiteral("line %1: %2 is outside its table or on a gap; this program's own texts, "
+                         "captions too, take free ids of Lgn %3-%4: %5")
+              .arg(line)
+              .arg(row)
+              .arg(kOwnTextsFirst)
+              .arg(kOwnTextsLast)
+              .arg(freeOwnIds(texts.lgn_)));
   return texts;
 }
 
@@ -144,7 +174,7 @@ bool Texts::inTable(Table table, int id, bool english) {
   // Lgn 900 to 1499 hold the program's later texts (names refused, damaged files, captions
   // and messages once written in the code), away from the numbers 0 to 700 the text files
   // of every edition share.
-  if (table == Table::Lgn) return (id >= 0 && id <= 700) || (id >= 900 && id <= 1499);
+  if (table == Table::Lgn) return (id >= 0 && id <= 700) || (id >= kOwnTextsFirst && id <= kOwnTextsLast);
   if (!english && (id == 370 || id == 1363)) return false;
   for (const auto& [first, last] : captionRanges)
     if (id >= first && id <= last) return true;

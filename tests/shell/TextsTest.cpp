@@ -134,6 +134,20 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 
+// A row on a gap says which ids a new text may take.
+TEST(TextsTest, AMisplacedRowNamesTheFreeIdsOfTheProgramsOwnTexts) {
+  QByteArray tsv;
+  for (int id = 900; id <= 1499; ++id)
+    if (id != 901 && id != 950 && id != 951)
+      tsv += "Lgn\t" + QByteArray::number(id) + "\tText" + QByteArray::number(id) + "\tf\te\n";
+  tsv += "LgnC\t1495\tNewCaption\tnouveau\tnew\n";
+  QStringList problems;
+  Texts::parse(tsv, &problems);
+  EXPECT_EQ(problems.join(u'\n').toStdString(),
+            "line 598: LgnC 1495 is outside its table or on a gap; this program's own texts, captions too, "
+            "take free ids of Lgn 900-1499: 901, 950-951");
+}
+
 // Code calls a text by its name, so a name must be one that the generated header can hold,
 // and must name one text only.
 TEST(TextsTest, NamesAreIdentifiersGivenOnce) {

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "games/TCarte.h"
-#include "platform/Record.h"
 
 #include <QString>
 
 #include <array>
-#include <initializer_list>
-#include <vector>
 
 namespace games {
 
@@ -18,35 +15,30 @@ struct Holder {
   bool operator==(const Holder&) const = default;
 };
 
-// One field of the holder: where a `Holder` keeps it, the card record's field, the room it has
-// and its name in the records.
+// One field of the holder: where a `Holder` keeps it, the room it has, and where every record
+// that holds a holder keeps it. The records' sizes never change, since organisers' files
+// already hold them: a new field takes a spare field of each record, of its room.
 struct HolderField {
   QString Holder::*member;
-  tcarte::Field card;
   int capacity;
-  const char* name;
+  tcarte::Field card;      // in the card record
+  const char* playersBase; // the field's name in the players-base record (`sales::tjoueur`)
+  const char* earlier;     // its name in the earlier products' cards and addresses; none: they lack it
 };
 
-// The holder's fields in the order the records store them: a card record from `tcarte::Nom`
-// on, a players-base record right after its number. A card's are set when it is given out or
-// sold and cleared when it goes back. Every list of the holder's fields reads
-// this table; the windows name their inputs by `member`, so they follow it too.
+// The holder's fields in the order the windows that list them in the records' order show them.
+// A card's are set when it is given out or sold and cleared when it goes back. Every list of
+// the holder's fields reads this table; the windows name their inputs by `member`, so they
+// follow it too.
 inline constexpr auto holderFields = std::to_array<HolderField>({
-    {&Holder::Nom, tcarte::Nom, 15, "Nom"},
-    {&Holder::Prenom, tcarte::Prenom, 15, "Prenom"},
-    {&Holder::Adres1, tcarte::Adres1, 35, "Adres1"},
-    {&Holder::Adres2, tcarte::Adres2, 35, "Adres2"},
-    {&Holder::CP, tcarte::CP, 5, "CP"},
-    {&Holder::Ville, tcarte::Ville, 30, "Ville"},
-    {&Holder::Tel, tcarte::Tel, 14, "Tel"},
+    {&Holder::Nom, 15, tcarte::Nom, "Nom", "Nom"},
+    {&Holder::Prenom, 15, tcarte::Prenom, "Prenom", "Prenom"},
+    {&Holder::Adres1, 35, tcarte::Adres1, "Adres1", "Adres1"},
+    {&Holder::Adres2, 35, tcarte::Adres2, "Adres2", "Adres2"},
+    {&Holder::CP, 5, tcarte::CP, "CP", "CP"},
+    {&Holder::Ville, 30, tcarte::Ville, "Ville", "Ville"},
+    {&Holder::Tel, 14, tcarte::Tel, "Tel", "Tel"},
 });
-
-constexpr bool holderFieldsFollowTheCard() {
-  for (std::size_t row = 0; row < holderFields.size(); ++row)
-    if (holderFields[row].card != tcarte::Nom + int(row)) return false;
-  return true;
-}
-static_assert(holderFieldsFollowTheCard(), "the card record names its holder's fields in the table's order");
 
 // The row of `member`.
 constexpr const HolderField& holderField(QString Holder::*member) {
@@ -55,9 +47,5 @@ constexpr const HolderField& holderField(QString Holder::*member) {
     ++row;
   return holderFields[row];
 }
-
-// A record's fields: `before`, the holder's, then `after`.
-std::vector<platform::FieldSpec> withHolderFields(std::initializer_list<platform::FieldSpec> before,
-                                                  std::initializer_list<platform::FieldSpec> after);
 
 } // namespace games

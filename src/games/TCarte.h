@@ -15,7 +15,7 @@ enum Field {
   InfB,
   InfMA,
   InfMB,
-  Nom, // Nom to Tel: the holder's fields (games::holderFields)
+  Nom, // the holder's fields are those games::holderFields names
   Prenom,
   Adres1,
   Adres2,

@@ -7,10 +7,17 @@
 // player n; a deleted player keeps its slot, emptied, with its hidden flag set.
 namespace sales::tjoueur {
 
+// The holder's fields are those games::holderFields names.
 enum Field {
   ID,
-  FirstHolderField, // then the rest of games::holderFields, in its order
-  Reserve1 = FirstHolderField + int(games::holderFields.size()),
+  Nom,
+  Prenom,
+  Adres1,
+  Adres2,
+  CP,
+  Ville,
+  Tel,
+  Reserve1,
   Reserve2,
   Reserve3,
   Reserve4,
@@ -26,7 +33,7 @@ enum Field {
 
 const platform::RecordLayout& layout();
 // The field of the holder's field `row` of games::holderFields.
-constexpr int holderField(std::size_t row) { return FirstHolderField + int(row); }
+int holderField(std::size_t row);
 
 // A record with every reserved text empty.
 platform::Record make(qint32 id, const Holder& holder, bool hidden = false);

@@ -24,7 +24,7 @@ inline void typeEveryField(const sales::windows::HolderEdits& edits) {
 inline void expectEveryField(const SalesGame& game, int card) {
   for (std::size_t row = 0; row < games::holderFields.size(); ++row) {
     const games::HolderField& field = games::holderFields[row];
-    EXPECT_EQ(game.text(card, field.card), typed(row).left(field.capacity)) << field.name;
+    EXPECT_EQ(game.text(card, field.card), typed(row).left(field.capacity)) << field.playersBase;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "sales/PlayersBase.h"
+#include "games/TCarte.h"
 #include "sales/TJoueur.h"
 #include "support/InjectedWriteFailure.h"
 #include "support/TempFolder.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 
 using namespace sales;
 using playersbase::Status;
@@ -56,6 +58,20 @@ TEST(TJoueurTest, FieldsSitAtTheirOffsetsInA428ByteRecord) {
   EXPECT_EQ(tjoueur::holder(record), kMartin);
   EXPECT_TRUE(tjoueur::hidden(record));
   EXPECT_FALSE(tjoueur::hidden(tjoueur::make(7, kMartin)));
+}
+
+// Each record that holds a holder keeps each of its fields where the table says, with its room.
+TEST(TJoueurTest, EveryHolderFieldHasItsRoomInTheCardAndThePlayersBase) {
+  std::set<int> cardFields, baseFields;
+  for (std::size_t row = 0; row < games::holderFields.size(); ++row) {
+    const games::HolderField& field = games::holderFields[row];
+    SCOPED_TRACE(field.playersBase);
+    EXPECT_TRUE(cardFields.insert(field.card).second) << "a card field two rows share";
+    EXPECT_TRUE(baseFields.insert(tjoueur::holderField(row)).second) << "a players-base field two rows share";
+    EXPECT_EQ(tjoueur::layout().field(tjoueur::holderField(row)).name, QLatin1String(field.playersBase));
+    EXPECT_EQ(tjoueur::layout().field(tjoueur::holderField(row)).capacity, field.capacity);
+    EXPECT_EQ(games::tcarte::layout().field(field.card).capacity, field.capacity);
+  }
 }
 
 TEST(TJoueurTest, TextsAreCutToTheirCapacity) {

@@ -21,8 +21,7 @@ using platform::FieldKind;
 
 // The earlier card: the fields of `TCarte` up to `DispA` at the same places, then two
 // texts among bytes that carry nothing. The earlier version's files keep this layout whatever
-// this version's records become, so it is written out here rather than read from
-// `games::holderFields`, and its fields are copied by name.
+// this version's records become, so it is written out here, and its fields are copied by name.
 const platform::RecordLayout& earlierCard() {
   static const platform::RecordLayout layout(QStringLiteral("TCarteReprise"),
                                              {{"Pos", 5},
@@ -51,8 +50,8 @@ const platform::RecordLayout& earlierCard() {
   return layout;
 }
 
-// The earlier address: the players' fields at the same places, the flag, three spare bytes;
-// written out here for the same reason as the earlier card.
+// The earlier address: the holder's fields the earlier products kept (`HolderField::earlier`),
+// the flag, three spare bytes; written out here for the same reason as the earlier card.
 const platform::RecordLayout& earlierAddress() {
   static const platform::RecordLayout layout(QStringLiteral("TJoueurReprise"),
                                              {{"ID", 0, FieldKind::Int32},
@@ -107,6 +106,14 @@ bool startsLikeGame(const QByteArray& bytes, qsizetype recordSize) {
          text(recordSize, t::LgnCarte).size() >= 5;
 }
 
+// Where the earlier address keeps a holder field; -1 for a field added since, which starts empty.
+int earlierHolderField(const games::HolderField& holderField) {
+  if (!holderField.earlier) return -1;
+  const int field = earlierAddress().indexOf(QString::fromLatin1(holderField.earlier));
+  Q_ASSERT_X(field >= 0, "games::holderFields", "a field the earlier address lacks has no earlier name");
+  return field;
+}
+
 void copyText(const platform::Record& from, int fromField, platform::Record& to, int toField) {
   to.setTextBytes(toField, from.textBytes(fromField));
 }
@@ -155,8 +162,8 @@ Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source
     platform::Record player(j::layout());
     player.setInteger(j::ID, record.integer(0));
     for (std::size_t row = 0; row < games::holderFields.size(); ++row)
-      copyText(record, from.indexOf(QString::fromLatin1(games::holderFields[row].name)), player,
-               j::holderField(row));
+      if (const int field = earlierHolderField(games::holderFields[row]); field >= 0)
+        copyText(record, field, player, j::holderField(row));
     QByteArray playerBytes = player.bytes();
     playerBytes[j::layout().field(j::Hidden).offset] = record.bytes().at(flag);
     players.emplace_back(j::layout(), playerBytes);

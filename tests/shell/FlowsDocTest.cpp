@@ -1,5 +1,7 @@
 // docs/FLOWS.md follows paths through the code as `file:line` stops: each must still stand
 // where the document says, or the document must follow the code.
+#include "support/DocStops.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,45 +12,13 @@
 
 namespace {
 
-const QString kSource = QStringLiteral(PELLANDRA_SOURCE_DIR);
+using namespace docstops;
 
-QString readText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+const QString kSource = QStringLiteral(PELLANDRA_SOURCE_DIR);
 
 // One step of a path: a numbered item with its lines joined.
 QStringList stepsOf(const QString& document) {
   return document.split(QRegularExpression(QStringLiteral("\\n(?=\\d+\\. )")));
-}
-
-// Where `name` first stands in `line` as a whole word (no letter, digit or underscore runs on at
-// either end), or -1.
-qsizetype wordAt(const QString& line, const QString& name) {
-  const QString before = name.front().isLetterOrNumber() || name.front() == u'_' ? "(?<!\\w)" : "";
-  const QString after = name.back().isLetterOrNumber() || name.back() == u'_' ? "(?!\\w)" : "";
-  return QRegularExpression(before + QRegularExpression::escape(name) + after).match(line).capturedStart();
-}
-
-// The code of `line`, without its comment: a comment never holds a stop's name.
-QString codeOf(const QString& line) {
-  const QString trimmed = line.trimmed();
-  if (trimmed.startsWith(u'*') || trimmed.startsWith(QStringLiteral("/*"))) return {};
-  QChar quote;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (!quote.isNull()) {
-      if (c == u'\\')
-        ++i;
-      else if (c == quote)
-        quote = QChar();
-    } else if (c == u'"' || c == u'\'') {
-      quote = c;
-    } else if (c == u'/' && i + 1 < line.size() && (line[i + 1] == u'/' || line[i + 1] == u'*')) {
-      return line.left(i);
-    }
-  }
-  return line;
 }
 
 // A definition stands at the start of its line, where a call or a use stands indented, and
@@ -60,8 +30,6 @@ bool defines(const QString& line, const QString& name) {
   const qsizetype at = wordAt(code, name), bracket = code.indexOf(u'(');
   return at >= 0 && (bracket < 0 || at < bracket);
 }
-
-bool holds(const QString& line, const QString& name) { return wordAt(codeOf(line), name) >= 0; }
 
 // Where `name` stands in `lines` now: the lines that hold it (that define it, for a definition).
 QString whereNow(const QStringList& lines, const QString& name, bool definition) {

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the checks of docs/FLOWS.md and docs/GLOSSARY.md read in the sources: a name stands in a
+// line's code as a whole word, never in its comment.
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+namespace docstops {
+
+inline QString readText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// `name` as a whole word: no letter, digit or underscore runs on at either end.
+inline QRegularExpression wordPattern(const QString& name) {
+  const QString before = name.front().isLetterOrNumber() || name.front() == u'_' ? "(?<!\\w)" : "";
+  const QString after = name.back().isLetterOrNumber() || name.back() == u'_' ? "(?!\\w)" : "";
+  return QRegularExpression(before + QRegularExpression::escape(name) + after);
+}
+
+// Where `name` first stands in `text` as a whole word, or -1.
+inline qsizetype wordAt(const QString& text, const QString& name) {
+  return wordPattern(name).match(text).capturedStart();
+}
+
+// The code of `line`, without its comment.
+inline QString codeOf(const QString& line) {
+  const QString trimmed = line.trimmed();
+  if (trimmed.startsWith(u'*') || trimmed.startsWith(QStringLiteral("/*"))) return {};
+  QChar quote;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (!quote.isNull()) {
+      if (c == u'\\')
+        ++i;
+      else if (c == quote)
+        quote = QChar();
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u'/' && i + 1 < line.size() && (line[i + 1] == u'/' || line[i + 1] == u'*')) {
+      return line.left(i);
+    }
+  }
+  return line;
+}
+
+// Whether `line`'s code holds `name`.
+inline bool holds(const QString& line, const QString& name) { return wordAt(codeOf(line), name) >= 0; }
+
+// Whether the code of any line of `text` holds `name`.
+inline bool codeHolds(const QString& text, const QString& name) {
+  for (const QRegularExpressionMatch& m : wordPattern(name).globalMatch(text)) {
+    const qsizetype start = m.capturedStart() == 0 ? 0 : text.lastIndexOf(u'\n', m.capturedStart() - 1) + 1;
+    const qsizetype end = text.indexOf(u'\n', m.capturedStart());
+    if (m.capturedEnd() - start <= codeOf(text.mid(start, end < 0 ? -1 : end - start)).size()) return true;
+  }
+  return false;
+}
+
+} // namespace docstops

@@ -12,6 +12,8 @@
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
 #   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
 #   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
+#   scripts/pellandra.sh check   before a push, in seconds and without a build: no file-local name
+#                                defined in two files of a folder (scripts/unity-clashes.py), and style
 # PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
 # The build folders are reused between runs. Under sudo only the installing is root's: the
 # build, the program and the tests run as the person who typed sudo.
@@ -23,7 +25,7 @@ asan_build="${PELLANDRA_ASAN_BUILD_DIR:-$here/build-asan}"
 fuzz_build="${PELLANDRA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -264,8 +266,15 @@ case "${1:-run}" in
     fi
     echo "Every source file is as clang-format leaves it."
     ;;
+  check)
+    # A name two files of a target define fails a unity batch that holds both, whichever the
+    # batches are: found here in a second, where a build finds it only when they meet.
+    command -v python3 >/dev/null || install_missing python3
+    python3 "$here/scripts/unity-clashes.py" "$here"
+    bash "$here/scripts/pellandra.sh" style
+    ;;
   *)
-    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|style" >&2
+    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|style|check" >&2
     exit 2
     ;;
 esac

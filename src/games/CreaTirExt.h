@@ -31,7 +31,7 @@ struct NewGameName {
   QString path;                  // the game file it gives
   platform::FileFailure failure; // why, for CannotWrite
 };
-// The games folder keeps one game per name without regard to case, as on Windows.
+// The games folder keeps one game per name without regard to case.
 NewGameName checkNewGameName(const DataPaths& paths, const QString& typed);
 // Shows why the name cannot become a new game: an information box (titled `texts::NoteTitle`), or
 // for CannotWrite the error box of a failed creation. True when the name was refused.

@@ -61,7 +61,7 @@ bool isBaseFile(const QString& fileName, bool englishNames) {
 
 QString FichierBaseYN(const QString& NomFichierCtrl) {
   // Both languages: a build in one language must not overwrite or delete the other's base
-  // models either, and names compare without regard to case, as on Windows.
+  // models either, and names compare without regard to case.
   return isBaseFile(NomFichierCtrl, true) ? QStringLiteral("Y") : QStringLiteral("N");
 }
 

@@ -13,7 +13,7 @@ class InterfaceTexts;
 // The model files of the two model folders (loto and bingo) and the pictures of the
 // picture library. Names given to it, typed or read from a file, are plain names: one
 // that could reach outside its folder is refused with a message. Names are matched
-// without regard to case, as on Windows, so one model never exists under two spellings.
+// without regard to case, so one model never exists under two spellings.
 namespace models {
 
 // What the name of a model file ends with.

@@ -16,7 +16,6 @@ namespace {
 
 bool english = false;
 
-// HKEY_CURRENT_USER\Software\Dravik\instancecartD on Windows.
 QSettings openStore() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dravik"),
                    QStringLiteral("instancecartD"));

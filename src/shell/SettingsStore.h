@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The settings store: named string values under "\Software\Dravik\instancecartD" of
-// the current user (the registry on Windows, a settings file elsewhere). Each call
+// The settings store: named string values of the current user, in the settings file of
+// organisation "Dravik" and application "instancecartD". Each call
 // opens the store, acts and closes it: nothing is cached between calls. Errors are
 // shown to the user in the language set below (French until then), and never reach the
 // caller. Only the table of settings (shell/Settings.h) names values: code reads and

@@ -150,7 +150,7 @@ TEST_F(PresModelStoreTest, LengthByteAboveCapacityIsClamped) {
 }
 
 // Names that could reach outside the folder, and names with control characters, which are
-// no file names on Windows and could pass for another name in a list.
+// could pass for another name in a list.
 TEST_F(PresModelStoreTest, NamesThatLeaveTheirFolderOrHoldControlCharactersAreRefused) {
   // A file beside the data root that a crafted name would reach.
   const QString outside = env.tmp.write("secret.dat", QByteArray(25272, '\0'));

@@ -71,7 +71,7 @@ TEST_F(RenamingTest, EachNameIsRenamedOrRefusedWithItsMessage) {
       {"", Outcome::EmptyName, "Alpha.dat", services.text(texts::EnterGameName)},
       {"Beta", Outcome::NameUsed, "Alpha.dat", used},
       {"BETA", Outcome::NameUsed, "Alpha.dat", used},  // one name whatever the case
-      {"gamma", Outcome::NameUsed, "Alpha.dat", used}, // "Gamma.DAT" is that file on Windows
+      {"gamma", Outcome::NameUsed, "Alpha.dat", used}, // "Gamma.DAT" is that game too
       {"ALPHA", Outcome::NameUsed, "Alpha.dat", used},
       {QString("Nul") + QChar(0), Outcome::UnfitName, "Alpha.dat",
        services.text(texts::FileNameHasControlCharacter)},

@@ -266,7 +266,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
-  // 1. Display correction from the desktop's scale (there is no registry value to read here).
+  // 1. Display correction from the desktop's scale.
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) {
     services_.DPI_INT = DpiPercent(DesktopDpi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()));

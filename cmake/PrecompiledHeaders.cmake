@@ -18,7 +18,8 @@ set(PELLANDRA_WINDOWS_HEADERS ${PELLANDRA_CORE_HEADERS}
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QKeyEvent>
   <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPushButton> <QRadioButton> <QScreen> <QShowEvent>
   <QStackedWidget> <QTimer> <QToolButton> <QVBoxLayout> <QWidget>)
-set(PELLANDRA_TEST_HEADERS ${PELLANDRA_WINDOWS_HEADERS} <gtest/gtest.h>)
+set(PELLANDRA_TEST_HEADERS ${PELLANDRA_WINDOWS_HEADERS} <gtest/gtest.h>
+  ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
 
 # pellandra_precompile(<target> CORE|WINDOWS|TEST)
 function(pellandra_precompile target kind)

@@ -14,37 +14,8 @@ using e2e::stopProcess;
 
 namespace {
 
-// Mutter aborts without a session bus: one of its own, which ends when mutter does. Natively, no
-// Xwayland: it would take a display number of the machine's.
-const char* const kMutterWithItsBus = R"(
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$MUTTER_SCRATCH/bus"
-setpriv --pdeathsig TERM dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
-for i in $(seq 100); do [ -S "$MUTTER_SCRATCH/bus" ] && break; sleep 0.1; done
-exec mutter --nested --wayland $MUTTER_X11 --wayland-display="$MUTTER_SOCKET" >"$MUTTER_LOG" 2>&1
-)";
-
-// Run under `unshare --user --map-root-user --mount --net`: a /tmp of its own, where Xwayland's
-// lock files and sockets go, holding only the test's profile, the socket of the test's server
-// (reached by path: the network namespace hides its abstract socket) and, for a checkout under
-// /tmp, the folder of /tmp that holds the program. `mount` is told not to resolve the /proc
-// paths, which name the host's folders opened before /tmp was covered.
-const char* const kPrivateTmp = R"sh(
-set -e
-mount --make-rprivate /
-program_folder=/tmp/.X11-unix
-case "$MUTTER_PROGRAM" in
-  /tmp/*/*) program_folder="/tmp/$(echo "${MUTTER_PROGRAM#/tmp/}" | cut -d/ -f1)" ;;
-esac
-exec 3<"$MUTTER_SCRATCH" 4</tmp/.X11-unix 5<"$program_folder"
-mount -t tmpfs -o mode=1777 tmpfs /tmp
-mkdir -p "$MUTTER_SCRATCH" /tmp/.X11-unix "$program_folder"
-chmod 1777 /tmp/.X11-unix
-mount --no-canonicalize --bind /proc/self/fd/3 "$MUTTER_SCRATCH"
-[ "$program_folder" = /tmp/.X11-unix ] || mount --no-canonicalize --bind /proc/self/fd/5 "$program_folder"
-touch "/tmp/.X11-unix/X${DISPLAY#:}"
-mount --no-canonicalize --bind "/proc/self/fd/4/X${DISPLAY#:}" "/tmp/.X11-unix/X${DISPLAY#:}"
-exec 3<&- 4<&- 5<&-
-)sh";
+// A shell script beside this file.
+QString script(const QString& name) { return fileText(QStringLiteral(PELLANDRA_E2E_FOLDER "/") + name); }
 
 // The display mutter's Xwayland took ("Using public X11 display :0, ...") and the file holding
 // its key, in the runtime folder.
@@ -76,14 +47,14 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program) {
   environment.insert(QStringLiteral("MUTTER_VERBOSE"), QStringLiteral("1"));
   environment.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("placement,window-state"));
   environment.insert(QStringLiteral("MUTTER_X11"), native ? QStringLiteral("--no-x11") : QString());
-  const QString mutter = QString::fromLatin1(kMutterWithItsBus);
+  const QString mutter = script(QStringLiteral("MutterWithItsBus.sh"));
   if (native)
     compositor_ = startProcess(QStringLiteral("sh"), {QStringLiteral("-c"), mutter}, environment);
   else
     compositor_ = startProcess(QStringLiteral("unshare"),
                                {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
                                 QStringLiteral("--mount"), QStringLiteral("--net"), QStringLiteral("sh"),
-                                QStringLiteral("-c"), QString::fromLatin1(kPrivateTmp) + mutter},
+                                QStringLiteral("-c"), script(QStringLiteral("MutterPrivateTmp.sh")) + mutter},
                                environment);
   // The socket lies in the profile's runtime folder, where the program looks for it. Mutter's
   // window manager opens its X11 display (Xsync first) once Xwayland is up.

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "TextualCheck90.h"
+#include "TextualLines.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-// The 75-ball card check as the draw screen's text describes it, kept plain on purpose:
-// card lines in which drawn cells read "VV", split at every check, patterns as lists of
-// "W"/"B" letters. The engine must agree with it after every number.
-class TextualCheck75 {
+// The 75-ball card check as the draw screen's text describes it: patterns as lists of "W"/"B"
+// letters. The engine must agree with it after every number.
+class TextualCheck75 : public TextualLines {
 public:
   enum List { TLG, TLGU, TLPA, TLPB, ListCount };
 
   // A pattern not chosen is an empty string.
   TextualCheck75(QStringList lines, const QString& patternA, const QString& patternB)
-      : lines_(std::move(lines)) {
+      : TextualLines(std::move(lines)) {
     if (!patternA.isEmpty()) patterns_[0] = patternA.split(u',');
     if (!patternB.isEmpty()) patterns_[1] = patternB.split(u',');
   }
@@ -30,8 +29,7 @@ public:
       for (int i = 1; i <= 25; ++i)
         if (cells[i] != u"00") counted.append(cells[i]);
       const QString text = counted.join(u',');
-      const int count =
-          TextualCheck90::compte(QStringLiteral("VV"), text) + TextualCheck90::compte(number, text);
+      const int count = compte(QStringLiteral("VV"), text) + compte(number, text);
       if (count == 24) lists[TLG].append(cells[0]);
       if (count == 23) lists[TLGU].append(cells[0]);
       for (int p = 0; p < 2; ++p) {
@@ -46,16 +44,6 @@ public:
     return lists;
   }
 
-  void mark(const QString& number) {
-    for (QString& line : lines_) {
-      QStringList cells = line.split(u',');
-      for (int i = 1; i < cells.size(); ++i)
-        if (cells[i] == number) cells[i] = QStringLiteral("VV");
-      line = cells.join(u',');
-    }
-  }
-
 private:
-  QStringList lines_;
   std::array<QStringList, 2> patterns_;
 };

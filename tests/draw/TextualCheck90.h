@@ -1,26 +1,19 @@
 #pragma once
 
+#include "TextualLines.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-// The card check as the draw screen's text describes it, kept plain on purpose: card lines
-// in which drawn cells read "VV", split at every check, rows collected and counted as text.
-// The engine must agree with it after every number.
-class TextualCheck90 {
+// The card check as the draw screen's text describes it: rows collected and counted as text
+// at every check. The engine must agree with it after every number.
+class TextualCheck90 : public TextualLines {
 public:
   enum List { TLG, TLGU, DL, DLU, SLL, SLU, ListCount };
 
-  explicit TextualCheck90(QStringList lines) : lines_(std::move(lines)) {}
-
-  // Occurrences of `sub` in `s`, restarting one character after each hit.
-  static int compte(const QString& sub, const QString& s) {
-    int count = 0;
-    for (qsizetype at = s.indexOf(sub); at >= 0; at = s.indexOf(sub, at + 1))
-      ++count;
-    return count;
-  }
+  using TextualLines::TextualLines;
 
   // The six lists with `number` ("07") counted but not yet marked.
   std::array<QStringList, ListCount> check(const QString& number) const {
@@ -58,16 +51,4 @@ public:
     }
     return lists;
   }
-
-  void mark(const QString& number) {
-    for (QString& line : lines_) {
-      QStringList cells = line.split(u',');
-      for (int i = 1; i < cells.size(); ++i)
-        if (cells[i] == number) cells[i] = QStringLiteral("VV");
-      line = cells.join(u',');
-    }
-  }
-
-private:
-  QStringList lines_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace e2e;
 
 namespace {
@@ -40,6 +42,32 @@ bool randomDrawEachLit(const QImage& screen) {
 // Whether a window comes that was not in `before` within a moment, as a question would.
 bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
   return session.newWindowWithin(before, 3000) != 0;
+}
+
+// Closes the draw screen as the organiser does (alt+F4, Enter on its question, then the result
+// list it shows closed): the numbers the game's one result list recorded, none when a step fails.
+std::optional<QSet<int>> closeAndReadDrawn(XSession& session, qulonglong drawScreen, const QString& game) {
+  const QList<qulonglong> before = session.windows();
+  session.activate(drawScreen);
+  session.key(QStringLiteral("alt+F4"));
+  const qulonglong question = session.waitForNewWindow(before);
+  if (!question) {
+    ADD_FAILURE() << "closing the draw screen asked nothing";
+    return std::nullopt;
+  }
+  session.activate(question);
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{question}));
+  if (!session.waitUntilGone(drawScreen)) {
+    ADD_FAILURE() << "the draw screen stayed open";
+    return std::nullopt;
+  }
+  const QStringList lists = resultLists(session.dataHome(), game);
+  if (lists.size() != 1) {
+    ADD_FAILURE() << lists.size() << " result lists, not one";
+    return std::nullopt;
+  }
+  return readResultList(session.dataHome(), lists.first()).drawn;
 }
 
 } // namespace
@@ -140,19 +168,9 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
       XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > stoppedAt; }, 6500))
       << "the automatic draw went on after Enter";
 
-  before = session.windows();
-  session.activate(drawScreen);
-  session.key(QStringLiteral("alt+F4"));
-  const qulonglong question = session.waitForNewWindow(before);
-  ASSERT_TRUE(question) << "closing the draw screen asked nothing";
-  session.activate(question);
-  session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{question}));
-  ASSERT_TRUE(session.waitUntilGone(drawScreen));
-  const QStringList lists = resultLists(home, kLotoGame);
-  ASSERT_EQ(lists.size(), 1);
-  const QSet<int> recordedLoto = readResultList(home, lists.first()).drawn;
-  EXPECT_TRUE(recordedLoto.contains(27) && recordedLoto.contains(45) && recordedLoto.contains(62));
+  const std::optional<QSet<int>> recorded = closeAndReadDrawn(session, drawScreen, kLotoGame);
+  ASSERT_TRUE(recorded);
+  EXPECT_TRUE(recorded->contains(27) && recorded->contains(45) && recorded->contains(62));
 }
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a
@@ -239,17 +257,8 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }, 40000))
       << "the automatic draw did not go on";
 
-  before = session.windows();
-  session.activate(drawScreen);
-  session.key(QStringLiteral("alt+F4"));
-  const qulonglong question = session.waitForNewWindow(before);
-  ASSERT_TRUE(question) << "closing the draw screen asked nothing";
-  session.activate(question);
-  session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(closeShownResultList(session, before + QList<qulonglong>{question}));
-  ASSERT_TRUE(session.waitUntilGone(drawScreen));
-  const QStringList lists = resultLists(home, QStringLiteral("Keys.dat"));
-  ASSERT_EQ(lists.size(), 1);
-  const QSet<int> recorded = readResultList(home, lists.first()).drawn;
-  EXPECT_TRUE(recorded.contains(5) && recorded.contains(9));
+  const std::optional<QSet<int>> recorded =
+      closeAndReadDrawn(session, drawScreen, QStringLiteral("Keys.dat"));
+  ASSERT_TRUE(recorded);
+  EXPECT_TRUE(recorded->contains(5) && recorded->contains(9));
 }

@@ -4,6 +4,7 @@
 // Monitor menu, opened with a click with the pointer on the hall, moves it to the desk.
 #include "BoardCells.h"
 #include "MutterSession.h"
+#include "ScreenChange.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +43,6 @@ constexpr double kGnomeLitHall = 30.0, kGnomeUnchanged = 3.0;
 const QRect kGnomeDeskCorner{1240, 700, 126, 68};
 // Longer than the program takes to judge a full screen and leave it when not honoured.
 constexpr unsigned long kGnomeStaysMs = 3000;
-
-double gnomeDifference(const QImage& one, const QImage& other) {
-  if (one.isNull() || one.size() != other.size()) return 255;
-  const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
-  const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
-  return sum / (double(a.width()) * a.height());
-}
 
 std::string describePlaced(const std::optional<GnomePlaced>& placed) {
   if (!placed) return "no window went full screen";
@@ -146,13 +136,13 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
       << describePlaced(session.lastFullScreen()) << "\n"
       << session.log().toStdString();
   double lit = 0;
-  EXPECT_TRUE(
-      XSession::waitUntil([&] { return (lit = gnomeDifference(hall(), emptyHall)) > kGnomeLitHall; }, 15000))
+  EXPECT_TRUE(XSession::waitUntil(
+      [&] { return (lit = e2e::meanDifference(hall(), emptyHall)) > kGnomeLitHall; }, 15000))
       << "the hall stays dark: " << lit;
   QThread::msleep(kGnomeStaysMs);
   EXPECT_TRUE(fullScreenOnHall(session.lastFullScreen()))
       << "the audience screen left the hall: " << describePlaced(session.lastFullScreen());
-  EXPECT_GT(gnomeDifference(hall(), emptyHall), kGnomeLitHall) << "the hall went dark again";
+  EXPECT_GT(e2e::meanDifference(hall(), emptyHall), kGnomeLitHall) << "the hall went dark again";
   const QString shots = native ? QStringLiteral("gnome-native-") : QStringLiteral("gnome-xwayland-");
   session.keepScreenshot(shots + QStringLiteral("multi-screen.png"));
   std::cout << "Multi-Screen: " << describePlaced(session.lastFullScreen()) << ", the hall changed by " << lit
@@ -176,8 +166,9 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   session.click(at.typedNumber);
   session.type(QStringLiteral("27"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return gnomeDifference(deskNumber(), noNumber) > kGnomeUnchanged; }))
-      << "the desk shows no number";
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return e2e::meanDifference(deskNumber(), noNumber) > kGnomeUnchanged;
+  })) << "the desk shows no number";
   session.keepScreenshot(shots + QStringLiteral("typed.png"));
   ASSERT_TRUE(closeGnomeMenuByKeys(session, onHall(kGnomeDisplayMenu), native, {"Down", "Return"}))
       << "the display menu did not close";
@@ -211,12 +202,12 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   QThread::msleep(kGnomeStaysMs);
   EXPECT_TRUE(normalOnDesk(session.lastFullScreen()))
       << "the audience screen left the desk: " << describePlaced(session.lastFullScreen());
-  const double left = gnomeDifference(hall(), emptyHall);
+  const double left = e2e::meanDifference(hall(), emptyHall);
   EXPECT_LT(left, kGnomeUnchanged) << "the hall still shows something";
-  const double covered = gnomeDifference(deskCorner(), drawScreenCorner);
+  const double covered = e2e::meanDifference(deskCorner(), drawScreenCorner);
   EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw screen: " << covered << "\n"
                                       << session.log().toStdString();
-  const double inSight = gnomeDifference(deskNumber(), numberPage);
+  const double inSight = e2e::meanDifference(deskNumber(), numberPage);
   EXPECT_GT(inSight, kGnomeLitHall) << "the audience screen is not in sight on the desk";
   session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
   std::cout << "Monitor menu, the desk: " << describePlaced(session.lastFullScreen()) << ", in sight by "

@@ -3,6 +3,7 @@
 // number drawn from it shows with no sound device and no box, and its Monitor menu moves it. Driven only
 // through the compositor's seat, checked by weston's own report of where each surface stands and by what the
 // outputs show.
+#include "ScreenChange.h"
 #include "WaylandSession.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,6 @@ const QRect kHallMiddle{WaylandSession::kHall.center() - QPoint(150, 75), QSize(
 constexpr double kBoxInSight = 20.0, kBoxGone = 5.0;
 // The white of the ball, where a number drawn shows.
 const QRect kHallBall{WaylandSession::kHall.topLeft() + QPoint(125, 185), QSize(120, 80)};
-
-double meanDifference(const QImage& one, const QImage& other) {
-  if (one.isNull() || one.size() != other.size()) return 255;
-  const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
-  const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
-  return sum / (double(a.width()) * a.height());
-}
 
 double meanBrightness(const QImage& picture) {
   if (picture.isNull()) return 0;
@@ -215,12 +205,12 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   const QImage withoutBox = hallMiddle();
   session.click(menuBar(GetParam(), audience) + kHelpItem);
   double change = 0;
-  XSession::waitUntil([&] { return (change = meanDifference(hallMiddle(), withoutBox)) > kBoxInSight; });
+  XSession::waitUntil([&] { return (change = e2e::meanDifference(hallMiddle(), withoutBox)) > kBoxInSight; });
   EXPECT_GT(change, kBoxInSight) << "the Help box is not in sight on the hall";
   session.keepScreenshot(shots + QStringLiteral("help.png"));
   std::cout << "Help box: the hall's middle changed by " << change << std::endl;
   session.key(QStringLiteral("Escape"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(hallMiddle(), withoutBox) < kBoxGone; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::meanDifference(hallMiddle(), withoutBox) < kBoxGone; }))
       << "Escape did not close the Help box";
 
   // A number drawn from the hall on a machine with no sound device: it shows, and no box opens.
@@ -228,7 +218,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   const auto ball = [&] { return session.screenshot().copy(WaylandSession::onScreen(kHallBall)); };
   const QImage emptyBall = ball();
   session.click(menuBar(GetParam(), audience) + kDrawItem);
-  EXPECT_TRUE(XSession::waitUntil([&] { return meanDifference(ball(), emptyBall) > kBoxInSight; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::meanDifference(ball(), emptyBall) > kBoxInSight; }))
       << "the number drawn does not show on the hall";
   EXPECT_FALSE(session.newWindowWithin(beforeDraw, 3000)) << "a box opened on drawing a number";
 

@@ -63,14 +63,19 @@ void TRenom::FormShow() {
   MajCaptionNv();
   EdtNouveauNom->clear();
   CbxAncienNom->clear();
+  listGames();
+}
+
+bool TRenom::listGames() {
   if (!platform::folderExists(services_.gamesFolder())) {
     platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
                                        services_.text(texts::RestartOrReinstallProgram),
                                    services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
-    return;
+    return false;
   }
   CreationListeCarteCbx();
   selectionneJeuMemorise();
+  return true;
 }
 
 void TRenom::CreationListeCarteCbx() {
@@ -94,15 +99,7 @@ void TRenom::BtnValidNomClick() {
   const shell::renom::Outcome outcome = shell::renom::BtnValidNom(
       services_, services_.gamesFolder(), CbxAncienNom->currentText(), EdtNouveauNom->text());
   if (outcome != shell::renom::Outcome::Renamed) return;
-  if (!platform::folderExists(services_.gamesFolder())) {
-    platform::notices().messageBox(services_.text(texts::CardsFileMissing) + u'\n' +
-                                       services_.text(texts::RestartOrReinstallProgram),
-                                   services_.text(texts::NoteTitle), platform::NoticeIcon::Information);
-    return;
-  }
-  CreationListeCarteCbx();
-  selectionneJeuMemorise();
-  accept();
+  if (listGames()) accept();
 }
 
 void TRenom::done(int result) {

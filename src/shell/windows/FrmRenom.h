@@ -31,6 +31,8 @@ protected:
   void done(int result) override;
 
 private:
+  // The games, the stored current one chosen; false, once said so, when the games folder is gone.
+  bool listGames();
   // The stored current game, or the first when it is negative or beyond the list.
   void selectionneJeuMemorise();
   ShellServices& services_;

@@ -1,0 +1,18 @@
+#include "ScreenChange.h"
+
+#include <cstdlib>
+
+namespace e2e {
+
+double meanDifference(const QImage& one, const QImage& other) {
+  if (one.isNull() || one.size() != other.size()) return 255;
+  const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
+  const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+  return sum / (double(a.width()) * a.height());
+}
+
+} // namespace e2e

@@ -212,10 +212,12 @@ TEST(GlossaryDocTest, SaysWhichNameNoLongerStandsWhereItIsSaid) {
       {"### A window (`TfrmVDir`, sales/windows/VteDir.cpp)\n| Control | Job |\n| `Edit99` | |",
        faultsOfControls, "`Edit99` is not in sales/windows/VteDir.cpp"},
       {"written to setting `NoSuchKey`", faultsOfSettings, "no setting is stored as NoSuchKey"},
-      {"### Spare fields\n\n`Pos`, `Nom`, `Bogus`: spare\n| players base | `Reserve1`-`Reserve2` spare |",
+      {"### Spare fields\n\n`Pos`, `Nom`, `Bogus`: spare\n| players base | `Bogus1`-`Bogus2` spare |",
        faultsOfSpareFields,
        "Nom is said to be spare, but games::holderFields takes it in TCarte\n"
-       "Bogus is said to be spare, but TCarte has no such field"},
+       "Bogus is said to be spare, but TCarte has no such field\n"
+       "Bogus1 is said to be spare, but TJoueur has no such field\n"
+       "Bogus2 is said to be spare, but TJoueur has no such field"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -1,4 +1,5 @@
 #include "sales/windows/SalesWindow.h"
+#include "games/HolderFields.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 // Each window's holder panel: every field limited to its room in the records, in the window's
@@ -44,21 +46,29 @@ TEST(SalesWindowTest, HolderPanelLinesUpEachFieldWithItsCaptionInItsWindowsOrder
     const sales::windows::HolderPanel panel = sales::windows::buildHolderPanel(&box, c.window);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->rowCount(), int(c.rows.size()));
-    std::size_t captions = 0;
+    ASSERT_EQ(grid->rowCount(), int(games::holderFields.size()));
+    std::size_t captions = 0, known = 0;
     for (int row = 0; row < grid->rowCount(); ++row) {
       SCOPED_TRACE(row);
-      const Row& expected = c.rows[std::size_t(row)];
-      QLineEdit* edit = panel.edit(expected.member);
-      EXPECT_EQ(edit->maxLength(), expected.capacity);
       ASSERT_NE(grid->itemAtPosition(row, 1), nullptr);
-      EXPECT_EQ(grid->itemAtPosition(row, 1)->widget(), edit);
+      const QWidget* input = grid->itemAtPosition(row, 1)->widget();
+      const auto field =
+          std::find_if(games::holderFields.begin(), games::holderFields.end(),
+                       [&](const games::HolderField& f) { return panel.edit(f.member) == input; });
+      ASSERT_NE(field, games::holderFields.end());
+      EXPECT_EQ(panel.edit(field->member)->maxLength(), field->capacity);
       const QLayoutItem* label = grid->itemAtPosition(row, 0);
-      ASSERT_EQ(label != nullptr, expected.captioned);
+      // The fields above come in this order, a field added later anywhere among them.
+      if (known < c.rows.size() && c.rows[known].member == field->member) {
+        EXPECT_EQ(field->capacity, c.rows[known].capacity);
+        EXPECT_EQ(label != nullptr, c.rows[known].captioned);
+        ++known;
+      }
       if (!label) continue;
       ASSERT_LT(captions, panel.captions.size());
       EXPECT_EQ(panel.captions[captions++].control, label->widget());
     }
+    EXPECT_EQ(known, c.rows.size()) << "a field out of its window's order";
     EXPECT_EQ(captions, panel.captions.size());
   }
 }

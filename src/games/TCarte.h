@@ -2,6 +2,8 @@
 
 #include "platform/Record.h"
 
+#include <vector>
+
 // The game-file record: one card, or the header in record 0 (573 bytes, 28 text fields).
 namespace games::tcarte {
 
@@ -37,5 +39,7 @@ enum Field {
 };
 
 const platform::RecordLayout& layout();
+// The fields from `Pos` to `last`, as records that begin like the card's lay them out.
+std::vector<platform::FieldSpec> fieldsThrough(Field last);
 
 } // namespace games::tcarte

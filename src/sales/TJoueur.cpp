@@ -1,31 +1,27 @@
 #include "sales/TJoueur.h"
 
+#include "games/AddressFields.h"
+
 #include <QtGlobal>
 
 namespace sales::tjoueur {
 
 const platform::RecordLayout& layout() {
   using platform::FieldKind;
-  static const platform::RecordLayout kLayout(QStringLiteral("TJoueur"), {{"ID", 0, FieldKind::Int32},
-                                                                          {"Nom", 15},
-                                                                          {"Prenom", 15},
-                                                                          {"Adres1", 35},
-                                                                          {"Adres2", 35},
-                                                                          {"CP", 5},
-                                                                          {"Ville", 30},
-                                                                          {"Tel", 14},
-                                                                          {"Reserve1", 45},
-                                                                          {"Reserve2", 14},
-                                                                          {"Reserve3", 20},
-                                                                          {"Reserve4", 70},
-                                                                          {"Reserve5", 50},
-                                                                          {"Reserve6", 15},
-                                                                          {"Reserve7", 2},
-                                                                          {"Reserve8", 20},
-                                                                          {"Reserve9", 10},
-                                                                          {"Reserve10", 10},
-                                                                          {"Hidden", 1, FieldKind::Filler},
-                                                                          {"Padding", 1, FieldKind::Filler}});
+  static const platform::RecordLayout kLayout(
+      QStringLiteral("TJoueur"),
+      games::withAddressFields({{"ID", 0, FieldKind::Int32}}, {{"Reserve1", 45},
+                                                               {"Reserve2", 14},
+                                                               {"Reserve3", 20},
+                                                               {"Reserve4", 70},
+                                                               {"Reserve5", 50},
+                                                               {"Reserve6", 15},
+                                                               {"Reserve7", 2},
+                                                               {"Reserve8", 20},
+                                                               {"Reserve9", 10},
+                                                               {"Reserve10", 10},
+                                                               {"Hidden", 1, FieldKind::Filler},
+                                                               {"Padding", 1, FieldKind::Filler}}));
   return kLayout;
 }
 

@@ -1,5 +1,6 @@
 #include "app/takeover/AAFichReprise.h"
 
+#include "games/AddressFields.h"
 #include "games/HolderFields.h"
 #include "games/TCarte.h"
 #include "platform/AtomicFile.h"
@@ -19,51 +20,30 @@ namespace {
 
 using platform::FieldKind;
 
-// The earlier card: the fields of `TCarte` up to `DispA` at the same places, then two
-// texts among bytes that carry nothing. The earlier version's files keep this layout whatever
-// this version's records become, so it is written out here, and its fields are copied by name.
+// The earlier card: the fields of `TCarte` up to `DispA` at the same places (a part of both
+// files' format, which never changes), then two texts among bytes that carry nothing. Its fields
+// are copied by name.
 const platform::RecordLayout& earlierCard() {
-  static const platform::RecordLayout layout(QStringLiteral("TCarteReprise"),
-                                             {{"Pos", 5},
-                                              {"Num", 5},
-                                              {"LgnCarte", 86},
-                                              {"EtatCarte", 2},
-                                              {"Coupon", 1},
-                                              {"InfA", 70},
-                                              {"InfB", 70},
-                                              {"InfMA", 17},
-                                              {"InfMB", 17},
-                                              {"Nom", 15},
-                                              {"Prenom", 15},
-                                              {"Adres1", 35},
-                                              {"Adres2", 35},
-                                              {"CP", 5},
-                                              {"Ville", 30},
-                                              {"Tel", 14},
-                                              {"Edit", 20},
-                                              {"DispA", 5},
-                                              {"Gap1", 10, FieldKind::Filler},
-                                              {"DispB", 5},
-                                              {"Gap2", 15, FieldKind::Filler},
-                                              {"DispC", 5},
-                                              {"Gap3", 5, FieldKind::Filler}});
+  static const platform::RecordLayout layout(QStringLiteral("TCarteReprise"), [] {
+    std::vector<platform::FieldSpec> fields = games::tcarte::fieldsThrough(games::tcarte::DispA);
+    fields.insert(fields.end(), {{"Gap1", 10, FieldKind::Filler},
+                                 {"DispB", 5},
+                                 {"Gap2", 15, FieldKind::Filler},
+                                 {"DispC", 5},
+                                 {"Gap3", 5, FieldKind::Filler}});
+    return fields;
+  }());
   return layout;
 }
 
-// The earlier address: the holder's fields the earlier products kept (`HolderField::earlier`),
-// the flag, three spare bytes; written out here for the same reason as the earlier card.
+// The earlier address: the seven texts of a person (the holder's fields the earlier products kept,
+// `HolderField::earlier`), the flag, three spare bytes; written out here for the same reason as the
+// earlier card.
 const platform::RecordLayout& earlierAddress() {
-  static const platform::RecordLayout layout(QStringLiteral("TJoueurReprise"),
-                                             {{"ID", 0, FieldKind::Int32},
-                                              {"Nom", 15},
-                                              {"Prenom", 15},
-                                              {"Adres1", 35},
-                                              {"Adres2", 35},
-                                              {"CP", 5},
-                                              {"Ville", 30},
-                                              {"Tel", 14},
-                                              {"Flag", 1, FieldKind::Filler},
-                                              {"Spare", 3, FieldKind::Filler}});
+  static const platform::RecordLayout layout(
+      QStringLiteral("TJoueurReprise"),
+      games::withAddressFields({{"ID", 0, FieldKind::Int32}},
+                               {{"Flag", 1, FieldKind::Filler}, {"Spare", 3, FieldKind::Filler}}));
   return layout;
 }
 

@@ -2,7 +2,8 @@
 """Finds file-local names (in an anonymous namespace, or static at namespace scope) that two .cpp
 files of one folder define. A build compiles each target's files in unity batches, so two such
 files may meet in one translation unit, where the name is defined twice. Every target's files lie
-in one folder, so a name unique in its folder is unique in its target. Reads the sources only:
+in one folder, so a name unique in its folder is unique in its target. Functions of one name
+and other parameter types are overloads, which a batch holds together. Reads the sources only:
 it runs in a second, before any compiler.
 
 usage: unity-clashes.py [ROOT]   (ROOT: the checkout, by default this script's parent folder)
@@ -20,7 +21,7 @@ TYPE = re.compile(r"\b(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\[
 ALIAS = re.compile(r"\busing\s+([A-Za-z_]\w*)\s*=")
 KEYWORDS = {"const", "constexpr", "static", "inline", "auto", "int", "bool", "char", "void", "operator",
             "unsigned", "long", "double", "float", "volatile", "noexcept", "override", "final", "return",
-            "static_assert"}
+            "static_assert", "short", "signed"}
 
 
 def code_of(text):
@@ -92,7 +93,9 @@ def declared_name(statement):
     if match and "(" not in head:
         return match.group(1)
     bracket = head.find("(")
+    signature = None
     if bracket >= 0:
+        signature = parameters(head[bracket:])
         head = head[:bracket]
         if re.search(r"\b[A-Z][A-Z0-9_]*\s*$", head):
             return None  # a macro's use: TEST(...), BENCHMARK(...)
@@ -100,7 +103,28 @@ def declared_name(statement):
     match = re.search(r"(::\s*|operator\W*)?([A-Za-z_]\w*)\s*$", head)
     if not match or match.group(1) or match.group(2) in KEYWORDS:
         return None  # a member defined out of its class, an operator, or no name
-    return match.group(2)
+    return match.group(2), signature
+
+
+def parameters(text):
+    """The parameter types of "(const A& a, int b = 2) const", as "const A&,int": two functions of
+    one name but other types are overloads, which a batch holds together."""
+    depth, end = 0, len(text)
+    for at, c in enumerate(text):
+        depth += c in "(<[{"
+        depth -= c in ")>]}"
+        if depth == 0:
+            end = at
+            break
+    types = []
+    for parameter in re.split(r",(?![^<(]*[>)])", text[1:end]):
+        parameter = " ".join(parameter.split("=")[0].split())
+        parameter = re.sub(r"\s*([*&])\s*", r"\1 ", parameter).strip()
+        words = parameter.split(" ")
+        if len(words) > 1 and IDENTIFIER.fullmatch(words[-1]) and words[-1] not in KEYWORDS:
+            words.pop()  # the parameter's name
+        types.append("".join(words))
+    return ",".join(types)
 
 
 def enumerators(body):
@@ -108,7 +132,7 @@ def enumerators(body):
 
 
 def file_local_names(text):
-    """(namespace, name) of every file-local name `text` defines."""
+    """(namespace, name, parameter types or None) of every file-local name `text` defines."""
     code = code_of(text)
     names = set()
     scopes = []  # per open brace: the named namespace, "" for an anonymous one, None for any other
@@ -129,7 +153,7 @@ def file_local_names(text):
             if at_namespace_scope and local and re.search(r"\benum\s+(?!class\b|struct\b)", statement):
                 # An unscoped enumeration's values are names of the namespace too.
                 end = code.find("}", at)
-                names.update(("::".join(s for s in scopes if s), value) for value in enumerators(code[at + 1:end]))
+                names.update(("::".join(s for s in scopes if s), value, None) for value in enumerators(code[at + 1:end]))
         elif c == "}":
             if scopes:
                 scopes.pop()
@@ -138,9 +162,11 @@ def file_local_names(text):
         if at_namespace_scope:
             local = "" in scopes or re.match(r"\s*(?:template\s*<.*?>\s*)?(?:inline\s+)?static\b", statement, re.S)
             if local:
-                name = declared_name(statement)
-                if name:
-                    names.add(("::".join(s for s in scopes if s), name))
+                declared = declared_name(statement)
+                if isinstance(declared, str):
+                    declared = (declared, None)
+                if declared:
+                    names.add(("::".join(s for s in scopes if s),) + declared)
         statement_start = at + 1
     return names
 
@@ -156,12 +182,17 @@ def sources(root):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    owners = collections.defaultdict(list)
+    owners = collections.defaultdict(lambda: collections.defaultdict(set))
     for path in sorted(sources(root)):
         with open(path, encoding="utf-8", errors="replace") as source:
-            for namespace, name in file_local_names(source.read()):
-                owners[(os.path.dirname(path), namespace, name)].append(os.path.relpath(path, root))
-    clashes = [(key, files) for key, files in sorted(owners.items()) if len(files) > 1]
+            for namespace, name, signature in file_local_names(source.read()):
+                owners[(os.path.dirname(path), namespace, name)][signature].add(os.path.relpath(path, root))
+    clashes = []
+    for key, by_signature in sorted(owners.items()):
+        files = sorted(set().union(*by_signature.values()))
+        # One name in two files clashes, but for functions of other parameter types (overloads).
+        if len(files) > 1 and (None in by_signature or any(len(f) > 1 for f in by_signature.values())):
+            clashes.append((key, files))
     for (_, namespace, name), files in clashes:
         print("%s%s is file-local in %s: a unity batch may hold them together; give each its file's role's name"
               % (namespace + "::" if namespace else "", name, " and ".join(files)), file=sys.stderr)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/unity-clashes.py on two files of one folder: it names the file-local names both define,
-# and only those (names in strings, comments, other namespaces, function bodies and classes, and
-# members defined out of their class, never clash).
+# and only those (names in strings, comments, other namespaces, function bodies and classes,
+# members defined out of their class, and overloads of other parameter types, never clash).
 set -euo pipefail
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -16,6 +16,9 @@ enum Kind { Small, Large };
 const QString kText = "namespace { int inString; }";
 } // namespace
 static int helper(int a) { int local = 1; return a + local; }
+namespace {
+void show(int count) {}
+} // namespace
 void A::member() { static int counted = 0; }
 } // namespace x
 namespace y { namespace { int apart = 1; } }
@@ -24,7 +27,8 @@ cat >"$root/src/x/B.cpp" <<'CPP'
 namespace x {
 namespace {
 using Row = int;
-bool helper() { return true; }
+int helper(int other) { return other; }
+void show(const QString& text) {}
 int Large = 2, inString = 3;
 int fake = 3;
 TEST(Suite, Case) {}

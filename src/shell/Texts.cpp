@@ -123,7 +123,8 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
   static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
   Texts texts;
   QSet<QString> names;
-  std::vector<std::pair<int, QString>> misplaced; // reported once every id in use is known
+  // Rows at an id they cannot take, reported with the free ids once every id in use is known.
+  std::vector<std::pair<int, QString>> misplaced;
   int lineNumber = 0;
   const auto report = [&](const QString& what) {
     if (problems) problems->append(QStringLiteral("line %1: %2").arg(lineNumber).arg(what));
@@ -142,7 +143,8 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
     }
     const Table table = cells[0] == QLatin1String("Lgn") ? Table::Lgn : Table::LgnC;
     if (!inTable(table, id, true)) {
-      misplaced.push_back({lineNumber, QStringLiteral("%1 %2").arg(cells[0]).arg(id)});
+      misplaced.push_back(
+          {lineNumber, QStringLiteral("%1 %2 is outside its table or on a gap").arg(cells[0]).arg(id)});
       continue;
     }
     const QString& name = cells[2];
@@ -154,19 +156,19 @@ Texts Texts::parse(const QByteArray& tsv, QStringList* problems) {
         if (!WordFields().field(m.capturedView(1)))
           report(QStringLiteral("unknown word field ") + m.captured(0));
     QHash<int, Entry>& rows = table == Table::Lgn ? texts.lgn_ : texts.lgnc_;
-    if (rows.contains(id)) report(QStringLiteral("%1 %2 given twice").arg(cells[0]).arg(id));
+    if (rows.contains(id))
+      misplaced.push_back({lineNumber, QStringLiteral("%1 %2 given twice").arg(cells[0]).arg(id)});
     rows.insert(id, Entry{name, unescape(cells[3]), unescape(cells[4])});
   }
   for (const auto& [line, row] : misplaced)
     if (problems)
-      problems->append(
-          QStringLiteral("line %1: %2 is outside its table or on a gap; this program's own texts, "
-                         "captions too, take free ids of Lgn %3-%4: %5")
-              .arg(line)
-              .arg(row)
-              .arg(kOwnTextsFirst)
-              .arg(kOwnTextsLast)
-              .arg(freeOwnIds(texts.lgn_)));
+      problems->append(QStringLiteral("line %1: %2; this program's own texts, "
+                                      "captions too, take free ids of Lgn %3-%4: %5")
+                           .arg(line)
+                           .arg(row)
+                           .arg(kOwnTextsFirst)
+                           .arg(kOwnTextsLast)
+                           .arg(freeOwnIds(texts.lgn_)));
   return texts;
 }
 

@@ -134,18 +134,21 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 
-// A row on a gap says which ids a new text may take.
+// A row on a gap or at an id in use says which ids a new text may take.
 TEST(TextsTest, AMisplacedRowNamesTheFreeIdsOfTheProgramsOwnTexts) {
   QByteArray tsv;
   for (int id = 900; id <= 1499; ++id)
     if (id != 901 && id != 950 && id != 951)
       tsv += "Lgn\t" + QByteArray::number(id) + "\tText" + QByteArray::number(id) + "\tf\te\n";
   tsv += "LgnC\t1495\tNewCaption\tnouveau\tnew\n";
+  tsv += "Lgn\t900\tNewMessage\tnouveau\tnew\n";
   QStringList problems;
   Texts::parse(tsv, &problems);
   EXPECT_EQ(problems.join(u'\n').toStdString(),
             "line 598: LgnC 1495 is outside its table or on a gap; this program's own texts, captions too, "
-            "take free ids of Lgn 900-1499: 901, 950-951");
+            "take free ids of Lgn 900-1499: 901, 950-951\n"
+            "line 599: Lgn 900 given twice; this program's own texts, captions too, take free ids of Lgn "
+            "900-1499: 901, 950-951");
 }
 
 // Code calls a text by its name, so a name must be one that the generated header can hold,

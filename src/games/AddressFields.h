@@ -7,6 +7,9 @@
 
 namespace games {
 
+// How many texts `withAddressFields` puts in a record.
+inline constexpr int kAddressFieldCount = 7;
+
 // A record's fields: `before`, the seven texts where the card, the players base and the earlier
 // products' cards and addresses keep a person (`Nom` 15, `Prenom` 15, `Adres1` 35, `Adres2` 35,
 // `CP` 5, `Ville` 30, `Tel` 14), then `after`. A part of those files' format, so it never changes:

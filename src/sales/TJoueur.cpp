@@ -1,7 +1,5 @@
 #include "sales/TJoueur.h"
 
-#include "games/AddressFields.h"
-
 #include <QtGlobal>
 
 namespace sales::tjoueur {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/AddressFields.h"
 #include "platform/Record.h"
 #include "sales/Holder.h"
 
@@ -7,17 +8,10 @@
 // player n; a deleted player keeps its slot, emptied, with its hidden flag set.
 namespace sales::tjoueur {
 
-// The holder's fields are those games::holderFields names.
+// The holder's fields are those games::holderFields names (tjoueur::holderField).
 enum Field {
   ID,
-  Nom,
-  Prenom,
-  Adres1,
-  Adres2,
-  CP,
-  Ville,
-  Tel,
-  Reserve1,
+  Reserve1 = ID + 1 + games::kAddressFieldCount, // after a person's seven texts (games/AddressFields.h)
   Reserve2,
   Reserve3,
   Reserve4,

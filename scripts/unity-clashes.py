@@ -174,7 +174,7 @@ def file_local_names(text):
 def sources(root):
     try:
         listed = subprocess.run(["git", "-C", root, "ls-files", "*.cpp"], capture_output=True, text=True, check=True)
-        return [os.path.join(root, path) for path in listed.stdout.split()]
+        return sorted({os.path.join(root, path) for path in listed.stdout.split()})  # once amid a merge
     except (OSError, subprocess.CalledProcessError):
         return [os.path.join(folder, name) for folder, _, names in os.walk(root) for name in names
                 if name.endswith(".cpp") and "/build" not in folder]

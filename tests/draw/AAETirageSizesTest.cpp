@@ -2,6 +2,8 @@
 #include "BingoDraw.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 
@@ -40,5 +42,26 @@ TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtTheNextOpening) {
     w.showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), w.screen()->availableGeometry().size()) << height;
+  }
+}
+
+// The last number and the count grow as numbers are drawn, the last number hides while one is
+// announced: the controls beside them keep their places.
+TEST(AAETirageSizesTest, TheControlsKeepTheirPlacesAsNumbersAreDrawn) {
+  bingodraw::Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  QCoreApplication::processEvents();
+  const auto places = [&w] {
+    QList<QPoint> at;
+    const QWidget* controls[] = {w.Button7, w.BtnMultiEcr, w.Edit2, w.Button11, w.Edit4};
+    for (const QWidget* control : controls)
+      at.append(control->mapTo(&w, QPoint()));
+    return at;
+  };
+  const QList<QPoint> opened = places();
+  for (const char* n : {"1", "16", "31", "46", "61", "2", "17", "32", "47", "62"}) {
+    bingo.type(n);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), opened) << "after " << n;
   }
 }

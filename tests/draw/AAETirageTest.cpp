@@ -241,9 +241,9 @@ TEST(AAETirageTest, TheWindowAndBoardSizesAreStoredAsTheyChange) {
   Bingo bingo;
   TfrmAAETirage& w = bingo.window;
   w.showNormal(); // maximised, the window keeps the size it restores to
-  w.resize(1100, 900);
+  w.resize(1200, 900);
   QCoreApplication::processEvents();
-  EXPECT_EQ(LireValeurReg("UFrmTirW"), "1100");
+  EXPECT_EQ(LireValeurReg("UFrmTirW"), "1200");
   EXPECT_EQ(LireValeurReg("UFrmTirH"), "900");
   EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(w.Panel3->width()));
   const QString before = LireValeurReg("UPnl3W");

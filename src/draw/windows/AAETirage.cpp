@@ -191,6 +191,14 @@ void TfrmAAETirage::buildNumberColumn() {
   Label15 = new QLabel;
   Label6 = draw::boldLabel();
   Label6->setFont(big);
+  // The last number and the count change as numbers are drawn: at their widest from the start.
+  QStringList numbers, counts;
+  for (int number = 1; number <= 75; ++number) {
+    numbers.append(NumberDisplay::numberText(number, 75));
+    counts.append(QString::number(number));
+  }
+  draw::holdWidestOf(*Label10, numbers);
+  draw::holdWidestOf(*Label6, counts);
   sButton = new QToolButton;
   sButton->setPopupMode(QToolButton::InstantPopup);
   sSpeedButton1 = new QToolButton;

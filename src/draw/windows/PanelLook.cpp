@@ -1,9 +1,12 @@
 #include "draw/windows/PanelLook.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace draw {
 
@@ -23,6 +26,18 @@ QLabel* boldLabel(int pointSize) {
   font.setBold(true);
   label->setFont(font);
   return label;
+}
+
+void holdWidestOf(QLabel& label, const QStringList& texts) {
+  const QFontMetrics metrics(label.font());
+  int widest = 0;
+  for (const QString& text : texts)
+    widest = std::max(widest, metrics.horizontalAdvance(text));
+  const QMargins margins = label.contentsMargins();
+  label.setFixedWidth(widest + 2 * label.margin() + margins.left() + margins.right());
+  QSizePolicy policy = label.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  label.setSizePolicy(policy);
 }
 
 } // namespace draw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QColor;
 class QLabel;
 class QWidget;
@@ -11,5 +13,8 @@ namespace draw {
 QWidget* filled(QWidget* widget, const QColor& colour);
 // A new bold label, at `pointSize` when one is given.
 QLabel* boldLabel(int pointSize = 0);
+// Keeps `label` as wide as the widest of `texts` in its font, shown or hidden, so that the controls
+// beside it keep their places whichever it shows.
+void holdWidestOf(QLabel& label, const QStringList& texts);
 
 } // namespace draw

@@ -11,8 +11,8 @@ constexpr QPoint kGameName{673, 311}, kBingoKind{490, 405}, kCreateGame{673, 442
 constexpr QPoint kQuantity{624, 152}, kBarcodeCorner{765, 180}, kCreatePrint{673, 594};
 constexpr int kFirstCornerItemY = 181, kCornerItemStep = 22;
 constexpr QPoint kCreatePdfMenu{113, 8}; // from the top left of the preview's contents
-constexpr QPoint kReprintCorner{1025, 64}, kReprintFrom{584, 137}, kReprintTo{679, 137},
-    kReprintSix{1012, 660};
+// From the top left of the reprint window's contents.
+constexpr QPoint kReprintCorner{800, 20}, kReprintFrom{359, 93}, kReprintTo{454, 93}, kReprintSix{787, 616};
 constexpr QPoint kPermanentMoves{252, 622};
 } // namespace
 
@@ -112,15 +112,19 @@ Reprint previewSixPerPage(const XSession& session, int first, int last, int barc
   session.click(desk::kReprintLink);
   const qulonglong reprint = session.waitForWindow(QStringLiteral("Reprint and view cards"));
   if (!reprint) return {};
-  session.click(kReprintCorner);
+  // Clicked once it stands where the window manager put it: a click aimed while it moves misses.
+  const QRect place =
+      session.settledPlace(reprint, [](QRect place) { return XSession::kDesk.contains(place); });
+  if (!place.isValid()) return {};
+  session.click(place.topLeft() + kReprintCorner);
   for (int item = 0; item < barcodeCorner; ++item)
     session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
-  session.click(kReprintFrom);
+  session.click(place.topLeft() + kReprintFrom);
   session.type(QString::number(first));
-  session.click(kReprintTo);
+  session.click(place.topLeft() + kReprintTo);
   session.type(QString::number(last));
-  session.click(kReprintSix);
+  session.click(place.topLeft() + kReprintSix);
   return {reprint, session.waitForWindow(QStringLiteral("Pellandra - Cards preview"))};
 }
 

@@ -1,9 +1,11 @@
-// The main window opens whole on the desk however late the window manager frames it. A manager
-// busy as the program shows its window used to frame it where its contents had been asked to
-// go: the title bar above the screen, out of the organiser's reach, and everything on the desk
-// 20 px higher than where the organiser (and every other test here) finds it.
+// Windows open whole on the desk however late the window manager frames them. A manager busy as
+// the program shows a window used to frame it where its contents had been asked to go: the title
+// bar above the screen, out of the organiser's reach, and everything on the desk 20 px higher
+// than where the organiser (and every other test here) finds it.
 #include "EveningSteps.h"
 #include "XSession.h"
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -40,3 +42,56 @@ TEST(DeskWindows, MainWindowOpensWholeWhenTheWindowManagerIsLate) {
   EXPECT_TRUE(XSession::waitUntil([&] { return session.geometry(main).topLeft() == kMainWindowContents; }))
       << "the main window's title bar is off the desk";
 }
+
+namespace {
+
+// The desk's links to windows as tall as the desk at every scale, where each scale puts them.
+struct LateLink {
+  const char* title;
+  QPoint at100, at125, at150;
+};
+constexpr LateLink kLateLinks[] = {{"Card creation", {642, 350}, {737, 397}, {885, 472}},
+                                   {"Reprint and view cards", {644, 372}, {739, 424}, {887, 505}}};
+constexpr int kLateManagerMs = 2000;
+
+} // namespace
+
+class LateWindowManagerAtScale : public ::testing::TestWithParam<const char*> {};
+
+// Each window opens with the manager held two seconds: its frame, as the manager tells it, ends
+// on the desk with the title bar in reach.
+TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
+  const QString scale = QString::fromLatin1(GetParam());
+  XSession session(XSession::Contents::Desk, QStringLiteral(PELLANDRA_PROGRAM), scale);
+  ASSERT_TRUE(session.started());
+  const qulonglong main = e2e::waitForMainWindow(session);
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }))
+      << "the splash is gone";
+  session.keepScreenshot(QStringLiteral("late-main-%1.png").arg(scale));
+  for (const LateLink& link : kLateLinks) {
+    const QPoint at = scale == u"1.5" ? link.at150 : scale == u"1.25" ? link.at125 : link.at100;
+    session.clickWithWindowManagerHeld(at, kLateManagerMs);
+    const qulonglong window = session.waitForWindow(QString::fromLatin1(link.title));
+    ASSERT_TRUE(window) << link.title;
+    QRect frame;
+    XSession::waitUntil([&] {
+      const QRect before = std::exchange(frame, session.frame(window));
+      return frame.isValid() && frame == before && XSession::kDesk.contains(frame);
+    });
+    EXPECT_GE(frame.top(), 0) << link.title << " at " << GetParam() << ": the title bar is above the desk";
+    EXPECT_TRUE(XSession::kDesk.contains(frame))
+        << link.title << " at " << GetParam() << ": its frame " << frame.width() << "x" << frame.height()
+        << "+" << frame.x() << "+" << frame.y() << " is off the desk";
+    session.activate(window);
+    session.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(session.waitUntilGone(window)) << link.title;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LateWindowManagerAtScale, ::testing::Values("1", "1.25", "1.5"),
+                         [](const auto& info) {
+                           return std::string(info.param == std::string("1")      ? "At100"
+                                              : info.param == std::string("1.25") ? "At125"
+                                                                                  : "At150");
+                         });

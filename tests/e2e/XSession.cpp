@@ -297,6 +297,29 @@ void XSession::pauseWindowManager(bool paused) const {
     ::kill(static_cast<pid_t>(windowManager_->processId()), paused ? SIGSTOP : SIGCONT);
 }
 
+void XSession::clickWithWindowManagerHeld(QPoint at, int heldMs) const {
+  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                  QString::number(at.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+  // The manager passes the button on before it is held; the program acts as the button comes up.
+  if (managerRoundTrip_) managerRoundTrip_->run(patient(20000));
+  pauseWindowManager(true);
+  run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+  QThread::msleep(heldMs);
+  pauseWindowManager(false);
+  if (managerRoundTrip_) managerRoundTrip_->run(patient(20000));
+}
+
+QRect XSession::frame(qulonglong window) const {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const QString told =
+      QString::fromUtf8(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                      QStringLiteral("_NET_FRAME_EXTENTS")}));
+  const QStringList extents = told.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+  if (extents.size() != 4) return {};
+  return geometry(window).marginsAdded(QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
+                                                extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
+}
+
 QImage XSession::screenshot() const {
   return QImage::fromData(run(QStringLiteral("import"),
                               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),

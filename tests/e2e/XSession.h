@@ -88,6 +88,11 @@ public:
 
   // Stops the window manager, as a loaded desk may hold it back, or lets it go on.
   void pauseWindowManager(bool paused) const;
+  // A click whose button comes up while the window manager is held `heldMs`: what the click opens
+  // shows before the manager can frame it.
+  void clickWithWindowManagerHeld(QPoint at, int heldMs) const;
+  // The frame the window manager drew around `window`, as it tells it.
+  QRect frame(qulonglong window) const;
 
   // Every window the server shows, popups included: its id, title and place, the active one
   // marked. A failed test prints it as its session ends, for a run nobody watched.

@@ -149,13 +149,39 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
       << "the draw controls stayed off";
 
+  // The projector goes: the draw screen's controls stay in sight, its title says why the hall is
+  // dark, and a number typed is drawn. It comes back: the audience screen fills it again, with that
+  // number, and the keyboard stays on the draw screen.
+  const qulonglong drawScreenFrame = session.windowAt(kTypedNumber);
+  session.unplugHall();
+  EXPECT_TRUE(session.waitUntilGone(audience)) << "the audience screen stays on the desk";
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return session.name(drawScreen).contains(QStringLiteral("Hall monitor"));
+  })) << "the draw screen does not say the hall's monitor is gone: "
+      << session.name(drawScreen).toStdString();
+  for (const QPoint control : {kTypedNumber, kSeconds})
+    EXPECT_EQ(session.windowAt(control), drawScreenFrame) << "a control is covered at " << control.x();
+  session.click(kTypedNumber);
+  session.type(QStringLiteral("63"));
+  session.key(QStringLiteral("Return"));
+  session.plugHall();
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return session.exists(audience) && session.geometry(audience) == XSession::kHall;
+  })) << "the audience screen did not fill the hall again";
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 4; }))
+      << "the number typed while the hall was dark was not drawn";
+  session.keepScreenshot(QStringLiteral("keys-loto-hall-back.png"));
+  EXPECT_EQ(session.activeWindow(), drawScreen) << "the keyboard left the draw screen";
+  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+      << "the draw controls stayed off";
+
   session.click(kSeconds);
   session.key(QStringLiteral("ctrl+a"));
   session.type(QStringLiteral("3"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 4; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 5; }))
       << "the automatic draw did not start";
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 5; }, 40000))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 6; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
   // Started from the keyboard, it stops from the keyboard: the keyboard went to "Cancel Randow
@@ -170,7 +196,8 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
 
   const std::optional<QSet<int>> recorded = closeAndReadDrawn(session, drawScreen, kLotoGame);
   ASSERT_TRUE(recorded);
-  EXPECT_TRUE(recorded->contains(27) && recorded->contains(45) && recorded->contains(62));
+  EXPECT_TRUE(recorded->contains(27) && recorded->contains(45) && recorded->contains(62) &&
+              recorded->contains(63));
 }
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a

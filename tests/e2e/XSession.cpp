@@ -43,8 +43,7 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   // RandR 1.5 monitors split the one screen; the first takes over the output and is primary.
   run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("*desk"),
                                  QStringLiteral("1366/361x768/203+0+0"), QStringLiteral("screen")});
-  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
-                                 QStringLiteral("1920/508x1080/286+1366+0"), QStringLiteral("none")});
+  plugHall();
   windowManager_ = startProcess(QStringLiteral("openbox"), {}, clientEnvironment());
   // The program starts once the window manager answers: openbox names itself on the root window
   // before it has read its settings and handles windows, and a window mapped before that either
@@ -295,6 +294,23 @@ qulonglong XSession::activeWindow() const {
 void XSession::pauseWindowManager(bool paused) const {
   if (windowManager_ && windowManager_->state() == QProcess::Running)
     ::kill(static_cast<pid_t>(windowManager_->processId()), paused ? SIGSTOP : SIGCONT);
+}
+
+void XSession::plugHall() const {
+  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
+                                 QStringLiteral("1920/508x1080/286+1366+0"), QStringLiteral("none")});
+}
+
+void XSession::unplugHall() const {
+  run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("hall")});
+}
+
+qulonglong XSession::windowAt(QPoint at) const {
+  point(at);
+  // "x:310 y:728 screen:0 window:4194330"
+  const QString location =
+      QString::fromUtf8(run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}));
+  return location.section(QStringLiteral("window:"), 1).trimmed().toULongLong();
 }
 
 void XSession::clickWithWindowManagerHeld(QPoint at, int heldMs) const {

@@ -86,6 +86,13 @@ public:
   void activate(qulonglong window) const;
   qulonglong activeWindow() const; // 0 when none
 
+  // The hall's monitor goes, as a projector unplugged or restarting, or comes back.
+  void unplugHall() const;
+  void plugHall() const;
+  // The top window there, as the server stacks them: a window manager's frame, not the window it
+  // holds; 0 when none.
+  qulonglong windowAt(QPoint at) const;
+
   // Stops the window manager, as a loaded desk may hold it back, or lets it go on.
   void pauseWindowManager(bool paused) const;
   // A click whose button comes up while the window manager is held `heldMs`: what the click opens

@@ -84,6 +84,8 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // takes none when shown, and gives back what a window system gave it once it stands still.
   setAttribute(Qt::WA_ShowWithoutActivating);
   connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] { giveKeyboardBack(); });
+  connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { monitorGone(screen); });
+  connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { monitorCame(screen); });
 }
 
 // Back to the draw screen that opened this window, which stays in sight above it when beside it
@@ -287,6 +289,7 @@ void AudienceScreen::follow(draw::FeedEvent event) {
   case draw::FeedEvent::Banner: TabSheet2->setBanner(feed_.banner()); return;
   case draw::FeedEvent::Closed:
     backToBoard.stop();
+    setWaitingForMonitor(false);
     hide();
     MajTiragepanel();
     return;
@@ -301,8 +304,38 @@ void AudienceScreen::follow(draw::FeedEvent event) {
 
 // The monitor of the draw screen, which is modal.
 QScreen* AudienceScreen::deskScreen() const {
-  const QWidget* drawScreen = QApplication::activeModalWidget();
+  const QWidget* drawScreen = keyboardOwner_ ? keyboardOwner_.data() : QApplication::activeModalWidget();
   return drawScreen ? drawScreen->screen() : QGuiApplication::primaryScreen();
+}
+
+void AudienceScreen::monitorGone(QScreen* screen) {
+  if (!isVisible() || screen == deskScreen()) return;
+  const QWindow* window = windowHandle();
+  if (placement_.fullScreenTarget() != screen && (!window || window->screen() != screen)) return;
+  // Full screen, it would follow its window onto the desk and cover the draw screen there.
+  placement_.hide();
+  setWaitingForMonitor(true);
+}
+
+void AudienceScreen::monitorCame(QScreen* screen) {
+  const bool onDesk = isVisible() && !placement_.fullScreenTarget() && windowHandle() &&
+                      windowHandle()->screen() == deskScreen();
+  if ((!waitingForMonitor_ && !onDesk) || !keyboardOwner_ || screen == deskScreen()) return;
+  placeOn(screen);
+}
+
+// Said in the draw screen's title, where it shows whatever page the organiser is on.
+void AudienceScreen::setWaitingForMonitor(bool waiting) {
+  if (waitingForMonitor_ == waiting) return;
+  waitingForMonitor_ = waiting;
+  if (!keyboardOwner_) return;
+  if (waiting) {
+    ownerTitle_ = keyboardOwner_->windowTitle();
+    keyboardOwner_->setWindowTitle(ownerTitle_ + QStringLiteral(" — ") +
+                                   services_.text(texts::HallMonitorGone));
+  } else {
+    keyboardOwner_->setWindowTitle(ownerTitle_);
+  }
 }
 
 // By its role, then its size in its own pixels, its model where the system gives it and its
@@ -322,11 +355,17 @@ QString AudienceScreen::monitorName(const QScreen& screen, bool desk) const {
 }
 
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
+  setWaitingForMonitor(false);
+  keyboardOwner_ = QApplication::activeModalWidget();
+  placeOn(screen);
+}
+
+void AudienceScreen::placeOn(QScreen* screen) {
+  setWaitingForMonitor(false);
   // The draw screen is modal; as its transient child this window stays usable beside it
   // (the hall's commands, menus and board), while every other window is blocked. Set
   // before showing: the window's blocked state is settled when it is shown.
-  const QPointer<QWidget> drawScreen = QApplication::activeModalWidget();
-  keyboardOwner_ = drawScreen;
+  const QPointer<QWidget> drawScreen = keyboardOwner_;
   platform::setDeskWindow(*this, drawScreen); // a code's notice goes over the draw screen
   QScreen* home = deskScreen();
   const auto prepare = [this, drawScreen] {

@@ -53,6 +53,8 @@ public:
   // Shown full screen on a monitor other than the draw screen's when there is one and the
   // window system honours it, else at four fifths of the monitor; `screen` chooses the monitor.
   void showOnAudienceMonitor(QScreen* screen = nullptr);
+  // True while the monitor it filled is gone and it waits hidden for one to come.
+  bool waitsForMonitor() const { return waitingForMonitor_; }
   void FormShow();
   void MajTiragepanel(); // board, order line and digits from the feed
   void SevenSegColor();  // the colour theme `AppliPresNv` on the digits and the number labels
@@ -71,6 +73,12 @@ private:
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
   QScreen* deskScreen() const;
+  // The hall's monitor goes: the draw screen's controls stay in sight and it waits hidden. A
+  // monitor comes: it fills it, as it does the one it waits for.
+  void monitorGone(QScreen* screen);
+  void monitorCame(QScreen* screen);
+  void placeOn(QScreen* screen);
+  void setWaitingForMonitor(bool waiting);
   QString monitorName(const QScreen& screen, bool desk) const;
   void follow(draw::FeedEvent event);
   void readSettings();
@@ -84,4 +92,6 @@ private:
   QMenu* screens_;
   platform::FullScreenPlacement placement_;
   QPointer<QWidget> keyboardOwner_; // the draw screen that opened this window
+  bool waitingForMonitor_ = false;
+  QString ownerTitle_; // the draw screen's title while it says the hall's monitor is gone
 };

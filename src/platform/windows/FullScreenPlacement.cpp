@@ -57,6 +57,7 @@ void FullScreenPlacement::fullScreenOn(QScreen* target, QScreen* keepClear,
                                        const std::function<void()>& prepare) {
   showOn(target, prepare);
   target_ = target;
+  filling_ = target;
   keepClear_ = keepClear;
   if (onXWayland()) {
     // Made full screen once mapped where it stands, and placed there; only a new window is
@@ -84,6 +85,16 @@ void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>&
   emit placed();
 }
 
+void FullScreenPlacement::hide() {
+  answer_.stop();
+  target_ = nullptr;
+  filling_ = nullptr;
+  fittingOn_ = nullptr;
+  askedFullScreen_ = false;
+  passingThrough_ = false;
+  window_.hide();
+}
+
 void FullScreenPlacement::askFullScreen() {
   askedFullScreen_ = true;
   window_.showFullScreen();
@@ -91,12 +102,7 @@ void FullScreenPlacement::askFullScreen() {
 }
 
 void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& prepare) {
-  answer_.stop();
-  target_ = nullptr;
-  fittingOn_ = nullptr;
-  askedFullScreen_ = false;
-  passingThrough_ = false;
-  window_.hide();
+  hide();
   // A Wayland window takes its scale from the monitor it was made for, and the window system
   // moves a window to another monitor only when it is shown again.
   if (onWayland() && window_.windowHandle()) window_.windowHandle()->destroy();
@@ -142,6 +148,7 @@ void FullScreenPlacement::settle(Landing landing) {
   target_ = nullptr;
   const bool passedThrough = std::exchange(passingThrough_, false);
   if (target && (passedThrough || landing != Landing::FullScreen)) {
+    filling_ = nullptr;
     // Shown again, an X11 window manager places it; a Wayland compositor would put it anywhere,
     // so there it leaves full screen where it stands.
     if (!onWaylandDesktop()) return windowOn(target, prepare_);

@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
 
-class QScreen;
 class QWidget;
 
 namespace platform {
@@ -56,6 +56,10 @@ public:
   void fullScreenOn(QScreen* target, QScreen* keepClear, const std::function<void()>& prepare);
   // The normal window of four fifths of `screen`, its minimum size bounded by that room.
   void windowOn(QScreen* screen, const std::function<void()>& prepare);
+  // Hides the window wherever it is on its way.
+  void hide();
+  // The monitor the window was last asked to fill, while it is there or on its way.
+  QScreen* fullScreenTarget() const { return filling_; }
 
 signals:
   // The window stands where it is to stay, full screen or not.
@@ -77,6 +81,7 @@ private:
 
   QWidget& window_;
   QPointer<QScreen> target_, keepClear_;
+  QPointer<QScreen> filling_;
   QPointer<QScreen> fittingOn_; // a normal window, to stand at four fifths of this monitor
   int fittingTries_ = 0;
   bool fitPlaced_ = false; // placed() was told while the window is still watched

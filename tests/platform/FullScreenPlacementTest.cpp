@@ -17,6 +17,21 @@ constexpr QRect kDesk(0, 0, 1366, 768), kHall(1366, 0, 1920, 1080);
 
 } // namespace
 
+// Only a compositor that puts a window leaving full screen under the pointer asks the organiser
+// to move the pointer first.
+TEST(FullScreenPlacementTest, OnlyWestonLikeCompositorsPlaceUnderThePointer) {
+  const struct {
+    bool wayland;
+    const char* desktops;
+    bool underPointer;
+  } cases[] = {
+      {true, "", true},     {true, "weston", true}, {true, "GNOME", false}, {true, "ubuntu:GNOME", false},
+      {true, "KDE", false}, {false, "", false},     {false, "GNOME", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::placesUnderPointer(c.wayland, QString::fromLatin1(c.desktops)), c.underPointer)
+        << c.wayland << " " << c.desktops;
+}
+
 TEST(FullScreenPlacementTest, JudgesWhereTheWindowSystemPutTheWindow) {
   const struct {
     const char* what;

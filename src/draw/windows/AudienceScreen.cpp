@@ -349,9 +349,9 @@ QString AudienceScreen::monitorName(const QScreen& screen, bool desk) const {
   if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
   // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
   // program cannot place its windows there.
-  return services_
-      .text(platform::onWaylandDesktop() ? texts::DeskMonitorItemPointerFirst : texts::DeskMonitorItem)
-      .arg(name);
+  const bool pointerFirst =
+      platform::placesUnderPointer(platform::onWaylandDesktop(), qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+  return services_.text(pointerFirst ? texts::DeskMonitorItemPointerFirst : texts::DeskMonitorItem).arg(name);
 }
 
 void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {

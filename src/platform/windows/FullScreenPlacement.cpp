@@ -34,6 +34,15 @@ Landing judgeLanding(const Landed& landed, const QRect& target, const QRect& kee
   return Landing::OnItsWay;
 }
 
+bool placesUnderPointer(bool waylandDesktop, const QString& currentDesktops) {
+  if (!waylandDesktop) return false;
+  for (const QString& desktop : currentDesktops.split(QLatin1Char(':')))
+    if (desktop.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0 ||
+        desktop.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0)
+      return false;
+  return true;
+}
+
 QRect fourFifthsOf(const QRect& area) {
   QRect window(0, 0, area.width() / 5 * 4, area.height() / 5 * 4);
   window.moveCenter(area.center());

@@ -29,6 +29,10 @@ Landing judgeLanding(const Landed& landed, const QRect& target, const QRect& kee
 // A Wayland compositor serves the windows, natively or through XWayland. There a full-screen window
 // may stand above every other, its own dialogs and menus included.
 bool onWaylandDesktop();
+// Whether the compositor puts a window that leaves full screen where the pointer is, not on the
+// window's monitor, from the desktop's names (`XDG_CURRENT_DESKTOP`, colon-separated): weston
+// does; GNOME's mutter and KDE's kwin keep the monitor; an X11 window manager, told, places it.
+bool placesUnderPointer(bool waylandDesktop, const QString& currentDesktops);
 
 // The window a monitor gets where full screen is not to be had: four fifths of `area` (each side
 // divided by five, times four), centred in it.

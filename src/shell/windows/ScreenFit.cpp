@@ -1,5 +1,7 @@
 #include "shell/windows/ScreenFit.h"
 
+#include "platform/windows/FullScreenPlacement.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -38,6 +40,10 @@ QMargins frameOf(const QWindow& window) {
   const int side = kWindowFrame.width() / 2;
   return {side, kWindowFrame.height() - side, side, side};
 }
+
+// An X11 window manager tells each window its frame and place; a Wayland compositor, natively or
+// through XWayland, places its windows itself.
+bool framesTold() { return !platform::onWaylandDesktop(); }
 
 // Where the contents of `window` stand, as the X server says now: Qt's own record may still hold
 // the place the program asked for, not the one the window manager gave. None without X.
@@ -177,8 +183,10 @@ private:
     QWidget* window = QWidget::find(handle.winId());
     if (!window || !window->isVisible() || !screenFitApplies(*window)) return;
     keepInsideScreen(*window);
-    // Told its frame, the window stands where its manager and this check agree.
-    if (!handle.frameMargins().isNull() || (since.isValid() && now - since.toLongLong() > kPlacingMs))
+    // Told its frame, the window stands where its manager and this check agree. A compositor's
+    // window is checked once, as it first shows.
+    if (!framesTold() || !handle.frameMargins().isNull() ||
+        (since.isValid() && now - since.toLongLong() > kPlacingMs))
       handle.setProperty(kPlacing, false);
   }
 };
@@ -216,16 +224,26 @@ void keepInsideScreen(QWidget& window) {
   if (window.windowState() & Qt::WindowMaximized) return;
   if (window.width() > room.width() || window.height() > room.height())
     window.resize(window.size().boundedTo(room));
-  // A window already on screen moves just enough to lie inside the area, its frame as its window
-  // manager tells it; one being shown is placed by the program or the window manager.
+  // A window already on screen moves just enough to lie inside the area; one being shown is
+  // placed by the program or the window manager. An X11 window manager's place and frame are
+  // asked of the server. A Wayland compositor (XWayland's too) places its windows itself: there
+  // the window's own record and the usual frame.
   QWindow* handle = window.windowHandle();
   if (!handle || !window.isVisible() || window.property("screenFitShowing").toBool()) return;
-  const QRect contents(placeOnServer(*handle).value_or(handle->position()), handle->size());
-  const QRect whole = contents.marginsAdded(frameOf(*handle));
+  const bool toldByServer = framesTold();
+  const QRect contents(toldByServer ? placeOnServer(*handle).value_or(handle->position())
+                                    : handle->position(),
+                       handle->size());
+  const QRect whole = toldByServer ? contents.marginsAdded(frameOf(*handle))
+                                   : QRect(window.pos(), window.size() + kWindowFrame);
   const QPoint inside(
       std::clamp(whole.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
       std::clamp(whole.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
-  if (inside != whole.topLeft()) handle->setPosition(contents.topLeft() + inside - whole.topLeft());
+  if (inside == whole.topLeft()) return;
+  if (toldByServer)
+    handle->setPosition(contents.topLeft() + inside - whole.topLeft());
+  else
+    window.move(inside);
 }
 
 void keepEveryWindowInsideItsScreen(QCoreApplication& application) {

@@ -257,6 +257,22 @@ TEST(CodeReaderTest, ANoticeOpensOverAQuestionOpenedMeanwhile) {
   EXPECT_EQ(hall.notices.over[0].data(), &hall.question);
 }
 
+// A box the hall's screen opened (its help) holds the keyboard there: a code's notice still goes
+// on the desk, over the draw screen, not onto the hall.
+TEST(CodeReaderTest, ANoticeGoesOnTheDeskWhileTheHallsBoxIsOpen) {
+  ReaderHall hall;
+  hall.hall.show();
+  QMessageBox hallBox{QMessageBox::Information, "", "Help", QMessageBox::Ok, &hall.hall};
+  hallBox.setWindowModality(Qt::ApplicationModal);
+  hallBox.show();
+  hallBox.activateWindow();
+  sendReaderKeys(hallBox.windowHandle(), "7654321000428\r", ReaderLayout::Us);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(hall.notices.texts(), QStringList{kReaderCodeDropped});
+  ASSERT_EQ(hall.notices.over.size(), 1);
+  EXPECT_EQ(hall.notices.over[0].data(), &hall.other);
+}
+
 // With the reader option off, the windows that take no code leave every key to their fields.
 TEST(CodeReaderTest, WithTheReaderOffAnotherWindowTakesTheKeysAsTyped) {
   ReaderHall hall;

@@ -33,6 +33,17 @@ QWidget* readingWindowOf(QWidget* window) {
 
 constexpr char kDeskWindowProperty[] = "pellandraDeskWindow";
 
+// The desk window of a window shown for another (the audience screen on the hall), or of a box
+// that window opened; the window itself otherwise.
+QWidget* deskWindowOf(QWidget* window) {
+  for (QWidget* shown = window; shown;
+       shown = shown->parentWidget() ? shown->parentWidget()->window() : nullptr)
+    if (const auto desk = shown->property(kDeskWindowProperty).value<QPointer<QWidget>>();
+        desk && desk->isVisible())
+      return desk;
+  return window;
+}
+
 } // namespace
 
 void setDeskWindow(QWidget& shown, QWidget* desk) {
@@ -40,12 +51,10 @@ void setDeskWindow(QWidget& shown, QWidget* desk) {
 }
 
 QWidget* CodeReader::noticeOwner(QWidget* keyWindow) {
+  QWidget* blocking = deskWindowOf(QApplication::activeModalWidget());
   QWidget* owner = readingWindowOf(keyWindow);
-  if (!owner) return QApplication::activeModalWidget();
-  if (const auto desk = owner->property(kDeskWindowProperty).value<QPointer<QWidget>>();
-      desk && desk->isVisible())
-    owner = desk;
-  QWidget* blocking = QApplication::activeModalWidget();
+  if (!owner) return blocking;
+  owner = deskWindowOf(owner);
   return blocking && blocking != owner ? blocking : owner;
 }
 

@@ -1,9 +1,6 @@
 #include "shell/windows/ScreenFit.h"
 
-#include "platform/windows/FullScreenPlacement.h"
-
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -15,12 +12,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 namespace shell::windows {
 
@@ -30,43 +21,6 @@ namespace {
 QRect screenFitArea(const QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
-}
-
-// The frame the window manager drew around `window`, or where it has not told it (yet, or ever),
-// the room a frame takes.
-QMargins frameOf(const QWindow& window) {
-  const QMargins told = window.frameMargins();
-  if (!told.isNull()) return told;
-  const int side = kWindowFrame.width() / 2;
-  return {side, kWindowFrame.height() - side, side, side};
-}
-
-// An X11 window manager tells each window its frame and place; a Wayland compositor, natively or
-// through XWayland, places its windows itself.
-bool framesTold() { return !platform::onWaylandDesktop(); }
-
-// Where the contents of `window` stand, as the X server says now: Qt's own record may still hold
-// the place the program asked for, not the one the window manager gave. None without X.
-std::optional<QPoint> placeOnServer(const QWindow& window) {
-#if QT_CONFIG(xcb)
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  const QScreen* screen = window.screen();
-  if (!x11 || !screen || !window.handle()) return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-      connection,
-      xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0), nullptr);
-  if (!reply) return std::nullopt;
-  const QPoint pixels(reply->dst_x, reply->dst_y);
-  std::free(reply);
-  // Qt keeps a monitor's corner where it is and scales what lies beyond it.
-  const QPoint corner = screen->geometry().topLeft();
-  return corner + (pixels - corner) / screen->devicePixelRatio();
-#else
-  Q_UNUSED(window);
-  return std::nullopt;
-#endif
 }
 
 // The windows a person moves and sizes: not menus, tooltips or the desktop.
@@ -127,36 +81,24 @@ void scrollScreenFitContent(QWidget& window) {
   if (window.isVisible()) scroll->show();
 }
 
-// A window shown is placed by the program or its window manager before the manager has framed it;
-// a manager too busy to frame it in time may put its title bar above the screen. Until the
-// manager has told the window its frame, or a few seconds after it first shows, the window is
-// checked again as the manager shows, moves or sizes it.
 class ScreenFitOnShow : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-    case QEvent::Expose:
-    case QEvent::Move:
-    case QEvent::Resize:
-      if (auto* handle = qobject_cast<QWindow*>(watched)) framedByWindowManager(*handle);
+    if (event->type() == QEvent::Expose) {
+      placedByWindowManager(qobject_cast<QWindow*>(watched));
       return false;
-    case QEvent::Show:
-    case QEvent::LayoutRequest: break;
-    default: return false;
     }
+    if (event->type() != QEvent::Show && event->type() != QEvent::LayoutRequest) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !screenFitApplies(*window)) return false;
     if (event->type() == QEvent::Show) {
       window->setProperty("screenFitShowing", true);
       keepInsideScreen(*window);
       window->setProperty("screenFitShowing", false);
-      if (QWindow* handle = window->windowHandle()) {
-        handle->setProperty(kPlacing, true);
-        handle->setProperty(kPlacingSince, QVariant());
-      }
+      if (QWindow* handle = window->windowHandle()) handle->setProperty("screenFitPlacing", true);
     } else if (window->isVisible() && !window->property("screenFitQueued").toBool()) {
       // The layout takes its new sizes after this event: the window is checked once they are set.
       window->setProperty("screenFitQueued", true);
@@ -169,25 +111,14 @@ protected:
   }
 
 private:
-  static constexpr const char* kPlacing = "screenFitPlacing";
-  static constexpr const char* kPlacingSince = "screenFitPlacingSince";
-  // Long enough for a loaded desk's window manager; short enough that a person's own drag of a
-  // window without a frame is never undone.
-  static constexpr qint64 kPlacingMs = 3000;
-
-  static void framedByWindowManager(QWindow& handle) {
-    if (!handle.isExposed() || !handle.property(kPlacing).toBool()) return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const QVariant since = handle.property(kPlacingSince);
-    if (!since.isValid()) handle.setProperty(kPlacingSince, now);
-    QWidget* window = QWidget::find(handle.winId());
-    if (!window || !window->isVisible() || !screenFitApplies(*window)) return;
-    keepInsideScreen(*window);
-    // Told its frame, the window stands where its manager and this check agree. A compositor's
-    // window is checked once, as it first shows.
-    if (!framesTold() || !handle.frameMargins().isNull() ||
-        (since.isValid() && now - since.toLongLong() > kPlacingMs))
-      handle.setProperty(kPlacing, false);
+  // A window shown is placed from the frame its window manager is known to draw; a manager too
+  // busy to tell it in time frames it where its contents were asked to go, its title bar above
+  // the screen. Once shown, the window moves inside with its real frame.
+  static void placedByWindowManager(QWindow* handle) {
+    if (!handle || !handle->isExposed() || !handle->property("screenFitPlacing").toBool()) return;
+    handle->setProperty("screenFitPlacing", false);
+    QWidget* window = QWidget::find(handle->winId());
+    if (window && window->isVisible() && screenFitApplies(*window)) keepInsideScreen(*window);
   }
 };
 
@@ -225,25 +156,13 @@ void keepInsideScreen(QWidget& window) {
   if (window.width() > room.width() || window.height() > room.height())
     window.resize(window.size().boundedTo(room));
   // A window already on screen moves just enough to lie inside the area; one being shown is
-  // placed by the program or the window manager. An X11 window manager's place and frame are
-  // asked of the server. A Wayland compositor (XWayland's too) places its windows itself: there
-  // the window's own record and the usual frame.
-  QWindow* handle = window.windowHandle();
-  if (!handle || !window.isVisible() || window.property("screenFitShowing").toBool()) return;
-  const bool toldByServer = framesTold();
-  const QRect contents(toldByServer ? placeOnServer(*handle).value_or(handle->position())
-                                    : handle->position(),
-                       handle->size());
-  const QRect whole = toldByServer ? contents.marginsAdded(frameOf(*handle))
-                                   : QRect(window.pos(), window.size() + kWindowFrame);
+  // placed by the program or the window manager, which knows its frame.
+  if (!window.isVisible() || window.property("screenFitShowing").toBool()) return;
+  const QSize whole = window.size() + kWindowFrame;
   const QPoint inside(
-      std::clamp(whole.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
-      std::clamp(whole.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
-  if (inside == whole.topLeft()) return;
-  if (toldByServer)
-    handle->setPosition(contents.topLeft() + inside - whole.topLeft());
-  else
-    window.move(inside);
+      std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
+      std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
+  if (inside != window.pos()) window.move(inside);
 }
 
 void keepEveryWindowInsideItsScreen(QCoreApplication& application) {

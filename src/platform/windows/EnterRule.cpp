@@ -1,5 +1,6 @@
 #include "platform/windows/EnterRule.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -32,7 +33,9 @@ void EnterRule::take(QAbstractButton& button) {
 }
 
 bool EnterRule::eventFilter(QObject* watched, QEvent* event) {
-  auto* button = static_cast<QAbstractButton*>(watched);
+  // A button being destroyed is a button no more: its last events reach it as a plain widget.
+  auto* button = qobject_cast<QAbstractButton*>(watched);
+  if (!button) return false;
   if (event->type() == QEvent::FocusIn) {
     // Qt's autoDefault shows the focused button as the default and gives the named one back as
     // the focus leaves; without a named default it would make the first focused one the default.

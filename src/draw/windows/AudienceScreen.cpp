@@ -1,6 +1,7 @@
 #include "draw/windows/AudienceScreen.h"
 
 #include "draw/DrawSettings.h"
+#include "draw/MonitorNames.h"
 #include "draw/TirageDisplay.h"
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/PanelLook.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kBoardBackDelayMs = 1800;
 constexpr int kAudienceRollStepMs = 5;
+// A compositor answers in a few milliseconds; one that does not never holds the menu long.
+constexpr std::chrono::milliseconds kOutputsAnswerWithin{300};
 
 } // namespace
 
@@ -162,8 +165,9 @@ void AudienceScreen::buildMenus() {
   connect(screens_, &QMenu::aboutToShow, this, [this] {
     screens_->clear();
     const QScreen* desk = deskScreen();
+    const QList<platform::WaylandOutput> outputs = waylandOutputs();
     for (QScreen* screen : QGuiApplication::screens())
-      screens_->addAction(monitorName(*screen, screen == desk), this,
+      screens_->addAction(monitorName(*screen, screen == desk, outputs), this,
                           [this, screen] { showOnAudienceMonitor(screen); });
   });
   menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
@@ -338,14 +342,20 @@ void AudienceScreen::setWaitingForMonitor(bool waiting) {
   }
 }
 
+// Qt tells a Wayland monitor's geometry in points or in pixels, as its compositor lays the
+// outputs out, and keeps their modes to itself: they are read as the menu opens, never at start.
+QList<platform::WaylandOutput> AudienceScreen::waylandOutputs() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return {};
+  return platform::readWaylandOutputs(qEnvironmentVariable("WAYLAND_DISPLAY"), kOutputsAnswerWithin);
+}
+
 // By its role, then its size in its own pixels, its model where the system gives it and its
 // connector.
-QString AudienceScreen::monitorName(const QScreen& screen, bool desk) const {
-  const QSize pixels = (QSizeF(screen.geometry().size()) * screen.devicePixelRatio()).toSize();
-  QString name = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
-  if (!screen.model().isEmpty()) name += QStringLiteral(", ") + screen.model();
-  name += QStringLiteral(" (%1)").arg(screen.name());
-  name.replace(QLatin1Char('&'), QStringLiteral("&&")); // no shortcut letter
+QString AudienceScreen::monitorName(const QScreen& screen, bool desk,
+                                    const QList<platform::WaylandOutput>& outputs) const {
+  const QString name = draw::monitorDescription(
+      {screen.geometry().size(), screen.devicePixelRatio(),
+       platform::outputPixels(outputs, screen.name(), screen.geometry().topLeft()), screen.model(), screen.name()});
   if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
   // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
   // program cannot place its windows there.

@@ -3,6 +3,7 @@
 #include "draw/DrawFeed.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
+#include "platform/WaylandOutputs.h"
 #include "platform/windows/FullScreenPlacement.h"
 
 #include <QMainWindow>
@@ -79,7 +80,8 @@ private:
   void monitorCame(QScreen* screen);
   void placeOn(QScreen* screen);
   void setWaitingForMonitor(bool waiting);
-  QString monitorName(const QScreen& screen, bool desk) const;
+  static QList<platform::WaylandOutput> waylandOutputs();
+  QString monitorName(const QScreen& screen, bool desk, const QList<platform::WaylandOutput>& outputs) const;
   void follow(draw::FeedEvent event);
   void readSettings();
   QString folderForBalls() const;

@@ -1,4 +1,4 @@
-#include "platform/WaylandOutputs.h"
+#include "platform/OutputModes.h"
 
 #if PELLANDRA_WAYLAND_CLIENT
 #include <wayland-client.h>
@@ -27,7 +27,7 @@ struct OutputReading {
   wl_output* output = nullptr;
   uint32_t version = 0;
   int32_t transform = WL_OUTPUT_TRANSFORM_NORMAL;
-  WaylandOutput told;
+  OutputMode told;
 };
 
 struct WaylandReading {
@@ -111,7 +111,7 @@ void releaseWaylandReading(WaylandReading& reading) {
 
 } // namespace
 
-QList<WaylandOutput> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit) {
+QList<OutputMode> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit) {
   const auto deadline = WaylandClock::now() + limit;
   const QByteArray name = socket.toLocal8Bit();
   wl_display* display = wl_display_connect(socket.isEmpty() ? nullptr : name.constData());
@@ -132,9 +132,9 @@ QList<WaylandOutput> readWaylandOutputs(const QString& socket, std::chrono::mill
     // A compositor tells an output's state as it is bound.
     answered = waylandRoundTrip(display, reading, deadline);
   }
-  QList<WaylandOutput> outputs;
+  QList<OutputMode> outputs;
   for (const auto& output : reading.outputs) {
-    WaylandOutput told = output->told;
+    OutputMode told = output->told;
     if (output->transform % 2 == 1) told.pixels.transpose(); // turned a quarter
     if (answered && !told.pixels.isEmpty()) outputs.append(told);
   }
@@ -145,7 +145,7 @@ QList<WaylandOutput> readWaylandOutputs(const QString& socket, std::chrono::mill
 
 #else
 
-QList<WaylandOutput> readWaylandOutputs(const QString&, std::chrono::milliseconds) { return {}; }
+QList<OutputMode> readWaylandOutputs(const QString&, std::chrono::milliseconds) { return {}; }
 
 #endif
 

@@ -194,6 +194,7 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const QImage drawScreenCorner = deskCorner();
   const QImage numberPage = deskNumber();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";
+  session.keepScreenshot(shots + QStringLiteral("monitor-menu.png")); // each monitor in its own pixels
   session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(session.lastFullScreen()); }, 15000))

@@ -149,9 +149,17 @@ QPoint menuBar(Platform platform, const View& audience) {
 }
 
 // By keys once the menu is open, the pointer on the desk: it leaves first, as the menu may open
-// under it with an item already lit.
-void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item) {
-  session.click(menuBar(platform, audience) + kMonitorMenu);
+// under it with an item already lit. The open menu is kept as `shot` when one is named.
+void chooseMonitor(const WaylandSession& session, Platform platform, const View& audience, int item,
+                   const QString& shot = {}) {
+  const QPoint title = menuBar(platform, audience) + kMonitorMenu;
+  const QRect underTitle = WaylandSession::onScreen({title + QPoint(-10, 15), QSize(100, 20)});
+  const QImage closed = session.screenshot().copy(underTitle);
+  session.click(title);
+  if (!shot.isEmpty()) {
+    XSession::waitUntil([&] { return session.screenshot().copy(underTitle) != closed; }, 5000);
+    session.keepScreenshot(shot);
+  }
   session.movePointer(WaylandSession::kDesk.center());
   for (int down = 0; down <= item; ++down)
     session.key(QStringLiteral("Down"));
@@ -225,7 +233,7 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
   // full screen to the hall. By keys with the pointer on the desk: chosen with the pointer on the
   // hall, weston puts it back on the hall once it leaves full screen on the desk.
-  chooseMonitor(session, GetParam(), audience, 0);
+  chooseMonitor(session, GetParam(), audience, 0, shots + QStringLiteral("monitor-menu.png"));
   audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
       << "moved to the desk: " << describe(audience);

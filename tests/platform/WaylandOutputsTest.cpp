@@ -1,4 +1,4 @@
-#include "platform/WaylandOutputs.h"
+#include "platform/OutputModes.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using platform::WaylandOutput;
+using platform::OutputMode;
 
 namespace {
 
@@ -33,8 +33,8 @@ int listeningSocket(const QString& path) {
   return fd;
 }
 
-// A compositor of the test's own with the outputs it is given, each telling its place, a mode that
-// is not the current one, then its current mode and, from version 4, its connector's name.
+// A compositor of the test's own with the outputs it is given, each telling its place, its current mode
+// then another and, from version 4, its connector's name.
 class FakeCompositor {
 public:
   struct Output {
@@ -81,8 +81,8 @@ private:
     wl_resource_set_implementation(resource, &kRequests, nullptr, nullptr);
     wl_output_send_geometry(resource, output.place.x(), output.place.y(), 520, 290, WL_OUTPUT_SUBPIXEL_UNKNOWN,
                             "Maker", "Model", output.transform);
-    wl_output_send_mode(resource, WL_OUTPUT_MODE_PREFERRED, 640, 480, 60000);
     wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output.mode.width(), output.mode.height(), 60000);
+    wl_output_send_mode(resource, WL_OUTPUT_MODE_PREFERRED, 640, 480, 60000);
     if (version >= WL_OUTPUT_SCALE_SINCE_VERSION) wl_output_send_scale(resource, 2);
     if (version >= WL_OUTPUT_NAME_SINCE_VERSION) wl_output_send_name(resource, output.name);
     if (version >= WL_OUTPUT_DONE_SINCE_VERSION) wl_output_send_done(resource);
@@ -100,7 +100,7 @@ private:
 
 namespace platform {
 
-void PrintTo(const WaylandOutput& output, std::ostream* out) {
+void PrintTo(const OutputMode& output, std::ostream* out) {
   *out << output.name.toStdString() << " at " << output.place.x() << "," << output.place.y() << " "
        << output.pixels.width() << "x" << output.pixels.height();
 }
@@ -112,8 +112,8 @@ TEST(WaylandOutputsTest, ReadsEachOutputsCurrentModeNameAndPlace) {
   const FakeCompositor compositor({{4, "DP-1", {0, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL},
                                    {4, "HDMI-1", {1366, 0}, {3840, 2160}, WL_OUTPUT_TRANSFORM_NORMAL},
                                    {3, "unnamed", {3286, 0}, {1920, 1080}, WL_OUTPUT_TRANSFORM_90}});
-  const QList<WaylandOutput> outputs = platform::readWaylandOutputs(compositor.socket(), 5s);
-  EXPECT_EQ(outputs, QList<WaylandOutput>({{"DP-1", {0, 0}, {1366, 768}},
+  const QList<OutputMode> outputs = platform::readWaylandOutputs(compositor.socket(), 5s);
+  EXPECT_EQ(outputs, QList<OutputMode>({{"DP-1", {0, 0}, {1366, 768}},
                                            {"HDMI-1", {1366, 0}, {3840, 2160}},
                                            {"", {3286, 0}, {1080, 1920}}}));
 }
@@ -130,7 +130,7 @@ TEST(WaylandOutputsTest, NoAnswerWithinTheLimitGivesNothing) {
 
 // Qt's monitor is the output of its name, else the one output at its corner.
 TEST(WaylandOutputsTest, AMonitorIsTheOutputOfItsNameElseOfItsPlace) {
-  const QList<WaylandOutput> outputs{{"DP-1", {0, 0}, {1366, 768}},
+  const QList<OutputMode> outputs{{"DP-1", {0, 0}, {1366, 768}},
                                      {"HDMI-1", {1366, 0}, {3840, 2160}},
                                      {"", {0, 768}, {1920, 1080}},
                                      {"", {5000, 0}, {800, 600}},

@@ -165,9 +165,9 @@ void AudienceScreen::buildMenus() {
   connect(screens_, &QMenu::aboutToShow, this, [this] {
     screens_->clear();
     const QScreen* desk = deskScreen();
-    const QList<platform::WaylandOutput> outputs = waylandOutputs();
+    const QList<platform::OutputMode> modes = monitorModes();
     for (QScreen* screen : QGuiApplication::screens())
-      screens_->addAction(monitorName(*screen, screen == desk, outputs), this,
+      screens_->addAction(monitorName(*screen, screen == desk, modes), this,
                           [this, screen] { showOnAudienceMonitor(screen); });
   });
   menuBar()->addAction(services_.text(texts::AudienceHelp), this, [this] {
@@ -342,9 +342,11 @@ void AudienceScreen::setWaitingForMonitor(bool waiting) {
   }
 }
 
-// Qt tells a Wayland monitor's geometry in points or in pixels, as its compositor lays the
-// outputs out, and keeps their modes to itself: they are read as the menu opens, never at start.
-QList<platform::WaylandOutput> AudienceScreen::waylandOutputs() {
+// Qt gives a monitor's geometry in points, rounded at a fractional scale, or in pixels on a
+// compositor that lays its outputs out by their pixels (mutter), and keeps their modes to itself:
+// the window system is asked as the menu opens, never at start.
+QList<platform::OutputMode> AudienceScreen::monitorModes() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) return platform::readX11Monitors();
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return {};
   return platform::readWaylandOutputs(qEnvironmentVariable("WAYLAND_DISPLAY"), kOutputsAnswerWithin);
 }
@@ -352,10 +354,10 @@ QList<platform::WaylandOutput> AudienceScreen::waylandOutputs() {
 // By its role, then its size in its own pixels, its model where the system gives it and its
 // connector.
 QString AudienceScreen::monitorName(const QScreen& screen, bool desk,
-                                    const QList<platform::WaylandOutput>& outputs) const {
+                                    const QList<platform::OutputMode>& modes) const {
   const QString name = draw::monitorDescription(
       {screen.geometry().size(), screen.devicePixelRatio(),
-       platform::outputPixels(outputs, screen.name(), screen.geometry().topLeft()), screen.model(), screen.name()});
+       platform::outputPixels(modes, screen.name(), screen.geometry().topLeft()), screen.model(), screen.name()});
   if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
   // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
   // program cannot place its windows there.

@@ -3,7 +3,7 @@
 #include "draw/DrawFeed.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberDisplay.h"
-#include "platform/WaylandOutputs.h"
+#include "platform/OutputModes.h"
 #include "platform/windows/FullScreenPlacement.h"
 
 #include <QMainWindow>
@@ -80,8 +80,8 @@ private:
   void monitorCame(QScreen* screen);
   void placeOn(QScreen* screen);
   void setWaitingForMonitor(bool waiting);
-  static QList<platform::WaylandOutput> waylandOutputs();
-  QString monitorName(const QScreen& screen, bool desk, const QList<platform::WaylandOutput>& outputs) const;
+  static QList<platform::OutputMode> monitorModes();
+  QString monitorName(const QScreen& screen, bool desk, const QList<platform::OutputMode>& modes) const;
   void follow(draw::FeedEvent event);
   void readSettings();
   QString folderForBalls() const;

@@ -10,24 +10,27 @@
 
 namespace platform {
 
-// A Wayland output as its compositor tells it: its connector's name (wl_output 4 and later), its
-// place in the compositor's space, and its current mode in its own pixels, turned as the output is
-// turned.
-struct WaylandOutput {
+// A monitor as the window system tells it: its name (a Wayland output's from wl_output 4), its
+// place, and its current mode in its own pixels, turned as the monitor is turned.
+struct OutputMode {
   QString name;
   QPoint place;
   QSize pixels;
 
-  bool operator==(const WaylandOutput&) const = default;
+  bool operator==(const OutputMode&) const = default;
 };
 
 // The outputs of the compositor at `socket` (a name in the runtime folder or a path; empty: the
 // program's own), read over a connection of their own, as Qt keeps the modes to itself. Nothing
 // when none answers within `limit`, or when this build has no Wayland client.
-QList<WaylandOutput> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit);
+QList<OutputMode> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit);
+
+// The monitors of the X server the program runs on, as RandR 1.5 tells them: each named as Qt
+// names it, in the server's pixels. Nothing off X11.
+QList<OutputMode> readX11Monitors();
 
 // The pixels of the monitor Qt names `screenName` with its corner at `place`: those of the output
 // of that name, else of the one output at that place; none when neither tells.
-std::optional<QSize> outputPixels(const QList<WaylandOutput>& outputs, const QString& screenName, QPoint place);
+std::optional<QSize> outputPixels(const QList<OutputMode>& outputs, const QString& screenName, QPoint place);
 
 } // namespace platform

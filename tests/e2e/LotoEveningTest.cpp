@@ -22,6 +22,7 @@ constexpr QRect kInPlayCaption{240, 80, 345, 18}; // "INCLUDED CARDS", or how ma
 constexpr QPoint kDrawNumber{112, 731}, kExit{514, 519};
 constexpr QPoint kExitClose{553, 562};          // "Close - Exit session" of the menu under EXIT
 constexpr QPoint kLotoAudienceDrawMenu{336, 8}; // "Draw a number" in the audience screen's menu bar
+constexpr QPoint kLotoAudienceMonitorMenu{420, 8};
 // "Screen Display options" of that menu bar and two of its items
 constexpr QPoint kAudienceDisplayMenu{78, 8}, kNumberOnly{56, 73}, kNumberAndBoard{100, 29};
 
@@ -189,6 +190,18 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   session.click(hall.topLeft() + kAudienceDisplayMenu);
   session.click(hall.topLeft() + kNumberAndBoard);
   ASSERT_EQ(waitForLotoBoard(session, audience, 90), audienceBoard);
+  // Its Monitor menu names each monitor with its size in its pixels, kept for a person to read;
+  // Escape closes it.
+  const QRect underMonitorTitle(hall.topLeft() + kLotoAudienceMonitorMenu + QPoint(-10, 20), QSize(100, 20));
+  const auto underMonitorMenu = [&] { return session.screenshot().copy(underMonitorTitle); };
+  const QImage monitorMenuClosed = underMonitorMenu();
+  session.click(hall.topLeft() + kLotoAudienceMonitorMenu);
+  EXPECT_TRUE(XSession::waitUntil([&] { return underMonitorMenu() != monitorMenuClosed; }))
+      << "the Monitor menu did not open";
+  session.keepScreenshot(QStringLiteral("loto-evening-monitor-menu.png"));
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return underMonitorMenu() == monitorMenuClosed; }))
+      << "Escape left the Monitor menu open";
   session.click(hall.topLeft() + kLotoAudienceDrawMenu);
   EXPECT_TRUE(waitForDrawnCount(session, audienceBoard, 1))
       << "\"Draw a number\" of the audience screen drew nothing";

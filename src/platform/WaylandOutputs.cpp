@@ -47,8 +47,8 @@ void waylandGlobalRemoved(void*, wl_registry*, uint32_t) {}
 
 const wl_registry_listener kWaylandRegistryListener{waylandGlobalOffered, waylandGlobalRemoved};
 
-void waylandOutputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*,
-                    const char*, int32_t transform) {
+void waylandOutputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
+                           const char*, const char*, int32_t transform) {
   auto& output = *static_cast<OutputReading*>(data);
   output.told.place = {x, y};
   output.transform = transform;
@@ -66,8 +66,9 @@ void waylandOutputDone(void*, wl_output*) {}
 void waylandOutputScale(void*, wl_output*, int32_t) {}
 void waylandOutputDescription(void*, wl_output*, const char*) {}
 
-const wl_output_listener kWaylandOutputListener{waylandOutputGeometry, waylandOutputMode,  waylandOutputDone,
-                                                waylandOutputScale,    waylandOutputName,  waylandOutputDescription};
+const wl_output_listener kWaylandOutputListener{waylandOutputGeometry, waylandOutputMode,
+                                                waylandOutputDone,     waylandOutputScale,
+                                                waylandOutputName,     waylandOutputDescription};
 
 void waylandSyncDone(void* data, wl_callback* callback, uint32_t) {
   static_cast<WaylandReading*>(data)->synced = true;

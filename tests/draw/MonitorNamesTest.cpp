@@ -20,8 +20,11 @@ TEST(MonitorNamesTest, SizeIsInTheMonitorsOwnPixels) {
       {"mutter, 200 %, pixels", {{1366, 768}, 2, QSize(1366, 768), "", "Meta-1"}, "1366x768 (Meta-1)"},
       {"mutter, 4K at 200 %", {{3840, 2160}, 2, QSize(3840, 2160), "", "DP-1"}, "3840x2160 (DP-1)"},
       {"turned a quarter", {{1080, 1920}, 1, QSize(1080, 1920), "", "DP-2"}, "1080x1920 (DP-2)"},
-      {"a model", {{1920, 1080}, 1, std::nullopt, "Beamer 3000", "HDMI-1"}, "1920x1080, Beamer 3000 (HDMI-1)"},
-      {"no shortcut letter", {{1920, 1080}, 1, std::nullopt, "Light & Sound", "HDMI-1"},
+      {"a model",
+       {{1920, 1080}, 1, std::nullopt, "Beamer 3000", "HDMI-1"},
+       "1920x1080, Beamer 3000 (HDMI-1)"},
+      {"no shortcut letter",
+       {{1920, 1080}, 1, std::nullopt, "Light & Sound", "HDMI-1"},
        "1920x1080, Light && Sound (HDMI-1)"},
   };
   for (const auto& c : cases)

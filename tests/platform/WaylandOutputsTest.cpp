@@ -73,14 +73,14 @@ public:
 
 private:
   static void releaseOutput(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
-  static constexpr struct wl_output_interface kRequests{releaseOutput};
+  static constexpr struct wl_output_interface kRequests { releaseOutput };
 
   static void bindOutput(wl_client* client, void* data, uint32_t version, uint32_t id) {
     const Output& output = *static_cast<const Output*>(data);
     wl_resource* resource = wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
     wl_resource_set_implementation(resource, &kRequests, nullptr, nullptr);
-    wl_output_send_geometry(resource, output.place.x(), output.place.y(), 520, 290, WL_OUTPUT_SUBPIXEL_UNKNOWN,
-                            "Maker", "Model", output.transform);
+    wl_output_send_geometry(resource, output.place.x(), output.place.y(), 520, 290,
+                            WL_OUTPUT_SUBPIXEL_UNKNOWN, "Maker", "Model", output.transform);
     wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output.mode.width(), output.mode.height(), 60000);
     wl_output_send_mode(resource, WL_OUTPUT_MODE_PREFERRED, 640, 480, 60000);
     if (version >= WL_OUTPUT_SCALE_SINCE_VERSION) wl_output_send_scale(resource, 2);
@@ -114,8 +114,8 @@ TEST(WaylandOutputsTest, ReadsEachOutputsCurrentModeNameAndPlace) {
                                    {3, "unnamed", {3286, 0}, {1920, 1080}, WL_OUTPUT_TRANSFORM_90}});
   const QList<OutputMode> outputs = platform::readWaylandOutputs(compositor.socket(), 5s);
   EXPECT_EQ(outputs, QList<OutputMode>({{"DP-1", {0, 0}, {1366, 768}},
-                                           {"HDMI-1", {1366, 0}, {3840, 2160}},
-                                           {"", {3286, 0}, {1080, 1920}}}));
+                                        {"HDMI-1", {1366, 0}, {3840, 2160}},
+                                        {"", {3286, 0}, {1080, 1920}}}));
 }
 
 // A compositor that takes the connection and never answers, or none at all, holds nobody.
@@ -131,10 +131,10 @@ TEST(WaylandOutputsTest, NoAnswerWithinTheLimitGivesNothing) {
 // Qt's monitor is the output of its name, else the one output at its corner.
 TEST(WaylandOutputsTest, AMonitorIsTheOutputOfItsNameElseOfItsPlace) {
   const QList<OutputMode> outputs{{"DP-1", {0, 0}, {1366, 768}},
-                                     {"HDMI-1", {1366, 0}, {3840, 2160}},
-                                     {"", {0, 768}, {1920, 1080}},
-                                     {"", {5000, 0}, {800, 600}},
-                                     {"", {5000, 0}, {1024, 768}}};
+                                  {"HDMI-1", {1366, 0}, {3840, 2160}},
+                                  {"", {0, 768}, {1920, 1080}},
+                                  {"", {5000, 0}, {800, 600}},
+                                  {"", {5000, 0}, {1024, 768}}};
   const struct {
     const char* name;
     QPoint place;

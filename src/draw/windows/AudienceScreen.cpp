@@ -355,9 +355,10 @@ QList<platform::OutputMode> AudienceScreen::monitorModes() {
 // connector.
 QString AudienceScreen::monitorName(const QScreen& screen, bool desk,
                                     const QList<platform::OutputMode>& modes) const {
-  const QString name = draw::monitorDescription(
-      {screen.geometry().size(), screen.devicePixelRatio(),
-       platform::outputPixels(modes, screen.name(), screen.geometry().topLeft()), screen.model(), screen.name()});
+  const QString name =
+      draw::monitorDescription({screen.geometry().size(), screen.devicePixelRatio(),
+                                platform::outputPixels(modes, screen.name(), screen.geometry().topLeft()),
+                                screen.model(), screen.name()});
   if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
   // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
   // program cannot place its windows there.

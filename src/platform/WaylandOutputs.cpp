@@ -81,10 +81,12 @@ const wl_callback_listener kWaylandSyncListener{waylandSyncDone};
 // a compositor that does not answer never holds the program.
 bool waylandRoundTrip(wl_display* display, WaylandReading& reading, WaylandClock::time_point deadline) {
   reading.synced = false;
-  wl_callback_add_listener(wl_display_sync(display), &kWaylandSyncListener, &reading);
-  while (!reading.synced) {
+  wl_callback* sync = wl_display_sync(display);
+  wl_callback_add_listener(sync, &kWaylandSyncListener, &reading);
+  bool failed = false;
+  while (!reading.synced && !failed) {
     if (wl_display_prepare_read(display) != 0) {
-      if (wl_display_dispatch_pending(display) < 0) return false;
+      failed = wl_display_dispatch_pending(display) < 0;
       continue;
     }
     wl_display_flush(display);
@@ -93,12 +95,13 @@ bool waylandRoundTrip(wl_display* display, WaylandReading& reading, WaylandClock
     const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
     if (polled <= 0) {
       wl_display_cancel_read(display);
-      if (polled < 0 && errno == EINTR) continue;
-      return false;
+      failed = polled == 0 || errno != EINTR;
+      continue;
     }
-    if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) return false;
+    failed = wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0;
   }
-  return true;
+  if (!reading.synced) wl_callback_destroy(sync); // the answer never came
+  return reading.synced;
 }
 
 void releaseWaylandReading(WaylandReading& reading) {

@@ -233,7 +233,10 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
   // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
   // full screen to the hall. By keys with the pointer on the desk: chosen with the pointer on the
   // hall, weston puts it back on the hall once it leaves full screen on the desk.
-  chooseMonitor(session, GetParam(), audience, 0, shots + QStringLiteral("monitor-menu.png"));
+  // Natively the open menu is kept for a person to read; through Xwayland weston shows it nowhere.
+  const bool native = GetParam() == Platform::Native;
+  chooseMonitor(session, GetParam(), audience, 0,
+                native ? shots + QStringLiteral("monitor-menu.png") : QString());
   audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
       << "moved to the desk: " << describe(audience);

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // A monitor as the window system tells it: its name (a Wayland output's from wl_output 4), its
@@ -25,8 +27,10 @@ struct OutputMode {
 // when none answers within `limit`, or when this build has no Wayland client.
 QList<OutputMode> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit);
 
-// The monitors of the X server the program runs on, as RandR 1.5 tells them: each named as Qt
-// names it, in the server's pixels. Nothing off X11.
+// The monitors of the X server on `connection`, as RandR 1.5 tells them: each named as Qt names
+// it, in the server's pixels. Nothing without a connection or RandR 1.5.
+QList<OutputMode> readX11Monitors(xcb_connection_t* connection);
+// The same for the X server the program runs on; nothing off X11.
 QList<OutputMode> readX11Monitors();
 
 // The pixels of the monitor Qt names `screenName` with its corner at `place`: those of the output

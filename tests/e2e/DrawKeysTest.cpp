@@ -101,7 +101,9 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   session.click(kTypedNumber);
   session.type(QStringLiteral("27"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 1; }))
+  // Every step after counts the numbers drawn from this one: it stops here rather than wait
+  // out each of theirs.
+  ASSERT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 1; }))
       << "the typed number was not drawn";
   // A card's code read there, where halls drawing from a ball machine keep the focus all evening,
   // draws nothing: a notice says so.

@@ -223,3 +223,22 @@ INSTANTIATE_TEST_SUITE_P(Programs, HallOnGnome,
                            return info.param == MutterSession::Program::Native ? std::string("Native")
                                                                                : std::string("XWayland");
                          });
+
+// The hall's output on the left of the desk at scale 2, mutter's first output: the draw
+// preparation opens whole on the desk, and so do the boxes the draw screen opens there.
+TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
+  MutterSession session(MutterSession::kHall.topLeft() + kGnomeEmptyMain, MutterSession::Program::Native,
+                        MutterSession::HallSide::Left);
+  const auto onDesk = [&](QPoint point) { return session.desk().topLeft() + point; };
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+  ASSERT_TRUE(XSession::waitUntil([&] { return !session.windows().isEmpty(); }, 60000))
+      << session.log().toStdString();
+  session.waitUntilDeskStill();
+  session.click(onDesk(kGnomeEmptyMain));
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeNative.launchDraw)));
+  session.keepScreenshot(QStringLiteral("gnome-hall-left-preparation.png"));
+  const GnomePlaced preparation = session.windows().last();
+  EXPECT_TRUE(session.desk().contains(preparation.geometry))
+      << "the draw preparation is not whole on the desk: " << describePlaced(preparation) << "\n"
+      << session.log().toStdString();
+}

@@ -32,7 +32,8 @@ QString xwaylandKey(const QString& runtime) {
 
 } // namespace
 
-MutterSession::MutterSession(QPoint pointerAtStart, Program program) {
+MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide hallSide)
+    : desk_(hallSide == HallSide::Right ? kDesk : kHall) {
   const bool native = program == Program::Native;
   logFile_ = screen_.scratch(QStringLiteral("mutter.log"));
   const QString socket = QStringLiteral("pellandra-e2e");
@@ -43,7 +44,8 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program) {
   environment.insert(QStringLiteral("MUTTER_LOG"), logFile_);
   environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"), QStringLiteral("1366x768"));
   environment.insert(QStringLiteral("MUTTER_DEBUG_NUM_DUMMY_MONITORS"), QStringLiteral("2"));
-  environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MONITOR_SCALES"), QStringLiteral("1,2"));
+  environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MONITOR_SCALES"),
+                     hallSide == HallSide::Right ? QStringLiteral("1,2") : QStringLiteral("2,1"));
   environment.insert(QStringLiteral("MUTTER_VERBOSE"), QStringLiteral("1"));
   environment.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("placement,window-state"));
   environment.insert(QStringLiteral("MUTTER_X11"), native ? QStringLiteral("--no-x11") : QString());
@@ -166,7 +168,7 @@ void MutterSession::waitUntilDeskStill(int timeoutMs) const {
   QElapsedTimer still;
   XSession::waitUntil(
       [&] {
-        const QImage now = screenshot().copy(kDesk);
+        const QImage now = screenshot().copy(desk_);
         if (now != last) {
           last = now;
           still.start();

@@ -23,6 +23,9 @@ public:
   static constexpr QRect kDesk{0, 0, 1366, 768};
   static constexpr QRect kHall{1366, 0, 1366, 768};
   static constexpr int kHallScale = 2;
+  // Where the hall's output stands beside the desk's: on its right, or on its left, where it is
+  // mutter's first output and the desk lies at kHall's place.
+  enum class HallSide { Right, Left };
 
   // A window as mutter's log last placed it.
   struct Placed {
@@ -37,12 +40,14 @@ public:
   enum class Program { Native, XWayland };
 
   // The pointer stands at `pointerAtStart` when the program's first window appears.
-  MutterSession(QPoint pointerAtStart, Program program);
+  MutterSession(QPoint pointerAtStart, Program program, HallSide hallSide = HallSide::Right);
   ~MutterSession();
   MutterSession(const MutterSession&) = delete;
   MutterSession& operator=(const MutterSession&) = delete;
 
   bool started() const { return program_ && program_->state() == QProcess::Running; }
+  QRect desk() const { return desk_; }
+  QRect hall() const { return desk_ == kDesk ? kHall : kDesk; }
   // Mutter's log of where it placed windows and in what state, then what the program wrote,
   // for a failure to show.
   QString log() const;
@@ -72,4 +77,5 @@ private:
   XSession screen_{XSession::Contents::BareServer};
   std::unique_ptr<QProcess> compositor_, program_;
   QString logFile_;
+  QRect desk_ = kDesk;
 };

@@ -16,14 +16,39 @@ using e2e::patient;
 using e2e::startProcess;
 using e2e::stopProcess;
 
-XSession::XSession(Contents contents, const QString& program, const QString& scaleFactor)
+namespace {
+
+// A RandR monitor's geometry as xrandr takes it, at 96 dpi: "1366/361x768/203+0+0".
+QString monitorGeometry(const QRect& monitor) {
+  const auto millimetres = [](int pixels) { return qRound(pixels * 25.4 / 96); };
+  return QStringLiteral("%1/%2x%3/%4+%5+%6")
+      .arg(monitor.width())
+      .arg(millimetres(monitor.width()))
+      .arg(monitor.height())
+      .arg(millimetres(monitor.height()))
+      .arg(monitor.x())
+      .arg(monitor.y());
+}
+
+} // namespace
+
+XSession::XSession(Contents contents, const QString& program, const QString& scaleFactor, HallSide hallSide)
     : programPath_(program), scaleFactor_(scaleFactor) {
+  if (hallSide == HallSide::Left) {
+    hall_ = kHall.translated(-kHall.left(), 0);
+    desk_ = kDesk.translated(hall_.right() + 1, 0);
+  } else if (hallSide == HallSide::Above) {
+    hall_ = kHall.translated(-kHall.left(), 0);
+    desk_ = kDesk.translated(0, hall_.bottom() + 1);
+  }
+  const QRect screen = desk_.united(hall_);
   // The server writes its display number on the descriptor given, so parallel runs never clash;
   // -noreset keeps the monitors when the last client leaves.
   server_ = startProcess(QStringLiteral("Xvfb"),
                          {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("3286x1080x24"), QStringLiteral("-noreset"),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                          QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(screen.right() + 1).arg(screen.bottom() + 1),
+                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
                          QProcessEnvironment::systemEnvironment());
   QByteArray number;
   waitUntil([&] {
@@ -41,8 +66,8 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   if (contents == Contents::BareServer) return;
 
   // RandR 1.5 monitors split the one screen; the first takes over the output and is primary.
-  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("*desk"),
-                                 QStringLiteral("1366/361x768/203+0+0"), QStringLiteral("screen")});
+  run(QStringLiteral("xrandr"),
+      {QStringLiteral("--setmonitor"), QStringLiteral("*desk"), monitorGeometry(desk_), QStringLiteral("screen")});
   plugHall();
   windowManager_ = startProcess(QStringLiteral("openbox"), {}, clientEnvironment());
   // The program starts once the window manager answers: openbox names itself on the root window
@@ -51,7 +76,9 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   managerRoundTrip_ = std::make_unique<WindowManagerRoundTrip>(display_);
   if (!waitUntil([&] { return managerRoundTrip_->run(200); })) return;
   // Openbox opens a new window on the monitor under the pointer: the desk.
-  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("400")});
+  const QPoint pointer = desk_.topLeft() + QPoint(600, 400);
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QString::number(pointer.x()), QString::number(pointer.y())});
   program_ = startAnotherCopy();
 }
 
@@ -297,8 +324,8 @@ void XSession::pauseWindowManager(bool paused) const {
 }
 
 void XSession::plugHall() const {
-  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
-                                 QStringLiteral("1920/508x1080/286+1366+0"), QStringLiteral("none")});
+  run(QStringLiteral("xrandr"),
+      {QStringLiteral("--setmonitor"), QStringLiteral("hall"), monitorGeometry(hall_), QStringLiteral("none")});
 }
 
 void XSession::unplugHall() const {

@@ -25,15 +25,20 @@ public:
   // compositor of the test's own to draw its outputs in. The program is the one built, or another
   // copy of it, as installed.
   enum class Contents { Desk, BareServer };
+  // Where the hall's monitor stands: right of the desk (kDesk and kHall), left of it or above it
+  // (the desk then right of the hall or below it). The desk is the primary monitor.
+  enum class HallSide { Right, Left, Above };
   // `scaleFactor`, when given, is the program's QT_SCALE_FACTOR, as on a laptop set to 125 %.
   explicit XSession(Contents contents = Contents::Desk,
                     const QString& program = QStringLiteral(PELLANDRA_PROGRAM),
-                    const QString& scaleFactor = {});
+                    const QString& scaleFactor = {}, HallSide hallSide = HallSide::Right);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   bool started() const { return program_ && program_->state() == QProcess::Running; }
+  QRect desk() const { return desk_; }
+  QRect hall() const { return hall_; }
   QString dataHome() const { return profile_.path() + QStringLiteral("/data"); }
   QString scratch(const QString& name) const { return profile_.path() + QLatin1Char('/') + name; }
   // A value of the program's settings, as last written.
@@ -119,6 +124,7 @@ public:
 private:
   QTemporaryDir profile_;
   QString programPath_, display_, scaleFactor_;
+  QRect desk_ = kDesk, hall_ = kHall;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   std::unique_ptr<WindowManagerRoundTrip> managerRoundTrip_;
   QProcessEnvironment clientEnvironment() const;

@@ -5,6 +5,7 @@
 #include "platform/WavePlayer.h"
 #include "platform/windows/EnterRule.h"
 #include "platform/windows/MessageBoxNotices.h"
+#include "platform/windows/OpeningMonitor.h"
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/QtWavePlayer.h"
 
@@ -41,6 +42,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   // Every button of every window follows the desktop's rule for Enter.
   if (event->type() == QEvent::Polish)
     if (auto* button = qobject_cast<QAbstractButton*>(receiver)) enterRule_.take(*button);
+  // Every window the program opens opens on the monitor of the window it comes from; one opened
+  // from a window is put there from its making, before Qt makes its native window.
+  if (receiver->isWidgetType())
+    if (auto* widget = static_cast<QWidget*>(receiver);
+        widget->isWindow() && ((event->type() == QEvent::Show && !event->spontaneous()) ||
+                               (widget->parentWidget() && !widget->testAttribute(Qt::WA_WState_Created))))
+      openOnItsMonitor(*widget);
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

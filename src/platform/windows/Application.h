@@ -10,7 +10,8 @@ namespace platform {
 // printers for the core layers, and an error that escapes an event handler is shown
 // in the application's error box instead of ending the program. It also installs the
 // desktop's wave player. Every button follows the desktop's rule for Enter (`EnterRule`).
-// A Wayland window always answers the size its compositor gives it, however late its frames.
+// A Wayland window always answers the size its compositor gives it, however late its frames. Every
+// window opens on the monitor of the window it comes from (`openOnItsMonitor`).
 class Application : public QApplication {
 public:
   Application(int& argc, char** argv);

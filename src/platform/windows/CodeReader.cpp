@@ -33,8 +33,8 @@ QWidget* readingWindowOf(QWidget* window) {
 
 constexpr char kDeskWindowProperty[] = "pellandraDeskWindow";
 
-// The desk window of a window shown for another (the audience screen on the hall), or of a box
-// that window opened; the window itself otherwise.
+} // namespace
+
 QWidget* deskWindowOf(QWidget* window) {
   for (QWidget* shown = window; shown;
        shown = shown->parentWidget() ? shown->parentWidget()->window() : nullptr)
@@ -43,8 +43,6 @@ QWidget* deskWindowOf(QWidget* window) {
       return desk;
   return window;
 }
-
-} // namespace
 
 void setDeskWindow(QWidget& shown, QWidget* desk) {
   shown.setProperty(kDeskWindowProperty, QVariant::fromValue(QPointer<QWidget>(desk)));

@@ -25,6 +25,9 @@ QWidget* widgetOfWindow(const QObject* window);
 // `shown` is shown to others (the hall's screen) for `desk`, the window the organiser works in:
 // a code's notice goes over `desk` rather than over `shown`.
 void setDeskWindow(QWidget& shown, QWidget* desk);
+// The desk window of a window shown for another (the audience screen on the hall), or of a box
+// that window opened; the window itself otherwise.
+QWidget* deskWindowOf(QWidget* window);
 
 class CodeReader : public QObject {
 public:

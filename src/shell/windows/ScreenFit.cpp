@@ -1,5 +1,7 @@
 #include "shell/windows/ScreenFit.h"
 
+#include "platform/windows/OpeningMonitor.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -173,6 +175,7 @@ void keepEveryWindowInsideItsScreen(QCoreApplication& application) {
 }
 
 void fitToScreen(QWidget& window, QSize design) {
+  platform::openOnItsMonitor(window);
   const QRect room = screenFitArea(window);
   if (room.isEmpty()) {
     window.resize(design);

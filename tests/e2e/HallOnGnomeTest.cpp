@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -224,8 +226,47 @@ INSTANTIATE_TEST_SUITE_P(Programs, HallOnGnome,
                                                                                : std::string("XWayland");
                          });
 
+namespace {
+
+// START PLAYING with the hall on the left, from the desk's corner.
+constexpr QPoint kGnomeHallLeftStartPlaying{855, 633};
+
+// The part of `area` where `now` differs from `before`, in the screen's pixels; empty when none.
+QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& area) {
+  QRect changed;
+  for (int y = area.top(); y <= area.bottom(); y += 2)
+    for (int x = area.left(); x <= area.right(); x += 2)
+      if (before.pixel(x, y) != now.pixel(x, y)) changed |= QRect(x, y, 2, 2);
+  return changed;
+}
+
+// Opens a window with `open` and watches the screen as it comes: every frame it shows, from the
+// first, lies inside the desk and leaves its edges (a window cut by them reaches them), and the
+// hall stays as it was. Answers the part the window took.
+QRect opensWholeOnDesk(const MutterSession& session, const std::function<void()>& open) {
+  const QImage before = session.screenshot();
+  const QList<GnomePlaced> windows = session.windows();
+  open();
+  EXPECT_TRUE(session.waitForNewWindow(windows)) << "no window came";
+  const QRect inside = session.desk().adjusted(1, 1, -2, -2);
+  QRect part;
+  QElapsedTimer watched;
+  watched.start();
+  while (watched.elapsed() < 2000) {
+    const QImage now = session.screenshot();
+    EXPECT_TRUE(gnomeChangedPart(before, now, session.hall()).isEmpty()) << "the window shows on the hall";
+    part = gnomeChangedPart(before, now, session.desk());
+    EXPECT_TRUE(part.isEmpty() || inside.contains(part)) << "the window is cut by the desk's edges: " << part.x() << "," << part.y()
+                                       << " " << part.width() << "x" << part.height();
+  }
+  return part;
+}
+
+} // namespace
+
 // The hall's output on the left of the desk at scale 2, mutter's first output: the draw
-// preparation opens whole on the desk, and so do the boxes the draw screen opens there.
+// preparation opens whole on the desk at its scale from its first frame, and so do the draw
+// screen and its question.
 TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   MutterSession session(MutterSession::kHall.topLeft() + kGnomeEmptyMain, MutterSession::Program::Native,
                         MutterSession::HallSide::Left);
@@ -235,10 +276,14 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
       << session.log().toStdString();
   session.waitUntilDeskStill();
   session.click(onDesk(kGnomeEmptyMain));
-  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeNative.launchDraw)));
+  opensWholeOnDesk(session, [&] { session.click(onDesk(kGnomeNative.launchDraw)); });
+  session.waitUntilDeskStill();
   session.keepScreenshot(QStringLiteral("gnome-hall-left-preparation.png"));
-  const GnomePlaced preparation = session.windows().last();
-  EXPECT_TRUE(session.desk().contains(preparation.geometry))
-      << "the draw preparation is not whole on the desk: " << describePlaced(preparation) << "\n"
-      << session.log().toStdString();
+  // START PLAYING where it stands: mutter keeps the draw preparation in the desk's top-left corner.
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeHallLeftStartPlaying)));
+  // Closing the draw screen asks first; Escape answers No.
+  opensWholeOnDesk(session, [&] { session.key(QStringLiteral("alt+F4")); });
+  session.keepScreenshot(QStringLiteral("gnome-hall-left-question.png"));
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(session.started()) << "the program ended";
 }

@@ -256,8 +256,9 @@ QRect opensWholeOnDesk(const MutterSession& session, const std::function<void()>
     const QImage now = session.screenshot();
     EXPECT_TRUE(gnomeChangedPart(before, now, session.hall()).isEmpty()) << "the window shows on the hall";
     part = gnomeChangedPart(before, now, session.desk());
-    EXPECT_TRUE(part.isEmpty() || inside.contains(part)) << "the window is cut by the desk's edges: " << part.x() << "," << part.y()
-                                       << " " << part.width() << "x" << part.height();
+    EXPECT_TRUE(part.isEmpty() || inside.contains(part))
+        << "the window is cut by the desk's edges: " << part.x() << "," << part.y() << " " << part.width()
+        << "x" << part.height();
   }
   return part;
 }

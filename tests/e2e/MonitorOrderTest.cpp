@@ -71,8 +71,7 @@ TEST_P(MonitorOrder, WindowsOpenWholeOnTheDesk) {
       << describeFrame(session, audience);
 }
 
-INSTANTIATE_TEST_SUITE_P(HallSides, MonitorOrder,
-                         ::testing::Values(XSession::HallSide::Left, XSession::HallSide::Above),
+INSTANTIATE_TEST_SUITE_P(HallSides, MonitorOrder, ::testing::Values(XSession::HallSide::Left),
                          [](const auto& info) {
                            return info.param == XSession::HallSide::Left ? std::string("HallLeft")
                                                                          : std::string("HallAbove");

@@ -66,8 +66,8 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   if (contents == Contents::BareServer) return;
 
   // RandR 1.5 monitors split the one screen; the first takes over the output and is primary.
-  run(QStringLiteral("xrandr"),
-      {QStringLiteral("--setmonitor"), QStringLiteral("*desk"), monitorGeometry(desk_), QStringLiteral("screen")});
+  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("*desk"),
+                                 monitorGeometry(desk_), QStringLiteral("screen")});
   plugHall();
   windowManager_ = startProcess(QStringLiteral("openbox"), {}, clientEnvironment());
   // The program starts once the window manager answers: openbox names itself on the root window
@@ -324,8 +324,8 @@ void XSession::pauseWindowManager(bool paused) const {
 }
 
 void XSession::plugHall() const {
-  run(QStringLiteral("xrandr"),
-      {QStringLiteral("--setmonitor"), QStringLiteral("hall"), monitorGeometry(hall_), QStringLiteral("none")});
+  run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
+                                 monitorGeometry(hall_), QStringLiteral("none")});
 }
 
 void XSession::unplugHall() const {

@@ -15,8 +15,8 @@ namespace platform {
 
 namespace {
 
-// Set on a window the rule moved onto its monitor before it was made, where the program had not
-// placed it: it is placed again once its size is known, as it shows.
+// The place the rule gave a window before it was made, where the program had not placed it: a
+// window still there when it shows is placed again once its size is known.
 constexpr char kPlacedForItsMonitor[] = "pellandraPlacedForItsMonitor";
 
 // The windows a person works in: dialogs, main windows and the windows made for a parent. Menus,
@@ -27,7 +27,8 @@ bool openingMonitorApplies(const QWidget& window) {
   const bool kind = qobject_cast<const QDialog*>(&window) || qobject_cast<const QMainWindow*>(&window) ||
                     window.parentWidget();
   return kind && window.isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool) &&
-         !(window.windowState() & Qt::WindowFullScreen) && !window.testAttribute(Qt::WA_ShowWithoutActivating) &&
+         !(window.windowState() & Qt::WindowFullScreen) &&
+         !window.testAttribute(Qt::WA_ShowWithoutActivating) &&
          !window.testAttribute(Qt::WA_DontShowOnScreen);
 }
 
@@ -42,18 +43,26 @@ const QWidget* workedInWindow(const QWidget& opening) {
   for (QWidget* candidate : {QApplication::activeWindow(), QApplication::activeModalWidget()})
     if (candidate && candidate != &opening && candidate->isVisible()) return deskWindowOf(candidate);
   for (QWidget* candidate : QApplication::topLevelWidgets())
-    if (candidate != &opening && candidate->isVisible() && openingMonitorApplies(*candidate)) return candidate;
+    if (candidate != &opening && candidate->isVisible() && openingMonitorApplies(*candidate))
+      return candidate;
   return nullptr;
 }
 
-// Centres `window` over `over`, inside `area`: its size bounded by the area. A top-level window is
-// moved by its frame's corner, which a window not shown yet takes to be as far from its contents
-// as `frameOffset`, as Qt takes it for its dialogs.
-void centreOver(QWidget& window, const QRect& over, const QRect& area, QPoint frameOffset = {}) {
-  QRect placed(QPoint(), window.size().boundedTo(area.size()));
+// How far a window's contents stand from its frame's corner, as the window manager framed
+// `framed`; none for a window not framed.
+QPoint frameOffsetOf(const QWidget* framed) {
+  return framed ? framed->geometry().topLeft() - framed->pos() : QPoint();
+}
+
+// Centres `window` over `over`, its frame inside `area` and its size bounded by it. A top-level
+// window is moved by its frame's corner, which a window not shown yet takes to be as far from its
+// contents as `frameOffset`, as Qt takes it for its dialogs.
+void centreOver(QWidget& window, const QRect& over, const QRect& area, QPoint frameOffset) {
+  const QRect room = area.adjusted(frameOffset.x(), frameOffset.y(), -frameOffset.x(), -frameOffset.x());
+  QRect placed(QPoint(), window.size().boundedTo(room.size()));
   placed.moveCenter(over.center());
-  placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
-  placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+  placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()));
+  placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
   window.move(placed.topLeft() - frameOffset);
 }
 
@@ -74,23 +83,26 @@ void openOnItsMonitor(QWidget& window) {
   QScreen* target = openingMonitor(window);
   if (!target) return;
   const QRect area = target->availableGeometry();
-  const bool placedByProgram = window.testAttribute(Qt::WA_Moved) && !window.property(kPlacedForItsMonitor).toBool();
+  const QVariant placedByRule = window.property(kPlacedForItsMonitor);
+  const bool placedByProgram = window.testAttribute(Qt::WA_Moved) &&
+                               !(placedByRule.isValid() && placedByRule.toPoint() == window.pos());
+  if (placedByProgram && placedByRule.isValid()) window.setProperty(kPlacedForItsMonitor, QVariant());
   if (placedByProgram && area.contains(window.geometry().center())) return;
   if (!window.testAttribute(Qt::WA_WState_Created)) {
     // Qt 6.4 makes a window on the primary monitor, or, once it was moved, on the monitor its
     // place lies on; a Wayland window takes that monitor's scale for its first frames, and the
     // compositor takes them for the window's size. The window is moved there.
-    if (!placedByProgram) window.setProperty(kPlacedForItsMonitor, true);
-    centreOver(window, area, area);
+    centreOver(window, area, area, {});
+    if (!placedByProgram) window.setProperty(kPlacedForItsMonitor, window.pos());
     return;
   }
   // As it shows, the window stands over the window it comes from (Qt's dialogs did so for a
   // parent on the primary monitor, and a window manager left to itself may choose another).
   window.setProperty(kPlacedForItsMonitor, QVariant());
   if (handle->screen() != target) handle->setScreen(target);
-  const QWidget* from = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-  if (!from || monitorOf(from) != target) return centreOver(window, area, area);
-  centreOver(window, from->geometry(), area, from->geometry().topLeft() - from->pos());
+  const QWidget* from = window.parentWidget() ? window.parentWidget()->window() : workedInWindow(window);
+  const bool over = from && monitorOf(from) == target;
+  centreOver(window, over && window.parentWidget() ? from->geometry() : area, area, frameOffsetOf(from));
 }
 
 } // namespace platform

@@ -71,7 +71,8 @@ TEST_P(MonitorOrder, WindowsOpenWholeOnTheDesk) {
       << describeFrame(session, audience);
 }
 
-INSTANTIATE_TEST_SUITE_P(HallSides, MonitorOrder, ::testing::Values(XSession::HallSide::Left),
+INSTANTIATE_TEST_SUITE_P(HallSides, MonitorOrder,
+                         ::testing::Values(XSession::HallSide::Left, XSession::HallSide::Above),
                          [](const auto& info) {
                            return info.param == XSession::HallSide::Left ? std::string("HallLeft")
                                                                          : std::string("HallAbove");

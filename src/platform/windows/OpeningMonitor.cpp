@@ -86,14 +86,17 @@ void openOnItsMonitor(QWidget& window) {
   const QVariant placedByRule = window.property(kPlacedForItsMonitor);
   const bool placedByProgram = window.testAttribute(Qt::WA_Moved) &&
                                !(placedByRule.isValid() && placedByRule.toPoint() == window.pos());
-  if (placedByProgram && placedByRule.isValid()) window.setProperty(kPlacedForItsMonitor, QVariant());
-  if (placedByProgram && area.contains(window.geometry().center())) return;
+  // A place the program chose holds.
+  if (placedByProgram) {
+    if (placedByRule.isValid()) window.setProperty(kPlacedForItsMonitor, QVariant());
+    return;
+  }
   if (!window.testAttribute(Qt::WA_WState_Created)) {
     // Qt 6.4 makes a window on the primary monitor, or, once it was moved, on the monitor its
     // place lies on; a Wayland window takes that monitor's scale for its first frames, and the
     // compositor takes them for the window's size. The window is moved there.
     centreOver(window, area, area, {});
-    if (!placedByProgram) window.setProperty(kPlacedForItsMonitor, window.pos());
+    window.setProperty(kPlacedForItsMonitor, window.pos());
     return;
   }
   // As it shows, the window stands over the window it comes from (Qt's dialogs did so for a

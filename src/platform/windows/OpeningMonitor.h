@@ -14,11 +14,11 @@ QScreen* openingMonitor(const QWidget& window);
 // Puts a top-level window about to open on its opening monitor, at that monitor's scale. Qt 6.4
 // makes a window on the primary monitor unless it was moved (then on the monitor its place lies
 // on), and a Wayland window keeps the scale of the monitor it was made for until the compositor
-// has placed it: a window not made yet is moved there; as it shows, a window the program did not
-// place stands over the window it comes from (or in the middle of its monitor), and one the
-// program placed on another monitor moves to the middle of its own. Menus, full-screen windows,
-// windows shown without taking the keyboard (the hall's screen, desktop alerts), widgets shown on
-// their own and windows already on screen are left alone.
+// has placed it: a window not made yet is moved there, and as it shows it stands over the window
+// it comes from (or in the middle of its monitor). A window the program placed itself (as
+// `fitToScreen` does, on the monitor this rule gave it), menus, full-screen windows, windows shown
+// without taking the keyboard (the hall's screen, desktop alerts), widgets shown on their own and
+// windows already on screen are left alone.
 void openOnItsMonitor(QWidget& window);
 
 } // namespace platform

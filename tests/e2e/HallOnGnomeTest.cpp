@@ -40,9 +40,9 @@ const QRect kGnomeDeskNumber{300, 100, 766, 450};
 // The hall lit differs this much (on 255) from mutter's empty background; a part left as it was
 // differs by the pointer alone.
 constexpr double kGnomeLitHall = 30.0, kGnomeUnchanged = 3.0;
-// The desk's bottom-right corner, where the maximised draw screen shows its last buttons; a window
-// of four fifths of the desk leaves it in sight wherever mutter puts it.
-const QRect kGnomeDeskCorner{1240, 700, 126, 68};
+// The number page's working controls: "Draw Number >>", the typed number, "Randow Draw [Autom]",
+// "Randow Draw each", the seconds and "Cancel Randow Draw".
+const QRect kGnomeDrawControls{110, 712, 820, 30};
 // Longer than the program takes to judge a full screen and leave it when not honoured.
 constexpr unsigned long kGnomeStaysMs = 3000;
 
@@ -69,6 +69,18 @@ bool fullScreenOnHall(const std::optional<GnomePlaced>& placed) {
 // read from what the desk shows.
 bool normalOnDesk(const std::optional<GnomePlaced>& placed) {
   return placed && !placed->fullScreen && MutterSession::kDesk.contains(placed->geometry);
+}
+
+// The audience screen once it left the hall: the window that was last full screen or, where it was
+// made afresh for the desk (through Xwayland), the last large one that came after it.
+std::optional<GnomePlaced> audienceOnDesk(const MutterSession& session) {
+  std::optional<GnomePlaced> found = session.lastFullScreen();
+  bool after = false;
+  for (const GnomePlaced& placed : session.windows()) {
+    if (found && placed.id == found->id) after = true;
+    else if (after && placed.geometry.width() > MutterSession::kDesk.width() / 2) found = placed;
+  }
+  return found;
 }
 
 // A part of an open menu below its title, clear of the menu bar, which the pointer left on the
@@ -132,7 +144,6 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   // Multi-Screen: full screen on the hall, lit, and it stays so.
   const auto hall = [&] { return session.screenshot().copy(MutterSession::kHall); };
   const QImage emptyHall = hall();
-  const auto deskCorner = [&] { return session.screenshot().copy(kGnomeDeskCorner); };
   session.click(at.multiScreen);
   EXPECT_TRUE(XSession::waitUntil([&] { return fullScreenOnHall(session.lastFullScreen()); }, 15000))
       << describePlaced(session.lastFullScreen()) << "\n"
@@ -192,30 +203,38 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
       << "62 was not drawn after Escape in the hall's menu";
 
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is
-  // taken by keys.
-  const QImage drawScreenCorner = deskCorner();
+  // taken by keys. Wherever mutter puts the window, it stands below the draw screen: the number page
+  // and its controls show as they were, and the next number typed is drawn there.
+  const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
+  const QImage controls = drawControls();
   const QImage numberPage = deskNumber();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";
   session.keepScreenshot(shots + QStringLiteral("monitor-menu.png")); // each monitor in its own pixels
   session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(session.lastFullScreen()); }, 15000))
-      << describePlaced(session.lastFullScreen()) << "\n"
+  EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(audienceOnDesk(session)); }, 15000))
+      << describePlaced(audienceOnDesk(session)) << "\n"
       << session.log().toStdString();
   QThread::msleep(kGnomeStaysMs);
-  EXPECT_TRUE(normalOnDesk(session.lastFullScreen()))
-      << "the audience screen left the desk: " << describePlaced(session.lastFullScreen());
+  EXPECT_TRUE(normalOnDesk(audienceOnDesk(session)))
+      << "the audience screen left the desk: " << describePlaced(audienceOnDesk(session));
   const double left = e2e::meanDifference(hall(), emptyHall);
   EXPECT_LT(left, kGnomeUnchanged) << "the hall still shows something";
-  const double covered = e2e::meanDifference(deskCorner(), drawScreenCorner);
-  EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw screen: " << covered << "\n"
+  const double covered = e2e::meanDifference(drawControls(), controls);
+  EXPECT_LT(covered, kGnomeUnchanged) << "the audience screen covers the draw controls: " << covered << "\n"
                                       << session.log().toStdString();
-  const double inSight = e2e::meanDifference(deskNumber(), numberPage);
-  EXPECT_GT(inSight, kGnomeLitHall) << "the audience screen is not in sight on the desk";
+  const double page = e2e::meanDifference(deskNumber(), numberPage);
+  EXPECT_LT(page, kGnomeUnchanged) << "the audience screen stands above the draw screen";
   session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
-  std::cout << "Monitor menu, the desk: " << describePlaced(session.lastFullScreen()) << ", in sight by "
-            << inSight << ", the hall differs from empty by " << left << ", the draw screen's corner by "
-            << covered << std::endl;
+  std::cout << "Monitor menu, the desk: " << describePlaced(audienceOnDesk(session))
+            << ", the hall differs from empty by " << left << ", the draw controls by " << covered
+            << ", the number page by " << page << std::endl;
+  session.type(QStringLiteral("81"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return e2e::meanDifference(deskNumber(), numberPage) > kGnomeUnchanged;
+  })) << "the number typed once the audience screen is on the desk was not drawn";
+  session.keepScreenshot(shots + QStringLiteral("typed-on-desk.png"));
   EXPECT_TRUE(session.started()) << "the program ended";
 }
 

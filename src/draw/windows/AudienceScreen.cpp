@@ -87,12 +87,16 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // takes none when shown, and gives back what a window system gave it once it stands still.
   setAttribute(Qt::WA_ShowWithoutActivating);
   connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] { giveKeyboardBack(); });
+  // A late window system may restack the windows as it places this one; not while its menu is open.
+  connect(&placement_, &platform::FullScreenPlacement::stands, this, [this] {
+    if (!QApplication::activePopupWidget()) giveKeyboardBack();
+  });
   connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { monitorGone(screen); });
   connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { monitorCame(screen); });
 }
 
-// Back to the draw screen that opened this window, which stays in sight above it when beside it
-// on its monitor. The menu bar leaves the keyboard mode Qt puts it in as a menu closes by Escape,
+// Back to the draw screen that opened this window, which stands above it when on its monitor. The
+// menu bar leaves the keyboard mode Qt puts it in as a menu closes by Escape,
 // where Enter would open a menu or choose the item under the pointer.
 void AudienceScreen::giveKeyboardBack() {
   if (menuBar()->hasFocus()) menuBar()->clearFocus();
@@ -102,7 +106,7 @@ void AudienceScreen::giveKeyboardBack() {
   if (modal && modal != keyboardOwner_) return;
   keyboardOwner_->raise();
   keyboardOwner_->activateWindow();
-  if (!isFullScreen()) raise();
+  if (!isFullScreen() && !onDesk_) raise();
 }
 
 AudienceScreen::~AudienceScreen() {
@@ -301,7 +305,7 @@ void AudienceScreen::follow(draw::FeedEvent event) {
   case draw::FeedEvent::Back:
     // On the native window: changing the widget's flags would hide it.
     if (QWindow* window = windowHandle())
-      window->setFlag(Qt::WindowStaysOnTopHint, event == draw::FeedEvent::Back);
+      window->setFlag(Qt::WindowStaysOnTopHint, event == draw::FeedEvent::Back && !onDesk_);
     return;
   }
 }
@@ -376,24 +380,30 @@ void AudienceScreen::showOnAudienceMonitor(QScreen* screen) {
 void AudienceScreen::placeOn(QScreen* screen) {
   setWaitingForMonitor(false);
   // The draw screen is modal; as its transient child this window stays usable beside it
-  // (the hall's commands, menus and board), while every other window is blocked. Set
-  // before showing: the window's blocked state is settled when it is shown.
+  // (the hall's commands, menus and board), while every other window is blocked. Qt settles the
+  // window's blocked state as it is shown and as its transient parent changes.
   const QPointer<QWidget> drawScreen = keyboardOwner_;
   platform::setDeskWindow(*this, drawScreen); // a code's notice goes over the draw screen
   QScreen* home = deskScreen();
-  const auto prepare = [this, drawScreen] {
-    if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());
-  };
   if (!screen)
     for (QScreen* candidate : QGuiApplication::screens())
       if (candidate != home) {
         screen = candidate;
         break;
       }
-  // Full screen on the draw screen's monitor would hide it: there, and on a desk of one
-  // monitor, a window of four fifths of it, for the organiser to drag or to project.
-  if (!screen || screen == home) return placement_.windowOn(home, prepare);
-  placement_.fullScreenOn(screen, home, prepare);
+  // Full screen on the draw screen's monitor would hide it: there, and on a desk of one monitor, a
+  // window of four fifths of it, which the organiser brings forward to drag or to project. The
+  // window system puts that window where it likes, so it stands below the draw screen, whose
+  // controls it would cover: neither above every window nor, for a Wayland compositor, the draw
+  // screen's child, which it keeps above its parent. Qt takes it for that child once shown.
+  onDesk_ = !screen || screen == home;
+  const auto prepare = [this, drawScreen] {
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !onDesk_);
+    windowHandle()->setTransientParent(drawScreen && !onDesk_ ? drawScreen->windowHandle() : nullptr);
+  };
+  if (!onDesk_) return placement_.fullScreenOn(screen, home, prepare);
+  placement_.windowOn(home, prepare);
+  if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());
 }
 
 // A key this window was given goes on to the draw screen: a Wayland compositor gives the

@@ -89,9 +89,9 @@ void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>&
     return askFullScreen();
   }
   window_.showNormal();
-  // Through XWayland a window shown again may come back where the compositor let it go.
-  if (onXWayland()) return fitOn(screen);
-  emit placed();
+  // Placed once the window manager has mapped it, not before: it stacks a window it maps above
+  // the others. Through XWayland a window shown again may come back where the compositor let it go.
+  fitOn(screen);
 }
 
 void FullScreenPlacement::hide() {
@@ -205,6 +205,7 @@ void FullScreenPlacement::refit() {
   if ((fits || !watching) && !std::exchange(fitPlaced_, true)) emit placed();
   if (watching) return answer_.start();
   fittingOn_ = nullptr;
+  emit stands();
 }
 
 } // namespace platform

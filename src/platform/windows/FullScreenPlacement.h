@@ -68,6 +68,8 @@ public:
 signals:
   // The window stands where it is to stay, full screen or not.
   void placed();
+  // A normal window is no longer watched: a late window system has had its say.
+  void stands();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <optional>
 
 using namespace e2e;
@@ -18,7 +20,8 @@ constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 
 // The audience screen's display menu, its "Number and grid associated" (as the screen shows it
 // first), its menu bar's "Draw a number" and a dark part that the menu covers once open, from the
 // screen's top-left corner.
-constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29}, kHallDrawNumber{336, 8};
+constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29}, kHallDrawNumber{336, 8},
+    kHallMonitorMenu{420, 8};
 constexpr QRect kUnderHallMenu{10, 26, 200, 40};
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
 constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
@@ -195,6 +198,31 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_FALSE(
       XSession::happensWithin([&] { return drawnCells(session.screenshot(), board) > stoppedAt; }, 6500))
       << "the automatic draw went on after Enter";
+
+  // Monitor > desk: wherever the window manager puts the four-fifths window, it stands below the
+  // draw screen, whose controls stay in sight, and the keyboard stays on the draw screen.
+  const QRect underMonitor = underMenu.translated(kHallMonitorMenu.x() - kHallMenu.x(), 0);
+  const QImage monitorClosed = session.screenshot().copy(underMonitor);
+  session.click(session.geometry(audience).topLeft() + kHallMonitorMenu);
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(underMonitor) != monitorClosed; }))
+      << "the Monitor menu did not open";
+  // Its window may be made afresh for the desk.
+  const QList<qulonglong> onHall = session.windows();
+  session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+  qulonglong onDesk = 0;
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    for (const qulonglong window : session.windows())
+      if ((window == audience || !onHall.contains(window)) && XSession::kDesk.contains(session.geometry(window)))
+        onDesk = window;
+    return onDesk != 0;
+  })) << "the audience screen did not come to the desk";
+  // Longer than the program watches a window it placed.
+  QThread::msleep(6000);
+  session.keepScreenshot(QStringLiteral("keys-loto-on-desk.png"));
+  for (const QPoint at : {kTypedNumber, kSeconds, session.geometry(onDesk).center()})
+    EXPECT_EQ(session.windowAt(at), drawScreenFrame) << "the audience screen covers " << at.x() << "," << at.y();
+  EXPECT_EQ(session.activeWindow(), drawScreen) << "the keyboard left the draw screen";
 
   const std::optional<QSet<int>> recorded = closeAndReadDrawn(session, drawScreen, kLotoGame);
   ASSERT_TRUE(recorded);

@@ -29,6 +29,8 @@
 #include "shell/windows/Plan.h"
 #include "shell/windows/ZFrmVisual.h"
 
+#include <QApplication>
+
 #include <memory>
 
 void AppWindowOpeners::openCreaTir() {
@@ -157,12 +159,16 @@ void AppWindowOpeners::openTbl() {
   window->exec();
 }
 
+// The draw screen is the child of the draw preparation it is opened from, which is modal: a window
+// system that raises a window's parents with it (kwin, as the hall's screen is clicked) keeps the
+// preparation below the draw screen.
 void AppWindowOpeners::showDraw(const draw::DrawStart& start) {
+  QWidget* from = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : owner_;
   std::unique_ptr<draw::DrawScreen> screen;
   if (start.bingo)
-    screen = std::make_unique<TfrmAAETirage>(services_, start, owner_);
+    screen = std::make_unique<TfrmAAETirage>(services_, start, from);
   else
-    screen = std::make_unique<TfrmTirage>(services_, start, owner_);
+    screen = std::make_unique<TfrmTirage>(services_, start, from);
   screen->setAudience(start.bingo ? audience75_ : audience90_);
   screen->exec();
 }

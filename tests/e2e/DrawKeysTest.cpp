@@ -213,7 +213,8 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   qulonglong onDesk = 0;
   EXPECT_TRUE(XSession::waitUntil([&] {
     for (const qulonglong window : session.windows())
-      if ((window == audience || !onHall.contains(window)) && XSession::kDesk.contains(session.geometry(window)))
+      if ((window == audience || !onHall.contains(window)) &&
+          XSession::kDesk.contains(session.geometry(window)))
         onDesk = window;
     return onDesk != 0;
   })) << "the audience screen did not come to the desk";
@@ -221,7 +222,8 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   QThread::msleep(6000);
   session.keepScreenshot(QStringLiteral("keys-loto-on-desk.png"));
   for (const QPoint at : {kTypedNumber, kSeconds, session.geometry(onDesk).center()})
-    EXPECT_EQ(session.windowAt(at), drawScreenFrame) << "the audience screen covers " << at.x() << "," << at.y();
+    EXPECT_EQ(session.windowAt(at), drawScreenFrame)
+        << "the audience screen covers " << at.x() << "," << at.y();
   EXPECT_EQ(session.activeWindow(), drawScreen) << "the keyboard left the draw screen";
 
   const std::optional<QSet<int>> recorded = closeAndReadDrawn(session, drawScreen, kLotoGame);

@@ -1,7 +1,8 @@
 // The audience screen on GNOME: mutter with the hall output at scale 2, the program natively and
 // through mutter's Xwayland. Multi-Screen leaves the screen full screen on the hall, by mutter's
 // log, and the hall lit, by what the outputs show; numbers typed at the desk then are drawn; its
-// Monitor menu, opened with a click with the pointer on the hall, moves it to the desk.
+// Monitor menu, opened with a click with the pointer on the hall, moves it to the desk, below the
+// draw screen, whose controls stay in sight and keep the keyboard.
 #include "BoardCells.h"
 #include "MutterSession.h"
 #include "ScreenChange.h"
@@ -77,8 +78,10 @@ std::optional<GnomePlaced> audienceOnDesk(const MutterSession& session) {
   std::optional<GnomePlaced> found = session.lastFullScreen();
   bool after = false;
   for (const GnomePlaced& placed : session.windows()) {
-    if (found && placed.id == found->id) after = true;
-    else if (after && placed.geometry.width() > MutterSession::kDesk.width() / 2) found = placed;
+    if (found && placed.id == found->id)
+      after = true;
+    else if (after && placed.geometry.width() > MutterSession::kDesk.width() / 2)
+      found = placed;
   }
   return found;
 }

@@ -96,5 +96,5 @@ private:
   QPointer<QWidget> keyboardOwner_; // the draw screen that opened this window
   bool waitingForMonitor_ = false;
   bool onDesk_ = false; // placed on the draw screen's monitor, below the draw screen
-  QString ownerTitle_; // the draw screen's title while it says the hall's monitor is gone
+  QString ownerTitle_;  // the draw screen's title while it says the hall's monitor is gone
 };

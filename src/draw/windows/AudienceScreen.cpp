@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kBoardBackDelayMs = 1800;
 constexpr int kAudienceRollStepMs = 5;
+constexpr int kFocusSettleMs = 50, kFocusSettleTries = 20;
 // A compositor answers in a few milliseconds; one that does not never holds the menu long.
 constexpr std::chrono::milliseconds kOutputsAnswerWithin{300};
 
@@ -98,12 +99,20 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
 // Back to the draw screen that opened this window, which stands above it when on its monitor. The
 // menu bar leaves the keyboard mode Qt puts it in as a menu closes by Escape,
 // where Enter would open a menu or choose the item under the pointer.
-void AudienceScreen::giveKeyboardBack() {
+void AudienceScreen::giveKeyboardBack(int wait) {
   if (menuBar()->hasFocus()) menuBar()->clearFocus();
   if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return;
   // A box this window opened keeps the keyboard until it is answered.
   const QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal != keyboardOwner_) return;
+  // Qt 6.4 asks a Wayland compositor to activate a window on behalf of the window that has the
+  // focus, and crashes when that one (a menu just closed) has no native window left: once the focus
+  // has settled.
+  if (const QWindow* focus = QGuiApplication::focusWindow(); focus && !focus->handle()) {
+    if (wait < kFocusSettleTries)
+      QTimer::singleShot(kFocusSettleMs, this, [this, wait] { giveKeyboardBack(wait + 1); });
+    return;
+  }
   keyboardOwner_->raise();
   keyboardOwner_->activateWindow();
   if (!isFullScreen() && !onDesk_) raise();

@@ -70,7 +70,7 @@ protected:
 
 private:
   bool passKey(QKeyEvent* event);
-  void giveKeyboardBack();
+  void giveKeyboardBack(int wait = 0); // `wait`: tries made while the focus settles
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
   QScreen* deskScreen() const;

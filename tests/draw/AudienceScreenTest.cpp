@@ -143,15 +143,16 @@ TEST(AudienceScreenTest, TakesTheColourThemeAtShowingAndKeepsItsOwnForAnUnknownO
   clearSettings();
 }
 
-TEST(AudienceScreenTest, StepsOffTheTopWhileTheDrawScreenAsksSomething) {
+// With one monitor it is the draw screen's: there it stands below the draw screen, before and
+// after the draw screen asks something. On the hall it steps off the top meanwhile (the two-screen
+// test).
+TEST(AudienceScreenTest, OnTheDrawScreensMonitorItIsNeverAboveEveryWindow) {
   Hall hall;
   hall.feed.open();
   ASSERT_TRUE(hall.screen.windowHandle());
-  {
-    const draw::AudienceAside aside(hall.feed);
-    EXPECT_FALSE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-  }
-  EXPECT_TRUE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  { const draw::AudienceAside aside(hall.feed); }
+  EXPECT_FALSE(hall.screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(hall.screen.isVisible());
 }
 
@@ -183,7 +184,7 @@ TEST(AudienceScreenTest, StepsOffTheTopWhileItsOwnBoxIsOpen) {
   QTest::mouseClick(hall.screen.PnlTextePE, Qt::LeftButton);
   ASSERT_EQ(notices.seen().size(), 2);
   EXPECT_EQ(notices.onTop, QList<bool>({false, false}));
-  EXPECT_TRUE(notices.window->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(notices.window->flags().testFlag(Qt::WindowStaysOnTopHint)) << "above the draw screen";
 }
 
 TEST(AudienceScreenTest, ADrawScreenThatClosedIsNeverCalledAndTheNextOneIsFollowed) {

@@ -35,12 +35,25 @@ TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOr
       QTest::qWaitFor([&] { return screen.isFullScreen() && screen.geometry() == screens[1]->geometry(); }));
   EXPECT_EQ(screen.screen(), screens[1]);
   EXPECT_EQ(screen.geometry(), QRect(1600, 0, 1920, 1080));
+  // On the hall it stays above every window, and steps off the top while the draw screen asks
+  // something.
+  const auto onTop = [&] { return screen.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+  EXPECT_TRUE(onTop());
+  {
+    const draw::AudienceAside aside(feed);
+    EXPECT_FALSE(onTop());
+  }
+  EXPECT_TRUE(onTop());
 
-  // Full screen on the draw screen's monitor would hide the draw screen.
+  // Full screen on the draw screen's monitor would hide the draw screen; the window that stands
+  // there instead stays below it.
   screen.showOnAudienceMonitor(screens[0]);
   EXPECT_FALSE(screen.isFullScreen());
   EXPECT_EQ(screen.screen(), screens[0]);
   EXPECT_EQ(screen.geometry(), QRect(160, 100, 1280, 800));
+  EXPECT_FALSE(onTop());
+  { const draw::AudienceAside aside(feed); }
+  EXPECT_FALSE(onTop());
 
   screen.showOnAudienceMonitor(screens[1]);
   EXPECT_TRUE(

@@ -80,7 +80,8 @@ TEST(FullScreenPlacementTest, AWindowLandingOverTheMonitorToKeepClearBecomesTheW
     return states.contains(Qt::WindowFullScreen) && states.last() == Qt::WindowNoState && window.isVisible();
   }));
   EXPECT_EQ(window.geometry(), platform::fourFifthsOf(only->availableGeometry()));
-  EXPECT_EQ(placed, 1);
+  // Told once the window has stood still at its place, not as it is shown.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return placed == 1; }));
 }
 
 // Contents asking for more room than the monitor has give way: the window is four fifths of the
@@ -97,5 +98,6 @@ TEST(FullScreenPlacementTest, TheWindowOfFourFifthsFitsAMonitorSmallerThanItsCon
   placement.windowOn(only, {});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.geometry(), platform::fourFifthsOf(only->availableGeometry()));
-  EXPECT_EQ(placed, 1);
+  EXPECT_EQ(placed, 0) << "told before the window manager could place it";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return placed == 1; }));
 }

@@ -2,6 +2,7 @@
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "HallFiles.h"
+#include "ScreenChange.h"
 #include "XSession.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,8 @@ constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{7
     kFirstCard{34, 614};
 constexpr QRect kCardShown{180, 355, 850, 215};
 
-// Whether the number page's "Randow Draw each" shows its label white, as a button that takes
-// clicks does (greyed, it has no pixel that light).
-bool randomDrawEachLit(const QImage& screen) {
-  const QRect label(533, 723, 110, 14);
-  for (int y = label.top(); y <= label.bottom(); ++y)
-    for (int x = label.left(); x <= label.right(); ++x)
-      if (qGray(screen.pixel(x, y)) > 217) return true;
-  return false;
-}
+// The number page's "Randow Draw each" label.
+constexpr QRect kRandomDrawEachLabel{533, 723, 110, 14};
 
 // Whether a window comes that was not in `before` within a moment, as a question would.
 bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
@@ -133,7 +127,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
       << "the number typed after the hall's menu was not drawn";
   // The draw controls are off while a number is announced, "Randow Draw each" greyed; keys typed
   // then go to the field the keyboard comes back to. As a person would, wait for them to light.
-  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 
   // A menu closed by Escape leaves the keyboard with the draw screen too, the pointer resting on
@@ -151,7 +145,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 3; }))
       << "the number typed after Escape in the hall's menu was not drawn";
   EXPECT_EQ(session.screenshot().copy(underMenu), menuClosed) << "Enter opened a menu on the hall";
-  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 
   // The projector goes: the draw screen's controls stay in sight, its title says why the hall is
@@ -177,7 +171,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
       << "the number typed while the hall was dark was not drawn";
   session.keepScreenshot(QStringLiteral("keys-loto-hall-back.png"));
   EXPECT_EQ(session.activeWindow(), drawScreen) << "the keyboard left the draw screen";
-  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 
   session.click(kSeconds);
@@ -192,7 +186,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   // Started from the keyboard, it stops from the keyboard: the keyboard went to "Cancel Randow
   // Draw". Once the draw controls are back no number comes within two intervals.
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return randomDrawEachLit(session.screenshot()); }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "Enter did not stop the automatic draw";
   const int stoppedAt = drawnCells(session.screenshot(), board);
   EXPECT_FALSE(

@@ -44,6 +44,8 @@ constexpr double kGnomeLitHall = 30.0, kGnomeUnchanged = 3.0;
 // The number page's working controls: "Draw Number >>", the typed number, "Randow Draw [Autom]",
 // "Randow Draw each", the seconds and "Cancel Randow Draw".
 const QRect kGnomeDrawControls{110, 712, 820, 30};
+// The number page's "Randow Draw each" label: greyed while a number is being shown.
+const QRect kGnomeRandomDrawEachLabel{535, 719, 110, 13};
 // Longer than the program takes to judge a full screen and leave it when not honoured.
 constexpr unsigned long kGnomeStaysMs = 3000;
 
@@ -209,6 +211,10 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   // taken by keys. Wherever mutter puts the window, it stands below the draw screen: the number page
   // and its controls show as they were, and the next number typed is drawn there.
   const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
+  // The controls as they stand between numbers, not greyed while 62 is being shown.
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel);
+  })) << "the draw controls did not light again after 62";
   const QImage controls = drawControls();
   const QImage numberPage = deskNumber();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";

@@ -15,4 +15,11 @@ double meanDifference(const QImage& one, const QImage& other) {
   return sum / (double(a.width()) * a.height());
 }
 
+bool labelLit(const QImage& screen, const QRect& label) {
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x)
+      if (screen.valid(x, y) && qGray(screen.pixel(x, y)) > 217) return true;
+  return false;
+}
+
 } // namespace e2e

@@ -1,5 +1,6 @@
 #include "shell/windows/ScreenFit.h"
 
+#include "platform/windows/ManagedFrame.h"
 #include "platform/windows/OpeningMonitor.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace shell::windows {
 
@@ -83,24 +85,77 @@ void scrollScreenFitContent(QWidget& window) {
   if (window.isVisible()) scroll->show();
 }
 
+// Where the top left corner of `whole` goes for it to lie inside `area`, moved as little as can
+// be; at the area's top left where it is larger.
+QPoint screenFitCornerInside(const QRect& whole, const QRect& area) {
+  return {std::clamp(whole.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
+          std::clamp(whole.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height()))};
+}
+
+// Where a screen's available area lies in the window system's own pixels: Qt keeps a monitor's
+// corner where it is and scales what lies beyond it.
+QRect screenFitAreaInPixels(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  const QPoint corner = screen->geometry().topLeft();
+  const qreal scale = screen->devicePixelRatio();
+  return {corner + (area.topLeft() - corner) * scale, area.size() * scale};
+}
+
+// Moves `handle`'s window just enough for the frame its window manager told to lie whole inside
+// the available area of its screen, from where the X server says it stands, and makes it smaller
+// where it is larger than that area: never by a frame guessed or a place the program only asked
+// for. Without a told frame it stays as it is.
+void bringToldFrameInside(QWindow& handle) {
+  QWidget* window = QWidget::find(handle.winId());
+  if (!window || !window->isVisible() || !screenFitApplies(*window) ||
+      (window->windowState() & Qt::WindowMaximized))
+    return;
+  const std::optional<platform::ManagedFrame> framed = platform::managedFrame(handle);
+  const QRect area = screenFitAreaInPixels(*window);
+  if (!framed || area.isEmpty()) return;
+  const QSize frameSize(framed->frame.left() + framed->frame.right(),
+                        framed->frame.top() + framed->frame.bottom());
+  const QRect whole(framed->whole().topLeft(),
+                    framed->contents.size().boundedTo(area.size() - frameSize) + frameSize);
+  const QPoint inside = screenFitCornerInside(whole, area);
+  const QRect contents(inside + framed->contents.topLeft() - framed->whole().topLeft(),
+                       whole.size() - frameSize);
+  if (contents != framed->contents) platform::placeManaged(handle, contents);
+}
+
+// A window just shown is checked once it is on screen. A window manager may frame it late, and
+// only after the moves and sizes the program asked while it was busy, from places the manager
+// had not yet given: so under an X11 manager the check waits for the manager to answer a round
+// trip sent once the window shows, then takes the frame and place the manager gave. A click or a
+// key the window took meanwhile means a person already works in it: it then stays where it is.
 class ScreenFitOnShow : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      placedByWindowManager(qobject_cast<QWindow*>(watched));
+    switch (event->type()) {
+    case QEvent::Expose: placedByWindowManager(qobject_cast<QWindow*>(watched)); return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+      if (auto* handle = qobject_cast<QWindow*>(watched)) handle->setProperty(kTouched, true);
       return false;
+    case QEvent::Show:
+    case QEvent::LayoutRequest: break;
+    default: return false;
     }
-    if (event->type() != QEvent::Show && event->type() != QEvent::LayoutRequest) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !screenFitApplies(*window)) return false;
     if (event->type() == QEvent::Show) {
       window->setProperty("screenFitShowing", true);
       keepInsideScreen(*window);
       window->setProperty("screenFitShowing", false);
-      if (QWindow* handle = window->windowHandle()) handle->setProperty("screenFitPlacing", true);
+      if (QWindow* handle = window->windowHandle()) {
+        handle->setProperty(kPlacing, true);
+        handle->setProperty(kTouched, false);
+      }
     } else if (window->isVisible() && !window->property("screenFitQueued").toBool()) {
       // The layout takes its new sizes after this event: the window is checked once they are set.
       window->setProperty("screenFitQueued", true);
@@ -113,12 +168,19 @@ protected:
   }
 
 private:
-  // A window shown is placed from the frame its window manager is known to draw; a manager too
-  // busy to tell it in time frames it where its contents were asked to go, its title bar above
-  // the screen. Once shown, the window moves inside with its real frame.
+  static constexpr const char* kPlacing = "screenFitPlacing";
+  static constexpr const char* kTouched = "screenFitTouched";
+
   static void placedByWindowManager(QWindow* handle) {
-    if (!handle || !handle->isExposed() || !handle->property("screenFitPlacing").toBool()) return;
-    handle->setProperty("screenFitPlacing", false);
+    if (!handle || !handle->isExposed() || !handle->property(kPlacing).toBool()) return;
+    handle->setProperty(kPlacing, false);
+    if (platform::framesToldByWindowManager()) {
+      platform::afterWindowManager(*handle, [handle] {
+        if (!handle->property(kTouched).toBool()) bringToldFrameInside(*handle);
+      });
+      return;
+    }
+    // A Wayland compositor places its windows itself, and tells no frame: the usual one is taken.
     QWidget* window = QWidget::find(handle->winId());
     if (window && window->isVisible() && screenFitApplies(*window)) keepInsideScreen(*window);
   }
@@ -158,12 +220,15 @@ void keepInsideScreen(QWidget& window) {
   if (window.width() > room.width() || window.height() > room.height())
     window.resize(window.size().boundedTo(room));
   // A window already on screen moves just enough to lie inside the area; one being shown is
-  // placed by the program or the window manager, which knows its frame.
+  // placed by the program or the window manager, which knows its frame. An X11 manager tells the
+  // frame and place it gave once it has handled the size just asked.
   if (!window.isVisible() || window.property("screenFitShowing").toBool()) return;
-  const QSize whole = window.size() + kWindowFrame;
-  const QPoint inside(
-      std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
-      std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
+  if (platform::framesToldByWindowManager()) {
+    if (QWindow* handle = window.windowHandle())
+      platform::afterWindowManager(*handle, [handle] { bringToldFrameInside(*handle); });
+    return;
+  }
+  const QPoint inside = screenFitCornerInside(QRect(window.pos(), window.size() + kWindowFrame), area);
   if (inside != window.pos()) window.move(inside);
 }
 

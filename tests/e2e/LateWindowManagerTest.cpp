@@ -45,21 +45,24 @@ TEST(DeskWindows, MainWindowOpensWholeWhenTheWindowManagerIsLate) {
 
 namespace {
 
-// The desk's links to windows as tall as the desk at every scale, where each scale puts them.
+// What opens windows as tall as the desk at every scale, where each scale puts it. The manager is
+// held two seconds as a window shows, or only until the window asks for its size once shown: a
+// manager that frames it then places it, then applies the size asked from the place asked before.
 struct LateLink {
   const char* title;
   QPoint at100, at125, at150;
+  int heldMs;
 };
-constexpr LateLink kLateLinks[] = {{"Card creation", {642, 350}, {737, 397}, {885, 472}},
-                                   {"Reprint and view cards", {644, 372}, {739, 424}, {887, 505}}};
-constexpr int kLateManagerMs = 2000;
+constexpr LateLink kLateLinks[] = {{"Card creation", {642, 350}, {737, 397}, {885, 472}, 2000},
+                                   {"Reprint and view cards", {644, 372}, {739, 424}, {887, 505}, 2000},
+                                   {"Game Options", {440, 116}, {549, 140}, {660, 160}, 100}};
 
 } // namespace
 
 class LateWindowManagerAtScale : public ::testing::TestWithParam<const char*> {};
 
-// Each window opens with the manager held two seconds: its frame, as the manager tells it, ends
-// on the desk with the title bar in reach.
+// Each window opens with the manager held: its frame, as the manager tells it, ends on the desk
+// with the title bar in reach.
 TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
   const QString scale = QString::fromLatin1(GetParam());
   XSession session(XSession::Contents::Desk, QStringLiteral(PELLANDRA_PROGRAM), scale);
@@ -71,7 +74,7 @@ TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
   session.keepScreenshot(QStringLiteral("late-main-%1.png").arg(scale));
   for (const LateLink& link : kLateLinks) {
     const QPoint at = scale == u"1.5" ? link.at150 : scale == u"1.25" ? link.at125 : link.at100;
-    session.clickWithWindowManagerHeld(at, kLateManagerMs);
+    session.clickWithWindowManagerHeld(at, link.heldMs);
     const qulonglong window = session.waitForWindow(QString::fromLatin1(link.title));
     ASSERT_TRUE(window) << link.title;
     QRect frame;

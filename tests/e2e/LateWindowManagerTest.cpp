@@ -74,6 +74,10 @@ TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
   session.keepScreenshot(QStringLiteral("late-main-%1.png").arg(scale));
   for (const LateLink& link : kLateLinks) {
     const QPoint at = scale == u"1.5" ? link.at150 : scale == u"1.25" ? link.at125 : link.at100;
+    // The manager gives the main window back the keyboard as the last window closes: a click it
+    // is still busy focusing with is held up with it, and may come apart from its release.
+    ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == main; }))
+        << "the main window is not active";
     session.clickWithWindowManagerHeld(at, link.heldMs);
     const qulonglong window = session.waitForWindow(QString::fromLatin1(link.title));
     ASSERT_TRUE(window) << link.title;

@@ -258,6 +258,9 @@ namespace {
 
 // START PLAYING with the hall on the left, from the desk's corner.
 constexpr QPoint kGnomeHallLeftStartPlaying{855, 633};
+// Less than the draw preparation (about 930x670 at the desk's scale) and the draw screen's close
+// question (about 310x160) take as they show; more than the pointer's hover over the draw link.
+constexpr QSize kGnomePreparationShown{800, 600}, kGnomeQuestionShown{280, 140};
 
 // The part of `area` where `now` differs from `before`, in the screen's pixels; empty when none.
 QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& area) {
@@ -268,27 +271,34 @@ QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& are
   return changed;
 }
 
-// Opens a window with `open` and watches the screen as it comes: every frame it shows, from the
-// first, lies inside the desk and leaves its edges (a window cut by them reaches them), and the
-// hall stays as it was. Answers the part the window took.
-QRect opensWholeOnDesk(const MutterSession& session, const std::function<void()>& open) {
+// Opens a window with `open` and watches the screen from then until the window has shown (the desk
+// changed across at least `shown`) and for two seconds more: no frame shows anything on the hall, and what
+// shows on the desk never reaches its right or bottom edge, where the screen ends, as a window drawn at the
+// hall's scale would. Mutter may put a new window in the desk's top-left corner: its left edge borders the
+// hall (the hall's check), and mutter keeps a title bar below the screen's top. Mutter's log is no help here:
+// it counts a window not yet placed as on the output at 0,0 (the hall) and logs its size at that scale.
+void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::function<void()>& open) {
   const QImage before = session.screenshot();
-  const QList<GnomePlaced> windows = session.windows();
-  open();
-  EXPECT_TRUE(session.waitForNewWindow(windows)) << "no window came";
-  const QRect inside = session.desk().adjusted(1, 1, -2, -2);
-  QRect part;
-  QElapsedTimer watched;
-  watched.start();
-  while (watched.elapsed() < 2000) {
+  const QRect desk = session.desk();
+  const QRect screenEdges = desk.adjusted(0, 0, -2, -2);
+  const auto showsWell = [&] {
     const QImage now = session.screenshot();
     EXPECT_TRUE(gnomeChangedPart(before, now, session.hall()).isEmpty()) << "the window shows on the hall";
-    part = gnomeChangedPart(before, now, session.desk());
-    EXPECT_TRUE(part.isEmpty() || inside.contains(part))
-        << "the window is cut by the desk's edges: " << part.x() << "," << part.y() << " " << part.width()
+    const QRect part = gnomeChangedPart(before, now, desk);
+    EXPECT_TRUE(part.isEmpty() || screenEdges.contains(part))
+        << "the window is cut by the screen's edges: " << part.x() << "," << part.y() << " " << part.width()
         << "x" << part.height();
-  }
-  return part;
+    return part;
+  };
+  open();
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    const QSize changed = showsWell().size();
+    return changed.width() >= shown.width() && changed.height() >= shown.height();
+  })) << "no window showed";
+  QElapsedTimer watched;
+  watched.start();
+  while (watched.elapsed() < 2000)
+    showsWell();
 }
 
 } // namespace
@@ -305,13 +315,15 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
       << session.log().toStdString();
   session.waitUntilDeskStill();
   session.click(onDesk(kGnomeEmptyMain));
-  opensWholeOnDesk(session, [&] { session.click(onDesk(kGnomeNative.launchDraw)); });
+  ASSERT_NO_FATAL_FAILURE(opensWholeOnDesk(session, kGnomePreparationShown,
+                                           [&] { session.click(onDesk(kGnomeNative.launchDraw)); }));
   session.waitUntilDeskStill();
   session.keepScreenshot(QStringLiteral("gnome-hall-left-preparation.png"));
   // START PLAYING where it stands: mutter keeps the draw preparation in the desk's top-left corner.
   ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeHallLeftStartPlaying)));
   // Closing the draw screen asks first; Escape answers No.
-  opensWholeOnDesk(session, [&] { session.key(QStringLiteral("alt+F4")); });
+  ASSERT_NO_FATAL_FAILURE(
+      opensWholeOnDesk(session, kGnomeQuestionShown, [&] { session.key(QStringLiteral("alt+F4")); }));
   session.keepScreenshot(QStringLiteral("gnome-hall-left-question.png"));
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.started()) << "the program ended";

@@ -30,7 +30,7 @@ packages=(
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox libxcb1-dev libxcb-randr0-dev x11-utils x11-xserver-utils x11-xkb-utils xdotool imagemagick poppler-utils
-  weston xwayland qt6-wayland libwayland-dev desktop-file-utils mutter dbus-daemon
+  weston xwayland qt6-wayland libwayland-dev desktop-file-utils mutter dbus-daemon libglib2.0-bin
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n

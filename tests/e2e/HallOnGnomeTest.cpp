@@ -127,6 +127,61 @@ void openFromDesk(const MutterSession& session, QPoint at) {
   session.waitUntilDeskStill();
 }
 
+// The hall's output goes, as a projector unplugged, during the draw: the audience screen waits
+// hidden, the draw screen's controls stay in sight and a number typed is drawn there. The output
+// comes back: the audience screen fills it again, and the keyboard stays on the draw screen.
+void hallGoesAndComesBack(const MutterSession& session, const GnomePlaces& at, const QImage& emptyHall,
+                          const QString& shots) {
+  const auto deskNumber = [&] { return session.screenshot().copy(kGnomeDeskNumber); };
+  const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
+  const auto hall = [&] { return session.screenshot().copy(MutterSession::kHall); };
+  const auto typedIsDrawn = [&](const QString& number, const QImage& pageBefore) {
+    session.type(number);
+    session.key(QStringLiteral("Return"));
+    return XSession::waitUntil(
+        [&] { return e2e::meanDifference(deskNumber(), pageBefore) > kGnomeUnchanged; });
+  };
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel);
+  })) << "the draw controls did not light again after the last number";
+  session.waitUntilDeskStill();
+  const std::optional<GnomePlaced> audience = session.lastFullScreen();
+  ASSERT_TRUE(audience) << "no audience screen on the hall";
+  const QImage controlsShown = drawControls();
+  const QImage pageShown = deskNumber();
+
+  session.switchHall(false);
+  EXPECT_TRUE(session.waitUntilGone(audience->id))
+      << "the audience screen stays: " << describePlaced(audience) << "\n"
+      << session.log().toStdString();
+  QThread::msleep(kGnomeStaysMs);
+  const double uncovered = e2e::meanDifference(drawControls(), controlsShown);
+  EXPECT_LT(uncovered, kGnomeUnchanged) << "with the hall gone the draw controls are covered: " << uncovered;
+  EXPECT_LT(e2e::meanDifference(deskNumber(), pageShown), kGnomeUnchanged)
+      << "with the hall gone the number page is covered";
+  session.keepScreenshot(shots + QStringLiteral("hall-gone.png"));
+  session.click(at.typedNumber);
+  EXPECT_TRUE(typedIsDrawn(QStringLiteral("12"), pageShown))
+      << "the number typed with the hall gone was not drawn";
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel);
+  })) << "the draw controls did not light again after 12";
+  const QImage pageWith12 = deskNumber();
+
+  session.switchHall(true);
+  EXPECT_TRUE(XSession::waitUntil([&] { return fullScreenOnHall(session.lastFullScreen()); }, 15000))
+      << "the audience screen did not fill the hall again: " << describePlaced(session.lastFullScreen())
+      << "\n"
+      << session.log().toStdString();
+  EXPECT_TRUE(
+      XSession::waitUntil([&] { return e2e::meanDifference(hall(), emptyHall) > kGnomeLitHall; }, 15000))
+      << "the hall stays dark once back";
+  session.waitUntilDeskStill();
+  session.keepScreenshot(shots + QStringLiteral("hall-back.png"));
+  EXPECT_TRUE(typedIsDrawn(QStringLiteral("34"), pageWith12))
+      << "the keyboard left the draw screen once the hall came back";
+}
+
 } // namespace
 
 class HallOnGnome : public ::testing::TestWithParam<MutterSession::Program> {};
@@ -207,14 +262,21 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   EXPECT_TRUE(e2e::isDrawnColour(e2e::cellColour(session.screenshot(), hallBoard.value(61))))
       << "62 was not drawn after Escape in the hall's menu";
 
+  // Through Xwayland only: mutter brings the output back at scale 1 (it takes scale 2 for 1366x768
+  // only from its start), which the program there sees anyway, while natively the Monitor menu
+  // below must open on the hall at 200 %.
+  if (!native) {
+    ASSERT_NO_FATAL_FAILURE(hallGoesAndComesBack(session, at, emptyHall, shots));
+  }
+
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is
   // taken by keys. Wherever mutter puts the window, it stands below the draw screen: the number page
   // and its controls show as they were, and the next number typed is drawn there.
   const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
-  // The controls as they stand between numbers, not greyed while 62 is being shown.
+  // The controls as they stand between numbers, not greyed while the last number is being shown.
   ASSERT_TRUE(XSession::waitUntil([&] {
     return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel);
-  })) << "the draw controls did not light again after 62";
+  })) << "the draw controls did not light again after the last number";
   const QImage controls = drawControls();
   const QImage numberPage = deskNumber();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";

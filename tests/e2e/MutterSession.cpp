@@ -178,6 +178,45 @@ void MutterSession::waitUntilDeskStill(int timeoutMs) const {
       timeoutMs);
 }
 
+void MutterSession::switchHall(bool on) const {
+  // Mutter's dummy outputs, in the order of its dummy monitors: the first stands at 0,0.
+  const bool hallFirst = desk_ != kDesk;
+  const auto logical = [](QPoint at, const char* connector, bool primary) {
+    return QStringLiteral("(%1,%2,1.0,0,%3,[('%4','1366x768@60.000',@a{sv} {})])")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(primary ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(QLatin1String(connector));
+  };
+  QStringList monitors{logical(desk_.topLeft(), hallFirst ? "LVDS2" : "LVDS1", true)};
+  if (on) monitors.append(logical(hall().topLeft(), hallFirst ? "LVDS1" : "LVDS2", false));
+  const auto call = [&](const QString& method, const QStringList& arguments) {
+    QProcess gdbus;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + screen_.scratch(QStringLiteral("bus")));
+    gdbus.setProcessEnvironment(environment);
+    gdbus.start(QStringLiteral("gdbus"),
+                QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                            QStringLiteral("org.gnome.Mutter.DisplayConfig"), QStringLiteral("--object-path"),
+                            QStringLiteral("/org/gnome/Mutter/DisplayConfig"), QStringLiteral("--method"),
+                            QStringLiteral("org.gnome.Mutter.DisplayConfig.") + method} +
+                    arguments);
+    gdbus.waitForFinished(e2e::patient(10000));
+    return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError());
+  };
+  // "(uint32 1, [(('LVDS1', ..." : the serial the new configuration answers.
+  static const QRegularExpression serial(QStringLiteral(R"(^\(uint32 (\d+),)"));
+  const QString serialNow = serial.match(call(QStringLiteral("GetCurrentState"), {})).captured(1);
+  // Method 1: for now, not kept in the profile's monitors.xml.
+  const QString answer = call(QStringLiteral("ApplyMonitorsConfig"),
+                              {serialNow, QStringLiteral("1"),
+                               QLatin1Char('[') + monitors.join(QLatin1Char(',')) + QLatin1Char(']'),
+                               QStringLiteral("@a{sv} {}")});
+  if (answer.trimmed() != QLatin1String("()"))
+    qWarning("mutter's display configuration: %s", qPrintable(answer));
+}
+
 void MutterSession::click(QPoint at) const {
   screen_.point(at);
   QThread::msleep(300);

@@ -52,6 +52,11 @@ public:
   // for a failure to show.
   QString log() const;
 
+  // The hall's output goes (a projector unplugged) or comes back, through mutter's display
+  // configuration on its own session bus. It comes back at scale 1: mutter takes scale 2 for a
+  // 1366x768 output only from its start.
+  void switchHall(bool on) const;
+
   // Every window mutter placed, popups and menus too, in the order they came.
   QList<Placed> windows() const;
   // The last one that was made full screen at some time (the audience screen), if any.

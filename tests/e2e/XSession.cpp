@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include "Processes.h"
+#include "RootImage.h"
 #include "WindowManagerRoundTrip.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   });
   if (!number.contains('\n')) return;
   display_ = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
+  screen_ = std::make_unique<RootImage>(display_);
   QDir().mkpath(dataHome());
   QDir().mkpath(profile_.path() + QStringLiteral("/config"));
   QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
@@ -363,11 +365,7 @@ QRect XSession::frame(qulonglong window) const {
                                                 extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
 }
 
-QImage XSession::screenshot() const {
-  return QImage::fromData(run(QStringLiteral("import"),
-                              {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}),
-                          "PNG");
-}
+QImage XSession::screenshot() const { return screen_ ? screen_->capture() : QImage(); }
 
 void XSession::keepScreenshot(const QString& fileName) const { keepPicture(screenshot(), fileName); }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class RootImage;
 class WindowManagerRoundTrip;
 
 // The hall's desk: an X server of its own with a 1366x768 desk monitor and a 1920x1080 hall
@@ -127,5 +128,6 @@ private:
   QRect desk_ = kDesk, hall_ = kHall;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   std::unique_ptr<WindowManagerRoundTrip> managerRoundTrip_;
+  std::unique_ptr<RootImage> screen_;
   QProcessEnvironment clientEnvironment() const;
 };

@@ -192,9 +192,7 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const auto onHall = [&](QPoint point) { return MutterSession::kHall.topLeft() + point * at.hallScale; };
   MutterSession session(kGnomeEmptyMain, GetParam());
   ASSERT_TRUE(session.started()) << session.log().toStdString();
-  ASSERT_TRUE(XSession::waitUntil([&] { return !session.windows().isEmpty(); }, 60000))
-      << session.log().toStdString();
-  session.waitUntilDeskStill();
+  ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();
   // Mutter hands the program its first button where the pointer stood when the window appeared,
   // wherever it has moved since: that first click goes where it does nothing.
   session.click(kGnomeEmptyMain);
@@ -243,6 +241,12 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
     return e2e::meanDifference(deskNumber(), noNumber) > kGnomeUnchanged;
   })) << "the desk shows no number";
   session.keepScreenshot(shots + QStringLiteral("typed.png"));
+  const auto controlsLight = [&] {
+    return XSession::waitUntil(
+        [&] { return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel); });
+  };
+  // A number typed while the last one is being shown goes nowhere: a person waits for the controls.
+  ASSERT_TRUE(controlsLight()) << "the draw controls did not light again after 27";
   ASSERT_TRUE(closeGnomeMenuByKeys(session, onHall(kGnomeDisplayMenu), native, {"Down", "Return"}))
       << "the display menu did not close";
   session.type(QStringLiteral("45"));
@@ -250,6 +254,7 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::drawnCells(session.screenshot(), hallBoard) == 2; }))
       << "the hall's board does not show the two numbers typed";
   session.keepScreenshot(shots + QStringLiteral("typed-after-menu.png"));
+  ASSERT_TRUE(controlsLight()) << "the draw controls did not light again after 45";
   // The display menu closed by Escape, the pointer then resting on the hall's "Draw a number": the
   // next digits and Enter draw 62, not a random number.
   ASSERT_TRUE(closeGnomeMenuByKeys(session, onHall(kGnomeDisplayMenu), native, {"Escape"}))
@@ -274,9 +279,7 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   // and its controls show as they were, and the next number typed is drawn there.
   const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
   // The controls as they stand between numbers, not greyed while the last number is being shown.
-  ASSERT_TRUE(XSession::waitUntil([&] {
-    return e2e::labelLit(session.screenshot(), kGnomeRandomDrawEachLabel);
-  })) << "the draw controls did not light again after the last number";
+  ASSERT_TRUE(controlsLight()) << "the draw controls did not light again after the last number";
   const QImage controls = drawControls();
   const QImage numberPage = deskNumber();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";
@@ -373,9 +376,7 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
                         MutterSession::HallSide::Left);
   const auto onDesk = [&](QPoint point) { return session.desk().topLeft() + point; };
   ASSERT_TRUE(session.started()) << session.log().toStdString();
-  ASSERT_TRUE(XSession::waitUntil([&] { return !session.windows().isEmpty(); }, 60000))
-      << session.log().toStdString();
-  session.waitUntilDeskStill();
+  ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();
   session.click(onDesk(kGnomeEmptyMain));
   ASSERT_NO_FATAL_FAILURE(opensWholeOnDesk(session, kGnomePreparationShown,
                                            [&] { session.click(onDesk(kGnomeNative.launchDraw)); }));

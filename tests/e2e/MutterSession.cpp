@@ -1,6 +1,7 @@
 #include "MutterSession.h"
 
 #include "Processes.h"
+#include "ScreenChange.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
       }))
     return;
   screen_.point(pointerAtStart);
+  backgrounds_ = stillPicture(kDesk.united(kHall), 30000);
   environment = screen_.programEnvironment();
   if (native) {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
@@ -152,30 +154,49 @@ bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs)
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
 }
 
-bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
+bool MutterSession::gone(const QString& id) const {
   const QString line = QStringLiteral("Unmanaging ") + id;
-  return XSession::waitUntil(
-      [&] {
-        const QString text = fileText(logFile_);
-        const qsizetype at = text.indexOf(line);
-        return at >= 0 && (at + line.size() == text.size() || !text.at(at + line.size()).isLetterOrNumber());
-      },
-      timeoutMs);
+  const QString text = fileText(logFile_);
+  const qsizetype at = text.indexOf(line);
+  return at >= 0 && (at + line.size() == text.size() || !text.at(at + line.size()).isLetterOrNumber());
 }
 
-void MutterSession::waitUntilDeskStill(int timeoutMs) const {
+bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
+  return XSession::waitUntil([&] { return gone(id); }, timeoutMs);
+}
+
+QImage MutterSession::stillPicture(const QRect& area, int timeoutMs) const {
   QImage last;
   QElapsedTimer still;
   XSession::waitUntil(
       [&] {
-        const QImage now = screenshot().copy(desk_);
-        if (now != last) {
+        const QImage now = screenshot().copy(area);
+        if (!e2e::showsAsBefore(last, now)) {
           last = now;
           still.start();
         }
         return still.elapsed() >= 1000;
       },
       timeoutMs);
+  return last;
+}
+
+void MutterSession::waitUntilDeskStill(int timeoutMs) const { stillPicture(desk_, timeoutMs); }
+
+bool MutterSession::waitUntilProgramShows() const {
+  // A window shows far more than the pointer changing its shape over the backgrounds.
+  constexpr double kWindowShown = 2.0;
+  // The splash screen comes first; the main window is placed as it goes.
+  if (!XSession::waitUntil(
+          [&] {
+            const QList<Placed> placed = windows();
+            return placed.size() > 1 && gone(placed.first().id) &&
+                   e2e::meanDifference(screenshot(), backgrounds_) > kWindowShown;
+          },
+          60000))
+    return false;
+  waitUntilDeskStill();
+  return true;
 }
 
 void MutterSession::switchHall(bool on) const {

@@ -65,8 +65,11 @@ public:
   bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
   // Whether mutter let the window `id` go ("Unmanaging"), waited for.
   bool waitUntilGone(const QString& id, int timeoutMs = 20000) const;
-  // Once what the desk shows has stood still for a second: a window first shows black, may grow,
-  // or open under a splash that is closing, and a click must land where it is aimed.
+  // Once the program's main window shows (the splash screen gone, and the screen showing more
+  // than the outputs' backgrounds) and the desk stands still; false when it never shows.
+  bool waitUntilProgramShows() const;
+  // Once what the desk shows has stood still for a second (a caret may blink): a window first shows black,
+  // may grow, or open under a splash that is closing, and a click must land where it is aimed.
   void waitUntilDeskStill(int timeoutMs = 30000) const;
 
   // The pointer comes there and rests before the button goes down: mutter hands the program a
@@ -79,8 +82,14 @@ public:
   void keepScreenshot(const QString& fileName) const { screen_.keepScreenshot(fileName); }
 
 private:
+  // Whether mutter let the window `id` go ("Unmanaging").
+  bool gone(const QString& id) const;
+  // What `area` of the screen shows once it has stood still for a second, a caret's blink aside.
+  QImage stillPicture(const QRect& area, int timeoutMs) const;
+
   XSession screen_{XSession::Contents::BareServer};
   std::unique_ptr<QProcess> compositor_, program_;
   QString logFile_;
   QRect desk_ = kDesk;
+  QImage backgrounds_; // both outputs before the program starts
 };

@@ -289,6 +289,15 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(audienceOnDesk(session)); }, 15000))
       << describePlaced(audienceOnDesk(session)) << "\n"
       << session.log().toStdString();
+  // The program brings the draw screen back above once the window has stood still, a few seconds
+  // on a busy desk; then it stays so.
+  EXPECT_TRUE(XSession::waitUntil(
+      [&] {
+        return e2e::meanDifference(drawControls(), controls) < kGnomeUnchanged &&
+               e2e::meanDifference(deskNumber(), numberPage) < kGnomeUnchanged;
+      },
+      15000))
+      << "the draw screen never came back above the audience screen";
   QThread::msleep(kGnomeStaysMs);
   EXPECT_TRUE(normalOnDesk(audienceOnDesk(session)))
       << "the audience screen left the desk: " << describePlaced(audienceOnDesk(session));

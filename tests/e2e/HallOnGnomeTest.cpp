@@ -386,6 +386,7 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   const auto onDesk = [&](QPoint point) { return session.desk().topLeft() + point; };
   ASSERT_TRUE(session.started()) << session.log().toStdString();
   ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();
+  ASSERT_TRUE(session.waitUntilDeskCovered()) << "the main window never filled the desk";
   session.click(onDesk(kGnomeEmptyMain));
   ASSERT_NO_FATAL_FAILURE(opensWholeOnDesk(session, kGnomePreparationShown,
                                            [&] { session.click(onDesk(kGnomeNative.launchDraw)); }));

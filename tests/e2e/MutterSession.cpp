@@ -70,7 +70,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
       }))
     return;
   screen_.point(pointerAtStart);
-  backgrounds_ = stillPicture(kDesk.united(kHall), 30000);
+  backgrounds_ = stillPicture(kOutputs, 30000);
   environment = screen_.programEnvironment();
   if (native) {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
@@ -191,10 +191,34 @@ bool MutterSession::waitUntilProgramShows() const {
           [&] {
             const QList<Placed> placed = windows();
             return placed.size() > 1 && gone(placed.first().id) &&
-                   e2e::meanDifference(screenshot(), backgrounds_) > kWindowShown;
+                   e2e::meanDifference(screenshot().copy(kOutputs), backgrounds_) > kWindowShown;
           },
           60000))
     return false;
+  waitUntilDeskStill();
+  return true;
+}
+
+bool MutterSession::waitUntilDeskCovered() const {
+  // Along the desk's edges a window covering it leaves hardly a pixel of the background as it was.
+  const auto covered = [this] {
+    const QImage now = screenshot().copy(kOutputs);
+    int same = 0, all = 0;
+    const auto look = [&](int x, int y) {
+      ++all;
+      same += now.pixel(x, y) == backgrounds_.pixel(x, y);
+    };
+    for (int x = desk_.left(); x <= desk_.right(); x += 2) {
+      look(x, desk_.top() + 1);
+      look(x, desk_.bottom() - 1);
+    }
+    for (int y = desk_.top(); y <= desk_.bottom(); y += 2) {
+      look(desk_.left() + 1, y);
+      look(desk_.right() - 1, y);
+    }
+    return now.size() == backgrounds_.size() && same * 20 < all;
+  };
+  if (!XSession::waitUntil(covered)) return false;
   waitUntilDeskStill();
   return true;
 }

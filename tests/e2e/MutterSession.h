@@ -22,6 +22,7 @@ public:
   // In the bare server's pixels, which are mutter's coordinates: it lays out outputs by their pixels.
   static constexpr QRect kDesk{0, 0, 1366, 768};
   static constexpr QRect kHall{1366, 0, 1366, 768};
+  static constexpr QRect kOutputs{0, 0, 2732, 768}; // both, as mutter draws them
   static constexpr int kHallScale = 2;
   // Where the hall's output stands beside the desk's: on its right, or on its left, where it is
   // mutter's first output and the desk lies at kHall's place.
@@ -68,6 +69,9 @@ public:
   // Once the program's main window shows (the splash screen gone, and the screen showing more
   // than the outputs' backgrounds) and the desk stands still; false when it never shows.
   bool waitUntilProgramShows() const;
+  // Once a window covers the whole desk and it stands still: natively mutter maximises the main
+  // window, which draws itself at that size a moment after it first shows.
+  bool waitUntilDeskCovered() const;
   // Once what the desk shows has stood still for a second (a caret may blink): a window first shows black,
   // may grow, or open under a splash that is closing, and a click must land where it is aimed.
   void waitUntilDeskStill(int timeoutMs = 30000) const;

@@ -170,7 +170,10 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 4; }))
       << "the number typed while the hall was dark was not drawn";
   session.keepScreenshot(QStringLiteral("keys-loto-hall-back.png"));
-  EXPECT_EQ(session.activeWindow(), drawScreen) << "the keyboard left the draw screen";
+  // The window manager gives the keyboard to the window it maps; the program takes it back for the
+  // draw screen once the audience screen stands still (a key typed meanwhile is passed on).
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == drawScreen; }, 5000))
+      << "the keyboard stayed off the draw screen";
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 

@@ -70,7 +70,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
       }))
     return;
   screen_.point(pointerAtStart);
-  backgrounds_ = stillPicture(kOutputs, 30000);
+  backgrounds_ = screen_.stillPicture(kOutputs);
   environment = screen_.programEnvironment();
   if (native) {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
@@ -165,23 +165,7 @@ bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
   return XSession::waitUntil([&] { return gone(id); }, timeoutMs);
 }
 
-QImage MutterSession::stillPicture(const QRect& area, int timeoutMs) const {
-  QImage last;
-  QElapsedTimer still;
-  XSession::waitUntil(
-      [&] {
-        const QImage now = screenshot().copy(area);
-        if (!e2e::showsAsBefore(last, now)) {
-          last = now;
-          still.start();
-        }
-        return still.elapsed() >= 1000;
-      },
-      timeoutMs);
-  return last;
-}
-
-void MutterSession::waitUntilDeskStill(int timeoutMs) const { stillPicture(desk_, timeoutMs); }
+void MutterSession::waitUntilDeskStill(int timeoutMs) const { screen_.stillPicture(desk_, timeoutMs); }
 
 bool MutterSession::waitUntilProgramShows() const {
   // A window shows far more than the pointer changing its shape over the backgrounds.

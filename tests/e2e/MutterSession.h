@@ -88,8 +88,6 @@ public:
 private:
   // Whether mutter let the window `id` go ("Unmanaging").
   bool gone(const QString& id) const;
-  // What `area` of the screen shows once it has stood still for a second, a caret's blink aside.
-  QImage stillPicture(const QRect& area, int timeoutMs) const;
 
   XSession screen_{XSession::Contents::BareServer};
   std::unique_ptr<QProcess> compositor_, program_;

@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -16,12 +18,26 @@ constexpr QPoint kSecondThumbnail{57, 168};
 constexpr QRect kLargeView{140, 40, 1150, 680};
 constexpr QRect kPageTabs{130, 740, 1230, 18};
 constexpr QPoint kNineteenthTab{876, 748};
+constexpr QRect kPreviewArea{0, 40, 1290, 680}; // the thumbnails and the large view
+// The silver the preview draws around a page: where it shows, the preview has drawn itself (the
+// windows under it have none of it).
+constexpr QRgb kBackdrop = 0xC0C0C0;
 // The main window's "Display" tab and its "Customise cards" button; the editor's "Save as ...".
 constexpr QPoint kDisplayTab{365, 59}, kCustomiseCards{1093, 125}, kSaveAs{180, 205};
 
 bool hasFile(const QString& folder, const QString& name) {
   QDirIterator files(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
   return files.hasNext();
+}
+
+bool backdropShows(const QImage& view) {
+  qsizetype silver = 0;
+  for (int y = 0; y < view.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(view.constScanLine(y));
+    silver +=
+        std::count_if(row, row + view.width(), [](QRgb pixel) { return (pixel & 0xFFFFFF) == kBackdrop; });
+  }
+  return silver * 100 > view.width() * qsizetype(view.height()); // more than 1 %
 }
 
 } // namespace
@@ -39,16 +55,14 @@ TEST(DeskWindows, PreviewFollowsItsKeysAndSaveAsKeepsARefusedName) {
   ASSERT_TRUE(reprint.preview);
   const auto view = [&] { return session.screenshot().copy(kLargeView); };
   const auto tabs = [&] { return session.screenshot().copy(kPageTabs); };
-  QImage shown = view();
-  // Settled once two looks a moment apart agree.
-  ASSERT_TRUE(XSession::waitUntil([&] {
-    const QImage before = shown;
-    shown = view();
-    return shown == before;
-  }));
-  const QImage first = shown;
+  // Until the preview draws itself the screen there shows the windows under it; a person clicks
+  // a thumbnail once the pages show and stand still.
+  ASSERT_TRUE(XSession::waitUntil([&] { return backdropShows(view()); })) << "the preview shows a page";
+  ASSERT_FALSE(session.stillPicture(kPreviewArea).isNull()) << "the preview stands still";
+  const QImage first = view();
   session.click(kSecondThumbnail);
-  ASSERT_TRUE(XSession::waitUntil([&] { return view() != first; })) << "a click shows page 2";
+  ASSERT_TRUE(XSession::waitUntil([&] { return view() != first; }))
+      << "a click shows page 2" << (view().isNull() ? " (the screen cannot be read)" : "");
   const QImage second = view(), secondTabs = tabs();
   session.key(QStringLiteral("End"));
   ASSERT_TRUE(XSession::waitUntil([&] { return view() != second; }, 5000)) << "End shows the last page";

@@ -2,6 +2,7 @@
 
 #include "Processes.h"
 #include "RootImage.h"
+#include "ScreenChange.h"
 #include "WindowManagerRoundTrip.h"
 
 #include <QDir>
@@ -366,6 +367,22 @@ QRect XSession::frame(qulonglong window) const {
 }
 
 QImage XSession::screenshot() const { return screen_ ? screen_->capture() : QImage(); }
+
+QImage XSession::stillPicture(const QRect& area, int timeoutMs) const {
+  QImage last;
+  QElapsedTimer still;
+  const bool stood = waitUntil(
+      [&] {
+        const QImage now = screenshot().copy(area);
+        if (!e2e::showsAsBefore(last, now)) {
+          last = now;
+          still.start();
+        }
+        return still.elapsed() >= 1000;
+      },
+      timeoutMs);
+  return stood ? last : QImage();
+}
 
 void XSession::keepScreenshot(const QString& fileName) const { keepPicture(screenshot(), fileName); }
 

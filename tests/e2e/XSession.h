@@ -112,6 +112,10 @@ public:
   QString describeWindows() const;
 
   QImage screenshot() const;
+  // What `area` of the screen shows once it has stood still for a second, a caret's blink aside:
+  // a window first shows what was there before it, may grow, or draw late under load, and a
+  // click must land on what a person would see. A null image when it never stands still.
+  QImage stillPicture(const QRect& area, int timeoutMs = 30000) const;
   // Keeps a picture for a person to look at, in the folder named by PELLANDRA_E2E_SHOTS when
   // it is set (outside the source tree): the whole screen, or any other picture.
   void keepScreenshot(const QString& fileName) const;

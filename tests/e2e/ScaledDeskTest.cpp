@@ -3,8 +3,6 @@
 #include "EveningSteps.h"
 #include "XSession.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -87,13 +85,10 @@ TEST_F(ScaledDesk, RaffleEditorScrollsToSaveAndPrint) {
   session.point(editor.topLeft() + kScaledEditorScrollBar);
   session.run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"),
                                           QStringLiteral("30"), QStringLiteral("5")});
-  QImage shown = unscrolled;
-  ASSERT_TRUE(XSession::waitUntil([&] {
-    const QImage before = shown;
-    QThread::msleep(300);
-    shown = session.screenshot().copy(button);
-    return shown != unscrolled && shown == before;
-  })) << "the editor scrolls";
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(button) != unscrolled; }))
+      << "the editor scrolls";
+  const QImage shown = session.stillPicture(button);
+  ASSERT_FALSE(shown.isNull()) << "the editor stops scrolling";
   session.keepScreenshot(QStringLiteral("scaled-raffle-editor-end.png"));
   session.click(editor.topLeft() + kScaledSaveAndPrint);
   EXPECT_TRUE(XSession::waitUntil([&] { return session.screenshot().copy(button) != shown; }))

@@ -4,6 +4,7 @@
 #include "RootImage.h"
 #include "ScreenChange.h"
 #include "WindowManagerRoundTrip.h"
+#include "WindowTree.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   if (!number.contains('\n')) return;
   display_ = QLatin1Char(':') + QString::fromLatin1(number).trimmed();
   screen_ = std::make_unique<RootImage>(display_);
+  windowTree_ = std::make_unique<WindowTree>(display_);
   QDir().mkpath(dataHome());
   QDir().mkpath(profile_.path() + QStringLiteral("/config"));
   QDir().mkpath(profile_.path() + QStringLiteral("/runtime"));
@@ -209,13 +211,7 @@ QString XSession::setting(const QString& key) const {
 }
 
 QList<qulonglong> XSession::windows() const {
-  QList<qulonglong> ids;
-  const QByteArray out =
-      run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QStringLiteral(".")});
-  for (const QByteArray& line : out.split('\n'))
-    if (!line.trimmed().isEmpty()) ids.append(line.trimmed().toULongLong());
-  return ids;
+  return windowTree_ ? windowTree_->shownWithName() : QList<qulonglong>();
 }
 
 QString XSession::name(qulonglong window) const {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class RootImage;
+class WindowTree;
 class WindowManagerRoundTrip;
 
 // The hall's desk: an X server of its own with a 1366x768 desk monitor and a 1920x1080 hall
@@ -133,5 +134,6 @@ private:
   std::unique_ptr<QProcess> server_, windowManager_, program_;
   std::unique_ptr<WindowManagerRoundTrip> managerRoundTrip_;
   std::unique_ptr<RootImage> screen_;
+  std::unique_ptr<WindowTree> windowTree_;
   QProcessEnvironment clientEnvironment() const;
 };

@@ -352,6 +352,9 @@ QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& are
 // hall (the hall's check), and mutter keeps a title bar below the screen's top. Mutter's log is no help here:
 // it counts a window not yet placed as on the output at 0,0 (the hall) and logs its size at that scale.
 void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::function<void()>& open) {
+  // Compared with a desk that stands still: a click that activates the main window just before has it
+  // draw itself again whole, in its active colours.
+  session.waitUntilDeskStill();
   const QImage before = session.screenshot();
   const QRect desk = session.desk();
   const QRect screenEdges = desk.adjusted(0, 0, -2, -2);

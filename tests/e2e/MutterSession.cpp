@@ -4,7 +4,6 @@
 #include "ScreenChange.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>

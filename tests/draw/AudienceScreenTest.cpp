@@ -18,9 +18,12 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -339,4 +342,40 @@ TEST(AudienceScreenTest, BesideTheModalDrawScreenItsMenuStillDraws) {
   EXPECT_EQ(hall.randomAsked, 1);
   QTest::mouseClick(behind.windowHandle(), Qt::LeftButton, {}, behind.rect().center());
   EXPECT_EQ(behindClicked, 0);
+}
+
+// A menu of the hall's closed by Escape leaves the digits typed next and their Enter to the draw
+// screen's field, with the pointer resting on "Draw a number" and whether the compositor gave the
+// hall's window the keyboard before the menu closed or only after.
+TEST(AudienceScreenTest, EnterAfterAMenuClosedByEscapeDrawsTheTypedNumber) {
+  for (const bool activeAsItCloses : {true, false}) {
+    SCOPED_TRACE(activeAsItCloses ? "active as the menu closes" : "activated after");
+    Hall hall;
+    QDialog drawScreen;
+    drawScreen.setModal(true);
+    auto* typed = new QLineEdit(&drawScreen);
+    int entered = 0;
+    QObject::connect(typed, &QLineEdit::returnPressed, [&entered] { ++entered; });
+    drawScreen.show();
+    hall.feed.open();
+    QMenuBar* bar = hall.screen.menuBar();
+    QMenu* display = bar->actions().constFirst()->menu();
+    ASSERT_NE(display, nullptr);
+    QWidget* first = activeAsItCloses ? static_cast<QWidget*>(&hall.screen) : &drawScreen;
+    first->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    typed->setFocus();
+    bar->setActiveAction(display->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == display; }));
+    QTest::keyClick(display, Qt::Key_Escape);
+    QTest::qWait(50);
+    bar->setActiveAction(hall.screen.ActDraw); // the item under the pointer
+    // The keyboard as the compositor gives it: to the hall's window, whatever Qt's active one.
+    for (const char digit : {'6', '2'})
+      QTest::keyClick(hall.screen.windowHandle(), digit);
+    QTest::keyClick(hall.screen.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(hall.randomAsked, 0);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(typed->text(), QStringLiteral("62"));
+  }
 }

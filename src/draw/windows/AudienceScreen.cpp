@@ -18,6 +18,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -96,11 +97,23 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { monitorCame(screen); });
 }
 
-// Back to the draw screen that opened this window, which stands above it when on its monitor. The
-// menu bar leaves the keyboard mode Qt puts it in as a menu closes by Escape,
-// where Enter would open a menu or choose the item under the pointer.
+// Qt puts the menu bar in its keyboard mode as a menu closes by Escape, where Enter would open a
+// menu or choose the item under the pointer. A Wayland compositor may give this window the keyboard
+// only after that, so the bar leaves the mode whether or not its window is active yet: unfocused
+// in an inactive window it would hear of no focus lost and take the next Enter.
+void AudienceScreen::leaveMenuKeyboardMode() {
+  QMenuBar* bar = menuBar();
+  if (focusWidget() != bar) return;
+  const bool focused = bar->hasFocus();
+  bar->clearFocus(); // tells a focused bar
+  if (focused) return;
+  QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(bar, &lost);
+}
+
+// Back to the draw screen that opened this window, which stands above it when on its monitor.
 void AudienceScreen::giveKeyboardBack(int wait) {
-  if (menuBar()->hasFocus()) menuBar()->clearFocus();
+  leaveMenuKeyboardMode();
   if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return;
   // A box this window opened keeps the keyboard until it is answered.
   const QWidget* modal = QApplication::activeModalWidget();

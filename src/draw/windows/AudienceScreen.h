@@ -71,6 +71,7 @@ protected:
 private:
   bool passKey(QKeyEvent* event);
   void giveKeyboardBack(int wait = 0); // `wait`: tries made while the focus settles
+  void leaveMenuKeyboardMode();
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);
   QScreen* deskScreen() const;

@@ -232,9 +232,14 @@ QRect XSession::geometry(qulonglong window) const {
           field(QStringLiteral("Width:")), field(QStringLiteral("Height:"))};
 }
 
+// Active as the window manager says, and where the keys go, which a window manager may not have
+// moved yet: a key typed then goes elsewhere.
 QString XSession::describeWindows() const {
   const qulonglong active = activeWindow();
+  const qulonglong keyboard =
+      run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed().toULongLong();
   QString text;
+  bool keysShown = false;
   const QByteArray ids =
       run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                       QStringLiteral("--class"), QStringLiteral(".")});
@@ -242,15 +247,18 @@ QString XSession::describeWindows() const {
     const qulonglong window = id.trimmed().toULongLong();
     if (!window) continue;
     const QRect place = geometry(window);
-    text += QStringLiteral("  %1 \"%2\" %3x%4+%5+%6%7\n")
+    keysShown = keysShown || window == keyboard;
+    text += QStringLiteral("  %1 \"%2\" %3x%4+%5+%6%7%8\n")
                 .arg(window)
                 .arg(name(window))
                 .arg(place.width())
                 .arg(place.height())
                 .arg(place.x())
                 .arg(place.y())
-                .arg(window == active ? QStringLiteral(" (active)") : QString());
+                .arg(window == active ? QStringLiteral(" (active)") : QString(),
+                     window == keyboard ? QStringLiteral(" (keys)") : QString());
   }
+  if (!keysShown) text += QStringLiteral("  the keys go to window %1\n").arg(keyboard);
   return text;
 }
 

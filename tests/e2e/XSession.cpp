@@ -240,12 +240,7 @@ QString XSession::describeWindows() const {
       run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed().toULongLong();
   QString text;
   bool keysShown = false;
-  const QByteArray ids =
-      run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--class"), QStringLiteral(".")});
-  for (const QByteArray& id : ids.split('\n')) {
-    const qulonglong window = id.trimmed().toULongLong();
-    if (!window) continue;
+  for (const qulonglong window : windows()) {
     const QRect place = geometry(window);
     keysShown = keysShown || window == keyboard;
     text += QStringLiteral("  %1 \"%2\" %3x%4+%5+%6%7%8\n")

@@ -20,6 +20,24 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Every window the keyboard reaches from now on, however briefly.
+class KeyboardMoves {
+public:
+  KeyboardMoves() {
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &receiver_,
+                     [this](QWindow* window) { reached_.append(window); });
+  }
+  bool reached(const QWidget& window) const { return reached_.contains(window.windowHandle()); }
+
+private:
+  QObject receiver_;
+  QList<QWindow*> reached_;
+};
+
+} // namespace
+
 TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOrganiserChooses) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
@@ -105,8 +123,9 @@ TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenI
   feed.open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && screen.isVisible(); }));
   // As a window system may do with a window it maps.
+  const KeyboardMoves moves;
   screen.windowHandle()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == screen.windowHandle(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(screen); }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == drawScreen.windowHandle(); },
                               3 * platform::FullScreenPlacement::kAnswerMs));
   EXPECT_EQ(screen.screen(), QGuiApplication::screens().at(1));
@@ -114,6 +133,44 @@ TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenI
   // Keys the audience screen is given all the same reach the draw screen's field.
   QTest::keyClicks(&screen, QStringLiteral("45"));
   EXPECT_EQ(typed->text(), QStringLiteral("45"));
+}
+
+// Moved to the desk, where it stands below the draw screen: a window system that gives it the
+// keyboard as it places it gets asked at once for the draw screen's, while it still holds the
+// keyboard (a Wayland compositor takes the request only from the window that does). Once it stands,
+// the organiser may bring it forward and type in it.
+TEST(AudienceTwoScreensTest, OnTheDeskTheKeyboardGoesBackAtOnceWhilePlacedNotOnceItStands) {
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::Tirage75Engine engine(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });
+  draw::DrawFeed feed;
+  feed.attach(engine, {});
+  QDialog drawScreen;
+  drawScreen.open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&drawScreen));
+  TAAEZBis screen(services, feed);
+  feed.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && !screen.beingPlaced(); }));
+  const auto focused = [](const QWidget& window) {
+    return [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); };
+  };
+  ASSERT_TRUE(QTest::qWaitFor(focused(drawScreen)));
+
+  screen.showOnAudienceMonitor(QGuiApplication::screens().at(0));
+  ASSERT_TRUE(screen.beingPlaced());
+  const KeyboardMoves moves;
+  screen.windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(screen); }));
+  EXPECT_TRUE(QTest::qWaitFor(focused(drawScreen), platform::FullScreenPlacement::kAnswerMs / 2));
+  EXPECT_TRUE(screen.beingPlaced());
+
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !screen.beingPlaced(); }, 20 * platform::FullScreenPlacement::kAnswerMs));
+  ASSERT_TRUE(QTest::qWaitFor(focused(drawScreen)));
+  screen.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(focused(screen)));
+  QTest::qWait(platform::FullScreenPlacement::kAnswerMs);
+  EXPECT_TRUE(focused(screen)()) << "the audience screen did not keep the keyboard once it stood";
 }
 
 int main(int argc, char** argv) {

@@ -93,6 +93,12 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   connect(&placement_, &platform::FullScreenPlacement::stands, this, [this] {
     if (!QApplication::activePopupWidget()) giveKeyboardBack();
   });
+  // A Wayland compositor may give this window the keyboard as it maps or places it, and gives it on
+  // only when asked from the window that holds it: asked as soon as it does. Once the window stands
+  // the organiser may bring it forward.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
+    if (focus && focus == windowHandle() && placement_.placing()) giveKeyboardBack();
+  });
   connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { monitorGone(screen); });
   connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { monitorCame(screen); });
 }

@@ -56,6 +56,9 @@ public:
   void showOnAudienceMonitor(QScreen* screen = nullptr);
   // True while the monitor it filled is gone and it waits hidden for one to come.
   bool waitsForMonitor() const { return waitingForMonitor_; }
+  // True while the window system places it: the keyboard it is given meanwhile goes back to the
+  // draw screen.
+  bool beingPlaced() const { return placement_.placing(); }
   void FormShow();
   void MajTiragepanel(); // board, order line and digits from the feed
   void SevenSegColor();  // the colour theme `AppliPresNv` on the digits and the number labels

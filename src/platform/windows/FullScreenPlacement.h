@@ -64,6 +64,8 @@ public:
   void hide();
   // The monitor the window was last asked to fill, while it is there or on its way.
   QScreen* fullScreenTarget() const { return filling_; }
+  // On its way or still watched, until stands().
+  bool placing() const { return target_ || fittingOn_; }
 
 signals:
   // The window stands where it is to stay, full screen or not.

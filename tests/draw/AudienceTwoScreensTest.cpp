@@ -36,6 +36,24 @@ private:
   QList<QWindow*> reached_;
 };
 
+// A 75-ball draw screen, open, modal and active, with a field; its audience screen not shown yet.
+struct DrawScreenAndHall {
+  DrawScreenAndHall() {
+    feed.attach(engine, {});
+    drawScreen.open();
+    typed->setFocus();
+  }
+  TempFolder folder;
+  ShellServices services{"Eng", "ZWK", folder.path()};
+  draw::Tirage75Engine engine{cards75::randomGame(3, 1), {}, {}, [](int) { return 0; }};
+  draw::DrawFeed feed;
+  QDialog drawScreen;
+  QLineEdit* typed = new QLineEdit(&drawScreen);
+  TAAEZBis screen{services, feed};
+};
+
+bool hasKeyboard(const QWidget& window) { return QGuiApplication::focusWindow() == window.windowHandle(); }
+
 } // namespace
 
 TEST(AudienceTwoScreensTest, OpensFullScreenOnTheSecondMonitorAndMovesWhereTheOrganiserChooses) {
@@ -109,30 +127,21 @@ TEST(AudienceTwoScreensTest, TheMonitorMenuSaysWhichMonitorIsTheDeskAndWhichTheH
 // hall, the keyboard is the draw screen's again, whatever the window system did with it meanwhile;
 // what reaches the audience screen all the same goes on to the draw screen.
 TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenIsUp) {
-  TempFolder folder;
-  ShellServices services{"Eng", "ZWK", folder.path()};
-  draw::Tirage75Engine engine(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });
-  draw::DrawFeed feed;
-  feed.attach(engine, {});
-  QDialog drawScreen;
-  auto* typed = new QLineEdit(&drawScreen);
-  drawScreen.open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&drawScreen));
-  typed->setFocus();
-  TAAEZBis screen(services, feed);
-  feed.open();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && screen.isVisible(); }));
+  DrawScreenAndHall desk;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); }));
+  desk.feed.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desk.screen.isFullScreen() && desk.screen.isVisible(); }));
   // As a window system may do with a window it maps.
   const KeyboardMoves moves;
-  screen.windowHandle()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(screen); }));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == drawScreen.windowHandle(); },
+  desk.screen.windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(desk.screen); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); },
                               3 * platform::FullScreenPlacement::kAnswerMs));
-  EXPECT_EQ(screen.screen(), QGuiApplication::screens().at(1));
+  EXPECT_EQ(desk.screen.screen(), QGuiApplication::screens().at(1));
 
   // Keys the audience screen is given all the same reach the draw screen's field.
-  QTest::keyClicks(&screen, QStringLiteral("45"));
-  EXPECT_EQ(typed->text(), QStringLiteral("45"));
+  QTest::keyClicks(&desk.screen, QStringLiteral("45"));
+  EXPECT_EQ(desk.typed->text(), QStringLiteral("45"));
 }
 
 // Moved to the desk, where it stands below the draw screen: a window system that gives it the
@@ -140,37 +149,27 @@ TEST(AudienceTwoScreensTest, TheDrawScreenKeepsTheKeyboardOnceTheAudienceScreenI
 // keyboard (a Wayland compositor takes the request only from the window that does). Once it stands,
 // the organiser may bring it forward and type in it.
 TEST(AudienceTwoScreensTest, OnTheDeskTheKeyboardGoesBackAtOnceWhilePlacedNotOnceItStands) {
-  TempFolder folder;
-  ShellServices services{"Eng", "ZWK", folder.path()};
-  draw::Tirage75Engine engine(cards75::randomGame(3, 1), {}, {}, [](int) { return 0; });
-  draw::DrawFeed feed;
-  feed.attach(engine, {});
-  QDialog drawScreen;
-  drawScreen.open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&drawScreen));
-  TAAEZBis screen(services, feed);
-  feed.open();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isFullScreen() && !screen.beingPlaced(); }));
-  const auto focused = [](const QWidget& window) {
-    return [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); };
-  };
-  ASSERT_TRUE(QTest::qWaitFor(focused(drawScreen)));
+  DrawScreenAndHall desk;
+  desk.feed.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desk.screen.isFullScreen() && !desk.screen.beingPlaced(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); }));
 
-  screen.showOnAudienceMonitor(QGuiApplication::screens().at(0));
-  ASSERT_TRUE(screen.beingPlaced());
+  desk.screen.showOnAudienceMonitor(QGuiApplication::screens().at(0));
+  ASSERT_TRUE(desk.screen.beingPlaced());
   const KeyboardMoves moves;
-  screen.windowHandle()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(screen); }));
-  EXPECT_TRUE(QTest::qWaitFor(focused(drawScreen), platform::FullScreenPlacement::kAnswerMs / 2));
-  EXPECT_TRUE(screen.beingPlaced());
+  desk.screen.windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(desk.screen); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); },
+                              platform::FullScreenPlacement::kAnswerMs / 2));
+  EXPECT_TRUE(desk.screen.beingPlaced());
 
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !screen.beingPlaced(); }, 20 * platform::FullScreenPlacement::kAnswerMs));
-  ASSERT_TRUE(QTest::qWaitFor(focused(drawScreen)));
-  screen.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor(focused(screen)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.screen.beingPlaced(); },
+                              20 * platform::FullScreenPlacement::kAnswerMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); }));
+  desk.screen.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.screen); }));
   QTest::qWait(platform::FullScreenPlacement::kAnswerMs);
-  EXPECT_TRUE(focused(screen)()) << "the audience screen did not keep the keyboard once it stood";
+  EXPECT_TRUE(hasKeyboard(desk.screen)) << "the audience screen did not keep the keyboard once it stood";
 }
 
 int main(int argc, char** argv) {

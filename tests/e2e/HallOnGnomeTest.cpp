@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -358,9 +359,14 @@ void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::func
   const QImage before = session.screenshot();
   const QRect desk = session.desk();
   const QRect screenEdges = desk.adjusted(0, 0, -2, -2);
+  bool shownOnHall = false;
   const auto showsWell = [&] {
     const QImage now = session.screenshot();
-    EXPECT_TRUE(gnomeChangedPart(before, now, session.hall()).isEmpty()) << "the window shows on the hall";
+    const QRect onHall = gnomeChangedPart(before, now, session.hall());
+    EXPECT_TRUE(onHall.isEmpty()) << "the window shows on the hall: " << onHall.x() << "," << onHall.y()
+                                  << " " << onHall.width() << "x" << onHall.height();
+    if (!onHall.isEmpty() && !std::exchange(shownOnHall, true))
+      XSession::keepPicture(now, QStringLiteral("gnome-hall-left-on-the-hall.png"));
     const QRect part = gnomeChangedPart(before, now, desk);
     EXPECT_TRUE(part.isEmpty() || screenEdges.contains(part))
         << "the window is cut by the screen's edges: " << part.x() << "," << part.y() << " " << part.width()

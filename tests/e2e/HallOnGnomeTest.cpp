@@ -388,7 +388,7 @@ void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::func
 
 // The hall's output on the left of the desk at scale 2, mutter's first output: the draw
 // preparation opens whole on the desk at its scale from its first frame, and so do the draw
-// screen and its question.
+// screen and its question, a box of fixed size.
 TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   MutterSession session(MutterSession::kHall.topLeft() + kGnomeEmptyMain, MutterSession::Program::Native,
                         MutterSession::HallSide::Left);
@@ -407,6 +407,11 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   ASSERT_NO_FATAL_FAILURE(
       opensWholeOnDesk(session, kGnomeQuestionShown, [&] { session.key(QStringLiteral("alt+F4")); }));
   session.keepScreenshot(QStringLiteral("gnome-hall-left-question.png"));
+  // Mutter took each window at the size it came: the question, which keeps its size, was not
+  // held on the hall until the program could answer for a smaller one.
+  const QStringList resized = session.resizedAsPlaced();
+  EXPECT_TRUE(resized.isEmpty()) << "mutter resized as it placed: "
+                                 << resized.join(QStringLiteral(", ")).toStdString();
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.started()) << "the program ended";
 }

@@ -149,6 +149,30 @@ std::optional<MutterSession::Placed> MutterSession::lastFullScreen() const {
   return std::nullopt;
 }
 
+// "PLACEMENT: Placing window W5", then the constraints it goes through: "info->current is 1416,50
+// +614,322 after constrain_custom_rule", ..., "info->current is 1416,50 +602,256 after
+// constrain_size_limits".
+QStringList MutterSession::resizedAsPlaced() const {
+  static const QRegularExpression placing(
+      QStringLiteral(R"(Placing window (W\d+|0x[0-9a-f]+).*?\+(\d+),(\d+) after constrain_custom_rule.*?)"
+                     R"(\+(\d+),(\d+) after constrain_size_limits)"),
+      QRegularExpression::DotMatchesEverythingOption);
+  QStringList resized;
+  for (auto it = placing.globalMatch(fileText(logFile_)); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QSize drawn(match.captured(2).toInt(), match.captured(3).toInt());
+    const QSize placed(match.captured(4).toInt(), match.captured(5).toInt());
+    if (placed != drawn)
+      resized.append(QStringLiteral("%1 %2x%3 to %4x%5")
+                         .arg(match.captured(1))
+                         .arg(drawn.width())
+                         .arg(drawn.height())
+                         .arg(placed.width())
+                         .arg(placed.height()));
+  }
+  return resized;
+}
+
 bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs) const {
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
 }

@@ -64,6 +64,10 @@ public:
   std::optional<Placed> lastFullScreen() const;
   // Whether a window that was not in `before` came, waited for.
   bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
+  // The windows mutter gave another size than the program drew them at as it placed them, each as
+  // "W5 614x322 to 602x256": it then asks the program for that size and keeps the window where it
+  // was made (on the output at 0,0) until the program answers.
+  QStringList resizedAsPlaced() const;
   // Whether mutter let the window `id` go ("Unmanaging"), waited for.
   bool waitUntilGone(const QString& id, int timeoutMs = 20000) const;
   // Once the program's main window shows (the splash screen gone, and the screen showing more

@@ -8,8 +8,10 @@
 #include "platform/windows/OpeningMonitor.h"
 #include "platform/windows/PrinterOutput.h"
 #include "platform/windows/QtWavePlayer.h"
+#include "platform/windows/WaylandSizeHints.h"
 
 #include <QAbstractButton>
+#include <QWindow>
 
 #include <exception>
 
@@ -49,6 +51,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         widget->isWindow() && ((event->type() == QEvent::Show && !event->spontaneous()) ||
                                (widget->parentWidget() && !widget->testAttribute(Qt::WA_WState_Created))))
       openOnItsMonitor(*widget);
+  // Before it is drawn, so that the compositor has it as it places the window.
+  if (event->type() == QEvent::Expose && receiver->isWindowType())
+    tellLargestSizeWithFrame(*static_cast<QWindow*>(receiver));
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

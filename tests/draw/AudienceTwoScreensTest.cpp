@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 
@@ -170,6 +171,31 @@ TEST(AudienceTwoScreensTest, OnTheDeskTheKeyboardGoesBackAtOnceWhilePlacedNotOnc
   ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.screen); }));
   QTest::qWait(platform::FullScreenPlacement::kAnswerMs);
   EXPECT_TRUE(hasKeyboard(desk.screen)) << "the audience screen did not keep the keyboard once it stood";
+}
+
+// A code read over the hall's screen as it is placed opens a notice, which takes the keyboard: it
+// keeps it as the screen stands, so that Enter answers it and presses nothing on the draw screen.
+TEST(AudienceTwoScreensTest, ANoticeThatTookTheKeyboardMeanwhileKeepsItAsTheAudienceScreenStands) {
+  DrawScreenAndHall desk;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(desk.drawScreen); }));
+  desk.feed.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desk.screen.isVisible() && desk.screen.beingPlaced(); }));
+  // A click on it (the window system gives it the keyboard), which it gives back at once.
+  const KeyboardMoves moves;
+  desk.screen.windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return moves.reached(desk.screen) && hasKeyboard(desk.drawScreen); }));
+
+  QMessageBox notice(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Unknown card"),
+                     QMessageBox::Ok, &desk.drawScreen);
+  notice.setWindowModality(Qt::NonModal);
+  notice.show();
+  notice.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hasKeyboard(notice); }));
+  ASSERT_TRUE(desk.screen.beingPlaced());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.screen.beingPlaced(); },
+                              20 * platform::FullScreenPlacement::kAnswerMs));
+  QTest::qWait(2 * platform::FullScreenPlacement::kAnswerMs); // as it stands
+  EXPECT_TRUE(hasKeyboard(notice)) << "the draw screen took the keyboard from the notice";
 }
 
 int main(int argc, char** argv) {

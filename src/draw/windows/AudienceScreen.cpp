@@ -121,9 +121,11 @@ void AudienceScreen::leaveMenuKeyboardMode() {
 void AudienceScreen::giveKeyboardBack(int wait) {
   leaveMenuKeyboardMode();
   if (!keyboardOwner_ || !keyboardOwner_->isVisible()) return;
-  // A box this window opened keeps the keyboard until it is answered.
+  // A box this window opened keeps the keyboard until it is answered, and so does a notice that
+  // took it since (a code read over the hall's screen as it is placed).
   const QWidget* modal = QApplication::activeModalWidget();
   if (modal && modal != keyboardOwner_) return;
+  if (openedHere(QApplication::activeWindow())) return;
   // Qt 6.4 asks a Wayland compositor to activate a window on behalf of the window that has the
   // focus, and crashes when that one (a menu just closed) has no native window left: once the focus
   // has settled.
@@ -135,6 +137,13 @@ void AudienceScreen::giveKeyboardBack(int wait) {
   keyboardOwner_->raise();
   keyboardOwner_->activateWindow();
   if (!isFullScreen() && !onDesk_) raise();
+}
+
+bool AudienceScreen::openedHere(const QWidget* window) const {
+  if (!window || window == this || window == keyboardOwner_) return false;
+  for (const QWidget* from = window->parentWidget(); from; from = from->parentWidget())
+    if (from->window() == this || from->window() == keyboardOwner_) return true;
+  return false;
 }
 
 AudienceScreen::~AudienceScreen() {

@@ -73,7 +73,8 @@ protected:
 
 private:
   bool passKey(QKeyEvent* event);
-  void giveKeyboardBack(int wait = 0); // `wait`: tries made while the focus settles
+  void giveKeyboardBack(int wait = 0);          // `wait`: tries made while the focus settles
+  bool openedHere(const QWidget* window) const; // from this window or the draw screen
   void leaveMenuKeyboardMode();
   void buildMenus();
   void showOwnBox(const std::function<void()>& box);

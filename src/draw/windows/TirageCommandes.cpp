@@ -14,6 +14,7 @@
 #include "platform/WavePlayer.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/MenuAtClick.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -54,12 +54,12 @@ void TfrmTirage::connectControls() {
   connect(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(true); });
   connect(imgECR, &QToolButton::clicked, this, [this] { showBoardPage(true); });
-  connect(Permanent, &QPushButton::clicked, this, [this] { pmECRAff->popup(QCursor::pos()); });
+  connect(Permanent, &QPushButton::clicked, this, [this] { platform::popupAtClick(*pmECRAff, *Permanent); });
   connect(sSpeedButton2, &QPushButton::clicked, this, [this] { sSpeedButton2Click(); });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
-  connect(sButton, &QPushButton::clicked, this, [this] { PopupMenu->popup(QCursor::pos()); });
+  connect(sButton, &QPushButton::clicked, this, [this] { platform::popupAtClick(*PopupMenu, *sButton); });
   connect(BntMultiEcran, &QPushButton::clicked, this, [this] { audience_.open(); });
-  connect(BtnLBMenu, &QPushButton::clicked, this, [this] { pmLB->popup(QCursor::pos()); });
+  connect(BtnLBMenu, &QPushButton::clicked, this, [this] { platform::popupAtClick(*pmLB, *BtnLBMenu); });
   connect(AGR, &QToolButton::clicked, this, [this] { AGRClick(); });
   connect(Button13, &QPushButton::clicked, this, [this] { TestDonneesVide(); });
   connect(Button14, &QPushButton::clicked, this, [this] { TestDonneesVide(); });

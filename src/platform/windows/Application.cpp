@@ -4,6 +4,7 @@
 #include "platform/PrinterSetup.h"
 #include "platform/WavePlayer.h"
 #include "platform/windows/EnterRule.h"
+#include "platform/windows/MenuAtClick.h"
 #include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/OpeningMonitor.h"
 #include "platform/windows/PrinterOutput.h"
@@ -54,6 +55,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   // Before it is drawn, so that the compositor has it as it places the window.
   if (event->type() == QEvent::Expose && receiver->isWindowType())
     tellLargestSizeWithFrame(*static_cast<QWindow*>(receiver));
+  const ClickBeingAnswered click(*event);
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 
 #include "platform/Notices.h"
 #include "platform/Paths.h"
+#include "platform/windows/MenuAtClick.h"
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
 #include "shell/Services.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCommandLinkButton>
-#include <QCursor>
 #include <QDir>
 #include <QFontComboBox>
 #include <QListWidget>
@@ -318,12 +318,14 @@ void TfrmMain::connectCommands() {
     connect(check, &QCheckBox::clicked, this, [setting](bool on) { setting->write(on); });
   }
 
-  // Drop-down menus: under their button when it is clicked, at the pointer for the
-  // command-link buttons, and on a right click of the buttons that carry them.
+  // Drop-down menus: under their button when it is clicked, where the click was for the
+  // command-link buttons, and where a right click was on the buttons that carry them.
   const auto below = [](QMenu* menu, QWidget* button) {
     return [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); };
   };
-  const auto atPointer = [](QMenu* menu) { return [menu](const QPoint&) { menu->popup(QCursor::pos()); }; };
+  const auto atRightClick = [](QMenu* menu, QWidget* button) {
+    return [menu, button](const QPoint& at) { menu->popup(button->mapToGlobal(at)); };
+  };
   auto* nouveau = findChild<QAbstractButton*>(QStringLiteral("BtnHtNouveau"));
   auto* autres = findChild<QAbstractButton*>(QStringLiteral("BtnHtMessageEcr"));
   connect(nouveau, &QAbstractButton::clicked, this, below(PopupMenu1, nouveau));
@@ -335,11 +337,14 @@ void TfrmMain::connectCommands() {
         std::pair{"BtnGrdVenteDist", pmBt3}, std::pair{"BtnGrdJouer", pmBt4}}) {
     auto* button = findChild<QWidget*>(QString::fromLatin1(name));
     button->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(button, &QWidget::customContextMenuRequested, this, atPointer(menu));
+    connect(button, &QWidget::customContextMenuRequested, this, atRightClick(menu, button));
   }
-  for (const auto& [name, menu] : {std::pair{"BtnGrdReedition", pmBt2}, std::pair{"BtnGrdVenteDist", pmBt3}})
-    connect(findChild<QAbstractButton*>(QString::fromLatin1(name)), &QAbstractButton::clicked, this,
-            [menu] { menu->popup(QCursor::pos()); });
+  for (const auto& [name, menu] :
+       {std::pair{"BtnGrdReedition", pmBt2}, std::pair{"BtnGrdVenteDist", pmBt3}}) {
+    auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name));
+    connect(button, &QAbstractButton::clicked, this,
+            [menu, button] { platform::popupAtClick(*menu, *button); });
+  }
 
   // The "Menu" tab opens the main menu and leaves the page shown as it was.
   connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {

@@ -92,8 +92,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
     board = findCells(session.screenshot(), session.geometry(audience), 90);
     return !board.isEmpty();
   }));
-  session.click(kStanding);
-  session.click(kWithoutGrid);
+  ASSERT_TRUE(chooseFromMenu(session, kStanding, kWithoutGrid)) << "\"Standing\" gave no choice";
 
   session.click(kTypedNumber);
   session.type(QStringLiteral("27"));

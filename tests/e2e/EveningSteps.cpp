@@ -58,6 +58,29 @@ qulonglong waitForMainWindow(const XSession& session) {
   return main;
 }
 
+qulonglong clickOpensMenu(const XSession& session, QPoint at) {
+  const QList<qulonglong> before = session.popups();
+  session.click(at);
+  qulonglong menu = 0;
+  XSession::waitUntil([&] {
+    for (const qulonglong popup : session.popups())
+      if (!before.contains(popup)) menu = popup;
+    return menu != 0;
+  });
+  return menu;
+}
+
+bool menuGoes(const XSession& session, qulonglong menu) {
+  return XSession::waitUntil([&] { return !session.popups().contains(menu); });
+}
+
+bool chooseFromMenu(const XSession& session, QPoint opener, QPoint item) {
+  const qulonglong menu = clickOpensMenu(session, opener);
+  if (!menu) return false;
+  session.click(item);
+  return menuGoes(session, menu);
+}
+
 bool clickAndConfirm(const XSession& session, QPoint at) {
   const QList<qulonglong> before = session.windows();
   session.click(at);
@@ -102,8 +125,9 @@ bool editAndPrintCards(const XSession& session, int count, int barcodeCorner, co
   if (!edition) return false;
   session.click(kQuantity);
   session.type(QString::number(count));
-  session.click(kBarcodeCorner);
-  session.click({kBarcodeCorner.x(), kFirstCornerItemY + kCornerItemStep * barcodeCorner});
+  if (!chooseFromMenu(session, kBarcodeCorner,
+                      {kBarcodeCorner.x(), kFirstCornerItemY + kCornerItemStep * barcodeCorner}))
+    return false;
   if (!clickAndConfirm(session, kCreatePrint)) return false;
   return savePreviewAsPdf(session, pdfPath) && session.waitUntilGone(edition);
 }
@@ -116,10 +140,12 @@ Reprint previewSixPerPage(const XSession& session, int first, int last, int barc
   const QRect place =
       session.settledPlace(reprint, [](QRect place) { return XSession::kDesk.contains(place); });
   if (!place.isValid()) return {};
-  session.click(place.topLeft() + kReprintCorner);
+  const qulonglong corners = clickOpensMenu(session, place.topLeft() + kReprintCorner);
+  if (!corners) return {};
   for (int item = 0; item < barcodeCorner; ++item)
     session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
+  if (!menuGoes(session, corners)) return {};
   session.click(place.topLeft() + kReprintFrom);
   session.type(QString::number(first));
   session.click(place.topLeft() + kReprintTo);

@@ -56,6 +56,16 @@ bool reprintSixPerPage(const XSession& session, int first, int last, int barcode
 // Opens the draw preparation; with `permanent` its moves are written to the game file.
 qulonglong openDrawPreparation(const XSession& session, bool permanent);
 
+// A menu or drop-down list a click on `at` opens, waited for; 0 when none came.
+qulonglong clickOpensMenu(const XSession& session, QPoint at);
+// Whether `menu`, its item chosen, goes. A person's next step waits for it: a click made while a
+// busy program has yet to take its menu down goes to the menu, which holds the pointer until
+// then, and the keys typed next to the control that had them.
+bool menuGoes(const XSession& session, qulonglong menu);
+// Opens a menu with a click on `opener` and chooses its item at `item`, as a person does: the
+// item once the menu shows, the next step once it has gone. False when it did not open or close.
+bool chooseFromMenu(const XSession& session, QPoint opener, QPoint item);
+
 // Clicks `at` and answers the question that comes with Yes (Enter); false when none came.
 bool clickAndConfirm(const XSession& session, QPoint at);
 

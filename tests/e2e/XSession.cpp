@@ -214,6 +214,10 @@ QList<qulonglong> XSession::windows() const {
   return windowTree_ ? windowTree_->shownWithName() : QList<qulonglong>();
 }
 
+QList<qulonglong> XSession::popups() const {
+  return windowTree_ ? windowTree_->shownPopups() : QList<qulonglong>();
+}
+
 QString XSession::name(qulonglong window) const {
   return QString::fromUtf8(
              run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(window)}))

@@ -75,6 +75,8 @@ public:
 
   // Mapped top-level windows and their frames' inner geometry.
   QList<qulonglong> windows() const;
+  // The menus, drop-down lists and tooltips shown.
+  QList<qulonglong> popups() const;
   QString name(qulonglong window) const;
   QRect geometry(qulonglong window) const;
   bool exists(qulonglong window) const;

@@ -183,12 +183,11 @@ TEST(HallEvening, LotoWithReaderPrintedCodesAndHallMonitor) {
   const QList<QRect> audienceBoard = waitForLotoBoard(session, audience, 90);
   ASSERT_EQ(audienceBoard.size(), 90);
   // Its display menu puts the number alone on the screen, then the board back beside it.
-  session.click(hall.topLeft() + kAudienceDisplayMenu);
-  session.click(hall.topLeft() + kNumberOnly);
+  ASSERT_TRUE(chooseFromMenu(session, hall.topLeft() + kAudienceDisplayMenu, hall.topLeft() + kNumberOnly));
   EXPECT_TRUE(XSession::waitUntil([&] { return findCells(session.screenshot(), hall, 90).isEmpty(); }))
       << "the audience screen's display menu did not show the number alone";
-  session.click(hall.topLeft() + kAudienceDisplayMenu);
-  session.click(hall.topLeft() + kNumberAndBoard);
+  ASSERT_TRUE(
+      chooseFromMenu(session, hall.topLeft() + kAudienceDisplayMenu, hall.topLeft() + kNumberAndBoard));
   ASSERT_EQ(waitForLotoBoard(session, audience, 90), audienceBoard);
   // Its Monitor menu names each monitor with its size in its pixels, kept for a person to read;
   // Escape closes it.

@@ -3,8 +3,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <optional>
-
 namespace platform {
 
 namespace {
@@ -25,15 +23,14 @@ bool isButtonEvent(const QEvent& event) {
 
 ClickBeingAnswered::ClickBeingAnswered(const QEvent& event) : marks_(isButtonEvent(event)) {
   if (!marks_) return;
-  hadOuter_ = clickAt.has_value();
-  outer_ = clickAt.value_or(QPoint());
+  outer_ = clickAt;
   clickAt = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
 }
 
 // A box opened while answering a click delivers its own clicks inside this one's.
 ClickBeingAnswered::~ClickBeingAnswered() {
   if (!marks_) return;
-  clickAt = hadOuter_ ? std::optional<QPoint>(outer_) : std::nullopt;
+  clickAt = outer_;
 }
 
 void popupAtClick(QMenu& menu, const QWidget& control) {

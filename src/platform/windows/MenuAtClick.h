@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <optional>
+
 class QEvent;
 class QMenu;
 class QWidget;
@@ -25,8 +27,7 @@ public:
 
 private:
   bool marks_ = false;
-  bool hadOuter_ = false;
-  QPoint outer_;
+  std::optional<QPoint> outer_;
 };
 
 } // namespace platform

@@ -1,5 +1,12 @@
 #include "shell/windows/ScreenFit.h"
 
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // Under Wayland the available area is the whole screen, its panels unknown: a window that does
@@ -18,4 +25,26 @@ TEST(ScreenFitTest, OnlyAWindowTooLargeForAScreenOfUnknownRoomOpensMaximised) {
   for (const auto& c : cases)
     EXPECT_EQ(shell::windows::opensMaximised(c.design, c.room, c.roomKnown), c.maximised)
         << c.design.width() << "x" << c.design.height() << " in " << c.room.width() << "x" << c.room.height();
+}
+
+// A window whose content is taller than its screen is placed at the size it shows at, its content
+// scrolling: made smaller only as it shows, the place asked for its frame would be taken for the
+// place of its content, drawn under a title bar above the screen until it jumps down.
+TEST(ScreenFitTest, AWindowTallerThanItsScreenIsPlacedAtTheSizeItShows) {
+  shell::windows::keepEveryWindowInsideItsScreen(*QCoreApplication::instance());
+  // The other windows this program's tests show keep their sizes: the rule goes with this test.
+  const std::unique_ptr<QObject> rule(QCoreApplication::instance()->findChild<QObject*>(
+      QStringLiteral("ScreenFitOnShow"), Qt::FindDirectChildrenOnly));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QMainWindow window;
+  auto* content = new QWidget;
+  content->setMinimumSize(area.width() / 2, area.height() + 100);
+  window.setCentralWidget(content);
+  window.layout()->activate();
+  shell::windows::fitToScreen(window, {area.width() / 2, area.height() + 100});
+  const QSize placed = window.size();
+  EXPECT_LE(placed.height() + shell::windows::kWindowFrame.height(), area.height())
+      << "placed at its content's height";
+  window.show();
+  EXPECT_EQ(window.size(), placed) << "resized as it showed";
 }

@@ -251,7 +251,12 @@ void fitToScreen(QWidget& window, QSize design) {
     keepInsideScreen(window);
     return;
   }
-  // A new window is kept inside when it is shown, once its screen is known for sure.
+  // A new window takes the size it shows at before it is placed, its content scrolling where it is
+  // taller than the room: the place asked is then the one for its frame. Made smaller once it
+  // shows, it would be taken for the place of its content, under a title bar above the screen,
+  // until its window manager tells its frame and it jumps down. It is kept inside again when it
+  // is shown, once its screen is known for sure.
+  keepInsideScreen(window);
   window.move(room.center() -
               QPoint(window.width() + kWindowFrame.width(), window.height() + kWindowFrame.height()) / 2);
   // A Wayland screen's available area is the whole screen, and a window there cannot place itself.

@@ -80,6 +80,12 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   // stays unframed at the desk's corner or is never shown.
   managerRoundTrip_ = std::make_unique<WindowManagerRoundTrip>(display_);
   if (!waitUntil([&] { return managerRoundTrip_->run(200); })) return;
+  // The first key the session types switches the server to xdotool's keyboard, and openbox then
+  // reloads its key bindings, letting go of them as it goes: a combination typed meanwhile (the
+  // scenario's alt+F4) would reach the focused window instead. One key now, and the manager heard
+  // after it, leaves the bindings in place for the scenario's first key.
+  key(QStringLiteral("shift"));
+  if (!managerRoundTrip_->run(patient(20000))) return;
   // Openbox opens a new window on the monitor under the pointer: the desk.
   const QPoint pointer = desk_.topLeft() + QPoint(600, 400);
   run(QStringLiteral("xdotool"),

@@ -32,8 +32,10 @@ const QString kReaderOverMessage = "A card's bar code was read while a message i
 enum class ReaderLayout { Us, UsUnderFrench, KeypadNumLockOff };
 
 // The keys carry the window system's time from `firstKeyTime` on, `msAKey` apart; none from 0.
+// With `asX11Repeats`, a key let go and pressed again at once is marked a repeat, as Qt marks it
+// on X11 when the server stamps both in one millisecond.
 void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, ulong firstKeyTime = 0,
-                    ulong msAKey = 10) {
+                    ulong msAKey = 10, bool asX11Repeats = false) {
   const QString frenchRow = QString::fromUtf8("&é\"'(-è_çà");
   // The keypad's xkb codes and what its keys are with NumLock off, from 0 to 9.
   constexpr quint32 keypadCodes[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
@@ -41,7 +43,8 @@ void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, u
                                     Qt::Key_Left,   Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,
                                     Qt::Key_Up,     Qt::Key_PageUp};
   const bool keypad = layout == ReaderLayout::KeypadNumLockOff;
-  for (QChar c : keys) {
+  for (qsizetype at = 0; at < keys.size(); ++at) {
+    const QChar c = keys[at];
     QString text(c);
     quint32 scanCode = 0;
     int key = c.toUpper().unicode();
@@ -60,7 +63,9 @@ void sendReaderKeys(QWindow* window, const QString& keys, ReaderLayout layout, u
       scanCode = keypad ? 104 : 36;
     }
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, scanCode, 0, 0, text);
+      const qsizetype other = type == QEvent::KeyPress ? at - 1 : at + 1;
+      const bool repeat = asX11Repeats && other >= 0 && other < keys.size() && keys[other] == c;
+      QKeyEvent event(type, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, scanCode, 0, 0, text, repeat);
       event.setTimestamp(firstKeyTime);
       QCoreApplication::sendEvent(window, &event);
     }
@@ -240,6 +245,41 @@ TEST(CodeReaderTest, ACodeActsOnlyInAWindowThatTakesCodes) {
     EXPECT_EQ(hall.notices.texts(), said);
     for (const QPointer<QWidget>& over : hall.notices.over)
       EXPECT_EQ(over.data(), organisersWindow) << "the notice opened over another window";
+  }
+}
+
+// A busy X server may stamp a reader's whole code in one millisecond, and a double digit then
+// comes as a held key's repeat: it is still the reader's key. A keypad key held down (Down, the
+// keypad's 2 with NumLock off) repeats at a reader's pace once the repeat delay is over: its
+// repeats type no digit, though thirteen 2s would make a valid code.
+TEST(CodeReaderTest, AKeypadReadersDoubleDigitsInOneMillisecondAreNoHeldKey) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "a keypad key held down" : "a code read in one millisecond");
+    ReaderHall hall;
+    hall.question.show();
+    hall.question.activateWindow();
+    QWindow* window = hall.question.windowHandle();
+    ASSERT_TRUE(window);
+    if (held) {
+      // Pressed at 5000, repeating from 5500 on every 30 ms, let go, then the keypad's Enter.
+      const auto down = [&](QEvent::Type type, ulong stamp, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Down, Qt::KeypadModifier, 88, 0, 0, QString(), repeat);
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(window, &event);
+      };
+      down(QEvent::KeyPress, 5000, false);
+      for (ulong stamp = 5500; stamp < 5500 + 12 * 30; stamp += 30) {
+        down(QEvent::KeyRelease, stamp, true);
+        down(QEvent::KeyPress, stamp, true);
+      }
+      down(QEvent::KeyRelease, 5860, false);
+      sendReaderKeys(window, "\r", ReaderLayout::KeypadNumLockOff, 5890);
+    } else {
+      sendReaderKeys(window, "6000000000011\r", ReaderLayout::KeypadNumLockOff, 5000, 0, true);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hall.notices.texts(), held ? QStringList{} : QStringList{kReaderCodeDropped});
+    EXPECT_EQ(hall.answered, held) << "the Enter after the keys";
   }
 }
 

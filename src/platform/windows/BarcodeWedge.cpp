@@ -53,7 +53,8 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 // NumLock says (with NumLock off it types nothing: End, Down, ...), save when held down (a
 // person's arrow repeating). X11 and Wayland give the key's xkb code, the same on every layout.
 // Otherwise the character the key types; none for a key that types nothing (Shift, an arrow).
-QChar readerCharacter(const QKeyEvent* key) {
+// `heldKey`: the key is a held key's repeat, which types what the key types and no reader's digit.
+QChar readerCharacter(const QKeyEvent* key, bool heldKey) {
   const QString text = key->text();
   const bool withCommand = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -61,7 +62,7 @@ QChar readerCharacter(const QKeyEvent* key) {
   // The keypad's keys of 0 to 9.
   constexpr quint32 kXkbKeypad[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
   const quint32 code = key->nativeScanCode();
-  if ((key->modifiers() & Qt::KeypadModifier) && !withCommand && !key->isAutoRepeat())
+  if ((key->modifiers() & Qt::KeypadModifier) && !withCommand && !heldKey)
     for (int digit = 0; digit < 10; ++digit)
       if (code == kXkbKeypad[digit]) return QChar(u'0' + digit);
 #endif
@@ -165,7 +166,7 @@ void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
 // What the detector makes of a key typed in `window`.
 ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const {
   if (isEnter(key)) return detector.endOfRun(true);
-  const QChar character = readerCharacter(key);
+  const QChar character = readersCharacter(key);
   if (isReaderDigit(character)) {
     const FieldContent content =
         key->text().isEmpty() ? FieldContent::Untyped : contentOf(focusedField(window));
@@ -175,10 +176,25 @@ ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const
   return character.isNull() ? ScanStep{} : detector.character(character);
 }
 
-bool BarcodeWedge::readersUntypedKey(const QKeyEvent* key) const {
+bool BarcodeWedge::atReadersPace(const QKeyEvent* key) const {
   const quint64 stamp = key->timestamp();
-  return key->text().isEmpty() && isReaderDigit(readerCharacter(key)) && stamp != 0 && lastStamp_ != 0 &&
-         stamp >= lastStamp_ && stamp - lastStamp_ <= kReaderMsAKey;
+  return stamp != 0 && lastStamp_ != 0 && stamp >= lastStamp_ && stamp - lastStamp_ <= kReaderMsAKey;
+}
+
+bool BarcodeWedge::readersUntypedKey(const QKeyEvent* key) const {
+  return key->text().isEmpty() && isReaderDigit(readersCharacter(key)) && atReadersPace(key);
+}
+
+// X11 takes a key let go and pressed again within one stamped millisecond for a held key's
+// repeat: so looks a reader's double digit ("00") that a busy server took in one go. A held key
+// repeats only after the repeat delay, so a repeat at a reader's pace after a key pressed, not
+// held, is the key pressed again.
+bool BarcodeWedge::heldKeyRepeat(const QKeyEvent* key) const {
+  return key->isAutoRepeat() && (lastKeyHeld_ || !atReadersPace(key));
+}
+
+QChar BarcodeWedge::readersCharacter(const QKeyEvent* key) const {
+  return readerCharacter(key, heldKeyRepeat(key));
 }
 
 quint64 BarcodeWedge::keyTime(const QKeyEvent* key) {
@@ -226,11 +242,12 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   lastKeyTime_ = keyTime(key);
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (window_ && key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
-  const bool digit = !isEnter(key) && isReaderDigit(readerCharacter(key));
+  const bool digit = !isEnter(key) && isReaderDigit(readersCharacter(key));
   // A reader's keypad key with NumLock off moves no focus, cursor or selection.
   const bool readersUntyped = readersUntypedKey(key);
-  lastStamp_ = key->timestamp();
   const ScanStep step = scan(detector_, watched, key);
+  lastKeyHeld_ = heldKeyRepeat(key);
+  lastStamp_ = key->timestamp();
   const bool swallow = act(step) || readersUntyped;
   if ((digit || step.keep) && !step.swallow) keepField(watched); // before the key reaches the field
   if (swallow) heldKeys_.append(key->key());

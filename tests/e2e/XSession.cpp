@@ -202,9 +202,10 @@ void XSession::scanWithUsKeys(const QString& code) const {
 void XSession::scanWithKeypad(const QString& code) const {
   // X key codes of the keypad's 0 to 9, and of its Enter.
   constexpr int kKeypadDigits[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81}, kKeypadEnter = 104;
-  // Keys that type nothing count as a reader's only at a reader's pace, as the server stamps
-  // them: sent without a pause, as a reader's come, they keep that pace however long a loaded
-  // machine keeps xdotool waiting between two of its pauses.
+  // Sent without a pause, as a busy server may take a reader's keys: stamped in one millisecond,
+  // and the "00" of a card's number then comes as a held key's repeat, still the reader's. Keys
+  // that type nothing count as a reader's only at a reader's pace, which a loaded machine could
+  // otherwise stretch by keeping xdotool waiting after each pause.
   QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
   for (const QChar digit : code)
     keys.append(QString::number(kKeypadDigits[digit.digitValue()]));

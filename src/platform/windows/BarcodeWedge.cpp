@@ -176,25 +176,14 @@ ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const
   return character.isNull() ? ScanStep{} : detector.character(character);
 }
 
-bool BarcodeWedge::atReadersPace(const QKeyEvent* key) const {
-  const quint64 stamp = key->timestamp();
-  return stamp != 0 && lastStamp_ != 0 && stamp >= lastStamp_ && stamp - lastStamp_ <= kReaderMsAKey;
-}
-
 bool BarcodeWedge::readersUntypedKey(const QKeyEvent* key) const {
-  return key->text().isEmpty() && isReaderDigit(readersCharacter(key)) && atReadersPace(key);
+  return key->text().isEmpty() && isReaderDigit(readersCharacter(key)) && repeats_.atReadersPace(*key);
 }
 
-// X11 takes a key let go and pressed again within one stamped millisecond for a held key's
-// repeat: so looks a reader's double digit ("00") that a busy server took in one go. A held key
-// repeats only after the repeat delay, so a repeat at a reader's pace after a key pressed, not
-// held, is the key pressed again.
-bool BarcodeWedge::heldKeyRepeat(const QKeyEvent* key) const {
-  return key->isAutoRepeat() && (lastKeyHeld_ || !atReadersPace(key));
-}
-
+// A reader's double digit ("00") may come marked as a repeat; a held key's repeats are no
+// reader's keys.
 QChar BarcodeWedge::readersCharacter(const QKeyEvent* key) const {
-  return readerCharacter(key, heldKeyRepeat(key));
+  return readerCharacter(key, repeats_.heldRepeat(*key));
 }
 
 quint64 BarcodeWedge::keyTime(const QKeyEvent* key) {
@@ -246,8 +235,7 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   // A reader's keypad key with NumLock off moves no focus, cursor or selection.
   const bool readersUntyped = readersUntypedKey(key);
   const ScanStep step = scan(detector_, watched, key);
-  lastKeyHeld_ = heldKeyRepeat(key);
-  lastStamp_ = key->timestamp();
+  repeats_.pressed(*key);
   const bool swallow = act(step) || readersUntyped;
   if ((digit || step.keep) && !step.swallow) keepField(watched); // before the key reaches the field
   if (swallow) heldKeys_.append(key->key());

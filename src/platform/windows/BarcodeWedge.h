@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScanDetector.h"
+#include "platform/windows/KeyRepeats.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -82,11 +83,8 @@ private:
     QPointer<QWidget> focus;
   };
   void keepField(const QObject* window);
-  // Stamped by the window system at a reader's pace after the key before.
-  bool atReadersPace(const QKeyEvent* key) const;
   // A keypad's key that types nothing, stamped at a reader's pace after the key before.
   bool readersUntypedKey(const QKeyEvent* key) const;
-  bool heldKeyRepeat(const QKeyEvent* key) const;
   // The character a reader's key stands for, a keypad's digit with NumLock off included.
   QChar readersCharacter(const QKeyEvent* key) const;
   FieldContent contentOf(const QLineEdit* field) const;
@@ -115,8 +113,7 @@ private:
   quint64 keyTime(const QKeyEvent* key);
   QElapsedTimer handlingClock_;
   quint64 lastKeyTime_ = 0;
-  quint64 lastStamp_ = 0;    // the time the window system stamped on the last key, 0 for none
-  bool lastKeyHeld_ = false; // the last key was a held key's repeat
+  KeyRepeats repeats_;
   QString lastGameCode_;
   std::optional<quint64> gameCodeTime_; // the last key of the game's code read last
 };

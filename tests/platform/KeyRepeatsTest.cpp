@@ -27,8 +27,14 @@ const Case kCases[] = {
     {"X11: a double digit stamped in one millisecond", false, {{5000, false, false}, {5000, true, false}}},
     {"X11: a key held, then pressed again",
      false,
-     {{5000, false, false}, {5500, true, true}, {5530, true, true}, {5560, true, true}, {5700, false, false}}},
-    {"Wayland: a key held, or let go unheard", true, {{5000, false, false}, {5000, true, true}, {5000, true, true}}},
+     {{5000, false, false},
+      {5500, true, true},
+      {5530, true, true},
+      {5560, true, true},
+      {5700, false, false}}},
+    {"Wayland: a key held, or let go unheard",
+     true,
+     {{5000, false, false}, {5000, true, true}, {5000, true, true}}},
     {"a repeat sent within the program, unstamped", false, {{0, false, false}, {0, true, true}}},
 };
 

@@ -48,6 +48,17 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
                      hallSide == HallSide::Right ? QStringLiteral("1,2") : QStringLiteral("2,1"));
   environment.insert(QStringLiteral("MUTTER_VERBOSE"), QStringLiteral("1"));
   environment.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("placement,window-state"));
+  // The test's keys are taps, never held. Mutter's clients repeat a key by their own clock from
+  // the press, and a mutter held up on a busy machine may pass the release on later than the
+  // repeat delay: a key let go at once would repeat. Mutter's keyboard repeats nothing here.
+  const QString settings =
+      environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/glib-2.0/settings");
+  QFile keyboard(settings + QStringLiteral("/keyfile"));
+  if (!QDir().mkpath(settings) || !keyboard.open(QIODevice::WriteOnly) ||
+      keyboard.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n") < 0)
+    return;
+  keyboard.close();
+  environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
   environment.insert(QStringLiteral("MUTTER_X11"), native ? QStringLiteral("--no-x11") : QString());
   const QString mutter = script(QStringLiteral("MutterWithItsBus.sh"));
   if (native)

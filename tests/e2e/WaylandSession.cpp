@@ -16,11 +16,15 @@ namespace {
 // Output names as the x11 backend gives them, and as the views report them.
 const QString kDeskOutput = QStringLiteral("screen0"), kHallOutput = QStringLiteral("screen1");
 
-// A panel at the top as on a desktop, a black background so that an empty hall reads dark, and
-// no idle lock in the middle of a slow run.
+// A panel at the top as on a desktop, a black background so that an empty hall reads dark, no
+// idle lock in the middle of a slow run, and no key repeats: the test's keys are taps, and a
+// weston held up on a busy machine could pass a release on later than the repeat delay.
 const char* const kWestonIni = R"([core]
 xwayland=true
 idle-time=0
+
+[keyboard]
+repeat-rate=0
 
 [shell]
 panel-position=top

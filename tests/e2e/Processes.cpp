@@ -1,6 +1,12 @@
 #include "Processes.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace e2e {
 
@@ -24,8 +30,30 @@ std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList
   return process;
 }
 
+namespace {
+
+// A server, compositor or program that ended before the session did is most often why the test
+// failed (a black desk, no window): says how it ended and the last it wrote to its error output.
+void reportEarlyEnd(QProcess& process) {
+  if (!::testing::Test::HasFailure()) return;
+  const QString how = process.exitStatus() == QProcess::CrashExit
+                          ? QStringLiteral("crashed (signal %1)").arg(process.exitCode())
+                          : QStringLiteral("exited with code %1").arg(process.exitCode());
+  const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+  fprintf(stderr, "%s ended before the test did: %s\n%s\n",
+          qPrintable(QFileInfo(process.program()).fileName()), qPrintable(how),
+          qPrintable(lines.mid(std::max<qsizetype>(0, lines.size() - 40)).join(QLatin1Char('\n'))));
+}
+
+} // namespace
+
 void stopProcess(std::unique_ptr<QProcess>& process) {
-  if (!process || process->state() == QProcess::NotRunning) return;
+  if (!process) return;
+  process->waitForFinished(0); // takes note of an end the test's loop has not heard of yet
+  if (process->state() == QProcess::NotRunning) {
+    if (process->error() != QProcess::FailedToStart) reportEarlyEnd(*process);
+    return;
+  }
   process->terminate();
   if (!process->waitForFinished(5000)) {
     process->kill();

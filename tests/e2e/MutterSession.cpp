@@ -101,6 +101,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
 }
 
 MutterSession::~MutterSession() {
+  screen_.reportFailure();
   stopProcess(program_);
   stopProcess(compositor_);
 }

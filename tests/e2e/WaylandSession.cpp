@@ -128,6 +128,7 @@ WaylandSession::WaylandSession(Platform platform) {
 }
 
 WaylandSession::~WaylandSession() {
+  screen_.reportFailure();
   stopProcess(program_);
   stopProcess(compositor_);
 }

@@ -106,14 +106,18 @@ QProcessEnvironment XSession::programEnvironment() const {
   return environment;
 }
 
+void XSession::reportFailure() const {
+  if (failureReported_ || !::testing::Test::HasFailure() || display_.isEmpty()) return;
+  failureReported_ = true;
+  fprintf(stderr, "The desk as the test failed:\n%s", qPrintable(describeWindows()));
+  keepScreenshot(QStringLiteral("failed-%1.png")
+                     .arg(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                              .replace(QLatin1Char('/'), QLatin1Char('-'))));
+}
+
 XSession::~XSession() {
   pauseWindowManager(false); // a test that failed while it was paused
-  if (::testing::Test::HasFailure() && !display_.isEmpty()) {
-    fprintf(stderr, "The desk as the test failed:\n%s", qPrintable(describeWindows()));
-    keepScreenshot(QStringLiteral("failed-%1.png")
-                       .arg(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                .replace(QLatin1Char('/'), QLatin1Char('-'))));
-  }
+  reportFailure();
   stopProcess(program_);
   stopProcess(windowManager_);
   stopProcess(server_);

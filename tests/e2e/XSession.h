@@ -113,6 +113,9 @@ public:
   // Every window the server shows, popups included: its id, title and place, the active one
   // marked. A failed test prints it as its session ends, for a run nobody watched.
   QString describeWindows() const;
+  // When the test has failed: prints the windows and keeps a picture of the desk, once. A
+  // session over a compositor calls it before stopping the compositor, whose desk would be black.
+  void reportFailure() const;
 
   QImage screenshot() const;
   // What `area` of the screen shows once it has stood still for a second, a caret's blink aside:
@@ -134,6 +137,7 @@ private:
   QString programPath_, display_, scaleFactor_;
   QRect desk_ = kDesk, hall_ = kHall;
   std::unique_ptr<QProcess> server_, windowManager_, program_;
+  mutable bool failureReported_ = false;
   std::unique_ptr<WindowManagerRoundTrip> managerRoundTrip_;
   std::unique_ptr<RootImage> screen_;
   std::unique_ptr<WindowTree> windowTree_;

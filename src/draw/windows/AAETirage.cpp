@@ -202,7 +202,8 @@ void TfrmAAETirage::buildNumberColumn() {
   sButton = new QToolButton;
   sButton->setPopupMode(QToolButton::InstantPopup);
   sSpeedButton1 = new QToolButton;
-  sSpeedButton1->setVisible(!services_.english());
+  // Only hidden here: shown before it has its place, a control opens as a window of its own.
+  if (services_.english()) sSpeedButton1->hide();
   const auto pair = [](QGroupBox*& group, QRadioButton*& yes, QRadioButton*& no) {
     group = new QGroupBox;
     yes = new QRadioButton;

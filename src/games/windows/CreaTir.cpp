@@ -69,10 +69,11 @@ void TfrmCreaTir::FormCreate() {
   RbtChoixLoto = new QRadioButton;
   RbtChoixBingo = new QRadioButton;
   RbtChoixLoto->setChecked(true);
-  RbtChoixBingo->setVisible(services_.VERSION_VYQ_ZWK != QLatin1String("VYQ"));
   auto* choiceLayout = new QVBoxLayout(GbxChoix);
   choiceLayout->addWidget(RbtChoixLoto);
   choiceLayout->addWidget(RbtChoixBingo);
+  // Only hidden here: shown before it has its place, a control opens as a window of its own.
+  if (services_.VERSION_VYQ_ZWK == QLatin1String("VYQ")) RbtChoixBingo->hide();
 
   BtnLancement = new QPushButton;
   StatusBar1 = new QStatusBar;

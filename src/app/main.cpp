@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
+#include "platform/WindowSystemChoice.h"
 #include "platform/windows/Application.h"
 #include "shell/ExImpZip.h"
 #include "shell/Initialisations.h"
@@ -21,12 +22,16 @@
 #include <QLabel>
 #include <QScreen>
 #include <QThread>
+#include <QVersionNumber>
 
 #include <exception>
 #include <memory>
 #include <vector>
 
 int main(int argc, char** argv) {
+  const QString windowSystem = platform::platformAtStart(platform::processDisplayEnvironment(),
+                                                         QVersionNumber::fromString(qVersion()));
+  if (!windowSystem.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.toLocal8Bit());
   platform::Application app(argc, argv);
   // The desktop finds the program's name and icon in the desktop entry of this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(PELLANDRA_APP_ID));

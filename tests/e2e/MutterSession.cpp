@@ -90,9 +90,8 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
     return;
   }
   // Inside mutter's namespaces, where its Xwayland's display is.
-  environment.insert(QStringLiteral("DISPLAY"), xwaylandDisplay(fileText(logFile_)));
+  e2e::throughXwayland(environment, socket, xwaylandDisplay(fileText(logFile_)));
   environment.insert(QStringLiteral("XAUTHORITY"), xwaylandKey(runtime));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   program_ = startProcess(QStringLiteral("nsenter"),
                           {QStringLiteral("--target"), QString::number(compositor_->processId()),
                            QStringLiteral("--user"), QStringLiteral("--mount"), QStringLiteral("--net"),

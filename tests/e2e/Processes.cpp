@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,17 @@ void stopProcess(std::unique_ptr<QProcess>& process) {
 QString fileText(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void throughXwayland(QProcessEnvironment& environment, const QString& waylandSocket,
+                     const QString& x11Display) {
+  environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+  environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket);
+  environment.insert(QStringLiteral("DISPLAY"), x11Display);
+  if (QVersionNumber::fromString(QString::fromLatin1(qVersion())) < QVersionNumber(6, 8, 2))
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  else
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 }
 
 } // namespace e2e

@@ -22,4 +22,10 @@ void stopProcess(std::unique_ptr<QProcess>& process);
 // A log's whole text as written so far ("" when there is none yet).
 QString fileText(const QString& path);
 
+// The program started on a Wayland session as a person's desktop starts it, to run through its
+// Xwayland: on a Qt whose Wayland client may crash the program as a window hides (before 6.8.2)
+// the program takes Xwayland by itself; on a later Qt it is asked to.
+void throughXwayland(QProcessEnvironment& environment, const QString& waylandSocket,
+                     const QString& x11Display);
+
 } // namespace e2e

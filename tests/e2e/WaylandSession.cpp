@@ -116,13 +116,12 @@ WaylandSession::WaylandSession(Platform platform) {
 
   // Weston opens a new window on the output under the pointer: the desk.
   click(kDesk.center());
-  environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
   if (platform == Platform::Native) {
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     environment.remove(QStringLiteral("DISPLAY"));
   } else {
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    e2e::throughXwayland(environment, socket_, display);
   }
   program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
 }

@@ -1,0 +1,32 @@
+#include "platform/WindowSystemChoice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* what;
+  platform::DisplayEnvironment environment;
+  QVersionNumber qt;
+  QString platform;
+};
+
+TEST(WindowSystemChoice, XwaylandOnlyWhereQtsWaylandClientMayCrashAndNothingWasChosen) {
+  const QString xcb = QStringLiteral("xcb");
+  const QVersionNumber qt64(6, 4, 2), qt682(6, 8, 2), qt69(6, 9, 0);
+  const Case cases[] = {
+      {"Wayland session, Xwayland at hand, Qt 6.4", {{}, "wayland", ":0"}, qt64, xcb},
+      {"Wayland session, Qt 6.8.1", {{}, "wayland", ":0"}, QVersionNumber(6, 8, 1), xcb},
+      {"Wayland session, Qt 6.8.2", {{}, "wayland", ":0"}, qt682, {}},
+      {"Wayland session, Qt 6.9", {{}, "wayland", ":0"}, qt69, {}},
+      {"Wayland without Xwayland", {{}, "wayland", {}}, qt64, {}},
+      {"the person chose Wayland", {"wayland", "wayland", ":0"}, qt64, {}},
+      {"the person chose X11 already", {"xcb", "wayland", ":0"}, qt64, {}},
+      {"X11 session", {{}, "x11", ":0"}, qt64, {}},
+      {"no session type", {{}, {}, ":0"}, qt64, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::platformAtStart(c.environment, c.qt), c.platform) << c.what;
+}
+
+} // namespace

@@ -93,6 +93,14 @@ std::optional<GnomePlaced> audienceOnDesk(const MutterSession& session) {
 // title lights.
 QRect gnomeUnderTitle(QPoint at) { return {at + QPoint(-20, 30), QSize(120, 30)}; }
 
+// Natively a person reads an open menu before each key or click in it. Qt's Wayland client before
+// 6.8.2 may crash the program when a window closes within a frame of its last paint (its frame
+// thread and the closing window both free that frame's callback), which only a test's keys come
+// fast enough to meet; a person's desktop runs the program through Xwayland there anyway.
+void readMenu(const MutterSession& session, bool native) {
+  if (native) session.waitUntilStill();
+}
+
 // Clicks a menu's title and waits for it to open. Natively mutter places the menu as a window;
 // through Xwayland it is an X11 popup that mutter does not place: what shows under the title tells.
 bool gnomeMenuOpens(const MutterSession& session, QPoint at, bool native) {
@@ -100,7 +108,11 @@ bool gnomeMenuOpens(const MutterSession& session, QPoint at, bool native) {
   const QRect under = gnomeUnderTitle(at);
   const QImage closed = session.screenshot().copy(under);
   session.click(at);
-  if (native) return session.waitForNewWindow(before);
+  if (native) {
+    if (!session.waitForNewWindow(before)) return false;
+    readMenu(session, native);
+    return true;
+  }
   return XSession::waitUntil([&] { return session.screenshot().copy(under) != closed; });
 }
 
@@ -113,8 +125,10 @@ bool closeGnomeMenuByKeys(const MutterSession& session, QPoint at, bool native, 
   const QImage closed = session.screenshot().copy(under);
   if (!gnomeMenuOpens(session, at, native)) return false;
   const QList<GnomePlaced> opened = session.windows();
-  for (const QString& key : keys)
-    session.key(key);
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (i > 0) readMenu(session, native);
+    session.key(keys.at(i));
+  }
   if (native) return opened.size() > before.size() && session.waitUntilGone(opened.last().id);
   return XSession::waitUntil([&] { return session.screenshot().copy(under) == closed; });
 }
@@ -286,6 +300,7 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";
   session.keepScreenshot(shots + QStringLiteral("monitor-menu.png")); // each monitor in its own pixels
   session.key(QStringLiteral("Down"));
+  readMenu(session, native);
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(audienceOnDesk(session)); }, 15000))
       << describePlaced(audienceOnDesk(session)) << "\n"

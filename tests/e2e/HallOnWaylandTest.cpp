@@ -156,14 +156,20 @@ void chooseMonitor(const WaylandSession& session, Platform platform, const View&
   const QRect underTitle = WaylandSession::onScreen({title + QPoint(-10, 15), QSize(100, 20)});
   const QImage closed = session.screenshot().copy(underTitle);
   session.click(title);
-  if (!shot.isEmpty()) {
-    XSession::waitUntil([&] { return session.screenshot().copy(underTitle) != closed; }, 5000);
-    session.keepScreenshot(shot);
-  }
+  // Natively a person reads the open menu before each key. Qt's Wayland client before 6.8.2 may
+  // crash the program when a window closes within a frame of its last paint (its frame thread and
+  // the closing window both free that frame's callback), which only a test's keys come fast
+  // enough to meet. Through Xwayland weston shows the menu nowhere, and the keys go at once.
+  const bool native = platform == Platform::Native;
+  if (native) XSession::waitUntil([&] { return session.screenshot().copy(underTitle) != closed; }, 5000);
+  if (!shot.isEmpty()) session.keepScreenshot(shot);
   session.movePointer(WaylandSession::kDesk.center());
-  for (int down = 0; down <= item; ++down)
-    session.key(QStringLiteral("Down"));
-  session.key(QStringLiteral("Return"));
+  QStringList keys(item + 1, QStringLiteral("Down"));
+  keys << QStringLiteral("Return");
+  for (const QString& key : keys) {
+    if (native) session.waitUntilStill();
+    session.key(key);
+  }
 }
 
 class HallOnWayland : public ::testing::TestWithParam<Platform> {};

@@ -201,6 +201,8 @@ bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
 
 void MutterSession::waitUntilDeskStill(int timeoutMs) const { screen_.stillPicture(desk_, timeoutMs); }
 
+void MutterSession::waitUntilStill(int timeoutMs) const { screen_.stillPicture(kOutputs, timeoutMs); }
+
 bool MutterSession::waitUntilProgramShows() const {
   // A window shows far more than the pointer changing its shape over the backgrounds.
   constexpr double kWindowShown = 2.0;

@@ -79,6 +79,8 @@ public:
   // Once what the desk shows has stood still for a second (a caret may blink): a window first shows black,
   // may grow, or open under a splash that is closing, and a click must land where it is aimed.
   void waitUntilDeskStill(int timeoutMs = 30000) const;
+  // Once both outputs have stood still for a second.
+  void waitUntilStill(int timeoutMs = 30000) const;
 
   // The pointer comes there and rests before the button goes down: mutter hands the program a
   // button at the last place it told it of.

@@ -245,6 +245,8 @@ void WaylandSession::movePointer(QPoint to) const {
               {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
 }
 
+void WaylandSession::waitUntilStill() const { screen_.stillPicture(onScreen(kDesk.united(kHall))); }
+
 void WaylandSession::key(const QString& keys) const { screen_.key(keys); }
 
 void WaylandSession::type(const QString& text) const { screen_.type(text); }

@@ -59,6 +59,8 @@ public:
   // a second, for a click to land where it is aimed: a window first shows black, may show at one
   // size and then grow, or open under a splash that is closing.
   View settled(const View& window, int timeoutMs = 20000) const;
+  // Once both outputs have stood still for a second.
+  void waitUntilStill() const;
 
   // Pointer and keys, at the compositor's coordinates.
   void click(QPoint at) const;

@@ -29,7 +29,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-multimedia-dev qt6-svg-dev
   libfreeimage-dev libjpeg62-turbo-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox libxcb1-dev libxcb-randr0-dev x11-utils x11-xserver-utils x11-xkb-utils xdotool poppler-utils
+  xvfb xauth openbox libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev x11-utils x11-xserver-utils x11-xkb-utils xdotool poppler-utils
   weston xwayland qt6-wayland libwayland-dev desktop-file-utils mutter dbus-daemon libglib2.0-bin
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey

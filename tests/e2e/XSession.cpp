@@ -1,5 +1,6 @@
 #include "XSession.h"
 
+#include "KeyBurst.h"
 #include "Processes.h"
 #include "RootImage.h"
 #include "ScreenChange.h"
@@ -205,16 +206,16 @@ void XSession::scanWithUsKeys(const QString& code) const {
 
 void XSession::scanWithKeypad(const QString& code) const {
   // X key codes of the keypad's 0 to 9, and of its Enter.
-  constexpr int kKeypadDigits[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81}, kKeypadEnter = 104;
-  // Sent without a pause, as a busy server may take a reader's keys: stamped in one millisecond,
-  // and the "00" of a card's number then comes as a held key's repeat, still the reader's. Keys
-  // that type nothing count as a reader's only at a reader's pace, which a loaded machine could
-  // otherwise stretch by keeping xdotool waiting after each pause.
-  QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+  constexpr quint8 kKeypadDigits[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81}, kKeypadEnter = 104;
+  // In one burst, as a busy server may take a reader's keys: stamped in one millisecond, and the
+  // "00" of a card's number then comes as a held key's repeat, still the reader's. Keys that type
+  // nothing count as a reader's only at a reader's pace, which xdotool, waiting on the server after
+  // each key, stretches whenever a loaded machine keeps it waiting.
+  QList<quint8> keys;
   for (const QChar digit : code)
-    keys.append(QString::number(kKeypadDigits[digit.digitValue()]));
-  keys.append(QString::number(kKeypadEnter));
-  run(QStringLiteral("xdotool"), keys);
+    keys.append(kKeypadDigits[digit.digitValue()]);
+  keys.append(kKeypadEnter);
+  EXPECT_TRUE(e2e::sendKeyBurst(display_, keys)) << "the X server took no keypad keys";
 }
 
 QString XSession::setting(const QString& key) const {

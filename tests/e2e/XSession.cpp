@@ -327,7 +327,11 @@ QRect XSession::settledPlace(qulonglong window, const std::function<bool(QRect)>
 }
 
 bool XSession::goneWithin(qulonglong window, int ms) const {
-  return happensWithin([&] { return !exists(window); }, ms);
+  if (!happensWithin([&] { return !exists(window); }, ms)) return false;
+  // A window closes itself, but its frame stays on the screen until the window manager has heard
+  // of it: a click made before lands on that empty frame, and is lost.
+  if (managerRoundTrip_) managerRoundTrip_->run(patient(20000));
+  return true;
 }
 
 void XSession::activate(qulonglong window) const {

@@ -84,6 +84,7 @@ public:
   qulonglong waitForWindow(const QString& title, int timeoutMs = 20000) const;
   // A window that was not in `before`, waited for; 0 when none came.
   qulonglong waitForNewWindow(const QList<qulonglong>& before, int timeoutMs = 20000) const;
+  // Gone, and the window manager's frame with it, so that a click goes to the window below.
   bool waitUntilGone(qulonglong window, int timeoutMs = 20000) const;
   // The place of `window` once two looks agree and it is the one `wanted`, waited for; empty
   // when it never is. A window asked to move or grow is clicked only there.

@@ -305,6 +305,15 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(audienceOnDesk(session)); }, 15000))
       << describePlaced(audienceOnDesk(session)) << "\n"
       << session.log().toStdString();
+  // Natively mutter may show the window for the first time only once it has left full screen,
+  // placing it itself and giving it the keyboard: until then the desk looks as it did. The program
+  // gives the keyboard back to the draw screen.
+  const std::optional<GnomePlaced> moved = audienceOnDesk(session);
+  EXPECT_TRUE(moved && XSession::waitUntil(
+                           [&] { return session.shown(moved->id) && session.focused() != moved->id; }, 15000))
+      << "the audience screen never showed on the desk, or kept the keyboard: " << describePlaced(moved)
+      << ", the keyboard on " << session.focused().toStdString() << "\n"
+      << session.log().toStdString();
   // The program brings the draw screen back above once the window has stood still, a few seconds
   // on a busy desk; then it stays so.
   EXPECT_TRUE(XSession::waitUntil(

@@ -188,11 +188,27 @@ bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs)
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
 }
 
-bool MutterSession::gone(const QString& id) const {
-  const QString line = QStringLiteral("Unmanaging ") + id;
+bool MutterSession::logged(const QString& event, const QString& id) const {
+  const QString line = event + id;
   const QString text = fileText(logFile_);
-  const qsizetype at = text.indexOf(line);
-  return at >= 0 && (at + line.size() == text.size() || !text.at(at + line.size()).isLetterOrNumber());
+  for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1)) {
+    const qsizetype end = at + line.size();
+    if (end == text.size() || !text.at(end).isLetterOrNumber()) return true;
+  }
+  return false;
+}
+
+bool MutterSession::gone(const QString& id) const { return logged(QStringLiteral("Unmanaging "), id); }
+
+bool MutterSession::shown(const QString& id) const { return logged(QStringLiteral("Showing window "), id); }
+
+// "FOCUS: * Focus --> W3", or "--> NULL".
+QString MutterSession::focused() const {
+  static const QRegularExpression focus(QStringLiteral(R"(\* Focus --> (W\d+|0x[0-9a-f]+|NULL))"));
+  QString id;
+  for (auto it = focus.globalMatch(fileText(logFile_)); it.hasNext();)
+    id = it.next().captured(1);
+  return id == QLatin1String("NULL") ? QString() : id;
 }
 
 bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {

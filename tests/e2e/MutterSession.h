@@ -70,6 +70,11 @@ public:
   QStringList resizedAsPlaced() const;
   // Whether mutter let the window `id` go ("Unmanaging"), waited for.
   bool waitUntilGone(const QString& id, int timeoutMs = 20000) const;
+  // Whether mutter has shown the window `id` ("Showing window"): a Wayland window that leaves full
+  // screen before mutter first showed it is shown only then, where mutter places it.
+  bool shown(const QString& id) const;
+  // The window mutter last gave the keyboard ("W3", "0x400012"), empty for none.
+  QString focused() const;
   // Once the program's main window shows (the splash screen gone, and the screen showing more
   // than the outputs' backgrounds) and the desk stands still; false when it never shows.
   bool waitUntilProgramShows() const;
@@ -94,6 +99,9 @@ public:
 private:
   // Whether mutter let the window `id` go ("Unmanaging").
   bool gone(const QString& id) const;
+  // Whether mutter's log has `event` followed by the window `id` ("Unmanaging W6"), not by a
+  // longer id ("Unmanaging W61").
+  bool logged(const QString& event, const QString& id) const;
 
   XSession screen_{XSession::Contents::BareServer};
   std::unique_ptr<QProcess> compositor_, program_;

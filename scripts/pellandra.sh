@@ -12,8 +12,8 @@
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
 #   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
 #   scripts/pellandra.sh style   check that clang-format leaves every tracked .cpp and .h as it is
-#   scripts/pellandra.sh check   before a push, in seconds and without a build: no file-local name
-#                                defined in two files of a folder (scripts/unity-clashes.py), and style
+#   scripts/pellandra.sh check   before a push, in seconds and without a build: no name defined in
+#                                two files of a target (scripts/unity-clashes.py), and style
 # PELLANDRA_WARNINGS_AS_ERRORS=ON makes any compiler warning of our own code fail the build.
 # The build folders are reused between runs. Under sudo only the installing is root's: the
 # build, the program and the tests run as the person who typed sudo.

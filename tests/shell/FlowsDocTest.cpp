@@ -21,22 +21,64 @@ QStringList stepsOf(const QString& document) {
   return document.split(QRegularExpression(QStringLiteral("\\n(?=\\d+\\. )")));
 }
 
-// A definition stands at the start of its line, where a call or a use stands indented, and
-// names what it defines before its first bracket: a one-line definition that calls `name` in
-// its body does not define it.
-bool defines(const QString& line, const QString& name) {
-  const QString code = codeOf(line);
-  if (code.isEmpty() || code.front().isSpace()) return false;
-  const qsizetype at = wordAt(code, name), bracket = code.indexOf(u'(');
-  return at >= 0 && (bracket < 0 || at < bracket);
-}
+// A source's code (codeOfText) by lines, each with where it starts in the whole.
+struct SourceCode {
+  QString code;
+  QStringList lines;
+  QList<qsizetype> starts;
 
-// Where `name` stands in `lines` now: the lines that hold it (that define it, for a definition).
-QString whereNow(const QStringList& lines, const QString& name, bool definition) {
+  explicit SourceCode(const QString& text) : code(codeOfText(text)), lines(code.split(u'\n')) {
+    qsizetype start = 0;
+    for (const QString& line : lines) {
+      starts << start;
+      start += line.size() + 1;
+    }
+  }
+
+  bool holds(int line, const QString& name) const { return wordAt(lines[line], name) >= 0; }
+
+  // A definition stands at the start of its line, where a call or a use stands indented, and
+  // names what it defines before its first bracket: a one-line definition that calls `name` in
+  // its body does not define it. Its body or initializer follows: a function's "{" after its
+  // parameters (and its qualifiers or a constructor's initializers), a variable's or a type's
+  // "{" or "="; never a declaration's ";".
+  bool defines(int line, const QString& name) const {
+    const QString& text = lines[line];
+    if (text.isEmpty() || text.front().isSpace()) return false;
+    const qsizetype at = wordAt(text, name), bracket = text.indexOf(u'(');
+    if (at < 0 || (bracket >= 0 && at > bracket)) return false;
+    // A name with its parameters' start, `layOutCards(const LayoutChoice& choice`, is a function's.
+    const qsizetype parameters = name.indexOf(u'(');
+    qsizetype i = starts[line] + at + (parameters >= 0 ? parameters : name.size());
+    while (i < code.size() && code[i].isSpace())
+      ++i;
+    const bool function = i < code.size() && code[i] == u'(';
+    int depth = 0;
+    for (; i < code.size(); ++i) {
+      const QChar c = code[i];
+      if (c == u'(' || c == u'[')
+        ++depth;
+      else if (c == u')' || c == u']')
+        --depth;
+      else if (depth == 0 && c == u'{')
+        return true;
+      else if (depth == 0 && (c == u';' || c == u'}'))
+        return false;
+      else if (depth == 0 && c == u'=')
+        return !function; // a variable's initializer, or a function's `= default` without a body
+    }
+    return false;
+  }
+};
+
+// Where `name` stands in `source` now: the lines that hold it (that define it, for a definition).
+QString whereNow(const SourceCode& source, const QString& name, bool definition) {
   QStringList found;
-  for (int i = 0; i < lines.size(); ++i)
-    if (definition ? defines(lines[i], name) : holds(lines[i], name)) found << QString::number(i + 1);
-  if (found.isEmpty()) return QStringLiteral("it is no longer in that file");
+  for (int i = 0; i < source.lines.size(); ++i)
+    if (definition ? source.defines(i, name) : source.holds(i, name)) found << QString::number(i + 1);
+  if (found.isEmpty())
+    return definition ? QStringLiteral("no line of that file defines it")
+                      : QStringLiteral("it is no longer in that file");
   return QStringLiteral("it stands at %1 %2 now")
       .arg(found.size() == 1 ? "line" : "lines", found.join(u", "));
 }
@@ -67,13 +109,13 @@ QStringList faultsOf(const QString& step, const QString& sourceRoot, int* stops)
                               .arg(line)
                               .arg(definition ? "defines " : "", name);
     const QString path = sourceRoot + "/src/" + file;
-    const QStringList lines = readText(path).split(u'\n');
+    const SourceCode source(readText(path));
     if (file.isEmpty() || !QFile::exists(path))
       faults << where + ": there is no such file";
-    else if (line < 1 || line > lines.size() ||
-             !(definition ? defines(lines[line - 1], name) : holds(lines[line - 1], name)))
+    else if (line < 1 || line > source.lines.size() ||
+             !(definition ? source.defines(line - 1, name) : source.holds(line - 1, name)))
       faults << where + (definition ? " no longer defines it; " : " no longer holds it; ") +
-                    whereNow(lines, name, definition);
+                    whereNow(source, name, definition);
   }
   int all = 0;
   for (auto match = anyStop.globalMatch(step); match.hasNext(); match.next())
@@ -118,7 +160,18 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
                "void Screen::stop() { stopAutomaticDraw(); }\n"       // 8
                "// stopAutomaticDraw ends the automatic draw\n"       // 9
                "void Screen::close() {} // closeScreen comes later\n" // 10
-               "  /* closeScreen */ int y = 0;\n");                   // 11
+               "  /* closeScreen */ int y = 0;\n"                     // 11
+               "void Screen::pause(int seconds);\n"                   // 12
+               "/* Before the draw:\n"                                // 13
+               "Screen::resume() { comes next */\n"                   // 14
+               "const char* kHelp = R\"(\n"                           // 15
+               "Screen::resume() {\n"                                 // 16
+               ")\";\n"                                               // 17
+               "QString kTitle = \"Screen::resume() {\";\n"           // 18
+               "void Screen::resume(int seconds,\n"                   // 19
+               "                    bool now) {}\n"                   // 20
+               "const QStringList kSteps{\"a\"};\n"                   // 21
+               "extern const int kStepCount;\n");                     // 22
   source.close();
   const struct {
     const char* stop;
@@ -145,13 +198,15 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
       {"`draw/Screen.cpp:3`", "docs/FLOWS.md: a stop without its name in brackets: 1. `draw/Screen.cpp:3`"},
       // A one-line definition that calls the name in its body defines something else.
       {"`draw/Screen.cpp:8` (defines `stopAutomaticDraw`)",
-       "docs/FLOWS.md: the stop draw/Screen.cpp:8 (defines `stopAutomaticDraw`) no longer defines it; it is "
-       "no longer in that file"},
+       "docs/FLOWS.md: the stop draw/Screen.cpp:8 (defines `stopAutomaticDraw`) no longer defines it; no "
+       "line "
+       "of that file defines it"},
       {"`draw/Screen.cpp:8` (`stopAutomaticDraw`)", nullptr},
       // A comment never holds a stop's name, at the start of its line or after code.
       {"`draw/Screen.cpp:9` (defines `stopAutomaticDraw`)",
-       "docs/FLOWS.md: the stop draw/Screen.cpp:9 (defines `stopAutomaticDraw`) no longer defines it; it is "
-       "no longer in that file"},
+       "docs/FLOWS.md: the stop draw/Screen.cpp:9 (defines `stopAutomaticDraw`) no longer defines it; no "
+       "line "
+       "of that file defines it"},
       {"`draw/Screen.cpp:9` (`stopAutomaticDraw`)",
        "docs/FLOWS.md: the stop draw/Screen.cpp:9 (`stopAutomaticDraw`) no longer holds it; it stands at "
        "line "
@@ -162,6 +217,29 @@ TEST(FlowsDocTest, SaysWhichStopToEditAndWhereItsNameStandsNow) {
       {"`draw/Screen.cpp:11` (`closeScreen`)", "docs/FLOWS.md: the stop draw/Screen.cpp:11 (`closeScreen`) "
                                                "no longer holds it; it is no longer in that "
                                                "file"},
+      // Only a definition whose body follows: never a declaration, a comment's next line or a string.
+      {"`draw/Screen.cpp:12` (defines `Screen::pause`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:12 (defines `Screen::pause`) no longer defines it; no line "
+       "of "
+       "that file defines it"},
+      {"`draw/Screen.cpp:12` (`Screen::pause`)", nullptr},
+      {"`draw/Screen.cpp:14` (defines `Screen::resume`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:14 (defines `Screen::resume`) no longer defines it; it "
+       "stands "
+       "at line 19 now"},
+      {"`draw/Screen.cpp:16` (defines `Screen::resume`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:16 (defines `Screen::resume`) no longer defines it; it "
+       "stands "
+       "at line 19 now"},
+      {"`draw/Screen.cpp:18` (`Screen::resume`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:18 (`Screen::resume`) no longer holds it; it stands at line "
+       "19 "
+       "now"},
+      {"`draw/Screen.cpp:19` (defines `Screen::resume`)", nullptr},
+      {"`draw/Screen.cpp:21` (defines `kSteps`)", nullptr},
+      {"`draw/Screen.cpp:22` (defines `kStepCount`)",
+       "docs/FLOWS.md: the stop draw/Screen.cpp:22 (defines `kStepCount`) no longer defines it; no line of "
+       "that file defines it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stop);

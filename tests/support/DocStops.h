@@ -46,6 +46,45 @@ inline QString codeOf(const QString& line) {
   return line;
 }
 
+// `text` with its comments and the insides of its string and character literals blanked, every
+// other character where it stands: a line of it is that line's code only, whether the line
+// starts a comment, goes on with one (`/* ...` over several lines) or lies in a raw string.
+inline QString codeOfText(QString text) {
+  const auto blank = [&text](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to && i < text.size(); ++i)
+      if (text[i] != u'\n') text[i] = u' ';
+  };
+  const auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+  const auto isHexDigit = [](QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i], next = i + 1 < text.size() ? text[i + 1] : QChar();
+    if (c == u'/' && next == u'/') {
+      const qsizetype end = text.indexOf(u'\n', i);
+      blank(i, end < 0 ? text.size() : end);
+      i = end < 0 ? text.size() : end;
+    } else if (c == u'/' && next == u'*') {
+      const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+      blank(i, end < 0 ? text.size() : end + 2);
+      i = end < 0 ? text.size() : end + 1;
+    } else if (c == u'R' && next == u'"' && (i == 0 || !isWord(text[i - 1]))) {
+      const qsizetype open = text.indexOf(u'(', i);
+      const QString close = u')' + text.mid(i + 2, open - i - 2) + u'"';
+      const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
+      blank(i + 2, end < 0 ? text.size() : end + close.size() - 1);
+      i = end < 0 ? text.size() : end + close.size() - 1;
+    } else if (c == u'\'' && i > 0 && isHexDigit(text[i - 1]) && isHexDigit(next)) {
+      continue; // a digit separator: 1'000
+    } else if (c == u'"' || c == u'\'') {
+      qsizetype end = i + 1;
+      while (end < text.size() && text[end] != c && text[end] != u'\n')
+        end += text[end] == u'\\' ? 2 : 1;
+      blank(i + 1, end);
+      i = end;
+    }
+  }
+  return text;
+}
+
 // Whether `line`'s code holds `name`.
 inline bool holds(const QString& line, const QString& name) { return wordAt(codeOf(line), name) >= 0; }
 

@@ -34,12 +34,23 @@ public:
     QString french;
     QString english;
   };
+  // One file of rows: its name, which places its problems ("VteDir.tsv line 12"), and its rows.
+  struct TableFile {
+    QString name;
+    QByteArray rows;
+  };
   // The tables compiled into the program.
   static const Texts& builtIn();
+  // The files of resources/texts/ compiled into the program.
+  static QList<TableFile> builtInFiles();
   // Parses rows "Lgn|LgnC <TAB> id <TAB> name <TAB> French <TAB> English"; lines starting with #
   // are comments. Malformed rows, names that are not identifiers, ids outside their table or on
-  // a gap, ids and names given twice and unknown word fields are reported in `problems`.
-  static Texts parse(const QByteArray& tsv, QStringList* problems = nullptr);
+  // a gap, ids of the caption table or of Lgn 0-700 that this program does not carry, ids and
+  // names given twice and unknown word fields are reported in `problems`, each with its file and
+  // line.
+  static Texts parse(const QList<TableFile>& files, QStringList* problems = nullptr);
+  // The same of one file without a name, its problems placed by line alone.
+  static Texts parse(const QByteArray& rows, QStringList* problems = nullptr);
 
   // Whether `id` has a place in the table of that language: Lgn 0-700 and 900-1499; LgnC 51-1428 but
   // for its gaps, and in French also but for 370 and 1363, which exist only in English.

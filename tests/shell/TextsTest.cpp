@@ -115,8 +115,8 @@ TEST(TextsTest, WordFieldsAreReadAtEachLookup) {
 TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   QStringList problems;
   const Texts texts = Texts::parse("# comment\n"
-                                   "Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n"
-                                   "Lgn\t10\tDouble\tdouble\tdouble\n"
+                                   "Lgn\t55\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n"
+                                   "Lgn\t55\tDouble\tdouble\tdouble\n"
                                    "LgnC\t300\tGap\ttrou\tgap\n"
                                    "Lgn\t701\tTooFar\ttrop\ttoo far\n"
                                    "Lgn\tx\tNotANumber\tpas un nombre\tnot a number\n"
@@ -129,38 +129,47 @@ TEST(TextsTest, ParseUnescapesAndReportsBadRows) {
   EXPECT_TRUE(texts.find(Texts::Table::LgnC, 54)->english.isEmpty());
   EXPECT_EQ(texts.find(Texts::Table::LgnC, 300), nullptr);
   const std::optional<QString> one =
-      Texts::parse("Lgn\t10\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
-          .lookup(Texts::Table::Lgn, 10, true, WordFields::of(true, "ZWK"));
+      Texts::parse("Lgn\t55\tTwoLines\tUn\\nDeux\tOne\\nTwo {Mp5} {Other} C:\\\\x\n")
+          .lookup(Texts::Table::Lgn, 55, true, WordFields::of(true, "ZWK"));
   EXPECT_EQ(one, QStringLiteral("One\nTwo Cards {Other} C:\\x"));
 }
 
-// A row on a gap or at an id in use says which ids a new text may take.
-TEST(TextsTest, AMisplacedRowNamesTheFreeIdsOfTheProgramsOwnTexts) {
-  QByteArray tsv;
+// A row on a gap, at an id in use or at an id this program does not carry says, in its file
+// and line, which ids a new text may take.
+TEST(TextsTest, AMisplacedRowNamesItsPlaceAndTheFreeIdsOfTheProgramsOwnTexts) {
+  QByteArray own;
   for (int id = 900; id <= 1499; ++id)
     if (id != 901 && id != 950 && id != 951)
-      tsv += "Lgn\t" + QByteArray::number(id) + "\tText" + QByteArray::number(id) + "\tf\te\n";
-  tsv += "LgnC\t1495\tNewCaption\tnouveau\tnew\n";
-  tsv += "Lgn\t900\tNewMessage\tnouveau\tnew\n";
+      own += "Lgn\t" + QByteArray::number(id) + "\tText" + QByteArray::number(id) + "\tf\te\n";
   QStringList problems;
-  Texts::parse(tsv, &problems);
+  Texts::parse({{"Own.tsv", own},
+                {"VteDir.tsv", "# A window's captions.\n"
+                               "LgnC\t1086\tNewCaption\tnouveau\tnew\n"
+                               "LgnC\t1495\tOutsideCaption\tnouveau\tnew\n"
+                               "Lgn\t900\tNewMessage\tnouveau\tnew\n"
+                               "Lgn\t650\tOldGap\tnouveau\tnew\n"
+                               "LgnC\t660\tKeptCaption\tgardé\tkept\n"
+                               "Lgn\t690\tKeptMessage\tgardé\tkept\n"}},
+               &problems);
+  const std::string free =
+      "; this program's own texts, captions too, take free ids of Lgn 900-1499: 901, 950-951";
   EXPECT_EQ(problems.join(u'\n').toStdString(),
-            "line 598: LgnC 1495 is outside its table or on a gap; this program's own texts, captions too, "
-            "take free ids of Lgn 900-1499: 901, 950-951\n"
-            "line 599: Lgn 900 given twice; this program's own texts, captions too, take free ids of Lgn "
-            "900-1499: 901, 950-951");
+            "VteDir.tsv line 2: LgnC 1086 is not an id this program carries; its gaps stay gaps" + free +
+                "\n" + "VteDir.tsv line 3: LgnC 1495 is outside its table or on a gap" + free + "\n" +
+                "VteDir.tsv line 4: Lgn 900 given twice" + free + "\n" +
+                "VteDir.tsv line 5: Lgn 650 is not an id this program carries; its gaps stay gaps" + free);
 }
 
 // Code calls a text by its name, so a name must be one that the generated header can hold,
 // and must name one text only.
 TEST(TextsTest, NamesAreIdentifiersGivenOnce) {
   QStringList problems;
-  Texts::parse("Lgn\t10\tSameName\tun\tone\n"
+  Texts::parse("Lgn\t55\tSameName\tun\tone\n"
                "LgnC\t52\tSameName\tdeux\ttwo\n"
-               "Lgn\t11\tnotCapitalised\ttrois\tthree\n"
-               "Lgn\t12\tWith Space\tquatre\tfour\n"
-               "Lgn\t13\t\tcinq\tfive\n"
-               "Lgn\t14\tFine2\tsix\tsix\n",
+               "Lgn\t56\tnotCapitalised\ttrois\tthree\n"
+               "Lgn\t57\tWith Space\tquatre\tfour\n"
+               "Lgn\t58\t\tcinq\tfive\n"
+               "Lgn\t89\tFine2\tsix\tsix\n",
                &problems);
   EXPECT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
   EXPECT_TRUE(problems.filter(QStringLiteral("SameName given twice")).size() == 1);
@@ -168,23 +177,19 @@ TEST(TextsTest, NamesAreIdentifiersGivenOnce) {
 
 // Messages whose lines end in a carriage return, as some in the text tables do, keep it.
 TEST(TextsTest, CarriageReturnsAreWrittenBackslashR) {
-  const Texts texts = Texts::parse("Lgn\t10\tReturns\tUn\\rDeux\tOne\\rTwo\\\\r\n");
-  ASSERT_NE(texts.find(Texts::Table::Lgn, 10), nullptr);
-  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->french, QStringLiteral("Un\rDeux"));
-  EXPECT_EQ(texts.find(Texts::Table::Lgn, 10)->english, QStringLiteral("One\rTwo\\r"));
+  const Texts texts = Texts::parse("Lgn\t55\tReturns\tUn\\rDeux\tOne\\rTwo\\\\r\n");
+  ASSERT_NE(texts.find(Texts::Table::Lgn, 55), nullptr);
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 55)->french, QStringLiteral("Un\rDeux"));
+  EXPECT_EQ(texts.find(Texts::Table::Lgn, 55)->english, QStringLiteral("One\rTwo\\r"));
 }
 
 TEST(TextsTest, BuiltInTablesParseCleanly) {
   // The compiled files again, this time with their problems: gaps, duplicates across
   // files, unknown word fields.
   QStringList problems;
-  QByteArray all;
-  for (const QString& name : QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.tsv")})) {
-    QFile file(QStringLiteral(":/texts/") + name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    all += file.readAll() + '\n';
-  }
-  Texts::parse(all, &problems);
+  const QList<Texts::TableFile> files = Texts::builtInFiles();
+  ASSERT_EQ(files.size(), QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.tsv")}).size());
+  Texts::parse(files, &problems);
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 

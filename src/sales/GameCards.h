@@ -43,7 +43,7 @@ using CardChoice = std::function<QStringList(const std::vector<platform::Record>
 CardWrite writeCards(const QString& gamePath, const QStringList& cards, const CardRule& rule);
 CardWrite writeCards(const QString& gamePath, const CardChoice& choose, const CardRule& rule);
 
-// The seven holder fields of a card record.
+// The holder fields of a card record: a row of games::holderFields each.
 Holder holderOf(const platform::Record& card);
 void setHolder(platform::Record& card, const Holder& holder);
 

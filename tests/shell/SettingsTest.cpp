@@ -3,6 +3,10 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -121,6 +125,14 @@ const FlagRow kFlags[] = {
     {settings::SalePrints, "DdeImp", "O", "N", false},
 };
 
+struct SeriesRow {
+  const settings::TextSeries& row;
+  const char* key;
+};
+const SeriesRow kSeries[] = {
+    {settings::RecentGames, "ZRecent"},
+};
+
 QString raw(const char* key) { return LireValeurReg(QString::fromLatin1(key)); }
 void putRaw(const char* key, const QString& value) { EcrireValeurReg(QString::fromLatin1(key), value); }
 
@@ -215,11 +227,41 @@ TEST_F(SettingsTest, EachGameReadsAndWritesItsOwnCopy) {
   EXPECT_EQ(settings::BannerText.of(75).read(), QStringLiteral("Bingo du soir"));
 }
 
-TEST_F(SettingsTest, RecentGamesAreNumberedFromZero) {
-  EXPECT_EQ(settings::RecentGames.at(0).key(), QStringLiteral("ZRecent0"));
-  settings::RecentGames.at(4).write(QStringLiteral("/jeux/a.dat"));
-  EXPECT_EQ(raw("ZRecent4"), QStringLiteral("/jeux/a.dat"));
-  EXPECT_EQ(settings::RecentGames.at(3).read(), QString());
+TEST_F(SettingsTest, SeriesAreNumberedFromZero) {
+  for (const SeriesRow& c : kSeries) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.row.at(0).key(), QString::fromLatin1(c.key) + u'0');
+    c.row.at(4).write(QStringLiteral("/jeux/a.dat"));
+    EXPECT_EQ(raw((QByteArray(c.key) + '4').constData()), QStringLiteral("/jeux/a.dat"));
+    EXPECT_EQ(c.row.at(3).read(), QString());
+  }
+}
+
+// Every row of the table of settings has its line in the tables above, of its kind: a new row
+// without one fails here, naming its key.
+TEST_F(SettingsTest, EveryRowOfTheTableHasItsLineHere) {
+  QFile table(QStringLiteral(PELLANDRA_SOURCE_DIR "/src/shell/Settings.h"));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  QHash<QString, QSet<QString>> listed; // by kind, the keys of the tables above
+  for (const TextRow& c : kTexts)
+    listed["Text"].insert(c.key);
+  for (const NumberRow& c : kNumbers)
+    listed["Number"].insert(c.key);
+  for (const FlagRow& c : kFlags)
+    listed["Flag"].insert(c.key);
+  for (const SeriesRow& c : kSeries)
+    listed["TextSeries"].insert(c.key);
+  // `Text GamesFolder{"LocaAppCart"}`, and each game's `Flag{"SonTirNm", ...}` of a PerGame row.
+  static const QRegularExpression row(
+      QStringLiteral("\\b(Text|Number|Flag|TextSeries)(?:\\s+\\w+)?\\{\"(\\w+)\""));
+  int rows = 0;
+  for (const QRegularExpressionMatch& m : row.globalMatch(QString::fromUtf8(table.readAll()))) {
+    ++rows;
+    EXPECT_TRUE(listed[m.captured(1)].contains(m.captured(2)))
+        << m.captured(1).toStdString() << " " << m.captured(2).toStdString()
+        << " of src/shell/Settings.h has no line in this file's tables";
+  }
+  EXPECT_GT(rows, 0) << "no row of the table was read";
 }
 
 // A value of another type than text cannot be read: the row reads as its default, and the

@@ -3,10 +3,19 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+
+#include <initializer_list>
 
 namespace shell::icons {
 
 namespace {
+
+// A closed outline of straight sides through `corners`.
+void addOutline(QPainterPath& path, std::initializer_list<QPointF> corners) {
+  path.addPolygon(QPolygonF(corners));
+  path.closeSubpath();
+}
 
 // Every symbol is drawn in a box of 100 x 100 units.
 QPainterPath shape(Glyph glyph) {
@@ -14,12 +23,7 @@ QPainterPath shape(Glyph glyph) {
   path.setFillRule(Qt::OddEvenFill);
   switch (glyph) {
   case Glyph::NewGame: // a page with a folded corner and a plus
-    path.moveTo(22, 8);
-    path.lineTo(62, 8);
-    path.lineTo(80, 26);
-    path.lineTo(80, 92);
-    path.lineTo(22, 92);
-    path.closeSubpath();
+    addOutline(path, {{22, 8}, {62, 8}, {80, 26}, {80, 92}, {22, 92}});
     path.addRect(46, 44, 10, 34);
     path.addRect(34, 56, 34, 10);
     break;
@@ -49,10 +53,7 @@ QPainterPath shape(Glyph glyph) {
     path.closeSubpath();
     break;
   case Glyph::Play: // the play triangle
-    path.moveTo(24, 10);
-    path.lineTo(88, 50);
-    path.lineTo(24, 90);
-    path.closeSubpath();
+    addOutline(path, {{24, 10}, {88, 50}, {24, 90}});
     break;
   case Glyph::View: // an eye
     path.moveTo(4, 50);
@@ -72,14 +73,7 @@ QPainterPath shape(Glyph glyph) {
   case Glyph::Quit: // an open door and the way out
     path.addRect(12, 8, 44, 84);
     path.addEllipse(QPointF(46, 52), 4, 4);
-    path.moveTo(60, 44);
-    path.lineTo(76, 44);
-    path.lineTo(76, 30);
-    path.lineTo(96, 50);
-    path.lineTo(76, 70);
-    path.lineTo(76, 56);
-    path.lineTo(60, 56);
-    path.closeSubpath();
+    addOutline(path, {{60, 44}, {76, 44}, {76, 30}, {96, 50}, {76, 70}, {76, 56}, {60, 56}});
     break;
   case Glyph::Customise: // a painter's palette
     path.moveTo(50, 8);
@@ -97,26 +91,13 @@ QPainterPath shape(Glyph glyph) {
   case Glyph::Delete: // a bin
     path.addRoundedRect(14, 16, 72, 12, 3, 3);
     path.addRect(40, 6, 20, 10);
-    path.moveTo(20, 32);
-    path.lineTo(80, 32);
-    path.lineTo(74, 94);
-    path.lineTo(26, 94);
-    path.closeSubpath();
+    addOutline(path, {{20, 32}, {80, 32}, {74, 94}, {26, 94}});
     path.addRect(36, 42, 6, 42);
     path.addRect(58, 42, 6, 42);
     break;
   case Glyph::Rename: // a pencil on a line
-    path.moveTo(70, 8);
-    path.lineTo(92, 30);
-    path.lineTo(36, 86);
-    path.lineTo(10, 92);
-    path.lineTo(16, 66);
-    path.closeSubpath();
-    path.moveTo(62, 16);
-    path.lineTo(84, 38);
-    path.lineTo(80, 42);
-    path.lineTo(58, 20);
-    path.closeSubpath();
+    addOutline(path, {{70, 8}, {92, 30}, {36, 86}, {10, 92}, {16, 66}});
+    addOutline(path, {{62, 16}, {84, 38}, {80, 42}, {58, 20}});
     break;
   case Glyph::Sale: // a banknote and a coin
     path.addRoundedRect(6, 22, 70, 44, 6, 6);
@@ -133,11 +114,7 @@ QPainterPath shape(Glyph glyph) {
   case Glyph::Poster: // a poster with its title and a slanted banner
     path.addRect(16, 4, 68, 92);
     path.addRect(26, 14, 48, 12);
-    path.moveTo(26, 70);
-    path.lineTo(70, 36);
-    path.lineTo(76, 46);
-    path.lineTo(32, 80);
-    path.closeSubpath();
+    addOutline(path, {{26, 70}, {70, 36}, {76, 46}, {32, 80}});
     break;
   case Glyph::Raffle: // a ticket with its tear-off line
     path.addRoundedRect(4, 24, 92, 52, 6, 6);

@@ -2,6 +2,7 @@
 
 #include "ModelFixture.h"
 #include "models/PresModelStore.h"
+#include "support/HugeBmp.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,25 +21,6 @@ QByteArray pngBytes(qint64 paddedTo = 0) {
   // Bytes after the end of a PNG are not read, so they only make the file larger.
   if (paddedTo > bytes.size()) bytes.append(QByteArray(paddedTo - bytes.size(), '\0'));
   return bytes;
-}
-
-// A BMP header announcing 12000 x 12000 pixels.
-QByteArray hugeBmp() {
-  QByteArray bmp(54, '\0');
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  const auto put32 = [&bmp](int at, quint32 v) {
-    for (int i = 0; i < 4; ++i)
-      bmp[at + i] = char((v >> (8 * i)) & 0xFF);
-  };
-  put32(2, 54);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 12000);
-  put32(22, 12000);
-  bmp[26] = 1;
-  bmp[28] = 24;
-  return bmp;
 }
 
 class PictureLibraryTest : public ::testing::Test {
@@ -80,7 +62,8 @@ TEST_F(PictureLibraryTest, SourcesAreRefusedFromTheirSizeInBytesOrInPixels) {
             PictureLibrary::Refusal::None);
   EXPECT_EQ(library.open(elsewhere.write("limit.png", pngBytes(1'100'000))).refusal,
             PictureLibrary::Refusal::TooLarge);
-  EXPECT_EQ(library.open(elsewhere.write("huge.bmp", hugeBmp())).refusal, PictureLibrary::Refusal::TooLarge);
+  EXPECT_EQ(library.open(elsewhere.write("huge.bmp", hugeBmpHeader())).refusal,
+            PictureLibrary::Refusal::TooLarge);
   EXPECT_EQ(library.open(elsewhere.write("broken.png", "not a picture")).refusal,
             PictureLibrary::Refusal::Unreadable);
 }

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -41,16 +40,7 @@ QStringList enterRowsOnEveryPage(QWidget& window, const QString& name) {
     }
   };
   walkThisPage();
-  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-    if (!tabs->isVisible()) continue;
-    const int first = tabs->currentIndex();
-    for (int page = 0; page < tabs->count(); ++page)
-      if (page != first && tabs->isTabEnabled(page)) {
-        tabs->setCurrentIndex(page);
-        walkThisPage();
-      }
-    tabs->setCurrentIndex(first);
-  }
+  forEachOtherTabPage(window, [&](int) { walkThisPage(); });
   window.hide();
   return rows;
 }

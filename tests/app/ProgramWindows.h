@@ -14,11 +14,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Brings forward in turn each other enabled page of each visible tab set of `window`, calls
+// `visit` with it, then puts the set back on the page it showed.
+inline void forEachOtherTabPage(QWidget& window, const std::function<void(int page)>& visit) {
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible()) continue;
+    const int first = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page)
+      if (page != first && tabs->isTabEnabled(page)) {
+        tabs->setCurrentIndex(page);
+        visit(page);
+      }
+    tabs->setCurrentIndex(first);
+  }
+}
 
 // The states a walk leads `window` to in turn after its first look: the raffle and the posters
 // windows show more once they are given a name.

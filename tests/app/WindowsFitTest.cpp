@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -107,16 +106,8 @@ QStringList walk(QWidget& window, const QString& name,
                  const std::vector<std::function<void()>>& states = {}) {
   window.show();
   QStringList faults = faultsOf(window, name);
-  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-    if (!tabs->isVisible()) continue;
-    const int first = tabs->currentIndex();
-    for (int page = 0; page < tabs->count(); ++page)
-      if (page != first && tabs->isTabEnabled(page)) {
-        tabs->setCurrentIndex(page);
-        faults << faultsOf(window, QStringLiteral("%1 tab %2").arg(name).arg(page));
-      }
-    tabs->setCurrentIndex(first);
-  }
+  forEachOtherTabPage(
+      window, [&](int page) { faults << faultsOf(window, QStringLiteral("%1 tab %2").arg(name).arg(page)); });
   for (std::size_t state = 0; state < states.size(); ++state) {
     states[state]();
     faults << faultsOf(window, QStringLiteral("%1 state %2").arg(name).arg(state + 1));

@@ -19,19 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <array>
-
 namespace bingodraw {
 
-// Card 1 holds 1-5, 16-20, 31-35 (33 free), 46-50, 61-65; card 2 the next five of each column.
-inline QString card(int number, int first) {
-  std::array<int, 25> cells{};
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < 5; ++r)
-      cells[5 * c + r] = 15 * c + first + r;
-  cells[12] = games::gamefile::kFree;
-  return cards75::line(number, cells);
-}
+using cards75::card;
 
 inline const QString kCross = "W,W,B,W,W,W,W,B,W,W,B,B,B,B,B,W,W,B,W,W,W,W,B,W,W";
 

@@ -16,15 +16,7 @@ namespace pt = draw::tmasque;
 
 namespace {
 
-// Column c holds 15c + first to 15c + first + 4; the centre is free.
-QString card(int number, int first) {
-  std::array<int, 25> cells{};
-  for (int c = 0; c < 5; ++c)
-    for (int r = 0; r < 5; ++r)
-      cells[5 * c + r] = 15 * c + first + r;
-  cells[12] = games::gamefile::kFree;
-  return cards75::line(number, cells);
-}
+using cards75::card;
 
 // The 24 numbers of card(_, first), column by column.
 QList<int> numbersOf(int first) {

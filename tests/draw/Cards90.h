@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RandomGame.h"
 #include "games/GameFile.h"
 
 #include <QString>
@@ -47,12 +48,6 @@ inline QString randomLine(int cardNumber, std::mt19937& random) {
   return line(cardNumber, rows);
 }
 
-inline QStringList randomGame(int cards, unsigned seed) {
-  std::mt19937 random(seed);
-  QStringList lines;
-  for (int i = 1; i <= cards; ++i)
-    lines.append(randomLine(i, random));
-  return lines;
-}
+inline QStringList randomGame(int cards, unsigned seed) { return randomGameOf(cards, seed, randomLine); }
 
 } // namespace cards90

@@ -3,7 +3,8 @@
 each target's files in unity batches, so two such files may meet in one translation unit, where
 the name is defined twice ("redefinition of ..."): a function, variable or constant (file-local or
 not, every declarator of a line), a type, an alias to another type or an unscoped enumeration's
-value, in an anonymous namespace, a named one or none. Functions of one name and other parameter
+value, in an anonymous namespace, a named one or none; and a macro a file leaves defined, which
+the next file of its batch may define otherwise. Functions of one name and other parameter
 types are overloads, which a batch holds together; declarations, members defined out of their
 class and names inside functions or classes never clash.
 
@@ -429,11 +430,29 @@ class Reader:
         return " , ".join(types)
 
 
+DEFINE = re.compile(r"^[ \t]*#[ \t]*(define|undef)[ \t]+(\w+)((?:\\\n|.)*)", re.M)
+
+
+def macros(text):
+    """The macros `text` defines and leaves defined, with their bodies: a batch's next file sees
+    them, and one defined otherwise there is a redefinition."""
+    defined = {}
+    for match in DEFINE.finditer(re.sub(r"//[^\n]*|/\*.*?\*/", "", text, flags=re.S)):
+        kind, name, body = match.groups()
+        if kind == "undef":
+            defined.pop(name, None)
+        else:
+            line = text.count("\n", 0, text.find(match.group(0).strip())) + 1
+            defined[name] = Definition("", name, "macro", " ".join(body.replace("\\\n", " ").split()), line)
+    return list(defined.values())
+
+
 @functools.lru_cache(maxsize=None)
 def definitions(path):
-    """What the file at `path` defines at namespace scope."""
+    """What the file at `path` defines at namespace scope, and the macros it leaves defined."""
     with open(path, encoding="utf-8", errors="replace") as source:
-        return Reader(source.read()).read()
+        text = source.read()
+    return Reader(text).read() + macros(text)
 
 
 def cmake_targets(root):
@@ -486,9 +505,9 @@ def clash(a, b):
     """Whether two definitions of one name in one namespace cannot stand in one translation unit."""
     if a.kind == b.kind == "function":
         return a.detail == b.detail
-    if a.kind == b.kind == "alias":
+    if a.kind == b.kind == "alias" or a.kind == b.kind == "macro":
         return a.detail != b.detail
-    return True
+    return a.kind != "macro" and b.kind != "macro"
 
 
 def clashes(root):

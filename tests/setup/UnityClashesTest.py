@@ -45,6 +45,7 @@ CLASHES = [
     ("global variable", "int journalErrors = 0;", "int journalErrors[2] = {0, 0};", "journalErrors"),
     ("inline variable after a macro", "Q_DECLARE_METATYPE(Row)\ninline int kCount = 1;", "static int kCount;",
      "kCount"),
+    ("macro defined otherwise", "#define PELLANDRA_SIDE 1\nint a;", "#  define PELLANDRA_SIDE \\\n  2", "PELLANDRA_SIDE"),
 ]
 
 # (what, A.cpp, B.cpp): these stand together in one batch.
@@ -68,6 +69,8 @@ APART = [
      "using std::swap;\nusing namespace std;\nnamespace fs = std::filesystem;"),
     ("explicit specialisations", "template <> struct Printer<Row> {};", "template <> struct Printer<Card> {};"),
     ("digit separators and characters", "int kBig = 1'000'000;\nchar kQuote = '\\'';", "int kSmall = 1;"),
+    ("a macro defined alike, or undefined after its use", "#define PELLANDRA_SIDE 1\n#define PELLANDRA_ROW(x) x",
+     "#define PELLANDRA_SIDE  1\n#define PELLANDRA_ROW(y) y + 1\n#undef PELLANDRA_ROW"),
 ]
 
 

@@ -1,12 +1,16 @@
 // docs/GLOSSARY.md names units, files and the names that stand in them, controls, settings and
 // spare record fields: each must be where the glossary says, or the glossary must follow the code.
+#include "draw/TMasque.h"
 #include "games/HolderFields.h"
 #include "games/TCarte.h"
+#include "models/TPresPers.h"
 #include "sales/TJoueur.h"
 #include "support/DocStops.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -177,6 +181,145 @@ QStringList faultsOfSpareFields(const QString& document) {
   return faults;
 }
 
+// The words of the code of src/ (literals' words too, comments' never), the names of its units,
+// and the keys of the table of settings.
+struct SourceWords {
+  QSet<QString> code, units, settings;
+};
+
+const SourceWords& sourceWords() {
+  static const SourceWords words = [] {
+    SourceWords w;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_]\\w*"));
+    QDirIterator files(kSource + "/src", {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      w.units.insert(QFileInfo(path).completeBaseName());
+      for (const QRegularExpressionMatch& m : word.globalMatch(codeOfText(readText(path), true)))
+        w.code.insert(m.captured());
+    }
+    static const QRegularExpression key(QStringLiteral("\\{\"(\\w+)\""));
+    for (const QRegularExpressionMatch& m : key.globalMatch(readText(kSource + "/src/shell/Settings.h")))
+      w.settings.insert(m.captured(1));
+    return w;
+  }();
+  return words;
+}
+
+// Every code name in backticks, prose and tables alike: each part of it stands in the code, or
+// it names a unit, or a numbered setting of a series (`ZRecent0`).
+QStringList faultsOfCodeNames(const QString& document) {
+  const SourceWords& words = sourceWords();
+  QStringList faults;
+  QSet<QString> seen;
+  for (const QString& name : codeNamesIn(document)) {
+    if (seen.contains(name)) continue;
+    seen.insert(name);
+    QString series = name;
+    while (!series.isEmpty() && series.back().isDigit())
+      series.chop(1);
+    if (words.units.contains(name) || (series != name && words.settings.contains(series))) continue;
+    for (const QString& part : name.split(QStringLiteral("::"), Qt::SkipEmptyParts))
+      if (!words.code.contains(QString(part).remove(u'~'))) {
+        faults << "`" + name + "` stands nowhere in the code of src/";
+        break;
+      }
+  }
+  return faults;
+}
+
+// The records the glossary gives a size: "`TJoueur`, 428 bytes".
+const platform::RecordLayout* recordNamed(const QString& name) {
+  for (const platform::RecordLayout* layout : {&games::tcarte::layout(), &sales::tjoueur::layout(),
+                                               &draw::tmasque::layout(), &models::tprespers::layout()})
+    if (layout->name() == name) return layout;
+  return nullptr;
+}
+
+QStringList faultsOfRecordSizes(const QString& document) {
+  static const QRegularExpression size(
+      QStringLiteral("`(\\w+)`(?: records)? of (\\d+) bytes|`(\\w+)`, (\\d+) bytes"));
+  QStringList faults;
+  for (const QRegularExpressionMatch& m : size.globalMatch(document)) {
+    const QString name = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
+    const int bytes = (m.captured(1).isEmpty() ? m.captured(4) : m.captured(2)).toInt();
+    const platform::RecordLayout* layout = recordNamed(name);
+    if (!layout)
+      faults << "no record is called " + name;
+    else if (layout->size() != bytes)
+      faults << QStringLiteral("%1 is said to be %2 bytes, but it is %3")
+                    .arg(name)
+                    .arg(bytes)
+                    .arg(layout->size());
+  }
+  return faults;
+}
+
+// The game file's table of fields: each field is one of the card record's, of the capacity given,
+// and one said to be spare in a card is no holder field.
+QStringList faultsOfCardFields(const QString& document) {
+  const QString table =
+      document.section(QStringLiteral("### Fields\n"), 1).section(QStringLiteral("\n### "), 0, 0);
+  const platform::RecordLayout& card = games::tcarte::layout();
+  QStringList faults;
+  const QList<QStringList> rows = rowsOf(table);
+  for (const QStringList& row : rows.mid(1)) {
+    const QStringList names = codeNamesIn(row.value(0));
+    const QStringList capacities = row.value(1).split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      const int field = card.indexOf(names[i]);
+      if (field < 0) {
+        faults << names[i] + " is not a field of " + card.name();
+        continue;
+      }
+      const QString capacity = capacities.value(capacities.size() == 1 ? 0 : i).trimmed();
+      if (!capacity.isEmpty() && capacity.toInt() != card.field(field).capacity)
+        faults << QStringLiteral("%1 is said to hold %2 characters, but holds %3")
+                      .arg(names[i], capacity)
+                      .arg(card.field(field).capacity);
+      if (row.value(2).trimmed() == QLatin1String("spare"))
+        for (const games::HolderField& holder : games::holderFields)
+          if (holder.card == field)
+            faults << names[i] + " is said to be spare, but games::holderFields takes it in " + card.name();
+    }
+  }
+  EXPECT_GT(rows.size(), 1) << "the game file's table of fields is no longer there";
+  return faults;
+}
+
+// A row saying that what is written to a setting is "never read": no code reads that row.
+QStringList faultsOfNeverRead(const QString& document) {
+  static const QRegularExpression claim(QStringLiteral("setting `(\\w+)`[^|]*never read"));
+  // Each row of the table of settings by its keys: `Text AutoDrawSeconds{"IntC"}`, and both keys of
+  // `PerGame<Text> Voice{Text{"ChxTypeVoixNum"}, Text{"UChxTypeVoixNum"}}`.
+  static const QRegularExpression row(QStringLiteral("constexpr\\s+[\\w<>]+\\s+(\\w+)\\{([^;]*)"));
+  static const QRegularExpression key(QStringLiteral("\\{\"(\\w+)\""));
+  QHash<QString, QString> rowOfKey;
+  for (const QRegularExpressionMatch& m : row.globalMatch(readText(kSource + "/src/shell/Settings.h")))
+    for (const QRegularExpressionMatch& k : key.globalMatch("{" + m.captured(2)))
+      rowOfKey.insert(k.captured(1), m.captured(1));
+  QStringList faults;
+  for (const QRegularExpressionMatch& m : claim.globalMatch(document)) {
+    const QString name = rowOfKey.value(m.captured(1));
+    if (name.isEmpty()) {
+      faults << "no setting is stored as " + m.captured(1);
+      continue;
+    }
+    // `AutoDrawSeconds.read()`, `BannerText.of(75).value()`, `Voice.loto.isSet()`.
+    const QRegularExpression read("\\b" + name + "\\b[\\w.()]*\\.(?:read|value|isSet|isYes)\\(");
+    QDirIterator files(kSource + "/src", {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      if (read.match(codeOfText(readText(path))).hasMatch()) {
+        faults << "setting " + m.captured(1) + " is said to be never read, but " +
+                      path.mid(kSource.size() + 1) + " reads it";
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
 } // namespace
 
 TEST(GlossaryDocTest, EveryNameStandsWhereTheGlossarySays) {
@@ -190,7 +333,8 @@ TEST(GlossaryDocTest, EveryNameStandsWhereTheGlossarySays) {
       faults << faultsOfPaths(text);
     if (heading.startsWith(QStringLiteral("2. "))) faults << faultsOfControls(text);
   }
-  faults << faultsOfSettings(document) << faultsOfSpareFields(document);
+  faults << faultsOfSettings(document) << faultsOfSpareFields(document) << faultsOfCodeNames(document)
+         << faultsOfRecordSizes(document) << faultsOfCardFields(document) << faultsOfNeverRead(document);
   for (const QString& fault : faults)
     ADD_FAILURE() << "docs/GLOSSARY.md: " << fault.toStdString();
 }
@@ -218,6 +362,21 @@ TEST(GlossaryDocTest, SaysWhichNameNoLongerStandsWhereItIsSaid) {
        "Bogus is said to be spare, but TCarte has no such field\n"
        "Bogus1 is said to be spare, but TJoueur has no such field\n"
        "Bogus2 is said to be spare, but TJoueur has no such field"},
+      // A code name in prose, renamed since; units and numbered settings stand as they are.
+      {"the players are counted by `countPlayersGone` and `games::holderFields`", faultsOfCodeNames,
+       "`countPlayersGone` stands nowhere in the code of src/"},
+      {"`PrincipalUi`, settings `ZRecent0`-`ZRecent9`, `TCarte::layout`", faultsOfCodeNames, ""},
+      {"A run of `TCarte` records of 573 bytes; `TJoueur`, 420 bytes; `TMasque`, 248 bytes",
+       faultsOfRecordSizes, "TJoueur is said to be 420 bytes, but it is 428"},
+      {"### Fields\n| Field | Cap. | Card record |\n|---|---|---|\n| `Nom` | 15 | spare |\n"
+       "| `InfA`, `InfB` | 71 | the card's texts |\n| `TelPort`, `Bogus` | 14, 5 | spare |\n",
+       faultsOfCardFields,
+       "Nom is said to be spare, but games::holderFields takes it in TCarte\n"
+       "InfA is said to hold 71 characters, but holds 70\n"
+       "InfB is said to hold 71 characters, but holds 70\n"
+       "Bogus is not a field of TCarte"},
+      {"| `CheckBox1` | | written to setting `BlqDbleClicSG`, never read |", faultsOfNeverRead,
+       "setting BlqDbleClicSG is said to be never read, but src/draw/windows/Echange.cpp reads it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -49,7 +49,8 @@ inline QString codeOf(const QString& line) {
 // `text` with its comments and the insides of its string and character literals blanked, every
 // other character where it stands: a line of it is that line's code only, whether the line
 // starts a comment, goes on with one (`/* ...` over several lines) or lies in a raw string.
-inline QString codeOfText(QString text) {
+// `keepLiterals`: only the comments are blanked, the literals' words stay (a field's name).
+inline QString codeOfText(QString text, bool keepLiterals = false) {
   const auto blank = [&text](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to && i < text.size(); ++i)
       if (text[i] != u'\n') text[i] = u' ';
@@ -70,7 +71,7 @@ inline QString codeOfText(QString text) {
       const qsizetype open = text.indexOf(u'(', i);
       const QString close = u')' + text.mid(i + 2, open - i - 2) + u'"';
       const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
-      blank(i + 2, end < 0 ? text.size() : end + close.size() - 1);
+      if (!keepLiterals) blank(i + 2, end < 0 ? text.size() : end + close.size() - 1);
       i = end < 0 ? text.size() : end + close.size() - 1;
     } else if (c == u'\'' && i > 0 && isHexDigit(text[i - 1]) && isHexDigit(next)) {
       continue; // a digit separator: 1'000
@@ -78,7 +79,7 @@ inline QString codeOfText(QString text) {
       qsizetype end = i + 1;
       while (end < text.size() && text[end] != c && text[end] != u'\n')
         end += text[end] == u'\\' ? 2 : 1;
-      blank(i + 1, end);
+      if (!keepLiterals) blank(i + 1, end);
       i = end;
     }
   }

@@ -2,7 +2,8 @@
 # One entry point for a fresh Debian machine (as root) and for developers:
 #   scripts/pellandra.sh run     install what is missing, build the program (not the tests), put it
 #                                in the desktop's menu and start it
-#   scripts/pellandra.sh test    install what is missing, build, run every test
+#   scripts/pellandra.sh test    install what is missing, build (which checks the text tables), check
+#                                docs/FLOWS.md and docs/GLOSSARY.md against the code, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
 #   scripts/pellandra.sh bench   build and run the benchmarks
 #   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
@@ -159,6 +160,13 @@ run_tests() {
   (cd "$build" && ctest --output-on-failure --parallel "$(($(nproc) + 2))" --timeout 3600)
 }
 
+# What docs/FLOWS.md and docs/GLOSSARY.md say of the code, checked before the test programs' long
+# run: a stale stop or row fails in seconds, naming itself.
+check_documents() {
+  "$build/tests/shell/shell_tests" --gtest_filter='FlowsDocTest.*' --gtest_brief=1 &&
+    "$build/tests/app/app_tests" --gtest_filter='GlossaryDocTest.*' --gtest_brief=1
+}
+
 # Tests never touch a real user's data or settings.
 isolated_env() {
   local tmp
@@ -189,6 +197,7 @@ case "${1:-run}" in
     # names the file and line.
     timed "Build" configure_and_build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     isolated_env
+    timed "Documents" check_documents
     timed "Tests" run_tests
     ;;
   build)

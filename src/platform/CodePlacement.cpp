@@ -164,8 +164,8 @@ std::optional<Placed> FreePlaces::about(const QRect& card, QSize size, QPointF w
 // The part of the page's frame that a printer inks: the paper less its unprinted edge,
 // seen from the frame (an A4 frame fitted onto Letter keeps a wider edge).
 QRect printedArea(const Page& page) {
-  const QRectF paper = QRectF(QPointF(0, 0), QSizeF(page.size))
-                           .adjusted(kUnprintedEdge, kUnprintedEdge, -kUnprintedEdge, -kUnprintedEdge);
+  const QRectF paper =
+      QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(page.edge, page.edge, -page.edge, -page.edge);
   const QRectF seen = page.toPaper().inverted().mapRect(paper) & QRectF(QPointF(0, 0), QSizeF(page.frame));
   const QPoint topLeft(int(std::ceil(seen.left())), int(std::ceil(seen.top())));
   return QRect(topLeft, QPoint(int(std::floor(seen.right())), int(std::floor(seen.bottom()))))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrinterSetup.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -68,9 +70,6 @@ struct PageOp {
   QRect rect() const { return QRect(left, top, right - left, bottom - top); }
 };
 
-// 4.2 mm: the edge of the paper a common laser printer leaves white; no ink goes there.
-inline constexpr int kUnprintedEdge = 420;
-
 struct Page {
   QSize size; // units, oriented
   std::vector<PageOp> ops;
@@ -80,6 +79,8 @@ struct Page {
   QRect inkOverEdge;
   // The card each code of the page was drawn for, in the order of the codes.
   std::vector<QRect> codeCards;
+  // The edge of the paper its printer leaves white, in units (kUnprintedEdge or more).
+  int edge = kUnprintedEdge;
 
   // From the frame to the paper: none when the frame fits, otherwise scaled uniformly to
   // fit and centred; a page with ink over the unprinted edge is shrunk and moved the least

@@ -45,7 +45,7 @@ QTransform Page::toPaper() const {
   }
   if (!inkOverEdge.isEmpty()) {
     // A hundredth of a millimetre more, so that rounding never leaves the ink on the edge.
-    constexpr int edge = kUnprintedEdge + 1;
+    const int edge = this->edge + 1;
     const QRectF band = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(edge, edge, -edge, -edge);
     const QRectF ink(inkOverEdge);
     const double fitted = std::min({scale, band.width() / ink.width(), band.height() / ink.height()});
@@ -73,9 +73,10 @@ bool PageDocument::begin(QSize portraitPaper, QSize portraitFrame) {
   clear();
   paper_ = portraitPaper;
   frame_ = portraitFrame;
+  edge_ = printer_.edge();
   orientation_ = printer_.orientation();
   open_ = true;
-  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}, edge_});
   canvas_.resetStyle();
   return true;
 }
@@ -89,7 +90,7 @@ void PageDocument::newPage() {
   if (!open_) return;
   keepInkOffTheEdge();
   placeCodes();
-  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}});
+  pages_.push_back(Page{pageSize(), {}, orientedFrame(), {}, {}, edge_});
   canvas_.resetStyle();
 }
 

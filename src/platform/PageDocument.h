@@ -87,6 +87,7 @@ private:
   PrinterSetup& printer_;
   QSize paper_ = kA4;
   QSize frame_; // portrait; empty: the paper
+  int edge_ = kUnprintedEdge;
   Orientation orientation_ = Orientation::Portrait;
   bool open_ = false;
   std::vector<Page> pages_;

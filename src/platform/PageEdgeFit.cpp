@@ -2,6 +2,8 @@
 #include "platform/PageDocument.h"
 #include "platform/PageInk.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void PageDocument::keepInkOffTheEdge() {
@@ -21,9 +23,30 @@ void PageDocument::keepInkOffTheEdge() {
       if (!r.isEmpty()) bounds |= r;
   }
   if (bounds.isEmpty()) return;
-  const QRectF band = QRectF(QPointF(0, 0), QSizeF(page.size))
-                          .adjusted(kUnprintedEdge, kUnprintedEdge, -kUnprintedEdge, -kUnprintedEdge);
+  const QRectF band =
+      QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(page.edge, page.edge, -page.edge, -page.edge);
   if (!band.contains(page.toPaper().mapRect(QRectF(bounds)))) page.inkOverEdge = bounds;
+}
+
+std::vector<int> pagesOverTheEdge(const PageDocument& document) {
+  PageInk reader(document);
+  std::vector<int> over;
+  std::vector<QRect> ink;
+  for (int i = 0; i < document.pageCount(); ++i) {
+    const Page& page = document.page(i);
+    const QRectF band =
+        QRectF(QPointF(0, 0), QSizeF(page.size)).adjusted(page.edge, page.edge, -page.edge, -page.edge);
+    const QTransform toPaper = page.toPaper();
+    ink.clear();
+    for (const PageOp& op : page.ops)
+      reader.add(op, ink);
+    // Rounding in the fit may leave a hundredth of a millimetre over.
+    const bool inside = std::all_of(ink.begin(), ink.end(), [&](const QRect& r) {
+      return r.isEmpty() || band.adjusted(-1, -1, 1, 1).contains(toPaper.mapRect(QRectF(r)));
+    });
+    if (!inside) over.push_back(i);
+  }
+  return over;
 }
 
 } // namespace platform

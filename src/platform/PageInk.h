@@ -34,6 +34,10 @@ private:
   std::vector<std::optional<QFontMetricsF>> metrics_; // by style, measured once
 };
 
+// The pages (from 0) with ink, codes included, nearer the edge of their paper than its printer
+// prints: a page drawn for paper of its own size keeps its geometry, whatever the paper.
+std::vector<int> pagesOverTheEdge(const PageDocument& document);
+
 // Where a picture is drawn in `box`: its own size on paper, shrunk to fit, centred.
 QRectF pictureArea(const QRectF& box, const QImage& image);
 

@@ -19,7 +19,7 @@ bool exportPdf(const PageDocument& document, const QString& path, QString* error
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Pellandra"));
         writer.setResolution(600);
-        return paintPages(document, writer, 0, document.pageCount());
+        return paintPages(document, writer, everyPage(document));
       },
       &failure);
   if (!written && error) *error = failure.detail;

@@ -2,13 +2,14 @@
 
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 // The current printer as the page documents see it: its paper (portrait size in
-// hundredths of a millimetre) and its orientation. Each new document takes both; the
-// layouts change the orientation before they begin a document, and the print window
-// puts it back to portrait when it closes.
+// hundredths of a millimetre), its orientation and the edge of the paper it leaves white. Each new document
+// takes both; the layouts change the orientation before they begin a document, and the print window puts it
+// back to portrait when it closes.
 namespace platform {
 
 enum class Orientation { Portrait, Landscape };
@@ -16,6 +17,8 @@ enum class Orientation { Portrait, Landscape };
 // Paper sizes in 0.01 mm, portrait.
 inline constexpr QSize kA4{21000, 29700};
 inline constexpr QSize kLetter{21590, 27940};
+// 4.2 mm: the edge of the paper a common laser printer leaves white; no ink goes there.
+inline constexpr int kUnprintedEdge = 420;
 
 class PrinterSetup {
 public:
@@ -32,12 +35,16 @@ public:
   Orientation orientation() const { return orientation_; }
   void setPaper(QSize portraitSize) { paper_ = portraitSize; }
   void setOrientation(Orientation orientation) { orientation_ = orientation; }
+  // The edge of the paper no ink goes to, in units: at least kUnprintedEdge.
+  int edge() const { return edge_; }
+  void setEdge(int units) { edge_ = std::max(units, kUnprintedEdge); }
   bool installed() const { return installed_; }
   void setInstalled(bool installed) { installed_ = installed; }
 
 private:
   QSize paper_;
   Orientation orientation_;
+  int edge_ = kUnprintedEdge;
   bool installed_ = false;
 };
 

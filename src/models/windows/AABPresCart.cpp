@@ -6,9 +6,9 @@
 #include "models/windows/AAPresCartEnrgSous.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/PrintPreview.h"
-#include "platform/windows/PrinterOutput.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/PrintOnChosenPaper.h"
 #include "texts/AABPresCart.h"
 
 #include <QCheckBox>
@@ -288,5 +288,8 @@ void TFrmPresntCart::EnvoiInfosImpression() {
 }
 
 void TFrmPresntCart::BtnImpressSCDClick() {
-  platform::printWithDialog(document_, this, windowTitle() + QStringLiteral(" - "));
+  printOnChosenPaper(services_, document_, this, windowTitle() + QStringLiteral(" - "),
+                     [this](platform::PageDocument& doc) {
+                       editor.drawPreview(doc, models::RenderOptions::from(services_, services_));
+                     });
 }

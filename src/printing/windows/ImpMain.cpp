@@ -15,6 +15,7 @@
 #include "printing/ListLayout.h"
 #include "shell/Services.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/PrintOnChosenPaper.h"
 #include "texts/Common.h"
 #include "texts/ImpMain.h"
 
@@ -25,6 +26,16 @@
 #include <optional>
 
 using platform::ZoomMode;
+
+namespace {
+
+// The texts a model's cards are laid out with, kept for laying them out again.
+struct RenderTexts {
+  QString CpnYN, TxtCartHt, TxtCartBas, TxtCpnHt, TxtCpnBas;
+  bool sample;
+};
+
+} // namespace
 
 int ZoomItemToMark(ZoomMode mode, int zoom) {
   switch (mode) {
@@ -116,7 +127,7 @@ TMainForm::TMainForm(ShellServices& services, QWidget* parent) : QDialog(parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)>& layout) {
+void TMainForm::runLayout(const PageLayout& layout, platform::PageDocument& doc, bool tell) {
   CardLayoutContext context;
   context.barCodes = services_.Utils_Code_Barre_YN == QLatin1String("Y");
   context.programName = services_.text(texts::ProgramNameOnCards);
@@ -135,16 +146,22 @@ void TMainForm::runCardLayout(const std::function<void(const CardLayoutContext&)
     last = maximum;
   };
   try {
-    layout(context);
+    layout(doc, context);
   } catch (const PrintLineError& error) {
     gauge.reset();
     // The cards before the faulty line stay in the preview.
-    platform::notices().showMessage(services_.text(texts::IncompletePrintLineStopsAt) + error.line.left(5));
+    if (tell)
+      platform::notices().showMessage(services_.text(texts::IncompletePrintLineStopsAt) + error.line.left(5));
   }
   // The progress window shows the whole layout done and stays until the preview is ready.
   if (gauge) gauge->step(lastText, last);
-  layoutDone();
+  if (&doc == &document_) layoutDone();
   gauge.reset();
+}
+
+void TMainForm::layOut(PageLayout layout) {
+  layout_ = std::move(layout);
+  runLayout(layout_, document_, true);
 }
 
 void TMainForm::layOutCards(printing::LayoutKind kind, const printing::CardPrintJob& job) {
@@ -154,7 +171,9 @@ void TMainForm::layOutCards(printing::LayoutKind kind, const printing::CardPrint
     return;
   }
   const printing::PrintedLayout& layout = printing::printedLayout(kind);
-  runCardLayout([&](const CardLayoutContext& c) { layout.layOut(document_, job, c, BarCode); });
+  layOut([this, &layout, job](platform::PageDocument& doc, const CardLayoutContext& c) {
+    layout.layOut(doc, job, c, BarCode);
+  });
   tellCodesLeftOut({});
 }
 
@@ -169,8 +188,9 @@ void TMainForm::FormCreateAA(QObject*, const QStringList& Lst, const QString& Cm
 
 void TMainForm::EnvoiTab(QObject*, const QStringList& Lst, const QString& CdImp, const QString& InfComp) {
   showsDocument(InfComp);
-  layoutList(document_, Lst, CdImp, InfComp);
-  layoutDone();
+  layOut([Lst, CdImp, InfComp](platform::PageDocument& doc, const CardLayoutContext&) {
+    layoutList(doc, Lst, CdImp, InfComp);
+  });
 }
 
 void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStringList& Quoi,
@@ -180,20 +200,25 @@ void TMainForm::EnvoiInfosImpressionIM(const QString& NomFichPresent, const QStr
   // A missing or damaged model leaves the arrays empty: the page then says no card is visible.
   models::PresModelStore(services_, services_)
       .LectFichPresentation(NomFichPresent.trimmed() + QStringLiteral(".dat"), Presentation);
-  runCardLayout([&](const CardLayoutContext& c) {
+  // Each layout renders its own copy of the model as read: the renderer leaves its mark on it.
+  const models::tprespers::Model read = Presentation;
+  RenderTexts texts{CpnYN, TxtCartHt, TxtCartBas, TxtCpnHt, TxtCpnBas, ApercDemoYN == QLatin1String("Y")};
+  layOut([this, read, Quoi, texts](platform::PageDocument& doc, const CardLayoutContext& c) {
     models::RenderOptions options = models::RenderOptions::from(services_, services_);
-    options.CpnYN = CpnYN;
-    options.TxtCartHt = TxtCartHt;
-    options.TxtCartBas = TxtCartBas;
-    options.TxtCpnHt = TxtCpnHt;
-    options.TxtCpnBas = TxtCpnBas;
-    options.sample = ApercDemoYN == QLatin1String("Y");
+    options.CpnYN = texts.CpnYN;
+    options.TxtCartHt = texts.TxtCartHt;
+    options.TxtCartBas = texts.TxtCartBas;
+    options.TxtCpnHt = texts.TxtCpnHt;
+    options.TxtCpnBas = texts.TxtCpnBas;
+    options.sample = texts.sample;
     options.progress = c.progress;
     if (c.barCodes)
       options.barCode = [this](platform::PageCanvas& canvas, const QRect& card, const QString& number) {
         BarCode.draw(canvas, card, number);
       };
-    models::LancementImpressionLMI(document_, Presentation, Quoi, options);
+    models::tprespers::Model model = read;
+    models::LancementImpressionLMI(doc, model, Quoi, options);
+    if (&doc == &document_) Presentation = model;
   });
   const QString& kind = Presentation[1].text(models::tprespers::TypeLtBng);
   tellCodesLeftOut(!kind.isEmpty() && kind != QLatin1String("LT"));
@@ -267,7 +292,11 @@ void TMainForm::ZoomPopupClick() {
   if (mark >= 0) items[mark]->setChecked(true);
 }
 
-void TMainForm::FilePrintClick() { platform::printWithDialog(document_, this, windowTitle()); }
+void TMainForm::FilePrintClick() {
+  platform::LayOutOnPaper again;
+  if (layout_) again = [this](platform::PageDocument& doc) { runLayout(layout_, doc, false); };
+  printOnChosenPaper(services_, document_, this, windowTitle(), again);
+}
 
 void TMainForm::CrerPDF1Click() {
   const QString path = platform::notices().saveFileName(

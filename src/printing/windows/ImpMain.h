@@ -60,6 +60,12 @@ public:
   void showsDocument(const QString& what) { documentTitle_ = what; }
 
   platform::PageDocument& document() { return document_; }
+  // A layout of the window's document: the pages of `doc`, under the progress `context`.
+  using PageLayout = std::function<void(platform::PageDocument& doc, const CardLayoutContext& context)>;
+  // Lays out the document under the progress window and shows it; the window keeps the layout
+  // to lay the document out again on the paper a print chooses.
+  void layOut(PageLayout layout);
+  // Prints through the print dialog, the document laid out again on the paper chosen there.
   void FilePrintClick();
   // Saves the whole document under `path`; false (with a message) when it could not.
   bool SavePdf(const QString& path);
@@ -87,7 +93,9 @@ protected:
   void done(int result) override;
 
 private:
-  void runCardLayout(const std::function<void(const CardLayoutContext&)>& layout);
+  // Runs `layout` on `doc` under the progress window; the cards before a faulty print line stay,
+  // and the line is told when `tell`.
+  void runLayout(const PageLayout& layout, platform::PageDocument& doc, bool tell);
   void layoutDone();
   // Says how many cards will print without their code, before anything is printed; for a
   // model of either game (`bingoModel`), names one that has room for every code.
@@ -95,5 +103,6 @@ private:
   void CrerPDF1Click();
   ShellServices& services_;
   platform::PageDocument document_;
+  PageLayout layout_;
   QString documentTitle_;
 };

@@ -471,7 +471,7 @@ TEST_F(PageInkTest, CodesLieWherePrintersInkAndNoPageDependsOnTheScreen) {
 // On A4 a page stays as drawn unless its ink reaches the paper's unprinted edge; on Letter a
 // page drawn for A4 is fitted whole onto the paper. Either way no ink lies within 4.2 mm of
 // the paper's edge, every text keeps inside its box, shrunk or cut short when it is too
-// long, and no text runs into another.
+// long, and no text runs into another. A printer leaving 12 points white takes every page.
 TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
   std::vector<Layout> layouts = cardLayouts(env);
   for (Layout& other : otherLayouts())
@@ -483,12 +483,14 @@ TEST_F(PageInkTest, EveryLayoutKeepsItsInkOnThePaperAndItsTextsInTheirBoxes) {
       barCode.BC_POS = QStringLiteral("BD");
       barCode.BC_PREFIX_PPAL = QStringLiteral("1234567");
       PrinterSetup printer(paper);
+      printer.setEdge(423);
       PageDocument doc(printer);
       layout.print(doc, barCode, layoutContext(true));
       ASSERT_GT(doc.pageCount(), 0);
       EXPECT_EQ(doc.page(0).size.width() * doc.page(0).size.height(), paper.width() * paper.height());
       const QStringList faults = offPaperOrBox(doc);
       EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+      EXPECT_EQ(pagesOverTheEdge(doc), std::vector<int>{});
     }
 }
 

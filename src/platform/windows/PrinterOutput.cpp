@@ -125,7 +125,9 @@ PrintOutcome printPages(const PageDocument& document, QPrinter& printer, const s
   const bool painted = paintPages(document, printer, pages, margins);
   // Qt hands the job to the print service as the painting ends, and does not say what it answered.
   if (!printsToFile(printer) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    if (detail) *detail = QString::fromUtf8(cupsLastErrorString());
+    // Its words go inside a sentence of the program's own.
+    if (detail) *detail = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    if (detail && detail->endsWith(u'.')) detail->chop(1);
     return serviceOutcome(cupsLastError());
   }
   return painted ? PrintOutcome::Printed : PrintOutcome::Failed;

@@ -33,7 +33,7 @@ packages=(
   xvfb xauth openbox libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev x11-utils x11-xserver-utils x11-xkb-utils xdotool poppler-utils
   weston xwayland qt6-wayland libwayland-dev desktop-file-utils mutter dbus-daemon libglib2.0-bin
   fonts-liberation fonts-liberation2 fonts-dejavu-core zbar-tools zip unzip espeak-ng
-  libcups2-dev cups-daemon cups-filters
+  libcups2-dev cups-daemon cups-filters cups-client
   fonts-roboto-slab fonts-league-spartan fonts-play fonts-bebas-neue fonts-arapey
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   clang-16 libclang-rt-16-dev gdb

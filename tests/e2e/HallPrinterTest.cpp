@@ -43,9 +43,9 @@ qulonglong openPrintDialog(const XSession& session, qulonglong preview) {
 // Three pages of six cards with codes, previewed on the default printer's A4: printed to the
 // Letter printer with the pages "1,3" typed in the dialog, pages 1 and 3 come out on Letter
 // paper, every code read at its card and no ink on the 4.2 mm the printer leaves white. Printed
-// again once the print service has gone after the dialog opened: a message says so, and no sheet
-// comes out.
-TEST(HallPrinter, PrintsTheListedPagesOnThePaperChosenAndSaysWhenThePrinterIsGone) {
+// again to the default printer once it refuses jobs, and once the print service has gone after
+// the dialog opened: each time a message says so, and no sheet comes out.
+TEST(HallPrinter, PrintsTheListedPagesOnThePaperChosenAndSaysWhyNotWhenRefusedOrGone) {
   PrivateCups cups;
   ASSERT_TRUE(cups.started()) << cups.failure().toStdString();
   XSession session;
@@ -88,19 +88,26 @@ TEST(HallPrinter, PrintsTheListedPagesOnThePaperChosenAndSaysWhenThePrinterIsGon
   EXPECT_EQ(inkAcrossCodes(printed).crossed, QStringList());
   EXPECT_FALSE(QFile::exists(cups.output(QStringLiteral("HallA4"))));
 
-  // The printer goes while the dialog shows it.
+  // The default printer refuses the job, then the print service goes while the dialog shows.
   QFile::remove(letter);
-  dialog = openPrintDialog(session, reprint.preview);
-  ASSERT_TRUE(dialog);
-  const QList<qulonglong> before = session.windows();
-  cups.stop();
-  session.key(QStringLiteral("Return"));
-  const qulonglong message = session.waitForNewWindow(before);
-  ASSERT_TRUE(message) << "a message says the printer is gone";
-  session.keepScreenshot(QStringLiteral("hall-printer-gone.png"));
-  session.activate(message);
-  session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(session.waitUntilGone(message));
-  EXPECT_FALSE(QFile::exists(cups.output(QStringLiteral("HallA4"))));
-  EXPECT_FALSE(QFile::exists(letter));
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "the service gone" : "the job refused");
+    dialog = openPrintDialog(session, reprint.preview);
+    ASSERT_TRUE(dialog);
+    const QList<qulonglong> before = session.windows();
+    if (gone)
+      cups.stop();
+    else
+      ASSERT_TRUE(cups.refuseJobs(QStringLiteral("HallA4")));
+    session.key(QStringLiteral("Return"));
+    const qulonglong message = session.waitForNewWindow(before);
+    ASSERT_TRUE(message) << "a message says why nothing was printed";
+    session.keepScreenshot(gone ? QStringLiteral("hall-printer-gone.png")
+                                : QStringLiteral("hall-printer-refused.png"));
+    session.activate(message);
+    session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(session.waitUntilGone(message));
+    EXPECT_FALSE(QFile::exists(cups.output(QStringLiteral("HallA4"))));
+    EXPECT_FALSE(QFile::exists(letter));
+  }
 }

@@ -136,6 +136,12 @@ QString PrivateCups::waitForPrint(const QString& queue, int timeoutMs) const {
   return whole ? path : QString();
 }
 
+bool PrivateCups::refuseJobs(const QString& queue) const {
+  // The client reaches this service through CUPS_SERVER, set while it lives.
+  return QProcess::execute(QStringLiteral("cupsreject"),
+                           {QStringLiteral("-r"), QStringLiteral("closed for the test"), queue}) == 0;
+}
+
 void PrivateCups::stop() {
   if (daemon_) e2e::stopProcess(daemon_);
 }

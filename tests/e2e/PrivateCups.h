@@ -24,6 +24,8 @@ public:
   // The PDF the queue writes a job to, once it has written it whole; empty when none came.
   QString waitForPrint(const QString& queue, int timeoutMs = 20000) const;
   QString output(const QString& queue) const;
+  // The queue takes no more jobs, as a printer its owner closed; false when it could not be told.
+  bool refuseJobs(const QString& queue) const;
   // The service goes, as when the print server is stopped or the network cable pulled.
   void stop();
 

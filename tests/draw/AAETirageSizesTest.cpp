@@ -1,5 +1,6 @@
 // The 75-ball screen's stored sizes, on a desk wide enough for the window to take them.
 #include "BingoDraw.h"
+#include "shell/windows/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -7,13 +8,15 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
 
-// The window opens maximised; the stored size is the one it restores to, and the board
-// column keeps at least its stored width, taking the room the maximised window adds.
-TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtTheNextOpening) {
+// The window opens maximised; the stored size is the one it restores to, and the board column
+// keeps its stored width, maximised or not, opening after opening: the program's own laying out
+// stores nothing.
+TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtEveryOpening) {
   bingodraw::Bingo bingo;
   TfrmAAETirage& w = bingo.window;
   EcrireValeurReg("UFrmTirW", "1200");
@@ -25,23 +28,34 @@ TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtTheNextOpening) {
     w.show();
     QCoreApplication::processEvents();
   };
-  reopen(); // the board takes its width once the window is laid out
-  EXPECT_TRUE(w.isMaximized());
-  EXPECT_GE(w.Panel3->width(), 600);
-  w.showNormal();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.size(), QSize(1200, 900));
+  for (int opening = 1; opening <= 4; ++opening) {
+    reopen();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.Panel3->width(), 600) << "opening " << opening;
+    w.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1200, 900)) << "opening " << opening;
+    EXPECT_EQ(w.Panel3->width(), 600) << "opening " << opening << ", restored";
+    for (const auto& [key, value] : {std::pair{"UFrmTirW", "1200"}, {"UFrmTirH", "900"}, {"UPnl3W", "600"}})
+      EXPECT_EQ(LireValeurReg(key), value) << key << " at opening " << opening;
+  }
 
-  // Without the board's width, or with a height that is not a whole number (which counts as
-  // 0), the window restores to the whole monitor.
-  for (const auto& [board, height] : {std::pair{"", "900"}, std::pair{"600", "abc"}}) {
+  // Without the board's width, with a height that is not a whole number (which counts as 0) or
+  // with a size larger than the monitor, the window restores to the whole of its work area, its
+  // frame included.
+  for (const auto& [board, width, height] :
+       {std::tuple{"", "1200", "900"}, {"600", "1200", "abc"}, {"600", "3000", "2000"}}) {
     EcrireValeurReg("UPnl3W", board);
+    EcrireValeurReg("UFrmTirW", width);
     EcrireValeurReg("UFrmTirH", height);
     reopen();
     EXPECT_TRUE(w.isMaximized()) << height;
     w.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.size(), w.screen()->availableGeometry().size()) << height;
+    EXPECT_EQ(w.size(), w.screen()->availableGeometry().size() - shell::windows::kWindowFrame) << height;
+    EXPECT_TRUE(
+        w.screen()->availableGeometry().contains(QRect(w.pos(), w.size() + shell::windows::kWindowFrame)))
+        << height;
   }
 }
 

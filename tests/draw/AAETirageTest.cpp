@@ -2,6 +2,8 @@
 #include "BingoDraw.h"
 #include "Cards75.h"
 #include "SettleRoll.h"
+#include "SplitterDrag.h"
+#include "draw/windows/BoardSplitter.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -15,6 +17,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/SettingsStore.h"
+#include "shell/windows/ScreenFit.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingWavePlayer.h"
@@ -220,8 +223,10 @@ TEST(AAETirageTest, AStoredSizeOfNothingStillOpensAWindowToSee) {
   EcrireValeurReg("UPnl3W", "900");
   EcrireValeurReg("UFrmTirW", "0");
   bingo.window.Onshowfrm();
-  EXPECT_GE(bingo.window.width(), 800);
-  EXPECT_GE(bingo.window.height(), 500);
+  // At least the whole work area, less the window manager's frame.
+  const QSize room = bingo.window.screen()->availableGeometry().size() - shell::windows::kWindowFrame;
+  EXPECT_GE(bingo.window.width(), room.width());
+  EXPECT_GE(bingo.window.height(), room.height());
 }
 
 // A laptop's 1366 by 768 screen, less the window's title bar and a panel, holds the
@@ -234,10 +239,10 @@ TEST(AAETirageTest, OpensMaximisedAndFitsALaptopScreen) {
   EXPECT_LE(smallest.height(), 768 - 60);
 }
 
-// The window's size and the board column's width are stored as the window is resized or
-// the splitter moved. (Their return at the next opening is tested on a larger desk, in
-// AAETirageSizesTest.)
-TEST(AAETirageTest, TheWindowAndBoardSizesAreStoredAsTheyChange) {
+// The restored window's size is stored as the organiser resizes it, the board column's width as
+// they drag its splitter, and only then: the board keeps that width through the window's
+// resizes. (Their return at the next opening is tested on a larger desk, in AAETirageSizesTest.)
+TEST(AAETirageTest, TheWindowSizeIsStoredAsItIsResizedAndTheBoardWidthAsItIsDragged) {
   Bingo bingo;
   TfrmAAETirage& w = bingo.window;
   w.showNormal(); // maximised, the window keeps the size it restores to
@@ -245,12 +250,19 @@ TEST(AAETirageTest, TheWindowAndBoardSizesAreStoredAsTheyChange) {
   QCoreApplication::processEvents();
   EXPECT_EQ(LireValeurReg("UFrmTirW"), "1200");
   EXPECT_EQ(LireValeurReg("UFrmTirH"), "900");
-  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(w.Panel3->width()));
-  const QString before = LireValeurReg("UPnl3W");
-  w.boardSplitter->setSizes({540, w.boardSplitter->width() - 540});
-  ASSERT_NE(QString::number(w.Panel3->width()), before);
-  emit w.boardSplitter->splitterMoved(540, 1);
-  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(w.Panel3->width()));
+  EXPECT_EQ(LireValeurReg("UPnl3W"), "") << "the window's own layout stored the board's width";
+
+  const int before = w.Panel3->width();
+  dragSplitterHandle(*w.boardSplitter, 1, -60);
+  const int dragged = w.Panel3->width();
+  ASSERT_LT(dragged, before);
+  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(dragged));
+  for (const QSize size : {QSize(1250, 800), QSize(1400, 900)}) {
+    w.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Panel3->width(), dragged) << size.width();
+  }
+  EXPECT_EQ(LireValeurReg("UPnl3W"), QString::number(dragged));
 }
 
 TEST(AAETirageTest, TheCounterSoundRollsAndTheNumberIsSaidBeforeTheNextDraw) {

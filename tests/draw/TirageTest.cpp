@@ -512,10 +512,12 @@ bool drawnWhole(const QTableWidget& board) {
 }
 
 // The chosen size is the largest the board takes: cells too small for it draw the number
-// whole in a smaller size, and the chosen one comes back where the cells hold it.
+// whole in a smaller size (the board giving way on a small desk), and the chosen one comes
+// back where the cells hold it.
 TEST(TirageTest, TheBoardDrawsItsNumbersWholeAtTheChosenSizeOrTheLargestThatFits) {
   DrawScreen draw({cards90::line(1, kTirageCard)}, {});
-  DrawScreen::settle({{"FrmsgfZ", "37"}}); // what a first start stores
+  DrawScreen::settle(
+      {{"FrmsgfZ", "37"}, {"Pnl3W", "1400"}}); // a wide board, as a large desk's first start stores
   TfrmTirage& window = draw.open();
   window.showNormal();
   const struct {

@@ -2,6 +2,7 @@
 
 #include "draw/AAETirageData.h"
 #include "draw/SeededRandom.h"
+#include "draw/windows/BoardSplitter.h"
 #include "draw/windows/CardView75.h"
 #include "draw/windows/DrawChoices.h"
 #include "draw/windows/HallBoard.h"
@@ -36,7 +37,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -90,11 +90,10 @@ void TfrmAAETirage::buildPage() {
   buildBoardColumn();
   buildNumberColumn();
   QGridLayout* bottom = buildListsRow();
-  boardSplitter = new QSplitter;
+  boardSplitter = new draw::BoardSplitter;
   boardSplitter->addWidget(Panel3);
   boardSplitter->addWidget(Panel4);
   boardSplitter->setStretchFactor(0, 1);
-  boardSplitter->setChildrenCollapsible(false);
   auto* top = new QHBoxLayout;
   top->addLayout(left);
   top->addWidget(boardSplitter, 1);
@@ -352,7 +351,6 @@ void TfrmAAETirage::connectControls() {
     connect(display, &NumberDisplay::revealed, this, [this, display] {
       if (revealing_ && display == animated_) MajCtrlTir();
     });
-  connect(boardSplitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
   connect(Button7, &QPushButton::clicked, this, [this] { showBoardPage(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
   connect(Button6, &QPushButton::clicked, this, [this] {
@@ -558,29 +556,21 @@ void TfrmAAETirage::Onshowfrm() {
   applyTheme();
   // The window opens maximised on the monitor it is centred on, the main window's. The
   // stored size, which comes back only with the board's width, is the one it takes when
-  // restored; a size too small to use (or none) restores to the whole monitor.
+  // restored; a size too small to use (or none) restores to the whole monitor. Without a stored
+  // width the board takes 9/10 of the window's.
   // A stored value that is not a whole number counts as 0.
   const bool hasBoard = own(shell::settings::DrawSidePanelWidth).isSet();
-  const int board = own(shell::settings::DrawSidePanelWidth).value().value_or(0);
   const int width = own(shell::settings::DrawWindowWidth).value().value_or(0);
   const int height = own(shell::settings::DrawWindowHeight).isSet()
                          ? own(shell::settings::DrawWindowHeight).value().value_or(0)
                          : kStoredHeight;
-  const QRect area = screen()->availableGeometry();
-  restoringSizes_ = true;
-  setWindowState(windowState() & ~Qt::WindowMaximized);
-  if (hasBoard && width >= kMinimumWidth && height >= kMinimumHeight)
-    resize(std::min(width, area.width()), std::min(height, area.height()));
-  else
-    resize(area.size());
-  setWindowState(windowState() | Qt::WindowMaximized);
-  restoringSizes_ = false;
-  // The splitter has its width once the new size is laid out.
-  QTimer::singleShot(0, this, [this, hasBoard, board] {
-    const int columns = boardSplitter->sizes().value(0) + boardSplitter->sizes().value(1);
-    const int boardWidth = hasBoard ? board : this->width() * 9 / 10;
-    boardSplitter->setSizes({boardWidth, std::max(0, columns - boardWidth)});
-  });
+  keepBoardWidth(*boardSplitter, Panel3,
+                 hasBoard ? std::optional(own(shell::settings::DrawSidePanelWidth).value().value_or(0))
+                          : std::nullopt,
+                 [this] { return this->width() * 9 / 10; });
+  openMaximised(hasBoard && width >= kMinimumWidth && height >= kMinimumHeight
+                    ? QSize(width, height)
+                    : screen()->availableGeometry().size());
   lblCodeBreaker->showNumber(0, QStringLiteral("XXX"), false);
 }
 
@@ -631,18 +621,4 @@ void TfrmAAETirage::showNumberStyle(int style, const QString& decoration) {
     styleItems[i]->setChecked(static_cast<int>(i) == style);
   for (QAction* item : decorationItems->actions())
     item->setChecked(style == 2 && item->data().toString() == decoration);
-}
-
-void TfrmAAETirage::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  RedimStrGrd();
-}
-
-void TfrmAAETirage::RedimStrGrd() {
-  if (!isVisible() || restoringSizes_) return;
-  if (!isMaximized() && !isFullScreen()) { // the size to come back to is the restored one
-    own(shell::settings::DrawWindowWidth).write(this->width());
-    own(shell::settings::DrawWindowHeight).write(this->height());
-  }
-  own(shell::settings::DrawSidePanelWidth).write(Panel3->width());
 }

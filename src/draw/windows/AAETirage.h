@@ -19,13 +19,15 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QSplitter;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 class ShellServices;
 class QAction;
 class QActionGroup;
+namespace draw {
+class BoardSplitter;
+}
 namespace platform {
 class Led;
 }
@@ -63,7 +65,7 @@ public:
   QActionGroup* decorationItems = nullptr; // the decorated styles, one ticked at most
   QPushButton *Button3, *Button4;          // board text smaller, larger
   QWidget *Panel3, *Panel4;                // the board column and the number's, with a splitter between
-  QSplitter* boardSplitter;
+  draw::BoardSplitter* boardSplitter;      // the board keeps the width the organiser drags it to
   NumberBoard* StringGrid1;
   QStackedWidget* PrintPreview1;
   CardView75* cardView;
@@ -105,15 +107,12 @@ public:
   // The time an alternating hall's screen takes to show the number and then its board.
   QTimer hallHold;
   void endHallHold();
-  // Stores the window's size and the board column's width for the next opening.
-  void RedimStrGrd();
   // From the first draw until closing: the digits and the balls follow the rolling label.
   QTimer Timer;
   void TimerTimer();
 
 protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
 private:
   // Construction, settings and sizes (AAETirage.cpp).
@@ -160,7 +159,6 @@ private:
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
   std::optional<draw::DrawPage> pageAfterPause_;
   bool revealing_ = false;
-  bool restoringSizes_ = false;
   QStringList resultLines_; // the list written last, and where
   QString resultPath_;
 };

@@ -1,6 +1,7 @@
 #include "draw/windows/DrawScreen.h"
 
 #include "draw/DrawSettings.h"
+#include "draw/windows/BoardSplitter.h"
 #include "draw/windows/DrawChoices.h"
 #include "draw/windows/DrawDialogs.h"
 #include "draw/windows/HallBoard.h"
@@ -8,6 +9,7 @@
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
 #include "shell/Settings.h"
+#include "shell/windows/ScreenFit.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
 
@@ -19,8 +21,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -241,6 +246,36 @@ void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bo
     keyboardControl_->setFocus();
   keyboardControl_ = nullptr;
   keyboardMovedTo_ = nullptr;
+}
+
+void DrawScreen::openMaximised(QSize restored) {
+  const QRect area = screen()->availableGeometry();
+  const QSize room = area.size() - shell::windows::kWindowFrame;
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(restored.boundedTo(room).expandedTo(minimumSize().boundedTo(room)));
+  const QSize whole = size() + shell::windows::kWindowFrame;
+  move(area.topLeft() + QPoint(std::max(0, area.width() - whole.width()) / 2,
+                               std::max(0, area.height() - whole.height()) / 2));
+  setWindowState(windowState() | Qt::WindowMaximized);
+  sized_ = true;
+}
+
+void DrawScreen::keepBoardWidth(BoardSplitter& splitter, QWidget* board, std::optional<int> stored,
+                                std::function<int()> otherwise) {
+  splitter.dragged = [this](int width) { own(shell::settings::DrawSidePanelWidth).write(width); };
+  splitter.keepBoard(board, stored, std::move(otherwise));
+}
+
+void DrawScreen::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!sized_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  own(shell::settings::DrawWindowWidth).write(width());
+  own(shell::settings::DrawWindowHeight).write(height());
+}
+
+void DrawScreen::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  sized_ = false;
 }
 
 void DrawScreen::closeEvent(QCloseEvent* event) {

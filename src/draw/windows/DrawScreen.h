@@ -32,6 +32,8 @@ class TMainForm;
 
 namespace draw {
 
+class BoardSplitter;
+
 // What tests put in place of a draw screen's chance and clocks: `random` (uniform in
 // [0, bound)), the automatic draw's timer and the timer of the 90-ball announcement's pauses
 // (null: the screen's own).
@@ -153,6 +155,19 @@ protected:
   virtual void stopForClosing() = 0;
   virtual void showFinalResults() = 0;
 
+  // Opens the window maximised, to restore to `restored`: less where the work area of its monitor
+  // cannot hold it with its frame, and centred there.
+  void openMaximised(QSize restored);
+  // The board, a pane of `splitter`, keeps the width the organiser last dragged it to: `stored`
+  // when there is one, else the one `otherwise` answers. A drag stores its width for the next
+  // opening; the window's own laying out never does.
+  void keepBoardWidth(BoardSplitter& splitter, QWidget* board, std::optional<int> stored,
+                      std::function<int()> otherwise);
+  // A size the organiser gives the restored window is stored for the next opening; the sizes the
+  // screen goes through as it opens are not.
+  void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
   void closeEvent(QCloseEvent* event) override;
   // Escape: the evening's numbers and winners end only through the closing question.
   void reject() override {}
@@ -174,6 +189,7 @@ private:
   std::array<QWidget*, 3> pages_{};
   bool autoOffPending_ = false; // "OFF" is shown once the running announcement ends
   bool closing_ = false;
+  bool sized_ = false; // the screen has taken the size it opens with, until it is hidden
   // The control that had the keyboard when the draw controls went off, and where Qt moved it.
   QPointer<QWidget> keyboardControl_, keyboardMovedTo_;
 

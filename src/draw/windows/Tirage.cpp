@@ -2,6 +2,7 @@
 
 #include "draw/CategoryListModel.h"
 #include "draw/SeededRandom.h"
+#include "draw/windows/BoardSplitter.h"
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
@@ -40,7 +41,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -66,6 +66,10 @@ QPair<QRadioButton*, QRadioButton*> yesNo(QGroupBox* group) {
   layout->addWidget(no);
   return {yes, no};
 }
+
+// Without a stored board width, the board's and the restored window's sizes.
+constexpr int kDefaultBoardWidth = 481;
+constexpr QSize kDefaultSize(1095, 694);
 
 // The 90-ball screen's refusals of a cancel or an automatic draw show in an information box;
 // its cancel replays with the four choices off, storing them again.
@@ -116,20 +120,20 @@ TfrmTirage::~TfrmTirage() { stopAnnouncement(); }
 
 QWidget* TfrmTirage::buildOperatorPage() {
   auto* page = panel("TabSheet1");
-  auto* splitter = new QSplitter(Qt::Horizontal, page);
-  splitter->setObjectName(QStringLiteral("sSplitter1"));
-  splitter->addWidget(buildCategoryArea());
-  splitter->addWidget(buildNumberArea());
-  splitter->addWidget(buildBoardArea());
-  splitter->addWidget(buildDrawnArea());
-  splitter->setStretchFactor(0, 2);
-  splitter->setStretchFactor(1, 3);
-  splitter->setStretchFactor(2, 4);
-  splitter->setStretchFactor(3, 1);
-  connect(splitter, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
+  sSplitter1 = new draw::BoardSplitter(page);
+  sSplitter1->setObjectName(QStringLiteral("sSplitter1"));
+  sSplitter1->addWidget(buildCategoryArea());
+  sSplitter1->addWidget(buildNumberArea());
+  sSplitter1->addWidget(Panel3 = buildBoardArea());
+  sSplitter1->addWidget(buildDrawnArea());
+  sSplitter1->setStretchFactor(0, 2);
+  sSplitter1->setStretchFactor(1, 3);
+  sSplitter1->setStretchFactor(2, 4);
+  sSplitter1->setStretchFactor(3, 1);
+  connect(sSplitter1, &QSplitter::splitterMoved, this, [this] { RedimStrGrd(); });
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(splitter);
+  layout->addWidget(sSplitter1);
   return page;
 }
 
@@ -620,24 +624,18 @@ void TfrmTirage::Onshowfrm() {
   sizeFont(JvBehaviorLabelGhx, 350);
   sizeFont(lblCodeBreakerE, 450);
 
-  // Sizes: the side panel's width, then the window's; the board's font.
-  const std::optional<int> panelWidth = own(shell::settings::DrawSidePanelWidth).value();
+  // Sizes: the window restores to its stored size, which comes back only with the board's
+  // width; the board keeps that width whatever the window's size. The board's font.
+  const std::optional<int> boardWidth = own(shell::settings::DrawSidePanelWidth).value();
+  const bool sizesStored = boardWidth && *boardWidth > 0;
   const auto stored = [](const shell::settings::Number& setting, int otherwise) {
     const std::optional<int> value = setting.value();
     return value && *value > 0 ? *value : otherwise;
   };
-  resize(panelWidth ? stored(own(shell::settings::DrawWindowWidth), 1095) : 1095,
-         panelWidth ? stored(own(shell::settings::DrawWindowHeight), 694) : 694);
-  if (auto* splitter = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter1"))) {
-    QList<int> sizes = splitter->sizes();
-    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-    const int side = panelWidth && *panelWidth > 0 ? *panelWidth : 481;
-    if (total > side + 300) {
-      const int rest = total - side - sizes[3];
-      sizes = {rest * 2 / 5, rest - rest * 2 / 5, side, sizes[3]};
-      splitter->setSizes(sizes);
-    }
-  }
+  keepBoardWidth(*sSplitter1, Panel3, sizesStored ? *boardWidth : kDefaultBoardWidth, {});
+  openMaximised(sizesStored ? QSize(stored(own(shell::settings::DrawWindowWidth), kDefaultSize.width()),
+                                    stored(own(shell::settings::DrawWindowHeight), kDefaultSize.height()))
+                            : kDefaultSize);
   if (auto* cardSplit = TabSheet1->findChild<QSplitter*>(QStringLiteral("sSplitter4"))) {
     const int total = cardSplit->height();
     cardSplit->setSizes({total * 2 / 5, total - total * 2 / 5});
@@ -670,11 +668,10 @@ void TfrmTirage::Onshowfrm() {
   majStrGrdTir();
   MajTiragepanel();
   RedimStrGrd();
-  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmTirage::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
+  DrawScreen::resizeEvent(event);
   RedimStrGrd();
 }
 
@@ -687,15 +684,6 @@ void TfrmTirage::RedimStrGrd() {
   place(DxDigitsET, 9, 2);
   place(DxDigitsGCH, 9, 4);
   place(DxDigitsECR, 8, 4);
-  if (shown_) storeSizes();
-}
-
-void TfrmTirage::storeSizes() {
-  if (isMaximized() || isFullScreen()) return; // the size to come back to is the normal one
-  own(shell::settings::DrawWindowWidth).write(width());
-  own(shell::settings::DrawWindowHeight).write(height());
-  if (const QWidget* side = TabSheet1->findChild<QWidget*>(QStringLiteral("Panel3")))
-    own(shell::settings::DrawSidePanelWidth).write(side->width());
 }
 
 bool TfrmTirage::eventFilter(QObject* watched, QEvent* event) {

@@ -32,8 +32,9 @@ class Led;
 class SevenSegmentDisplay;
 } // namespace platform
 namespace draw {
+class BoardSplitter;
 class CategoryListModel;
-}
+} // namespace draw
 
 // The 90-ball draw screen: the organiser's page with the winner lists, the board of 90,
 // the drawn numbers and the card panel; a full-screen number page and a full-screen board
@@ -69,6 +70,10 @@ public:
   // Pages and their controls (names of the design).
   QStackedWidget* PageControl;
   QWidget *TabSheet1, *TabSheet2, *TabSheet3;
+  // Operator page: its columns (the lists, the number, the board and the drawn numbers) and the
+  // board's, which keeps the width the organiser drags it to.
+  draw::BoardSplitter* sSplitter1;
+  QWidget* Panel3;
   // Operator page: winner lists.
   std::array<QListView*, 6> categoryLists{};  // ListBox4 to ListBox9
   std::array<platform::Led*, 6> indicators{}; // Img4 to Img9 (lit: Img4c to Img9c)
@@ -144,7 +149,6 @@ private:
   void MajCaptionNv();
   void Onshowfrm();
   void RedimStrGrd();
-  void storeSizes();
 
   // The announcement and the display (TirageAnnonce.cpp).
   void AffichageLbRes(int number) override;

@@ -70,11 +70,11 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
                                              services_.text(texts::CardCodeReadOverMessage));
   platform::CodeReader::instance().setOn(services_.Utils_Code_Barre_YN == u"Y");
   AppliqueDemarrage(state);
-  AppliquePoliceEcran();
   for (QComboBox* selector : {CbxSkinsHaut, CbxSkinsCentre})
     connect(selector, &QComboBox::activated, this, [this](int row) { ChoixTheme(row + 1); });
   ActivSkinsRegistre();
   ChangementIcones(state.iconSet.value_or(2));
+  AppliquePoliceEcran(); // once the theme's style is in place
   // A data folder that could not be created ended the start-up before it listed the
   // games; the window still opens, its list saying what is missing.
   if (state.folderError) {
@@ -383,7 +383,7 @@ void TfrmMain::ChkBxCdeHautClick() {
 void TfrmMain::BtnChangerDpiRectClick() { services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text()); }
 
 void TfrmMain::AppliquePoliceEcran() {
-  if (const std::optional<QFont> stored = LirePoliceEcran()) QApplication::setFont(*stored);
+  if (const std::optional<QFont> stored = LirePoliceEcran()) putScreenFont(*stored);
   const QFont inUse = QApplication::font();
   const QSignalBlocker family(CbxPoliceEcran);
   const QSignalBlocker size(SpnTaillePolice);
@@ -395,10 +395,14 @@ void TfrmMain::PoliceEcranChange() {
   QFont font = QApplication::font();
   font.setFamily(CbxPoliceEcran->currentFont().family());
   font.setPointSize(SpnTaillePolice->value());
+  putScreenFont(font);
+  EcrirePoliceEcran(font);
+}
+
+void TfrmMain::putScreenFont(const QFont& font) {
   QApplication::setFont(font);
   // Widgets under a style sheet keep the font they were polished with until it is put again.
   qApp->setStyleSheet(qApp->styleSheet());
-  EcrirePoliceEcran(font);
 }
 
 void TfrmMain::RadioCodeBrActifYesClick() {

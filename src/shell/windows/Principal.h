@@ -77,6 +77,8 @@ public:
   void AppliqueAffBtnStdMen();
   // The stored screen font, if any, on every window; the Display tab shows the font in use.
   void AppliquePoliceEcran();
+  // `font` on every window of the program, as it is when the organiser chooses it.
+  void putScreenFont(const QFont& font);
 
   // --- Commands (Part of the main window's menus, buttons and links) ---
   void sButton1Click();            // new automatic game

@@ -17,6 +17,7 @@
 #include "shell/Services.h"
 #include "shell/Settings.h"
 #include "shell/SettingsStore.h"
+#include "shell/windows/ScreenFit.h"
 #include "support/FreshSettings.h"
 #include "support/PageOps.h"
 #include "support/RecordingNotices.h"
@@ -771,4 +772,15 @@ TEST(TirageTest, TheBannerTypedOnTheHallsBoardIsKeptForTheNextDraw) {
   EXPECT_EQ(LireValeurReg("TxtHtPE"), "Club loto");
   TfrmTirage& next = draw.open();
   EXPECT_EQ(next.PnlTextePE->text(), "Club loto");
+}
+
+// A laptop's 1366 by 768 screen at 125 % (1093 by 614 points), less the window's frame, holds
+// the whole operator page without scrolling: the board's small buttons take only their captions'
+// room.
+TEST(TirageTest, TheOperatorPageFitsALaptopScreenAt125Percent) {
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {});
+  TfrmTirage& window = draw.open();
+  const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+  EXPECT_LE(smallest.width(), 1093 - shell::windows::kWindowFrame.width());
+  EXPECT_LE(smallest.height(), 614 - shell::windows::kWindowFrame.height());
 }

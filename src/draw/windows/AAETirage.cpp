@@ -77,6 +77,8 @@ TfrmAAETirage::TfrmAAETirage(ShellServices& services, const draw::DrawStart& sta
   setObjectName(QStringLiteral("frmAAETirage"));
   buildPage();
   MajCaptionNv();
+  for (QPushButton* button : {Button3, Button4, Button8, Button7, BtnMultiEcr})
+    draw::fitToCaption(*button);
   FormCreation(start, hooks);
 }
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +40,13 @@ void holdWidestOf(QLabel& label, const QStringList& texts) {
   QSizePolicy policy = label.sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   label.setSizePolicy(policy);
+}
+
+void fitToCaption(QPushButton& button) {
+  const QStyle* style = button.style();
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+  button.setMinimumWidth(button.fontMetrics().horizontalAdvance(button.text()) + margins);
 }
 
 } // namespace draw

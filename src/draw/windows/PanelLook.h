@@ -4,6 +4,7 @@
 
 class QColor;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The look the draw's screens give their panels and captions.
@@ -16,5 +17,8 @@ QLabel* boldLabel(int pointSize = 0);
 // Keeps `label` as wide as the widest of `texts` in its font, shown or hidden, so that the controls
 // beside it keep their places whichever it shows.
 void holdWidestOf(QLabel& label, const QStringList& texts);
+// Lets `button` be as narrow as its caption needs, below the width the style gives every button
+// (80 px in Fusion): a short caption ("--", "+") leaves the room to the board on a small screen.
+void fitToCaption(QPushButton& button);
 
 } // namespace draw

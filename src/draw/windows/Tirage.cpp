@@ -6,6 +6,7 @@
 #include "draw/windows/CartePanel.h"
 #include "draw/windows/HallBoard.h"
 #include "draw/windows/NumberBoard.h"
+#include "draw/windows/PanelLook.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/FittedPicture.h"
 #include "platform/windows/Led.h"
@@ -112,6 +113,8 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
   Timer->setInterval(200);
   connectControls();
   MajCaptionNv();
+  for (QPushButton* button : {Button3, Button4, Button7, Button13, Button14, BntMultiEcran})
+    draw::fitToCaption(*button);
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());
 }

@@ -61,7 +61,7 @@ void BM_ScannedCardAssignedAndCommitted(benchmark::State& state) {
     for (QChar c : code)
       reader.digit(c);
     for (const platform::ReadCode& read : reader.endOfRun(true).read)
-      if (read.ofTheGame) scanned = read.twelveDigits.right(5);
+      if (read.ofTheGame) scanned = read.digits.right(5);
     QHash<QString, sales::CardInfo> info;
     sales::readCards(game.path(), {scanned}, info);
     const sales::DistributionPlan plan = sales::planDistribution(

@@ -18,6 +18,13 @@ bool atReadersPace(const QList<quint64>& stamps) {
   return stamps.back() - stamps.front() <= quint64(stamps.size() - 1) * kReaderMsAKey;
 }
 
+// How many of the last keys, `stamps` being theirs, came at a reader's pace.
+qsizetype readersTail(const QList<quint64>& stamps) {
+  for (qsizetype keys = stamps.size(); keys > 1; --keys)
+    if (atReadersPace(stamps.sliced(stamps.size() - keys))) return keys;
+  return 0;
+}
+
 bool isValidCode(const QString& digits, qsizetype end) {
   if (end < kWithCheckDigit || end > digits.size()) return false;
   const QString code = digits.sliced(end - kWithCheckDigit, kWithCheckDigit);
@@ -48,7 +55,16 @@ bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
   digits_.remove(0, length);
   contents_.remove(0, length);
   stamps_.remove(0, length);
-  if (run.size() < kCodeDigits) return false;
+  if (run.size() < kCodeDigits) {
+    // A shorter code is the digits that came at a reader's pace, where it may not be typing.
+    const qsizetype readers = readersTail(stamps);
+    if (readers < kShortestCode || contents.contains(FieldContent::FreeText) ||
+        contents.contains(FieldContent::Untyped))
+      return false;
+    step.read.append({run.right(readers), false});
+    step.takeBack += int(readers) + (readers == run.size() ? prefixKeys : 0);
+    return true;
+  }
   const bool withCheckDigit = isValidCode(run, run.size());
   const qsizetype codeLength = withCheckDigit ? kWithCheckDigit : kCodeDigits;
   const QList<FieldContent> codeContents = contents.sliced(contents.size() - codeLength);
@@ -121,13 +137,15 @@ ScanStep ScanDetector::character(QChar character) {
   return step;
 }
 
-ScanStep ScanDetector::endOfRun(bool enter) {
+ScanStep ScanDetector::endOfRun(bool enter, quint64 stampMs) {
   ScanStep step;
   reportGameCode(step);
-  // The Enter after a code's digits presses nothing, even where they stay as typed.
+  // The Enter after a code's digits presses nothing, even where they stay as typed: after as
+  // many digits as a card's code, or after a reader's run of any length.
   const bool asLongAsACode = digits_.size() >= kCodeDigits;
+  const bool readersEnter = readersTail(QList<quint64>(stamps_) << stampMs) > kShortestCode;
   endRunAt(digits_.size(), step);
-  step.swallow = enter && (gamesEnter_ || asLongAsACode);
+  step.swallow = enter && (gamesEnter_ || asLongAsACode || readersEnter);
   gamesEnter_ = false;
   prefix_.clear();
   checkDigit_ = -1;

@@ -14,26 +14,35 @@
 //   the run reach no window. It is reported once those keys are done: at its Enter, or at the
 //   next key or click when the reader sends none.
 // - Any other code is known only when its run ends: its last thirteen digits when they end
-//   with their check digit, else its last twelve, so digits typed before it stay. Where one of
+//   with their check digit, else its last twelve, so digits typed before it stay. A shorter run
+//   (an EAN-8, a code no game knows) is a code once its keys came at a reader's pace: its digits
+//   that did. Where one of
 //   its digits reached a free-text field, a run of digits (a phone number) is what a person
 //   typed and stays, unless it is a whole code (its check digit right) whose keys came at a
 //   reader's pace; so is a run of keys that typed nothing (a person's arrows on the keypad).
 //   Its Enter is held back in either case, so that a reader's Enter presses no button and
-//   answers no question.
+//   answers no question; so is the Enter that ends any run of digits at a reader's pace, however
+//   short, while a person's Enter after typed digits acts.
 // An AIM symbology identifier before a code ("]E0": "]", a letter, a digit) is part of the
 // code: it leaves the field with the code's digits, and stays as typed when no code follows.
 // Nothing is held back past the run's end.
 namespace platform {
 
-// The most a reader takes a key on average: a person types a run of digits well over 60 ms a key.
-inline constexpr quint64 kReaderMsAKey = 30;
+// The most a reader takes a key on average over a run of keys: readers send 1 to 35 ms a key
+// (slow and Bluetooth ones 31-35); a person's run of digits comes at 80 to 200 ms a key, and a
+// quick roll of a few keys averages well above this once the run holds four keys or more. A held
+// key's repeats, which may come this fast, are no reader's keys.
+inline constexpr quint64 kReaderMsAKey = 40;
+// The fewest digits a reader's run holds: fewer, even at a reader's pace, are a person's roll
+// of keys (a quantity and Enter).
+inline constexpr qsizetype kShortestCode = 4;
 
 // What the field a digit reaches holds: a number or a card selection, or free text; or none,
 // its key typing nothing there (a keypad's with NumLock off), so that it counts as in free text.
 enum class FieldContent { Number, FreeText, Untyped };
 
 struct ReadCode {
-  QString twelveDigits;
+  QString digits;         // the twelve of a card's code, or all of a shorter one
   bool ofTheGame = false; // one of the current game's cards
 };
 
@@ -56,8 +65,8 @@ public:
   ScanStep digit(QChar digit, FieldContent field = FieldContent::Number, quint64 stampMs = 0);
   // A key that types another character: it ends the run, or begins or goes on with a prefix.
   ScanStep character(QChar character);
-  // The run ends: with Enter (`enter`), another key or a click.
-  ScanStep endOfRun(bool enter);
+  // The run ends: with Enter (`enter`, stamped `stampMs`), another key or a click.
+  ScanStep endOfRun(bool enter, quint64 stampMs = 0);
   // Forgets the digits typed; the game's code just read is still reported, its check digit and
   // Enter still held back.
   void clearDigits();

@@ -244,6 +244,18 @@ TEST(HallEvening, DistributionAndDirectSaleWithReader) {
   EXPECT_FALSE(
       XSession::happensWithin([&] { return session.screenshot().copy(kSaleTotal) != totalOfTwo; }, 1500))
       << "Enter left the keyboard in the quantity";
+  // With the keyboard on "Validate", a reader's Enter clicks it whatever the code's length: an
+  // EAN-8 and another game's EAN-13 sell nothing, and each is said.
+  for (const QString& code : {QStringLiteral("96385074"), kAnotherGamesCode}) {
+    session.click(kSaleQuantity);
+    session.key(QStringLiteral("ctrl+a"));
+    session.type(QStringLiteral("2"));
+    session.key(QStringLiteral("Tab"));
+    before = session.windows();
+    session.type(code + QLatin1Char('\n'));
+    EXPECT_EQ(answerNewWindow(before), QLatin1String("Information")) << code.toStdString() << " went unsaid";
+    EXPECT_EQ(cardsInState(home, kSaleGame, QStringLiteral("J")), inPlay) << "a reader's Enter sold cards";
+  }
   session.click(kSaleName);
   session.type(QStringLiteral("Martin"));
   before = session.windows();

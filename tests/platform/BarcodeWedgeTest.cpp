@@ -1,4 +1,6 @@
 #include "platform/windows/BarcodeWedge.h"
+#include "platform/windows/EnterRule.h"
+#include "platform/windows/ReaderFields.h"
 #include "support/ReaderKeys.h"
 #include "support/RecordingNotices.h"
 
@@ -6,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,8 +22,14 @@ struct Window {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(field = new QLineEdit);
     layout->addWidget(list = new QComboBox);
+    layout->addWidget(text = new QLineEdit);
+    layout->addWidget(button = new QPushButton("Validate"));
     layout->addWidget(spare = new QLineEdit);
     list->setEditable(true);
+    platform::markNumberField(field);
+    platform::markNumberField(list->lineEdit());
+    enterRule.take(*button);
+    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
     window.show();
     window.activateWindow();
     field->setFocus();
@@ -31,11 +40,15 @@ struct Window {
   }
   RecordingNotices notices;
   QWidget window;
-  QLineEdit* field;
+  QLineEdit* field; // a quantity
   QComboBox* list;
+  QLineEdit* text; // free text
+  QPushButton* button;
   QLineEdit* spare;
+  platform::EnterRule enterRule;
   platform::BarcodeWedge wedge{&window};
   QStringList codes;
+  int clicks = 0;
 };
 
 } // namespace
@@ -130,22 +143,66 @@ TEST(BarcodeWedgeTest, TwoCodesInOneBurstAreReadApart) {
   }
 }
 
-// A free-text field keeps every run of digits typed into it, another game's code included,
-// without a message; the game's code is still read there.
+// A free-text field, which is what a field holds unless it says otherwise, keeps every run of
+// digits a person typed into it, another game's code included, without a message; the game's
+// code is still read there.
 TEST(BarcodeWedgeTest, AFreeTextFieldKeepsItsDigitsSaveTheGamesCode) {
   Window w;
-  w.wedge.setFreeTextFields({w.field});
+  w.text->setFocus();
   typeAsReader(w.window, "0033612345678\r");
-  EXPECT_EQ(w.field->text(), "0033612345678");
-  w.field->setText("Tel ");
+  EXPECT_EQ(w.text->text(), "0033612345678");
+  w.text->setText("Tel ");
   typeAsReader(w.window, "1234567000428\r");
-  EXPECT_EQ(w.field->text(), "Tel ");
+  EXPECT_EQ(w.text->text(), "Tel ");
   EXPECT_EQ(w.codes, QStringList{"123456700042"});
   w.list->setFocus(); // a number field: the same digits are a code, its last twelve taken out and said
   typeAsReader(w.window, "0033612345678\r");
   EXPECT_EQ(w.list->currentText(), "0");
   QCoreApplication::processEvents();
   EXPECT_EQ(w.notices.texts(), QStringList{"This card belongs to another game."});
+}
+
+// A code taken out of a field leaves nothing in what follows the field's edits (a banner on the
+// hall, a preview, a stored text), in free text as in a number field.
+TEST(BarcodeWedgeTest, ACodeTakenOutLeavesNothingInWhatFollowsTheField) {
+  Window w;
+  for (QLineEdit* field : {w.text, w.field}) {
+    SCOPED_TRACE(field == w.text ? "free text" : "number");
+    QString followed;
+    const QMetaObject::Connection following =
+        QObject::connect(field, &QLineEdit::textEdited, [&](const QString& text) { followed = text; });
+    field->setFocus();
+    QTest::keyClicks(field, "Lot ");
+    typeAsReader(w.window, "7654321000428\r", 5);
+    EXPECT_EQ(field->text(), "Lot ");
+    EXPECT_EQ(followed, "Lot ");
+    typeAsReader(w.window, "Bingo ");
+    typeAsReader(w.window, "1234567000428\r", 5); // the game's code
+    EXPECT_EQ(followed, "Lot Bingo ");
+    EXPECT_EQ(field->cursorPosition(), 10);
+    QObject::disconnect(following);
+  }
+  EXPECT_EQ(w.codes, (QStringList{"123456700042", "123456700042"}));
+}
+
+// A reader's Enter clicks no focused button, whatever its code's length (an EAN-8, a code no
+// game knows, another game's, the game's); a person's Enter after typed digits does. Each code
+// not the game's is said.
+TEST(BarcodeWedgeTest, AReadersEnterClicksNoButtonWhateverTheCodesLength) {
+  Window w;
+  for (const char* code : {"96385074\r", "1234\r", "7654321000428\r", "1234567000428\r"}) {
+    SCOPED_TRACE(code);
+    w.notices.clear();
+    w.button->setFocus();
+    typeAsReader(w.window, code, 8);
+    EXPECT_EQ(w.clicks, 0) << "a reader's Enter clicked the focused button";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.notices.texts().size(), w.codes.isEmpty() ? 1 : 0);
+  }
+  typeAsReader(w.window, "96385074\r", 120);
+  EXPECT_EQ(w.clicks, 1) << "a person's Enter clicked nothing";
+  typeAsReader(w.window, "12\r", 8); // a quantity and Enter as fast as a reader's
+  EXPECT_EQ(w.clicks, 2);
 }
 
 TEST(BarcodeWedgeTest, TypingLeavesEveryKeyToTheField) {

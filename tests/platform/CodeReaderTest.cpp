@@ -10,10 +10,12 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -90,6 +92,7 @@ struct ReaderHall {
   ReaderHall() {
     auto* takingLayout = new QVBoxLayout(&taking);
     takingLayout->addWidget(takingField = new QLineEdit("2"));
+    platform::markNumberField(takingField);
     takingLayout->addWidget(spare = new QLineEdit);
     takingLayout->addWidget(takingList = new QComboBox);
     takingList->addItems({"Loto", "Bingo"});
@@ -103,6 +106,9 @@ struct ReaderHall {
     platform::markNumberField(drawField);
     otherLayout->addWidget(textField = new QLineEdit);
     otherLayout->addWidget(drawButton = new QPushButton("Draw"));
+    otherLayout->addWidget(games = new QListWidget);
+    games->addItems({"Loto", "Bingo", "Spring", "Autumn"});
+    games->setCurrentRow(1);
     drawButton->setDefault(true);
     QObject::connect(drawButton, &QPushButton::clicked, [this] { ++pressed; });
     QObject::connect(&question, &QMessageBox::finished, [this] { answered = true; });
@@ -130,6 +136,7 @@ struct ReaderHall {
   QLineEdit* drawField;
   QLineEdit* textField;
   QPushButton* drawButton;
+  QListWidget* games;
   QMessageBox question{QMessageBox::Question, "", "Are you sure?", QMessageBox::Yes | QMessageBox::No,
                        &other};
   QMessageBox note{QMessageBox::Information, "", "This card belongs to another game.", QMessageBox::Ok,
@@ -281,6 +288,31 @@ TEST(CodeReaderTest, AKeypadReadersDoubleDigitsInOneMillisecondAreNoHeldKey) {
     EXPECT_EQ(hall.notices.texts(), held ? QStringList{} : QStringList{kReaderCodeDropped});
     EXPECT_EQ(hall.answered, held) << "the Enter after the keys";
   }
+}
+
+// A keypad reader with NumLock off types Home, End, Down...: none of its keys moves the list that
+// has the keyboard, its first included, held back until the next key tells by its stamp. A
+// person's keypad key moves it, once the next key or a moment tells it was no reader's.
+TEST(CodeReaderTest, AKeypadReadersKeysMoveNoList) {
+  ReaderHall hall;
+  hall.other.activateWindow();
+  hall.games->setFocus();
+  QWindow* window = hall.other.windowHandle();
+  ASSERT_TRUE(window);
+  ulong stamp = 5000;
+  for (const char* code : {"7654321000428\r", "1234567000428\r", "2000000000008\r", "96385074\r"}) {
+    SCOPED_TRACE(code);
+    sendReaderKeys(window, code, ReaderLayout::KeypadNumLockOff, stamp, 4);
+    stamp += 2000;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hall.games->currentRow(), 1) << "a reader's key moved the list";
+    EXPECT_EQ(hall.pressed, 0);
+  }
+  sendReaderKeys(window, "2", ReaderLayout::KeypadNumLockOff, stamp); // a person's Down
+  sendReaderKeys(window, "x", ReaderLayout::Us, stamp + 300);
+  EXPECT_EQ(hall.games->currentRow(), 2) << "a person's key was lost";
+  sendReaderKeys(window, "2", ReaderLayout::KeypadNumLockOff, stamp + 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hall.games->currentRow() == 3; })) << "a person's key was lost";
 }
 
 // A code ended by a key that opens a question (Escape in an editor): its notice, shown after,

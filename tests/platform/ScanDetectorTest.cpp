@@ -9,7 +9,8 @@
 namespace {
 
 // Keys typed into one field: digits, "\r" (Enter), "|" (a click) or another character, each
-// `msAKey` after the one before as the window system stamps them (0: unstamped keys). Digits
+// `msAKey` after the one before as the window system stamps them (0: unstamped keys); "_" is a
+// second's pause. Digits
 // typed with `Untyped` reach the field as keys that type nothing.
 // Answers what the field ends with ("E" for an Enter that reached it) and the codes read,
 // each as "game:" or "other:" and its twelve digits.
@@ -24,17 +25,22 @@ Typed typeInto(platform::ScanDetector& detector, const QString& keys,
   QStringList beforeDigit; // the field before each digit it took
   quint64 stamp = msAKey ? 5000 : 0;
   for (QChar key : keys) {
+    if (key == u'_') {
+      stamp += msAKey ? 1000 : 0;
+      continue;
+    }
     stamp += msAKey;
-    const platform::ScanStep step = key.isDigit()                 ? detector.digit(key, content, stamp)
-                                    : key == u'\r' || key == u'|' ? detector.endOfRun(key == u'\r')
-                                                                  : detector.character(key);
+    const platform::ScanStep step = key.isDigit()  ? detector.digit(key, content, stamp)
+                                    : key == u'\r' ? detector.endOfRun(true, stamp)
+                                    : key == u'|'  ? detector.endOfRun(false)
+                                                   : detector.character(key);
     if (step.takeBack > 0) {
       // As the filter does: digits taken back before are out of the field already.
       typed.field = beforeDigit[std::max<qsizetype>(0, beforeDigit.size() - step.takeBack)];
       beforeDigit.clear();
     }
     for (const platform::ReadCode& code : step.read)
-      typed.codes << (code.ofTheGame ? "game:" : "other:") + code.twelveDigits;
+      typed.codes << (code.ofTheGame ? "game:" : "other:") + code.digits;
     if (step.swallow || key == u'|') continue;
     if (key.isDigit() || step.keep) beforeDigit << typed.field;
     if (key.isDigit() && content == platform::FieldContent::Untyped) continue;
@@ -58,9 +64,19 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyAReadersOutOfFreeText
     FieldContent content = FieldContent::Number;
     quint64 msAKey = 10;
   } cases[] = {
-      {"12\r", "12E", {}}, // a person's quantity and Enter
-      {"12345670004\r", "12345670004E", {}},
-      {"1234567x00042\r", "1234567x00042E", {}},
+      {"12\r", "12E", {}}, // a person's quantity and Enter, even as fast as a reader
+      {"123\r", "123E", {}},
+      {"12345670004\r", "12345670004E", {}, FieldContent::Number, 120},
+      {"1234567x00042\r", "1234567x00042E", {}, FieldContent::Number, 120},
+      // A shorter code (an EAN-8, one no game knows) at a reader's pace, and its Enter, go.
+      {"96385074\r", "", {"other:96385074"}},
+      {"1234\r", "", {"other:1234"}},
+      {"12345670004\r", "", {"other:12345670004"}},
+      {"2x96385074\r", "2x", {"other:96385074"}},
+      {"2_96385074\r", "2", {"other:96385074"}}, // a digit typed a moment before stays
+      {"96385074_\r", "E", {"other:96385074"}},  // a person's Enter a moment after acts
+      {"96385074|", "", {"other:96385074"}},
+      {"96385074\r", "96385074E", {}, FieldContent::Number, 120},
       {"1234567000428\r", "", {"game:123456700042"}},
       // Taken out at its twelfth digit, reported once its keys are done.
       {"1234567000428", "", {}},
@@ -106,13 +122,18 @@ TEST(ScanDetectorTest, ACodeIsTakenOutOfANumberFieldAndOnlyAReadersOutOfFreeText
       {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText, 0},   // unstamped: no reader's
       // ... and by a reader: a whole code goes, the game's at any pace.
       {"7654321000428\r", "", {"other:765432100042"}, FieldContent::FreeText},
+      {"7654321000428\r", "", {"other:765432100042"}, FieldContent::FreeText, 38}, // a slow reader
+      {"7654321000428\r", "7654321000428", {}, FieldContent::FreeText, 60},        // a quick person
       {"765432100042\r", "765432100042", {}, FieldContent::FreeText},
+      {"96385074\r", "96385074", {}, FieldContent::FreeText}, // its Enter presses nothing
+      {"96385074\r", "96385074E", {}, FieldContent::FreeText, 120},
       {"51234567000428\r", "5", {"game:123456700042"}, FieldContent::FreeText, 120},
       // Keys that typed nothing (a keypad with NumLock off): a reader's code, a person's arrows.
       {"7654321000428\r", "", {"other:765432100042"}, FieldContent::Untyped},
       {"1234567000428\r", "", {"game:123456700042"}, FieldContent::Untyped, 120},
       {"2222222222222\r", "", {}, FieldContent::Untyped, 120},
       {"22\r", "E", {}, FieldContent::Untyped, 120},
+      {"96385074\r", "", {}, FieldContent::Untyped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

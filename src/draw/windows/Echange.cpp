@@ -8,6 +8,7 @@
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/ReaderFields.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "shell/BarcodeHelp.h"
 #include "shell/MsgLang.h"
@@ -216,6 +217,7 @@ void TfrmEchange::buildDesign() {
   EdtEvacBarcode = new QLineEdit("EdtEvac", this);
   EdtEvacBarcode->move(-500, 0);
   EdtEvacBarcode->installEventFilter(this);
+  platform::markNumberField(EdtEvacBarcode);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(50);

@@ -22,12 +22,6 @@ BarcodeWedge::BarcodeWedge(QWidget* window) : window_(window) {
 
 BarcodeWedge::~BarcodeWedge() { CodeReader::forget(this); }
 
-void BarcodeWedge::setFreeTextFields(const QList<QLineEdit*>& fields) {
-  freeTextFields_.clear();
-  for (QLineEdit* field : fields)
-    freeTextFields_.append(field);
-}
-
 void BarcodeWedge::setOtherGameNotice(const QString& title, const QString& text) {
   noticeTitle_ = title;
   noticeText_ = text;
@@ -78,15 +72,17 @@ QChar readerCharacter(const QKeyEvent* key, bool heldKey) {
 
 bool isReaderDigit(QChar character) { return character >= u'0' && character <= u'9'; }
 
-} // namespace
-
-// A window that takes codes names its free-text fields; in any other, a field holds what it
-// shows it holds. Where no field has the focus (a button, a list, a question), any code goes.
-FieldContent BarcodeWedge::contentOf(const QLineEdit* field) const {
-  if (!field) return FieldContent::Number;
-  if (freeTextFields_.contains(field)) return FieldContent::FreeText;
-  return window_ ? FieldContent::Number : fieldContent(field);
+// Puts back what `field` held as an edit of its own, so that whatever follows its edits (a
+// banner on the hall, a preview, a stored setting) follows it back too.
+void putBackAsEdited(QLineEdit& field, const QString& text, int cursor) {
+  if (field.text() != text) {
+    field.selectAll();
+    field.insert(text);
+  }
+  field.setCursorPosition(cursor);
 }
+
+} // namespace
 
 // Before a digit reaches the field of `window` that has the focus, what the field holds is kept,
 // to be put back should the digit turn out to be part of a code.
@@ -105,11 +101,12 @@ bool BarcodeWedge::act(const ScanStep& step) {
   // Each field goes back to what it held before the first of the code's digits it took,
   // then the window to its state before the code's first digit.
   const qsizetype first = std::max<qsizetype>(0, typed_.size() - step.takeBack);
-  for (qsizetype i = typed_.size() - 1; i >= first; --i) {
+  QList<const QLineEdit*> putBack;
+  for (qsizetype i = first; i < typed_.size(); ++i) {
     const BeforeDigit& before = typed_[i];
-    if (!before.field) continue;
-    before.field->setText(before.text);
-    before.field->setCursorPosition(before.cursor);
+    if (!before.field || putBack.contains(before.field)) continue;
+    putBack.append(before.field);
+    putBackAsEdited(*before.field, before.text, before.cursor);
   }
   if (step.takeBack > 0 && first < typed_.size()) {
     const BeforeDigit before = typed_[first];
@@ -124,7 +121,7 @@ bool BarcodeWedge::act(const ScanStep& step) {
       if (focusBeforeCode_ && spareField_ && spareField_->window()->focusWidget() == spareField_)
         focusBeforeCode_->setFocus(Qt::OtherFocusReason);
       focusBeforeCode_ = nullptr;
-      gameCodeRead(code.twelveDigits);
+      gameCodeRead(code.digits);
     } else {
       say(noticeTitle_, window_ ? noticeText_ : CodeReader::instance().droppedNotice(keyWindow_));
     }
@@ -165,12 +162,13 @@ void BarcodeWedge::gameCodeRead(const QString& twelveDigits) {
 
 // What the detector makes of a key typed in `window`.
 ScanStep BarcodeWedge::scan(ScanDetector& detector, const QObject* window, const QKeyEvent* key) const {
-  if (isEnter(key)) return detector.endOfRun(true);
+  if (isEnter(key)) return detector.endOfRun(true, key->timestamp());
   const QChar character = readersCharacter(key);
   if (isReaderDigit(character)) {
     const FieldContent content =
-        key->text().isEmpty() ? FieldContent::Untyped : contentOf(focusedField(window));
-    return detector.digit(character, content, key->timestamp());
+        key->text().isEmpty() ? FieldContent::Untyped : fieldContent(focusedField(window));
+    // A held key's repeats come at a reader's pace, but from a person.
+    return detector.digit(character, content, repeats_.heldRepeat(*key) ? 0 : key->timestamp());
   }
   // A key that types nothing does not break a run.
   return character.isNull() ? ScanStep{} : detector.character(character);
@@ -198,7 +196,32 @@ bool BarcodeWedge::altF4() const {
          (sinceAltKey_.isValid() && sinceAltKey_.elapsed() < kMomentMs);
 }
 
+// A keypad's key that types nothing (NumLock off) may be a reader's first: it moves nothing (a
+// list's row, a cursor) until the next key tells by its stamp, or until no reader's key came.
+void BarcodeWedge::holdUntypedKey(QObject* window, const QKeyEvent& key) {
+  constexpr int kLongestWaitMs = 100;
+  untypedKey_.reset(key.clone());
+  untypedKeyWindow_ = window;
+  if (!untypedKeyTimer_) {
+    untypedKeyTimer_ = new QTimer(this);
+    untypedKeyTimer_->setSingleShot(true);
+    connect(untypedKeyTimer_, &QTimer::timeout, this, [this] { letUntypedKeyThrough(); });
+  }
+  untypedKeyTimer_->start(kLongestWaitMs);
+}
+
+// The key held back was a person's: it reaches the window now, before the key that told so.
+void BarcodeWedge::letUntypedKeyThrough() {
+  if (untypedKeyTimer_) untypedKeyTimer_->stop();
+  const std::unique_ptr<QKeyEvent> key = std::move(untypedKey_);
+  if (!key || !untypedKeyWindow_) return;
+  replaying_ = true;
+  QCoreApplication::sendEvent(untypedKeyWindow_, key.get());
+  replaying_ = false;
+}
+
 bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
+  if (replaying_) return false;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
     keyWindow_ = widgetOfWindow(watched);
   switch (event->type()) {
@@ -208,7 +231,10 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
       return true;
     }
     return false;
-  case QEvent::MouseButtonPress: act(detector_.endOfRun(false)); return false;
+  case QEvent::MouseButtonPress:
+    letUntypedKeyThrough();
+    act(detector_.endOfRun(false));
+    return false;
   case QEvent::KeyRelease: {
     // A key held back is let go unseen too: a field that acts when a key is let go (a
     // selection field) sees none of a code's keys.
@@ -232,13 +258,22 @@ bool BarcodeWedge::handle(QObject* watched, QEvent* event) {
   if (key->key() == Qt::Key_Alt) sinceAltKey_.start();
   if (window_ && key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) return true;
   const bool digit = !isEnter(key) && isReaderDigit(readersCharacter(key));
-  // A reader's keypad key with NumLock off moves no focus, cursor or selection.
+  // A reader's keypad key with NumLock off moves no focus, cursor or selection: the one held
+  // back before it was the reader's too.
   const bool readersUntyped = readersUntypedKey(key);
+  if (readersUntyped)
+    untypedKey_.reset();
+  else
+    letUntypedKeyThrough();
   const ScanStep step = scan(detector_, watched, key);
   repeats_.pressed(*key);
   const bool swallow = act(step) || readersUntyped;
   if ((digit || step.keep) && !step.swallow) keepField(watched); // before the key reaches the field
   if (swallow) heldKeys_.append(key->key());
+  if (!swallow && digit && key->text().isEmpty()) {
+    holdUntypedKey(watched, *key);
+    return true;
+  }
   return swallow;
 }
 

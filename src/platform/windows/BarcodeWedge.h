@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
 class QLineEdit;
+class QTimer;
 
 // A keyboard-wedge scanner types the twelve digits of a card's code (the game's seven-digit
 // identifier, then the five-digit card number), a check digit and Enter, as ordinary
@@ -30,7 +32,9 @@ class QLineEdit;
 // field unless its keys came at a reader's pace; it never moves the focus. A run may go on in a message that
 // took the focus meanwhile. The window's digits are read by the key pressed as well as by the character it
 // types, so that a reader set for another keyboard layout, or typing on the keypad with NumLock off, still
-// reads.
+// reads; a keypad's key that types nothing reaches the window only once the next key's stamp (or a
+// moment without one) tells it was a person's, so that a reader's first key moves no list. Which
+// fields hold free text, the reader asks `fieldContent`.
 namespace platform {
 
 class BarcodeWedge : public QObject {
@@ -46,10 +50,6 @@ public:
   // The current game's identifier; empty recognises no code as the game's.
   void setGameCode(const QString& code) { detector_.setGameCode(code); }
   void setSpareField(QWidget* field) { spareField_ = field; }
-  // The window's fields that hold free text (names, phone numbers, addresses, searches, notes);
-  // any other field of a window that takes codes holds a number or a card selection. The
-  // reader's own wedge asks each field (`fieldContent`).
-  void setFreeTextFields(const QList<QLineEdit*>& fields);
   // The message that a code of another game brings.
   void setOtherGameNotice(const QString& title, const QString& text);
   // `FBarcode`: every move empties it; a code read after a move is read again.
@@ -85,9 +85,10 @@ private:
   void keepField(const QObject* window);
   // A keypad's key that types nothing, stamped at a reader's pace after the key before.
   bool readersUntypedKey(const QKeyEvent* key) const;
+  void holdUntypedKey(QObject* window, const QKeyEvent& key);
+  void letUntypedKeyThrough();
   // The character a reader's key stands for, a keypad's digit with NumLock off included.
   QChar readersCharacter(const QKeyEvent* key) const;
-  FieldContent contentOf(const QLineEdit* field) const;
   bool act(const ScanStep& step);
   void say(const QString& title, const QString& text);
   void gameCodeRead(const QString& twelveDigits);
@@ -102,8 +103,11 @@ private:
   ScanDetector detector_;
   QList<BeforeDigit> typed_; // one for each of the last digits typed, the last one last
   QPointer<QWidget> spareField_;
-  QList<QPointer<QLineEdit>> freeTextFields_;
-  QList<int> heldKeys_;               // held back as they went down, not yet let go
+  QList<int> heldKeys_;                   // held back as they went down, not yet let go
+  std::unique_ptr<QKeyEvent> untypedKey_; // a keypad's key that typed nothing, held back until the next key
+  QPointer<QObject> untypedKeyWindow_;
+  QTimer* untypedKeyTimer_ = nullptr;
+  bool replaying_ = false;            // the key held back goes through
   QPointer<QWidget> focusBeforeCode_; // where the focus was when the game's code moved it to the spare field
   QString noticeTitle_, noticeText_;
   QPointer<QWidget> keyWindow_; // the window the last key or click came to: a notice is about it

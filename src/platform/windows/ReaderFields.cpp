@@ -13,6 +13,7 @@ constexpr char kNumberFieldProperty[] = "pellandraNumberField";
 void markNumberField(QLineEdit* field) { field->setProperty(kNumberFieldProperty, true); }
 
 FieldContent fieldContent(const QLineEdit* field) {
+  if (!field) return FieldContent::Number; // a button, a list, a question: any code goes
   if (field->property(kNumberFieldProperty).toBool()) return FieldContent::Number;
   if (qobject_cast<const QAbstractSpinBox*>(field->parentWidget())) return FieldContent::Number;
   if (const QValidator* validator = field->validator()) {

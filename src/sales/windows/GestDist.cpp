@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/ReaderFields.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/Distribution.h"
 #include "sales/GameCards.h"
@@ -162,6 +163,7 @@ void TfrmGestDist::buildDesign() {
   EdtEvacuerCodeBarre = new QLineEdit(this);
   EdtEvacuerCodeBarre->move(-500, 0);
   EdtEvacuerCodeBarre->installEventFilter(this);
+  platform::markNumberField(EdtEvacuerCodeBarre);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(50);
@@ -274,9 +276,6 @@ void TfrmGestDist::initialFrm() {
     wedge_->keepWindowState = [this] { return inputs_->keepSelection(); };
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
-    // The participant and the player search keep the digits typed into them (a phone number).
-    const sales::windows::HolderEdits holder = holderPanel.edits;
-    wedge_->setFreeTextFields(QList<QLineEdit*>(holder.begin(), holder.end()) << Edit9);
   }
   BtnBarcode->setVisible(barcodes);
   if (sales::windows::fillGames(services_, ComboBox1)) ComboBox1Change();

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "platform/windows/ReaderFields.h"
 #include "printing/CardPrintLines.h"
 #include "printing/CardStyles.h"
 #include "printing/windows/ImpMain.h"
@@ -122,6 +123,7 @@ QVBoxLayout* TfrmVDir::buildSalePanel() {
   big.setBold(true);
   Edit9->setFont(big);
   Edit9->installEventFilter(this);
+  platform::markNumberField(Edit9);
   connect(Edit9, &QLineEdit::textChanged, this, [this] { showTotal(); });
   (new QVBoxLayout(GroupBox1))->addWidget(Edit9);
   Button1 = new QPushButton;
@@ -195,6 +197,7 @@ void TfrmVDir::buildOptions() {
   Edit1 = new QLineEdit("0,00");
   Edit1->setMaxLength(10);
   Edit1->installEventFilter(this);
+  platform::markNumberField(Edit1);
   const auto priceRadio = [this](bool on) {
     return settingRadio([this, on] {
       settings::SalePriced.write(on);
@@ -347,9 +350,6 @@ void TfrmVDir::initialFrm() {
     wedge_ = std::make_unique<platform::BarcodeWedge>(this);
     wedge_->setOtherGameNotice(services_.text(texts::NoteTitle),
                                services_.text(texts::CardBelongsToAnotherGame));
-    // The buyer and the card texts keep the digits typed into them (a phone number).
-    wedge_->setFreeTextFields(QList<QLineEdit*>(holderPanel.edits.begin(), holderPanel.edits.end())
-                              << Memo1 << Memo2 << Memo3 << Memo4);
   }
   if (!sales::windows::fillGames(services_, ComboBox1)) return;
   ComboBox1Change();

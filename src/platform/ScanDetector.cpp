@@ -31,30 +31,10 @@ bool isValidCode(const QString& digits, qsizetype end) {
   return ean13::checkDigit(code.left(kCodeDigits)) == code.back().digitValue();
 }
 
-} // namespace
-
-bool ScanDetector::isGameCode(const QString& twelveDigits) const {
-  return !gameCode_.isEmpty() && twelveDigits.left(7) == gameCode_;
-}
-
-void ScanDetector::clearDigits() {
-  digits_.clear();
-  contents_.clear();
-  stamps_.clear();
-}
-
-void ScanDetector::reportGameCode(ScanStep& step) {
-  if (!gameCodeRead_.isEmpty()) step.read.append({std::exchange(gameCodeRead_, {}), true});
-}
-
-bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
-  const int prefixKeys = std::exchange(prefixKeys_, 0);
-  const QString run = digits_.left(length);
-  const QList<FieldContent> contents = contents_.first(length);
-  const QList<quint64> stamps = stamps_.first(length);
-  digits_.remove(0, length);
-  contents_.remove(0, length);
-  stamps_.remove(0, length);
+// Whether `run`, the digits a run ends with, is a code: it is taken out of the fields and
+// reported (true), unless a free-text field keeps it.
+bool takeCode(const QString& run, const QList<FieldContent>& contents, const QList<quint64>& stamps,
+              int prefixKeys, ScanStep& step) {
   if (run.size() < kCodeDigits) {
     // A shorter code is the digits that came at a reader's pace, where it may not be typing.
     const qsizetype readers = readersTail(stamps);
@@ -76,6 +56,34 @@ bool ScanDetector::endRunAt(qsizetype length, ScanStep& step) {
       {withCheckDigit ? run.right(kWithCheckDigit).left(kCodeDigits) : run.right(kCodeDigits), false});
   step.takeBack += int(codeLength) + (codeLength == run.size() ? prefixKeys : 0);
   return true;
+}
+
+} // namespace
+
+bool ScanDetector::isGameCode(const QString& twelveDigits) const {
+  return !gameCode_.isEmpty() && twelveDigits.left(7) == gameCode_;
+}
+
+void ScanDetector::clearDigits() {
+  digits_.clear();
+  contents_.clear();
+  stamps_.clear();
+}
+
+void ScanDetector::reportGameCode(ScanStep& step) {
+  if (!gameCodeRead_.isEmpty()) step.read.append({std::exchange(gameCodeRead_, {}), true});
+}
+
+bool ScanDetector::endRunAt(qsizetype length, ScanStep& step, bool onlyAtACode) {
+  const bool taken =
+      takeCode(digits_.left(length), contents_.first(length), stamps_.first(length), prefixKeys_, step);
+  // A person's digits run on: the digits after them may begin a reader's code.
+  if (!taken && onlyAtACode) return false;
+  prefixKeys_ = 0;
+  digits_.remove(0, length);
+  contents_.remove(0, length);
+  stamps_.remove(0, length);
+  return taken;
 }
 
 ScanStep ScanDetector::digit(QChar digit, FieldContent field, quint64 stampMs) {
@@ -120,12 +128,12 @@ ScanStep ScanDetector::digit(QChar digit, FieldContent field, quint64 stampMs) {
   // digit typed before it, ends where the next digit does not continue it. Of a code and a
   // digit before it that would both be valid, the first is taken once a second digit follows.
   if (typed == kWithCheckDigit + 1 && isValidCode(digits_, kWithCheckDigit) && !isValidCode(digits_, typed))
-    endRunAt(kWithCheckDigit, step);
+    endRunAt(kWithCheckDigit, step, true);
   else if (typed == kWithCheckDigit + 2 && isValidCode(digits_, kWithCheckDigit) &&
-           endRunAt(kWithCheckDigit, step))
+           endRunAt(kWithCheckDigit, step, true))
     ++step.takeBack; // the digit after it goes with it, as the next run's first
   else if (typed == kWithCheckDigit + 2 && isValidCode(digits_, typed - 1) && !isValidCode(digits_, typed))
-    endRunAt(typed - 1, step);
+    endRunAt(typed - 1, step, true);
   return step;
 }
 

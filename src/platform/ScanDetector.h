@@ -73,9 +73,9 @@ public:
 
 private:
   bool isGameCode(const QString& twelveDigits) const;
-  // Ends the run after its first `length` digits: the code they end with is taken out of the
-  // fields and reported (true), unless a free-text field keeps it; the rest begin the next run.
-  bool endRunAt(qsizetype length, ScanStep& step);
+  // Ends the run after its first `length` digits, reporting the code they end with; the rest
+  // begin the next run. `onlyAtACode`: a run that ends with no code goes on instead.
+  bool endRunAt(qsizetype length, ScanStep& step, bool onlyAtACode = false);
   void reportGameCode(ScanStep& step);
 
   QString gameCode_;

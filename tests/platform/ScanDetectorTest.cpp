@@ -152,3 +152,16 @@ TEST(ScanDetectorTest, WithoutAGameCodeEveryCodeIsAnotherGames) {
   EXPECT_EQ(typed.field, "");
   EXPECT_EQ(typed.codes, QStringList{"other:123456700042"});
 }
+
+// A person's digits right before a reader's code, no other key between (a phone number typed,
+// then a card read): they stay, and the code is read whole even where they and its first digit
+// would make a code of their own.
+TEST(ScanDetectorTest, APersonsDigitsRightBeforeACodeLeaveItWhole) {
+  platform::ScanDetector detector;
+  detector.setGameCode("4123456");
+  const Typed phone = typeInto(detector, "0033612345678", platform::FieldContent::FreeText, 120);
+  EXPECT_EQ(phone.field, "0033612345678");
+  const Typed code = typeInto(detector, "4123456004029\r", platform::FieldContent::FreeText, 5);
+  EXPECT_EQ(code.codes, QStringList{"game:412345600402"});
+  EXPECT_EQ(code.field, "");
+}

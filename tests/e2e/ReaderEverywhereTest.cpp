@@ -1,6 +1,7 @@
 // A bar-code reader left on all evening: read in the draw preparation, which takes codes, also
 // under a French layout, and in a draw screen, which takes none, through the X server only; a
-// person's phone number in the big-screen message stays as typed.
+// person's phone number in the big-screen message, the Draw Name and the banner stays as typed,
+// and a code read into the banner leaves nothing on the hall or in what is kept.
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "HallFiles.h"
@@ -19,6 +20,11 @@ constexpr QPoint kReaderExit{514, 519}, kReaderExitClose{553, 562};
 constexpr QPoint kReaderOtherEditions{635, 115};
 // A place of the audience screen where a click does nothing, from its top left.
 constexpr QPoint kReaderHallQuietPlace{100, 600};
+// The draw preparation's "Draw Name"; the draw screen's "Standing", its "Permanent - with Grid"
+// and the banner's field that page shows.
+constexpr QPoint kReaderDrawName{880, 624};
+constexpr QPoint kReaderStanding{536, 689}, kReaderWithGrid{640, 700}, kReaderBanner{796, 38};
+const QString kReaderPhone = QStringLiteral("Tel 0033612345678");
 
 // The horizontal extent of each line of the big-screen message's light letters in `shot`, top
 // line first.
@@ -90,6 +96,14 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   EXPECT_TRUE(XSession::waitUntil([&] { return inPlay(401); })) << "the card read went nowhere";
   EXPECT_FALSE(XSession::waitUntil([&] { return !inPlay(401); }, 3000))
       << "the double read took the card out";
+
+  // The Draw Name is free text: a person's phone number stays as typed, and brings no notice.
+  session.click(kReaderDrawName);
+  before = session.windows();
+  session.typeAsPerson(kReaderPhone);
+  EXPECT_FALSE(session.newWindowWithin(before, 1500))
+      << "a phone number in the Draw Name was taken for a code";
+  session.keepScreenshot(QStringLiteral("reader-draw-name-typed.png"));
 
   // A reader left on its US keyboard setting under a French layout: the number row it presses
   // types & é " ' ( - è _ ç à, and the card still goes into play.
@@ -171,4 +185,19 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitUntilGone(question));
   EXPECT_TRUE(session.exists(drawScreen)) << "the question's No closed the draw";
+
+  // The banner shows on the hall and is kept for the next draw as it is typed: a person's phone
+  // number stays there, and another game's code read into it leaves nothing, shown or kept.
+  session.activate(drawScreen);
+  ASSERT_TRUE(chooseFromMenu(session, kReaderStanding, kReaderWithGrid)) << "\"Standing\" gave no choice";
+  session.click(kReaderBanner);
+  session.key(QStringLiteral("ctrl+a"));
+  session.typeAsPerson(kReaderPhone + QLatin1Char(' '));
+  before = session.windows();
+  session.scan(QStringLiteral("7654321000428"));
+  const qulonglong bannerNotice = session.waitForNewWindow(before);
+  EXPECT_TRUE(bannerNotice) << "a code read into the banner went unsaid";
+  session.keepScreenshot(QStringLiteral("reader-banner-after-a-code.png"));
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.setting(QStringLiteral("TxtHtPE")) == kReaderPhone; }))
+      << "the banner kept " << session.setting(QStringLiteral("TxtHtPE")).toStdString();
 }

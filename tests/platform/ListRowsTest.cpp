@@ -88,6 +88,40 @@ TEST(ListRowsTest, TheRowHandlerFollowsTheRowHoweverItMoved) {
   }
 }
 
+// One click chooses: the handler runs once the click has selected the row, or done what Ctrl or
+// Shift do there, and sees the selection the list then shows.
+TEST(ListRowsTest, OneClickChoosesTheRow) {
+  struct Click {
+    int row;
+    Qt::KeyboardModifiers keys;
+  };
+  const Click clicks[] = {{1, {}}, {2, Qt::ControlModifier}, {3, Qt::ShiftModifier}, {2, {}}, {0, {}}};
+  for (const auto mode : {QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection,
+                          QAbstractItemView::ExtendedSelection}) {
+    QListWidget list;
+    list.setSelectionMode(mode);
+    list.addItems({"Alpha", "Bravo", "Charlie", "Delta"});
+    const auto selected = [&] {
+      QStringList rows;
+      for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->isSelected()) rows << list.item(row)->text();
+      return rows.join(u'+');
+    };
+    QStringList seen;
+    platform::followRows(&list, platform::ListFollows::CurrentRow,
+                         [&] { seen << list.currentItem()->text() + ": " + selected(); });
+    list.show();
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(testing::Message()
+                   << "mode " << mode << ", click on row " << click.row << " with " << int(click.keys));
+      seen.clear();
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, click.keys,
+                        list.visualItemRect(list.item(click.row)).center());
+      EXPECT_EQ(seen, QStringList(list.item(click.row)->text() + ": " + selected()));
+    }
+  }
+}
+
 // A handler that counts the selection follows it as rows are added to it by keys.
 TEST(ListRowsTest, TheSelectionHandlerFollowsTheKeys) {
   QListWidget list;

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -47,8 +48,18 @@ struct RowsLeavingView : QAbstractItemView {
   }
 };
 
+// The view's own handling of an event of its viewport, which the viewport's filters precede.
+struct ViewportEvents : QAbstractItemView {
+  static bool handle(QAbstractItemView* view, QEvent* event) {
+    return (view->*(&ViewportEvents::viewportEvent))(event);
+  }
+};
+
 // Runs its handler when the list's current row changes, unless rows taken out under it moved
-// it, and on a click on the row that was current before the click.
+// it, and on a click on the row that was current before the click. A click makes its row current
+// before it selects it, and one on a row already among several selected selects as the button is
+// let go: a row that a click makes current is shown once the view has handled the click's
+// release, so that the handler sees the row chosen (or what Ctrl or Shift did there).
 class CurrentRowFollower : public QObject {
 public:
   CurrentRowFollower(QAbstractItemView* list, std::function<void()> handler)
@@ -56,7 +67,11 @@ public:
     list->viewport()->installEventFilter(this);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now) {
-              if (now.isValid() && !RowsLeavingView::collapsing(list_)) handler_();
+              if (!now.isValid() || RowsLeavingView::collapsing(list_)) return;
+              if (clicking_)
+                rowChangedByClick_ = true;
+              else
+                handler_();
             });
     connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& row) {
       if (row == currentAtPress_) handler_();
@@ -64,15 +79,28 @@ public:
   }
 
 protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) currentAtPress_ = list_->currentIndex();
-    return QObject::eventFilter(watched, event);
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: currentAtPress_ = list_->currentIndex(); [[fallthrough]];
+    case QEvent::MouseButtonDblClick: clicking_ = true; return false;
+    case QEvent::MouseButtonRelease: {
+      const QPointer<QObject> alive(this); // a click's handler may close the list's window
+      ViewportEvents::handle(list_, event);
+      if (!alive) return true;
+      clicking_ = false;
+      if (std::exchange(rowChangedByClick_, false)) handler_();
+      return true;
+    }
+    default: return false;
+    }
   }
 
 private:
   QAbstractItemView* list_;
   std::function<void()> handler_;
   QPersistentModelIndex currentAtPress_;
+  bool clicking_ = false;
+  bool rowChangedByClick_ = false;
 };
 
 } // namespace

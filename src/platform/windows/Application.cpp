@@ -30,6 +30,13 @@ void keepWaylandWindowsAnswering() {
   if (!qEnvironmentVariableIsSet(kFrameDeadline)) qputenv(kFrameDeadline, "0");
 }
 
+// A key event the window system gives a window, before Qt hands it to a widget.
+bool isWindowSystemKey(const QObject& receiver, const QEvent& event) {
+  const QEvent::Type type = event.type();
+  return (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) &&
+         event.spontaneous() && receiver.isWindowType();
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -55,6 +62,25 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   // Before it is drawn, so that the compositor has it as it places the window.
   if (event->type() == QEvent::Expose && receiver->isWindowType())
     tellLargestSizeWithFrame(*static_cast<QWindow*>(receiver));
+  // A held key acts once: the rule judges each key from the window system as it reaches its window,
+  // before the shortcuts, the application's filters and the widgets see it.
+  if (isWindowSystemKey(*receiver, *event)) {
+    auto& key = static_cast<QKeyEvent&>(*event);
+    switch (enterRule_.follow(*static_cast<QWindow*>(receiver), key)) {
+    case EnterRule::KeyWay::Dropped: key.accept(); return true;
+    case EnterRule::KeyWay::GoesAsRepeat: {
+      EnterRule::Repeat repeat(key);
+      const bool done = deliver(receiver, &repeat);
+      key.setAccepted(repeat.isAccepted());
+      return done;
+    }
+    case EnterRule::KeyWay::Goes: break;
+    }
+  }
+  return deliver(receiver, event);
+}
+
+bool Application::deliver(QObject* receiver, QEvent* event) {
   const ClickBeingAnswered click(*event);
   try {
     return QApplication::notify(receiver, event);

@@ -9,7 +9,9 @@ namespace platform {
 // The program's application object. It installs the desktop's message boxes and
 // printers for the core layers, and an error that escapes an event handler is shown
 // in the application's error box instead of ending the program. It also installs the
-// desktop's wave player. Every button follows the desktop's rule for Enter (`EnterRule`).
+// desktop's wave player. Every button follows the desktop's rule for Enter, and every key the rule for a held
+// key
+// (`EnterRule`).
 // A Wayland window always answers the size its compositor gives it, however late its frames. Every
 // window opens on the monitor of the window it comes from (`openOnItsMonitor`).
 class Application : public QApplication {
@@ -19,6 +21,9 @@ public:
   bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+  // Qt's delivery, with the error box for an error that escapes it.
+  bool deliver(QObject* receiver, QEvent* event);
+
   EnterRule enterRule_;
 };
 

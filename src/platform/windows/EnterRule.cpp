@@ -6,13 +6,24 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+
 namespace platform {
 
 namespace {
 
+bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
 bool isEnterForTheRule(const QKeyEvent& key) {
-  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-  return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  return isEnter(key) && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Longer than the delay before a held key repeats, as desktops let a person set it.
+constexpr quint64 kLongestRepeatDelayMs = 2500;
+
+// A key by the physical key where the window system tells it, else by what it types.
+quint64 physicalKey(const QKeyEvent& key) {
+  return key.nativeScanCode() != 0 ? key.nativeScanCode() : (quint64(1) << 32) | quint32(key.key());
 }
 
 // Whether `window` is a dialog that names a default push button. Qt keeps the named one while
@@ -25,6 +36,39 @@ bool windowNamesADefault(const QWidget* window) {
 }
 
 } // namespace
+
+EnterRule::Repeat::Repeat(const QKeyEvent& key) : QKeyEvent(key) { m_autoRepeat = true; }
+
+EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key) {
+  const quint64 physical = physicalKey(key);
+  const quint64 stamp = key.timestamp();
+  if (key.type() == QEvent::KeyRelease) {
+    lastRelease_ = {physical, held_.value(physical, {&window, stamp})};
+    lastRelease_.held.stamp = stamp;
+    held_.remove(physical);
+    return KeyWay::Goes;
+  }
+  // Held since a press: not let go, or let go by X and pressed again at once. A key let go where
+  // the program could not hear it (over another program's window) is pressed anew once a held key
+  // would have repeated.
+  std::optional<Held> held;
+  if (const auto known = held_.constFind(physical); known != held_.cend())
+    held = *known;
+  else if (lastRelease_.key == physical && stamp != 0 && stamp == lastRelease_.held.stamp)
+    held = lastRelease_.held;
+  if (held && stamp != 0 && held->stamp != 0 && stamp > held->stamp + kLongestRepeatDelayMs) held.reset();
+  if (key.type() == QEvent::KeyPress) {
+    // Qt's mark alone (a repeat made after the key was let go) holds nothing.
+    if (held)
+      held_.insert(physical, {held->window, stamp});
+    else if (!key.isAutoRepeat())
+      held_.insert(physical, {&window, stamp});
+    lastRelease_ = {};
+  }
+  if (!held && !key.isAutoRepeat()) return KeyWay::Goes;
+  if ((held && held->window != &window) || isEnter(key)) return KeyWay::Dropped;
+  return key.isAutoRepeat() ? KeyWay::Goes : KeyWay::GoesAsRepeat;
+}
 
 void EnterRule::take(QAbstractButton& button) {
   if (!qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button)) return;

@@ -1,4 +1,5 @@
 #include "platform/Notices.h"
+#include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageBoxNotices.h"
 
 #include <QMessageBox>
@@ -92,6 +93,28 @@ TEST(BoxesOverTest, OverItsWindowABoxIsAWindowOwnedByItWhateverHoldsTheFocus) {
     EXPECT_NE(box.parentWidget(), &hall.window);
     box.button(QMessageBox::Ok)->click();
   });
+}
+
+// A box asked while the hall's screen, or a box of its own, has the keyboard is the draw screen's:
+// owned by it, and once answered the keyboard is on it again.
+TEST(BoxesOverTest, ABoxAskedOverTheHallsScreenIsTheDrawScreens) {
+  Hall drawScreen;
+  QWidget hallScreen;
+  setDeskWindow(hallScreen, &drawScreen.window);
+  hallScreen.show();
+  QMessageBox hallsNote(QMessageBox::Information, QStringLiteral("Help"), QStringLiteral("Multi-Screen"),
+                        QMessageBox::Ok, &hallScreen);
+  hallsNote.setWindowModality(Qt::NonModal);
+  for (QWidget* active : {&hallScreen, static_cast<QWidget*>(&hallsNote)}) {
+    active->show();
+    QApplication::setActiveWindow(active);
+    ASSERT_EQ(QApplication::activeWindow(), active);
+    askAndAct(NoticeButtons::YesNo, [&](QMessageBox& box) {
+      EXPECT_EQ(box.parentWidget(), &drawScreen.window);
+      box.button(QMessageBox::No)->click();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &drawScreen.window, 2000);
+  }
 }
 
 } // namespace

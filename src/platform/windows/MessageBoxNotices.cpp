@@ -2,6 +2,7 @@
 #include "platform/windows/MessageBoxNotices.h"
 
 #include "platform/Paths.h"
+#include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageDialogWindow.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,25 @@ int toModalResult(int button) {
   }
 }
 
+// Once a box over `owner` is answered, the keyboard is on the window the organiser works in there
+// (the draw screen for the hall's screen) where another window had it as the box was asked: a
+// window manager gives it back to that one.
+class KeyboardBack {
+public:
+  explicit KeyboardBack(QWidget* owner) : desk_(deskWindowOf(owner)), hadIt_(QApplication::activeWindow()) {}
+  ~KeyboardBack() {
+    if (!desk_ || desk_ == hadIt_ || !desk_->isVisible() || QApplication::activeWindow() == desk_) return;
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != desk_) return;
+    desk_->raise();
+    desk_->activateWindow();
+  }
+  KeyboardBack(const KeyboardBack&) = delete;
+  KeyboardBack& operator=(const KeyboardBack&) = delete;
+
+private:
+  QPointer<QWidget> desk_, hadIt_;
+};
+
 class MessageBoxNotices final : public Notices {
 public:
   void showMessage(const QString& text) override {
@@ -108,6 +128,7 @@ public:
     const std::unique_ptr<QMessageBox> box = messageBoxFor(text, title, icon, buttons, owner);
     if (owner && namedOwner().placement == BoxesOver::Inside)
       return toModalResult(execInside(*box, *owner, title, text));
+    const KeyboardBack back(owner);
     return toModalResult(box->exec());
   }
   void informationNote(const QString& text, const QString& title) override {
@@ -129,6 +150,7 @@ public:
   }
   int messageDialog(const MessageDialog& dialog) override {
     MessageDialogWindow window(dialog, boxOwner());
+    const KeyboardBack back(window.parentWidget());
     return window.exec();
   }
   void taskDialog(const QString& title, const QString& content) override {
@@ -169,7 +191,11 @@ Notices& messageBoxNotices() {
 }
 
 QWidget* boxOwner() {
-  return namedOwner().window ? namedOwner().window.data() : QApplication::activeWindow();
+  if (namedOwner().window) return namedOwner().window;
+  // A box asked while the hall's screen (or a box of its own) has the keyboard is the draw
+  // screen's: it opens on the desk over it.
+  QWidget* active = QApplication::activeWindow();
+  return deskWindowOf(active ? active : QApplication::activeModalWidget());
 }
 
 BoxesOver::BoxesOver(QWidget* window, Placement placement)

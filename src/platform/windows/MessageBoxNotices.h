@@ -12,7 +12,8 @@ class QWidget;
 namespace platform {
 
 // Qt message boxes, the program's own message dialog and the desktop's file picker. Each opens over
-// the active window, or as the innermost `BoxesOver` standing says.
+// the active window (the draw screen for the hall's screen and its boxes: `deskWindowOf`), or as
+// the innermost `BoxesOver` standing says; once a question is answered the keyboard is there again.
 Notices& messageBoxNotices();
 // The window a box opens over now.
 QWidget* boxOwner();

@@ -139,3 +139,24 @@ TEST(HeldKeysTest, AWindowOpenedWhileAKeyIsHeldTakesNothingFromIt) {
       EXPECT_EQ(yesClicks, 1);
     }
 }
+
+// A box that a key's press answered goes, and the window system may give that key's release to
+// none of the program's windows: pressed again in a window that was there before, it is a press.
+TEST(HeldKeysTest, AKeyLetGoUnheardOverABoxItAnsweredActsAgainBelow) {
+  QPushButton below(QStringLiteral("Cancel a draw"));
+  QPushButton box(QStringLiteral("OK"));
+  int clicks = 0;
+  QObject::connect(&below, &QPushButton::clicked, [&] { ++clicks; });
+  QObject::connect(&box, &QPushButton::clicked, [&] {
+    box.hide();
+    QApplication::setActiveWindow(&below);
+  });
+  below.show();
+  box.show();
+  QApplication::setActiveWindow(&box);
+  send(box, kReturn, {P, 1000});
+  ASSERT_FALSE(box.isVisible());
+  send(below, kReturn, {P, 1400});
+  send(below, kReturn, {R, 1450});
+  EXPECT_EQ(clicks, 1);
+}

@@ -18,8 +18,12 @@ bool isEnterForTheRule(const QKeyEvent& key) {
   return isEnter(key) && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// Longer than the delay before a held key repeats, as desktops let a person set it.
-constexpr quint64 kLongestRepeatDelayMs = 2500;
+// Longer than the delay before a held key repeats as desktops set it (X 660 ms, GNOME 500, KDE
+// 600), and than any interval between its repeats: a key pressed later is pressed anew.
+constexpr quint64 kLongestRepeatDelayMs = 1000;
+
+// The windows shown before a window, as it was last shown.
+constexpr char kShownAt[] = "pellandraShownAt";
 
 // A key by the physical key where the window system tells it, else by what it types.
 quint64 physicalKey(const QKeyEvent& key) {
@@ -43,7 +47,7 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   const quint64 physical = physicalKey(key);
   const quint64 stamp = key.timestamp();
   if (key.type() == QEvent::KeyRelease) {
-    lastRelease_ = {physical, held_.value(physical, {&window, stamp})};
+    lastRelease_ = {physical, held_.value(physical, {&window, stamp, shows_})};
     lastRelease_.held.stamp = stamp;
     held_.remove(physical);
     return KeyWay::Goes;
@@ -57,18 +61,23 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   else if (lastRelease_.key == physical && stamp != 0 && stamp == lastRelease_.held.stamp)
     held = lastRelease_.held;
   if (held && stamp != 0 && held->stamp != 0 && stamp > held->stamp + kLongestRepeatDelayMs) held.reset();
+  // Nor is a key held that comes to a window shown before its press: the window it was pressed in
+  // went (a box its press answered), and the window system gave its release to none of the program's.
+  if (held && held->window != &window && window.property(kShownAt).toULongLong() <= held->shows) held.reset();
   if (key.type() == QEvent::KeyPress) {
     // Qt's mark alone (a repeat made after the key was let go) holds nothing.
     if (held)
-      held_.insert(physical, {held->window, stamp});
+      held_.insert(physical, {held->window, stamp, held->shows});
     else if (!key.isAutoRepeat())
-      held_.insert(physical, {&window, stamp});
+      held_.insert(physical, {&window, stamp, shows_});
     lastRelease_ = {};
   }
   if (!held && !key.isAutoRepeat()) return KeyWay::Goes;
   if ((held && held->window != &window) || isEnter(key)) return KeyWay::Dropped;
   return key.isAutoRepeat() ? KeyWay::Goes : KeyWay::GoesAsRepeat;
 }
+
+void EnterRule::shown(QWindow& window) { window.setProperty(kShownAt, ++shows_); }
 
 void EnterRule::take(QAbstractButton& button) {
   if (!qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button)) return;

@@ -15,9 +15,10 @@ using namespace e2e;
 
 namespace {
 
-// "Standing" and its "Permanent - without Grid", then on the number page the typed number's field
-// and the seconds' field beside "Randow Draw each".
-constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728};
+// "Standing" and its "Permanent - without Grid", then on the number page the typed number's field,
+// the seconds' field beside "Randow Draw each" and "Randow Draw [Autom]".
+constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 728}, kSeconds{690, 728},
+    kRandomDraw{424, 728};
 // The audience screen's display menu, its "Number and grid associated" (as the screen shows it
 // first), its menu bar's "Draw a number" and a dark part that the menu covers once open, from the
 // screen's top-left corner.
@@ -32,6 +33,8 @@ constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBin
 constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{70, 64}, kCancelDraw{91, 565},
     kFirstCard{34, 614};
 constexpr QRect kCardShown{180, 355, 850, 215};
+// The main window's games list: its second row.
+constexpr QPoint kSecondGameOfList{desk::kFirstGameOfList.x(), desk::kFirstGameOfList.y() + 14};
 
 // The number page's "Randow Draw each" label.
 constexpr QRect kRandomDrawEachLabel{533, 723, 110, 14};
@@ -176,13 +179,30 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 
+  // "Randow Draw [Autom]" clicked draws a number and keeps the keyboard; Return held on it a second
+  // and a half draws one more, however often the server repeats it.
+  const auto drawControlsLit = [&] {
+    return XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); });
+  };
+  session.click(kRandomDraw);
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 5; }))
+      << "\"Randow Draw [Autom]\" drew no number";
+  EXPECT_TRUE(drawControlsLit()) << "the draw controls stayed off";
+  session.holdKey(QStringLiteral("Return"), 1500);
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 6; }))
+      << "Return held on \"Randow Draw [Autom]\" drew no number";
+  EXPECT_TRUE(drawControlsLit()) << "the draw controls stayed off";
+  EXPECT_EQ(drawnCells(session.screenshot(), board), 6) << "Return held on \"Randow Draw [Autom]\" drew more";
+
+  const int drawnByHand = drawnCells(session.screenshot(), board);
   session.click(kSeconds);
   session.key(QStringLiteral("ctrl+a"));
   session.type(QStringLiteral("3"));
   session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 5; }))
+  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > drawnByHand; }))
       << "the automatic draw did not start";
-  EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) >= 6; }, 40000))
+  EXPECT_TRUE(
+      XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) > drawnByHand + 1; }, 40000))
       << "the automatic draw did not go on";
   session.keepScreenshot(QStringLiteral("keys-loto-automatic.png"));
   // Started from the keyboard, it stops from the keyboard: the keyboard went to "Cancel Randow
@@ -239,6 +259,10 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   ASSERT_TRUE(waitForMainWindow(session));
   const QString home = session.dataHome();
   ASSERT_TRUE(createBingoGame(session, QStringLiteral("Keys")));
+  // One click on another game chooses it: the sample game, then this one, whose cards and draw
+  // follow.
+  session.click(kSecondGameOfList);
+  session.click(desk::kFirstGameOfList);
   ASSERT_TRUE(editAndPrintCards(session, 4, 1, session.scratch(QStringLiteral("keys.pdf"))));
   ASSERT_TRUE(openDrawPreparation(session, false));
   session.click(kOutFrom);
@@ -289,6 +313,17 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitUntilGone(removal)) << "Tab and Return did not answer the question";
   EXPECT_EQ(drawnCells(session.screenshot(), board), 2) << "Tab to No and Return took a number out";
+  // Return held a second on "Cancel a draw", which the keyboard is on, asks once, and the question
+  // takes nothing from the held key: the number stays until the question is answered.
+  before = session.windows();
+  session.holdKey(QStringLiteral("Return"), 1000);
+  EXPECT_EQ(drawnCells(session.screenshot(), board), 2)
+      << "Return held on \"Cancel a draw\" took a number out";
+  const qulonglong heldQuestion = session.newWindowWithin(before, 5000);
+  ASSERT_TRUE(heldQuestion) << "Return held on \"Cancel a draw\" left no question open";
+  session.activate(heldQuestion);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(heldQuestion)) << "Escape did not answer the question";
 
   const auto card = [&] { return session.screenshot().copy(kCardShown); };
   const QImage empty = card();

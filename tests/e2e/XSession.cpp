@@ -173,6 +173,12 @@ void XSession::key(const QString& keys) const {
   run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
+void XSession::holdKey(const QString& key, int ms) const {
+  run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key});
+  QThread::msleep(static_cast<unsigned long>(ms));
+  run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+}
+
 void XSession::scan(const QString& code) const {
   type(code);
   key(QStringLiteral("Return"));

@@ -61,6 +61,8 @@ public:
   // The same at a person's pace, 120 ms a key.
   void typeAsPerson(const QString& text) const;
   void key(const QString& keys) const;
+  // Holds `key` down `ms` milliseconds, the server repeating it as it repeats a held key.
+  void holdKey(const QString& key, int ms) const;
   // What a keyboard-wedge reader sends for one code: its digits, then Enter.
   void scan(const QString& code) const;
   // The same as a loaded laptop delivers it: the keys in bursts, with pauses between them

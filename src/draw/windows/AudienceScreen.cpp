@@ -8,6 +8,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/CodeReader.h"
+#include "platform/windows/ManagedFrame.h"
 #include "platform/windows/MessageBoxNotices.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "shell/Services.h"
@@ -89,6 +90,13 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // takes none when shown, and gives back what a window system gave it once it stands still.
   setAttribute(Qt::WA_ShowWithoutActivating);
   connect(&placement_, &platform::FullScreenPlacement::placed, this, [this] { giveKeyboardBack(); });
+  // Put below the draw screen on the desk without the keyboard, as wanted, it is a window the window
+  // manager asks the organiser to look at (GNOME's "is ready" notice, which would bring it above
+  // the draw screen with the keyboard): once it stands, it asks nothing.
+  for (const auto stood : {&platform::FullScreenPlacement::placed, &platform::FullScreenPlacement::stands})
+    connect(&placement_, stood, this, [this] {
+      if (onDesk_ && windowHandle()) platform::withdrawAttention(*windowHandle());
+    });
   // A late window system may restack the windows as it places this one; not while its menu is open.
   connect(&placement_, &platform::FullScreenPlacement::stands, this, [this] {
     if (!QApplication::activePopupWidget()) giveKeyboardBack();

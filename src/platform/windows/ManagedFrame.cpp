@@ -179,11 +179,22 @@ void placeManaged(QWindow& window, const QRect& contents) {
                        static_cast<uint32_t>(contents.height())});
 }
 
+void withdrawAttention(QWindow& window) {
+  xcb_connection_t* connection = managedFrameConnection();
+  if (!connection || !window.handle()) return;
+  static const xcb_atom_t state = managedFrameAtom(connection, "_NET_WM_STATE");
+  static const xcb_atom_t attention = managedFrameAtom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+  constexpr uint32_t kRemove = 0, kFromApplication = 1;
+  sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()), state,
+                      {kRemove, attention, 0, kFromApplication, 0});
+}
+
 #else
 
 void afterWindowManager(QWindow&, std::function<void()>) {}
 std::optional<ManagedFrame> managedFrame(const QWindow&) { return std::nullopt; }
 void placeManaged(QWindow&, const QRect&) {}
+void withdrawAttention(QWindow&) {}
 
 #endif
 

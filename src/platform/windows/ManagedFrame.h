@@ -34,4 +34,9 @@ std::optional<ManagedFrame> managedFrame(const QWindow& window);
 // Asks the window manager to put the contents of `window` at `contents`, in server pixels.
 void placeManaged(QWindow& window, const QRect& contents);
 
+// Asks an X11 window manager (mutter's through Xwayland as well) to take back the attention it
+// asked for `window`, as it does for a window it maps without the keyboard under the one that has
+// it (GNOME's "is ready" notice).
+void withdrawAttention(QWindow& window);
+
 } // namespace platform

@@ -179,8 +179,8 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); }))
       << "the draw controls stayed off";
 
-  // "Randow Draw [Autom]" clicked draws a number and keeps the keyboard; Return held on it a second
-  // and a half draws one more, however often the server repeats it.
+  // "Randow Draw [Autom]" clicked draws a number and keeps the keyboard; Return held on it three
+  // seconds, longer than a number is announced, draws one more, however often the server repeats it.
   const auto drawControlsLit = [&] {
     return XSession::waitUntil([&] { return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel); });
   };
@@ -188,7 +188,7 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 5; }))
       << "\"Randow Draw [Autom]\" drew no number";
   EXPECT_TRUE(drawControlsLit()) << "the draw controls stayed off";
-  session.holdKey(QStringLiteral("Return"), 1500);
+  session.holdKey(QStringLiteral("Return"), 3000);
   EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), board) == 6; }))
       << "Return held on \"Randow Draw [Autom]\" drew no number";
   EXPECT_TRUE(drawControlsLit()) << "the draw controls stayed off";

@@ -141,22 +141,31 @@ TEST(HeldKeysTest, AWindowOpenedWhileAKeyIsHeldTakesNothingFromIt) {
 }
 
 // A box that a key's press answered goes, and the window system may give that key's release to
-// none of the program's windows: pressed again in a window that was there before, it is a press.
-TEST(HeldKeysTest, AKeyLetGoUnheardOverABoxItAnsweredActsAgainBelow) {
-  QPushButton below(QStringLiteral("Cancel a draw"));
-  QPushButton box(QStringLiteral("OK"));
-  int clicks = 0;
-  QObject::connect(&below, &QPushButton::clicked, [&] { ++clicks; });
-  QObject::connect(&box, &QPushButton::clicked, [&] {
-    box.hide();
-    QApplication::setActiveWindow(&below);
-  });
-  below.show();
-  box.show();
-  QApplication::setActiveWindow(&box);
-  send(box, kReturn, {P, 1000});
-  ASSERT_FALSE(box.isVisible());
-  send(below, kReturn, {P, 1400});
-  send(below, kReturn, {R, 1450});
-  EXPECT_EQ(clicks, 1);
+// none of the program's windows: pressed again in the window below or in a question opened since,
+// it is a press.
+TEST(HeldKeysTest, AKeyLetGoUnheardOverABoxItAnsweredActsAgain) {
+  for (const bool below : {true, false}) {
+    SCOPED_TRACE(below ? "the window below" : "a question opened since");
+    QPushButton drawScreen(QStringLiteral("Cancel a draw"));
+    QPushButton box(QStringLiteral("OK"));
+    QPushButton question(QStringLiteral("Yes"));
+    int clicks = 0;
+    QObject::connect(&drawScreen, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&question, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&box, &QPushButton::clicked, [&] {
+      box.hide();
+      QApplication::setActiveWindow(&drawScreen);
+    });
+    drawScreen.show();
+    box.show();
+    QApplication::setActiveWindow(&box);
+    send(box, kReturn, {P, 1000});
+    ASSERT_FALSE(box.isVisible());
+    QPushButton& next = below ? drawScreen : question;
+    next.show();
+    QApplication::setActiveWindow(&next);
+    send(next, kReturn, {P, 1400});
+    send(next, kReturn, {R, 1450});
+    EXPECT_EQ(clicks, 1);
+  }
 }

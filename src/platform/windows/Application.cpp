@@ -64,8 +64,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     tellLargestSizeWithFrame(*static_cast<QWindow*>(receiver));
   // A held key acts once: the rule judges each key from the window system as it reaches its window,
   // before the shortcuts, the application's filters and the widgets see it.
-  if (event->type() == QEvent::Show && receiver->isWindowType())
-    enterRule_.shown(*static_cast<QWindow*>(receiver));
   if (isWindowSystemKey(*receiver, *event)) {
     auto& key = static_cast<QKeyEvent&>(*event);
     switch (enterRule_.follow(*static_cast<QWindow*>(receiver), key)) {

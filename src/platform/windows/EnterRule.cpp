@@ -22,9 +22,6 @@ bool isEnterForTheRule(const QKeyEvent& key) {
 // 600), and than any interval between its repeats: a key pressed later is pressed anew.
 constexpr quint64 kLongestRepeatDelayMs = 1000;
 
-// The windows shown before a window, as it was last shown.
-constexpr char kShownAt[] = "pellandraShownAt";
-
 // A key by the physical key where the window system tells it, else by what it types.
 quint64 physicalKey(const QKeyEvent& key) {
   return key.nativeScanCode() != 0 ? key.nativeScanCode() : (quint64(1) << 32) | quint32(key.key());
@@ -47,37 +44,34 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   const quint64 physical = physicalKey(key);
   const quint64 stamp = key.timestamp();
   if (key.type() == QEvent::KeyRelease) {
-    lastRelease_ = {physical, held_.value(physical, {&window, stamp, shows_})};
+    lastRelease_ = {physical, held_.value(physical, {&window, stamp})};
     lastRelease_.held.stamp = stamp;
     held_.remove(physical);
     return KeyWay::Goes;
   }
-  // Held since a press: not let go, or let go by X and pressed again at once. A key let go where
-  // the program could not hear it (over another program's window) is pressed anew once a held key
-  // would have repeated.
+  // Held since a press: not let go, or let go by X and pressed again at once. The window system
+  // gives none of the program's windows the release of a key whose window has gone since its press
+  // (a box the press answered), nor of one let go over another program's window, which is pressed
+  // anew once a held key would have repeated.
   std::optional<Held> held;
-  if (const auto known = held_.constFind(physical); known != held_.cend())
+  if (const auto known = held_.constFind(physical);
+      known != held_.cend() && known->window && known->window->isVisible())
     held = *known;
   else if (lastRelease_.key == physical && stamp != 0 && stamp == lastRelease_.held.stamp)
     held = lastRelease_.held;
   if (held && stamp != 0 && held->stamp != 0 && stamp > held->stamp + kLongestRepeatDelayMs) held.reset();
-  // Nor is a key held that comes to a window shown before its press: the window it was pressed in
-  // went (a box its press answered), and the window system gave its release to none of the program's.
-  if (held && held->window != &window && window.property(kShownAt).toULongLong() <= held->shows) held.reset();
   if (key.type() == QEvent::KeyPress) {
     // Qt's mark alone (a repeat made after the key was let go) holds nothing.
     if (held)
-      held_.insert(physical, {held->window, stamp, held->shows});
+      held_.insert(physical, {held->window, stamp});
     else if (!key.isAutoRepeat())
-      held_.insert(physical, {&window, stamp, shows_});
+      held_.insert(physical, {&window, stamp});
     lastRelease_ = {};
   }
   if (!held && !key.isAutoRepeat()) return KeyWay::Goes;
   if ((held && held->window != &window) || isEnter(key)) return KeyWay::Dropped;
   return key.isAutoRepeat() ? KeyWay::Goes : KeyWay::GoesAsRepeat;
 }
-
-void EnterRule::shown(QWindow& window) { window.setProperty(kShownAt, ++shows_); }
 
 void EnterRule::take(QAbstractButton& button) {
   if (!qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button)) return;

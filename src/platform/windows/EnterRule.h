@@ -25,9 +25,8 @@ namespace platform {
 //   marked as such, so that a button pressed by Space clicks once and a field still takes a held
 //   digit again and again; a held Enter's repeats reach nothing. A window that opens while a key
 //   is held (a question its press asked) takes nothing from that key until it is pressed again.
-//   A release the window system gave none of the program's windows (the box a press answered has
-//   gone) is taken as heard once the key comes to a window that was there before, or later than
-//   a held key repeats.
+//   A key whose window has gone since its press (a box the press answered) was let go where the
+//   program could not hear it, as was one pressed again later than a held key repeats.
 // A question thus answers with the button that has the focus, its default holding the focus as it
 // opens, and only to a key pressed once it is open. The rule watches each button itself, after
 // the application's filters (the bar-code reader's), so a key a filter takes reaches no button;
@@ -42,8 +41,6 @@ public:
   // window system gives `window`.
   enum class KeyWay { Goes, GoesAsRepeat, Dropped };
   KeyWay follow(const QWindow& window, const QKeyEvent& key);
-  // `window` is shown: a key held since before takes nothing there.
-  void shown(QWindow& window);
   // `key` marked as a held key's repeat, to go in its place.
   class Repeat final : public QKeyEvent {
   public:
@@ -57,9 +54,7 @@ private:
   struct Held {
     QPointer<const QWindow> window; // where the key's press went
     quint64 stamp = 0;              // the time the window system stamped on its last press
-    quint64 shows = 0;              // the windows shown before its press
   };
-  quint64 shows_ = 0; // the windows shown so far
   // The keys pressed and not let go.
   QHash<quint64, Held> held_;
   // The last key from the window system if it was a release: X follows it with the press of a

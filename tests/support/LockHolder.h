@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -16,11 +19,15 @@ class LockHolder {
 public:
   // `user`: the copy runs as that user (the tests run as root, which may become any).
   explicit LockHolder(const QString& root, QStringList options = {}, std::optional<uid_t> user = {}) {
-    if (user)
+    QString program = QStringLiteral(PELLANDRA_LOCK_HOLDER);
+    if (user) {
+      program = reachableCopy(program);
+      process_.setWorkingDirectory(QFileInfo(program).path());
       process_.setChildProcessModifier([uid = *user] {
         if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0) ::_exit(127);
       });
-    process_.start(QStringLiteral(PELLANDRA_LOCK_HOLDER), options << root);
+    }
+    process_.start(program, options << root);
     answer_ = nextLine();
   }
   ~LockHolder() { stop(); }
@@ -49,6 +56,21 @@ public:
   }
 
 private:
+  // The build folder may lie where only its owner may enter (a checkout in root's home, 0700):
+  // another user runs a copy of the program from a folder anyone may read and enter.
+  QString reachableCopy(const QString& program) {
+    const QTemporaryDir& folder = reachable_.emplace();
+    const QString copy = QDir(folder.path()).filePath(QFileInfo(program).fileName());
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+    if (!QFile::setPermissions(folder.path(), everyone) || !QFile::copy(program, copy) ||
+        !QFile::setPermissions(copy, everyone))
+      return program;
+    return copy;
+  }
+
+  std::optional<QTemporaryDir> reachable_; // before process_: removed once the copy has ended
   QProcess process_;
   QByteArray answer_;
   qint64 pid_ = 0;

@@ -7,13 +7,10 @@
 
 namespace platform {
 
-bool exportPdf(const PageDocument& document, const QString& path, QString* error) {
-  if (document.pageCount() == 0) {
-    if (error) *error = QStringLiteral("The document has no page.");
-    return false;
-  }
-  FileFailure failure;
-  const bool written = replaceFile(
+bool exportPdf(const PageDocument& document, const QString& path, FileFailure* failure) {
+  if (document.pageCount() == 0)
+    return failWith(failure, {0, QFileDevice::WriteError, QStringLiteral("the document has no page")});
+  return replaceFile(
       path,
       [&](QIODevice& file) {
         QPdfWriter writer(&file);
@@ -21,9 +18,7 @@ bool exportPdf(const PageDocument& document, const QString& path, QString* error
         writer.setResolution(600);
         return paintPages(document, writer, everyPage(document));
       },
-      &failure);
-  if (!written && error) *error = failure.detail;
-  return written;
+      failure);
 }
 
 } // namespace platform

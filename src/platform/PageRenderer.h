@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileFailure.h"
 #include "platform/PageDocument.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ void renderPage(const PageDocument& document, int index, QPainter& painter, cons
 QImage renderPageImage(const PageDocument& document, int index, double dpi);
 
 // Writes the whole document as a PDF file, one PDF page per page; the file is
-// replaced as a whole or not at all.
-bool exportPdf(const PageDocument& document, const QString& path, QString* error = nullptr);
+// replaced as a whole or not at all. A document without pages writes nothing.
+bool exportPdf(const PageDocument& document, const QString& path, FileFailure* failure = nullptr);
 
 } // namespace platform

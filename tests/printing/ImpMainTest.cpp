@@ -10,6 +10,7 @@
 #include "platform/windows/ThumbnailPreview.h"
 #include "shell/Services.h"
 #include "support/CardPrintLines.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/ModelFolders.h"
 #include "support/RecordingNotices.h"
 #include "support/RecordingProgress.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
+#include <optional>
 
 using platform::ZoomMode;
 
@@ -161,6 +164,52 @@ TEST(ImpMainTest, SavePdfWritesTheWholeDocumentOrReportsAndChangesNothing) {
   EXPECT_EQ(notices.seen()[0].kind, RecordingNotices::Kind::SaveFile);
   EXPECT_TRUE(TempFolder::read(folder.file("menu.pdf")).startsWith("%PDF"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"cards.pdf", "menu.pdf"}));
+}
+
+// A PDF that cannot be written says so in the window's own words, then the cause, in the
+// interface's language; the PDF that stood there stays as it was, and nothing is left beside it.
+TEST(ImpMainTest, AFailedPdfSaysItWasNotSavedAndWhyInTheInterfaceLanguage) {
+  const struct {
+    const char* name;
+    int refusal; // injected into every write; 0 for the folder gone
+    const char* english;
+    const char* french;
+  } cases[] = {
+      {"full disk", ENOSPC, "the disk is full.", "le disque est plein."},
+      {"read-only disk", EROFS, "the disk is read-only.", "le disque est en lecture seule."},
+      {"unwritable folder", EACCES, "writing in this folder is not allowed.",
+       "l'écriture dans ce dossier est refusée."},
+      {"folder gone", 0, "the file or its folder does not exist.", "le fichier ou son dossier n'existe pas."},
+  };
+  for (const char* language : {"Eng", "Frc"}) {
+    const bool english = language == std::string("Eng");
+    RecordingNotices notices;
+    ShellServices services(language, "ZWK", "/tmp");
+    TMainForm form(services);
+    form.layOutCards(printing::LayoutKind::FourPerPage, {.lines = printLines(4, printLine90)});
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(language) + ", " + c.name);
+      TempFolder folder;
+      const QString path = folder.file(c.refusal ? "cards.pdf" : "gone/cards.pdf");
+      if (c.refusal) folder.write("cards.pdf", "the old PDF");
+      notices.clear();
+      {
+        std::optional<InjectedWriteFailure> refused;
+        if (c.refusal) refused.emplace(c.refusal);
+        EXPECT_FALSE(form.SavePdf(path));
+      }
+      ASSERT_EQ(notices.seen().size(), 1);
+      EXPECT_EQ(notices.seen()[0].text,
+                services.text(texts::PdfNotSaved).arg(QDir::toNativeSeparators(path)) +
+                    (english ? "\nCause: " : "\nCause : ") +
+                    QString::fromUtf8(english ? c.english : c.french));
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                c.refusal ? QStringList{"cards.pdf"} : QStringList{});
+      if (c.refusal) {
+        EXPECT_EQ(TempFolder::read(path), "the old PDF");
+      }
+    }
+  }
 }
 
 // The file picker speaks the build's language: its title and filters come from the texts.

@@ -19,6 +19,7 @@
 #include "texts/Common.h"
 #include "texts/ImpMain.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -306,9 +307,14 @@ void TMainForm::CrerPDF1Click() {
 }
 
 bool TMainForm::SavePdf(const QString& path) {
-  QString error;
-  if (platform::exportPdf(document_, path, &error)) return true;
-  platform::notices().errorBox(error);
+  if (document_.pageCount() == 0) {
+    platform::notices().errorBox(services_.text(texts::PdfHasNoPage));
+    return false;
+  }
+  platform::FileFailure failure;
+  if (platform::exportPdf(document_, path, &failure)) return true;
+  platform::notices().errorBox(services_.text(texts::PdfNotSaved).arg(QDir::toNativeSeparators(path)) +
+                               u'\n' + platform::causeLine(failure, services_.english()));
   return false;
 }
 

@@ -129,7 +129,7 @@ std::optional<QString> writeResultList(const InterfaceTexts& texts, const DataPa
   const auto failed = [&](const platform::FileFailure& failure) {
     if (error)
       *error = texts.text(texts::ResultListNotSaved) + u'\n' + platform::causeLine(failure, texts.english()) +
-               u'\n' + texts.text(advice).arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+               u'\n' + texts.text(advice).arg(QDir::toNativeSeparators(platform::nearestExisting(folder)));
     return std::nullopt;
   };
   // A missing folder is made again: the results of an evening must not be lost.

@@ -63,6 +63,13 @@ bool createFolderPath(const QString& path, FileFailure* failure) {
   return true;
 }
 
+QString nearestExisting(const QString& path) {
+  QString at = QDir::cleanPath(QDir(path).absolutePath());
+  while (!QFileInfo::exists(at) && QFileInfo(at).path() != at)
+    at = QFileInfo(at).path();
+  return at;
+}
+
 bool fileNameLess(const QString& a, const QString& b) {
   const int c = QString::compare(a, b, Qt::CaseInsensitive);
   return c != 0 ? c < 0 : a < b;

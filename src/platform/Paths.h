@@ -27,6 +27,9 @@ bool createFolder(const QString& path, FileFailure* failure = nullptr);
 // Creates a folder and whichever of its parents are missing; true when it exists afterwards.
 // A failure names the folder that could not be made and the system's own cause.
 bool createFolderPath(const QString& path, FileFailure* failure = nullptr);
+// What takes or refuses a new entry at `path`: the path itself when something stands there,
+// else the nearest of its parents that exists (the results folder gone: the folder it was in).
+QString nearestExisting(const QString& path);
 
 // The order of every file listing: by name without regard to case, ties by exact name.
 bool fileNameLess(const QString& a, const QString& b);

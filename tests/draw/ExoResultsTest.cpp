@@ -2,6 +2,7 @@
 #include "Cards90.h"
 #include "draw/TirageEngine.h"
 #include "games/TCarte.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "shell/Services.h"
 #include "support/InjectedWriteFailure.h"
@@ -145,18 +146,20 @@ TEST(ExoResultsTest, DetailedLinesLabelEachCardAfterItsSectionAndShowItsRowsAndH
 
 // Whatever fails, the folder's creation or the list's write, the message says the list was
 // not saved, the system's own cause, and what to do before closing again: never to restart,
-// which would throw the draw's numbers away.
+// which would throw the draw's numbers away. The advice names the folder that refuses: the
+// results folder, or where it is gone, the folder it was in.
 TEST(ExoResultsTest, AFailedListSaysItsOwnCauseAndWhatToDo) {
   TempFolder folder;
   const ShellServices services("Eng", "ZWK", folder.path());
   const QString results = QDir::cleanPath(services.fullPath(services.STR_CHEM_RESULT_SL));
   const auto expected = [&](const QString& cause,
-                            draw::ResultListRetry retry = draw::ResultListRetry::CloseAgain) {
+                            draw::ResultListRetry retry = draw::ResultListRetry::CloseAgain,
+                            const QString& refusing = {}) {
     return services.text(texts::ResultListNotSaved) + "\nCause: " + cause + '\n' +
            services
                .text(retry == draw::ResultListRetry::CloseAgain ? texts::ResultListCloseAgainAdvice
                                                                 : texts::ResultListNewSessionAdvice)
-               .arg(QDir::toNativeSeparators(results));
+               .arg(QDir::toNativeSeparators(refusing.isEmpty() ? results : refusing));
   };
   const struct {
     int refusal;
@@ -165,6 +168,7 @@ TEST(ExoResultsTest, AFailedListSaysItsOwnCauseAndWhatToDo) {
                         {EACCES, "writing in this folder is not allowed."},
                         {ENOSPC, "the disk is full."}};
   QDir(results).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(results).path()));
   for (const auto& refused : folderRefusals) {
     SCOPED_TRACE(refused.cause);
     QString error;
@@ -172,7 +176,7 @@ TEST(ExoResultsTest, AFailedListSaysItsOwnCauseAndWhatToDo) {
       const RefusedFolderCreation folderRefused(refused.refusal);
       EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
     }
-    EXPECT_EQ(error, expected(refused.cause));
+    EXPECT_EQ(error, expected(refused.cause, draw::ResultListRetry::CloseAgain, QFileInfo(results).path()));
     EXPECT_FALSE(error.contains("Restart", Qt::CaseInsensitive));
     EXPECT_FALSE(QFileInfo::exists(results));
   }
@@ -190,4 +194,21 @@ TEST(ExoResultsTest, AFailedListSaysItsOwnCauseAndWhatToDo) {
   folder.write(QDir(folder.path()).relativeFilePath(results), "a file");
   EXPECT_FALSE(draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error));
   EXPECT_EQ(error, expected("a file of that name is in the way."));
+}
+
+// A list that cannot go to the trash says so with the system's cause, and stays.
+TEST(ExoResultsTest, AListThatCannotBeDeletedSaysWhyAndStays) {
+  TempFolder folder;
+  const ShellServices services("Eng", "ZWK", folder.path());
+  QString error;
+  const auto path = draw::writeResultList(services, services, "Loto.dat", {"Called"}, kWhen, &error);
+  ASSERT_TRUE(path);
+  // The trash lies in the data folder, which must be made again.
+  ASSERT_TRUE(QDir(platform::localAppDataFolder()).removeRecursively());
+  {
+    const RefusedFolderCreation readOnly(EROFS);
+    EXPECT_FALSE(draw::deleteResultList(services, services, QFileInfo(*path).fileName(), &error));
+  }
+  EXPECT_EQ(error, services.text(texts::ResultListNotDeleted) + "\nCause: the disk is read-only.");
+  EXPECT_TRUE(QFileInfo::exists(*path));
 }

@@ -39,8 +39,18 @@ WorkFile workFileAt(const QString& root, const QString& path);
 // Below `root`, subfolders included: finishes the rename pass of a restore that was cut
 // short, removes the temporaries of whole-file writes that were killed, and plays back the
 // journals of record changes cut short (saying so once for each file put back); every
-// other file stays as it is. Called at
-// start, once the data root's lock is held, before anything reads the data.
+// other file stays as it is. Then the temporaries noted in its list of those outside it go.
+// Called at start, once the data root's lock is held, before anything reads the data.
 void finishInterruptedWrites(const QString& root);
+
+// A write outside the data root (a PDF, a backup's archive) killed half-way would leave its
+// temporary beside the user's file, where no start looks. From this call on, each temporary
+// made outside `root` is first noted in the root's list (outsideListPath), which the next
+// start clears; an empty `root` notes none.
+void noteTemporariesOutside(const QString& root);
+// Notes `temporary` when it lies outside the root given above; called before it is created.
+void noteTemporary(const QString& temporary);
+// The list below `root` ("<root>/.pellandra~outside").
+QString outsideListPath(const QString& root);
 
 } // namespace platform

@@ -13,6 +13,7 @@ namespace platform {
 bool createTemporaryBeside(const QString& path, QFile& file, FileFailure* failure) {
   for (;;) {
     file.setFileName(temporaryNameOf(path));
+    noteTemporary(file.fileName());
     errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
     const int openError = errno; // the look below sets its own

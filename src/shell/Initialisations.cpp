@@ -64,6 +64,7 @@ DataRootStart openDataRoot(const InterfaceTexts& texts, const DataPaths& paths) 
   case platform::DataRootLock::Outcome::Held:
     platform::journal::setRestoredNotice(texts.text(texts::InterruptedChangeUndone));
     platform::finishInterruptedWrites(root);
+    platform::noteTemporariesOutside(root);
     start.lockCheck = std::make_unique<QTimer>();
     QObject::connect(start.lockCheck.get(), &QTimer::timeout,
                      [&texts, lock = start.lock.get(), timer = start.lockCheck.get(), root] {

@@ -137,14 +137,9 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
       platform::finishInterruptedWrites(dataRoot);
     }
     restored += static_cast<int>(notices.seen().size());
-    Files now = filesBelow(folder.path());
-    // A backup's archive lies outside the data root: a temporary the kill left there is
-    // the backup's own to clear, and never taken for the archive.
-    for (auto it = now.begin(); it != now.end();)
-      it = !it->first.startsWith(QDir(folder.path()).relativeFilePath(dataRoot)) &&
-                   platform::isWriteTemporary(QFileInfo(it->first).fileName())
-               ? now.erase(it)
-               : std::next(it);
+    // A backup's archive lies outside the data root: the start clears a temporary the kill
+    // left there too.
+    const Files now = filesBelow(folder.path());
     QStringList wrong = torn(now, version0, version1);
     if (firstRun && contentIn(now, relativeTarget) == kMissing) wrong.removeAll(relativeTarget);
     EXPECT_EQ(wrong, QStringList()) << "kill " << kill;
@@ -171,6 +166,48 @@ TEST_P(KillTest, AKilledWriteLeavesTheOldFileOrTheNewOneWhole) {
   }
   EXPECT_EQ(contentIn(filesBelow(folder.path()), relativeTarget), contentIn(version0, relativeTarget));
   EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join(u'|').toStdString();
+}
+
+// A PDF goes where the organiser chose, outside the data root: whenever the export is killed,
+// the next start leaves only the PDF there, the old one or the new one, whole. Half the kills
+// fall while the export's temporary stands beside the PDF.
+TEST(KillTest, AKilledPdfExportLeavesNothingBesideThePdfOnceTheProgramStarts) {
+  TempFolder folder;
+  const QString operation = QStringLiteral("pdf");
+  killtest::prepare(operation, folder.path());
+  const QFileInfo pdf(killtest::target(operation, folder.path()));
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayUs(0, 200000);
+  int temporariesLeft = 0;
+  for (int kill = 0; kill < killsPerOperation(); ++kill) {
+    QProcess helper;
+    helper.start(QStringLiteral(WRITE_LOOP), {operation, folder.path()});
+    ASSERT_TRUE(helper.waitForReadyRead(30000)) << helper.errorString().toStdString();
+    if (kill % 2) {
+      QElapsedTimer clock;
+      clock.start();
+      while (pdf.dir().entryList({QStringLiteral("*.pellandra~*")}, QDir::Files).isEmpty() &&
+             !clock.hasExpired(2000))
+        QThread::usleep(100);
+    } else {
+      QThread::usleep(static_cast<unsigned long>(delayUs(random)));
+    }
+    ::kill(static_cast<pid_t>(helper.processId()), SIGKILL);
+    ASSERT_TRUE(helper.waitForFinished(30000));
+    temporariesLeft += !pdf.dir().entryList({QStringLiteral("*.pellandra~*")}, QDir::Files).isEmpty();
+
+    QProcess start;
+    start.start(QStringLiteral(WRITE_LOOP), {QStringLiteral("start"), folder.path()});
+    ASSERT_TRUE(start.waitForFinished(30000));
+    ASSERT_EQ(start.exitCode(), 0);
+    const QStringList left = pdf.dir().entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{pdf.fileName()}) << left.join(u' ').toStdString();
+    if (QFileInfo::exists(pdf.filePath())) {
+      const QByteArray content = TempFolder::read(pdf.filePath());
+      EXPECT_TRUE(content.startsWith("%PDF") && content.trimmed().endsWith("%%EOF")) << "kill " << kill;
+    }
+  }
+  RecordProperty("temporaries_left_by_kills", temporariesLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWritingOperation, KillTest, ::testing::ValuesIn(operationNames()),

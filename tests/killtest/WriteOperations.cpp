@@ -7,6 +7,7 @@
 #include "games/ManualGame.h"
 #include "models/PresModelStore.h"
 #include "platform/AtomicFile.h"
+#include "platform/PageRenderer.h"
 #include "platform/RecordFile.h"
 #include "platform/ZipArchive.h"
 #include "printing/AfficheStore.h"
@@ -158,6 +159,7 @@ QString target(const QString& operation, const QString& folder) {
   if (operation == u"raffle") return printing::tombola::TombolaStore(s).seriesPath(kRaffle);
   if (operation == u"pattern") return s.fullPath(s.STR_CHEM_MASQUES_SL) + "LstPtrn.dat";
   if (operation == u"backup") return folder + QStringLiteral("/Sauvegardes/Loto_Sauvegarde.zip");
+  if (operation == u"pdf") return folder + QStringLiteral("/Exports/cards.pdf");
   return gamePath(folder);
 }
 
@@ -185,6 +187,8 @@ void prepare(const QString& operation, const QString& folder) {
     QDir().mkpath(s.fullPath(s.STR_CHEM_MASQUES));
     draw::tmasque::createEmpty(target(operation, folder));
     draw::tmasque::add(target(operation, folder), QStringLiteral("Kill"), draw::tmasque::kAllSquares);
+  } else if (operation == u"pdf") {
+    QDir().mkpath(folder + QStringLiteral("/Exports"));
   } else if (operation == u"backup" || operation == u"restore") {
     writeSourceRoots(folder);
     QDir().mkpath(folder + QStringLiteral("/Sauvegardes"));
@@ -263,6 +267,19 @@ bool run(const QString& operation, const QString& folder, int version) {
                                   version ? draw::tmasque::square(2, 2) : draw::tmasque::kAllSquares);
   if (operation == u"backup")
     return platform::zip::writeFolderArchive(target(operation, folder), sourceRoot(folder, version));
+  if (operation == u"pdf") { // pages of numbers, as many as the version says
+    platform::PageDocument document;
+    document.beginDoc();
+    for (int page = 0; page < 20 + version; ++page) {
+      if (page) document.newPage();
+      for (int line = 0; line < 40; ++line)
+        document.canvas().textRect(
+            QRect(platform::mm(20), platform::mm(20 + 6 * line), platform::mm(150), platform::mm(6)),
+            QStringLiteral("Card %1, line %2").arg(page).arg(line));
+    }
+    document.endDoc();
+    return platform::exportPdf(document, target(operation, folder));
+  }
   if (operation == u"restore")
     return platform::zip::extractArchive(archivePath(folder, version), dataRoot(folder)).status ==
            platform::zip::ExtractOutcome::Done;

@@ -8,7 +8,9 @@
 // moment can be checked against both.
 namespace killtest {
 
-// The operations, by the name the helper takes on its command line.
+// The operations, by the name the helper takes on its command line. "pdf", a PDF export
+// outside the data root, is not among them: a PDF is dated, so its two versions are not two
+// known contents.
 QStringList operations();
 
 // Prepares `folder` for the operation (the game it changes, its data folders...).

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/InterruptedWrites.h"
 #include "platform/RecordFile.h"
+#include "platform/TemporaryFiles.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -248,6 +249,34 @@ TEST(InterruptedWritesTest, WorkFilesAreKnownByTheirMarkerAndContent) {
   EXPECT_TRUE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Loto.dat"));
   EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.pellandra~rrncvd", "Bingo.dat"));
   EXPECT_FALSE(platform::isWriteTemporaryOf("Loto.dat.rrncvd", "Loto.dat"));
+}
+
+// A write outside the data root (a PDF where the organiser chose) notes its temporary in the
+// root first: the next start removes it, and what an archive writer's library made beside it,
+// and nothing else there, neither a look-alike it did not note nor a noted user's file.
+TEST(InterruptedWritesTest, TheNextStartRemovesTheTemporariesNotedOutsideTheRoot) {
+  TempFolder root, elsewhere;
+  ASSERT_TRUE(QDir(elsewhere.path()).mkpath("PDF exports"));
+  platform::noteTemporariesOutside(root.path());
+  QFile inside, outside;
+  const bool made = platform::createTemporaryBeside(root.file("Loto.dat"), inside) &&
+                    platform::createTemporaryBeside(elsewhere.file("PDF exports/cards.pdf"), outside);
+  platform::noteTemporariesOutside({});
+  ASSERT_TRUE(made);
+  EXPECT_EQ(TempFolder::read(platform::outsideListPath(root.path())).count('\n'), 1);
+  elsewhere.write("PDF exports/" + QFileInfo(outside.fileName()).fileName() + ".x9Yz0Q",
+                  "the library's part");
+  const QStringList users = {"cards.pdf", "cards.pdf.pellandra~abc123", "notes.txt"};
+  for (const QString& name : users)
+    elsewhere.write("PDF exports/" + name, "the user's");
+  QFile list(platform::outsideListPath(root.path()));
+  ASSERT_TRUE(list.open(QIODevice::Append));
+  list.write(QFile::encodeName(elsewhere.file("PDF exports/notes.txt")) + "\n");
+  list.close();
+
+  platform::finishInterruptedWrites(root.path());
+  EXPECT_EQ(QDir(elsewhere.file("PDF exports")).entryList(QDir::Files | QDir::Hidden), users);
+  EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // The start-up clears the whole data root: our temporaries go, journals are played back,

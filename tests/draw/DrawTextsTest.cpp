@@ -11,6 +11,8 @@
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
+#include "texts/Principal.h"
+#include "texts/Tirage.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -107,7 +109,7 @@ TEST(DrawTextsTest, TheDrawWindowsShowTheWordsOfTheInterfaceLanguage) {
         "Help",
         "The other options are organized near the main draw window.",
         " Using multiple screens in a draw",
-        "Or via the menu and choose >> 'Draw a number.",
+        "Or via the menu and choose >> 'Draw a number'.",
         "To change this text:\nReturn to the previous screen (Draw screen)\nClick on the Permanent button "
         "and Permanent with grid",
         "Change text",
@@ -172,5 +174,25 @@ TEST(DrawTextsTest, TheDrawWindowsShowTheWordsOfTheInterfaceLanguage) {
     // Compared as lines, so that a failure shows the words that differ.
     EXPECT_EQ(shown.join(u'\n').toStdString(), c.texts.join(u'\n').toStdString());
     EXPECT_EQ(shown.size(), c.texts.size());
+  }
+}
+
+// After a new session, the draw screen tells where the saved results are: the main screen's
+// menu and its entry, by the captions they show, each quoted once.
+TEST(DrawTextsTest, TheNewSessionTextNamesTheMenuEntryOfTheResultLists) {
+  for (const char* language : {"Frc", "Eng"}) {
+    SCOPED_TRACE(language);
+    const ShellServices services(language, "ZWK", "/tmp");
+    const QString text = services.text(texts::DrawNewSessionCanBegin);
+    EXPECT_TRUE(text.contains(u'\'' + services.text(texts::RibbonMenuTab) + u'\'')) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u'\'' + services.text(texts::MainMenuResultLists) + u'\''))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("''")));
+    // Every quote opens or closes a caption, apart from the apostrophe inside a word.
+    qsizetype quotes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+      quotes += text[i] == u'\'' &&
+                !(i > 0 && i + 1 < text.size() && text[i - 1].isLetter() && text[i + 1].isLetter());
+    EXPECT_EQ(quotes, 4) << text.toStdString();
   }
 }

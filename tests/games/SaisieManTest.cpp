@@ -349,9 +349,9 @@ TEST_F(SaisieManTest, ABingoCardTypedTwiceIsAskedAboutInTheInterfaceLanguage) {
     const char* langue;
     const char* question;
   } cases[] = {
-      {"Frc", "Présence d'un doublon une  carte existe déja avec les mêmes numéros.\n"
+      {"Frc", "Présence d'un doublon : une carte existe déjà avec les mêmes numéros.\n"
               "Voulez-vous ajouter cette carte ?"},
-      {"Eng", "Presence of a duplicate one  card already exists with the same numbers.\n"
+      {"Eng", "Duplicate: a card already exists with the same numbers.\n"
               "Do you want to add this card?"},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "platform/RenamePass.h"
 #include "platform/TemporaryFiles.h"
 #include "platform/WriteFaults.h"
+#include "platform/ZipEntryNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -55,10 +56,6 @@ FileFailure zipSystemFailure(int systemError, const QString& path) {
   return {systemError, QFileDevice::WriteError, path};
 }
 
-bool isAscii(const QString& name) {
-  return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // The files an archive of `root` holds, sorted.
 QStringList filesToArchive(const QString& root, const QString& archivePath) {
   const QString self = QFileInfo(archivePath).absoluteFilePath();
@@ -84,11 +81,11 @@ bool writeArchive(const QString& path, const QString& root, const QStringList& f
   const auto archiveFailure = [&archive] { return zipFailure(zip_get_error(archive.get())); };
   const QDir base(root);
   for (const QString& file : files) {
-    const QString name = base.relativeFilePath(file);
+    const StoredName name = storedName(base.relativeFilePath(file));
     zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
     if (!source) return failWith(failure, archiveFailure());
-    const zip_int64_t index = zip_file_add(archive.get(), name.toUtf8().constData(), source,
-                                           isAscii(name) ? ZIP_FL_ENC_GUESS : ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zip_file_add(archive.get(), name.bytes.constData(), source,
+                                           name.utf8 ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_CP437);
     if (index < 0) {
       zip_source_free(source);
       return failWith(failure, archiveFailure());
@@ -335,8 +332,8 @@ ExtractOutcome extractArchive(const QString& archivePath, const QString& root) {
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-    ZipEntry entry{index, QString::fromUtf8(stored ? stored : ""), {}, false, 0, {}};
+    const char* stored = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+    ZipEntry entry{index, entryName(stored ? QByteArray(stored) : QByteArray()), {}, false, 0, {}};
     if (!stored || zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
       damaged.append(entry.name);
       continue;

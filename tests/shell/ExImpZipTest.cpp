@@ -212,13 +212,42 @@ TEST_F(ExImpZipTest, RoundTripGivesBackEveryFileAndLeavesFilesTheArchiveLacks) {
   EXPECT_EQ(filesBelow(root), expected);
 }
 
-TEST_F(ExImpZipTest, NamesOutsideAsciiCarryTheUtf8Flag) {
+// Entry names are in the OEM code page (850) without the Unicode-name flag, as the earlier
+// products' backups hold them; a name that code page cannot hold keeps UTF-8 and the flag.
+// Each form restores to its names, accents included, and so do our older backups (UTF-8 with
+// the flag) and the earlier products' ones.
+TEST_F(ExImpZipTest, EntryNamesAreInTheOemCodePageAndRestoreWithTheirAccents) {
   fillRoot();
+  put("Cartes/ÀÊÎ/Ôté.dat", "deep");
+  put("Cartes/Cœur.dat", "outside the code page");
+  const FileMap before = filesBelow(root);
   ASSERT_TRUE(PrepaLanctSauvegardePpal(texts, paths, outside.path(), clock));
   const auto flags = centralFlags(TempFolder::read(outside.file(archiveName)));
-  ASSERT_EQ(flags.size(), 5u);
-  EXPECT_TRUE(flags.at(QStringLiteral("Cartes/Soirée d'été.dat").toUtf8()) & 0x800);
+  ASSERT_EQ(flags.size(), 7u);
+  EXPECT_FALSE(flags.at(QByteArray("Cartes/Soir\x82"
+                                   "e d'\x82t\x82.dat")) &
+               0x800);
+  EXPECT_FALSE(flags.at(QByteArray("Cartes/\xb7\xd2\xd7/\xe2t\x82.dat")) & 0x800);
   EXPECT_FALSE(flags.at("Cartes/Sample.dat") & 0x800);
+  EXPECT_TRUE(flags.at(QStringLiteral("Cartes/Cœur.dat").toUtf8()) & 0x800);
+  ASSERT_TRUE(QDir(root).removeRecursively() && QDir().mkpath(root));
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, outside.file(archiveName)));
+  EXPECT_EQ(filesBelow(root), before);
+
+  const QString older = outside.file("LOTO_older.zip");
+  int code = 0;
+  zip_t* archive = zip_open(QFile::encodeName(older).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  for (const auto& [name, encoding] :
+       {std::pair<QByteArray, zip_flags_t>{"Cartes/\xd7le.dat", ZIP_FL_ENC_CP437},
+        {QStringLiteral("Cartes/Été.dat").toUtf8(), ZIP_FL_ENC_UTF_8}})
+    zip_file_add(archive, name.constData(), zip_source_buffer(archive, "payload", 7, 0), encoding);
+  ASSERT_EQ(zip_close(archive), 0);
+  EXPECT_TRUE(centralFlags(TempFolder::read(older)).at(QStringLiteral("Cartes/Été.dat").toUtf8()) & 0x800);
+  notices.answer(platform::mrYes);
+  ASSERT_TRUE(LanctRestaurationSvgPpal(texts, paths, older));
+  EXPECT_EQ(TempFolder::read(root + "/Cartes/Île.dat"), "payload");
+  EXPECT_EQ(TempFolder::read(root + "/Cartes/Été.dat"), "payload");
 }
 
 TEST_F(ExImpZipTest, AnArchiveWrittenInsideTheDataRootLeavesItselfOut) {

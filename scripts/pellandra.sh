@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine (as root) and for developers:
 #   scripts/pellandra.sh run     install what is missing, build the program (not the tests), put it
-#                                in the desktop's menu and start it
+#                                in the desktop's menu (unless an installed copy is there) and start it
 #   scripts/pellandra.sh test    install what is missing, build (which checks the text tables), check
 #                                docs/FLOWS.md and docs/GLOSSARY.md against the code, run every test
 #   scripts/pellandra.sh build   install what is missing and build only
+#     run, test and build pass what follows them to CMake (-DPELLANDRA_LANGUAGE=Frc); the build
+#     folder keeps it for the next commands.
+#   scripts/pellandra.sh uninstall <prefix>  remove what `cmake --install build --prefix <prefix>`
+#                                put there (its list: <prefix>/share/pellandra/installed-files)
 #   scripts/pellandra.sh bench   build and run the benchmarks
 #   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer (build-asan/), each target as one
@@ -125,11 +129,27 @@ configure_and_build() {
   cmake --build "$build" --parallel "$(nproc)" ${build_target:+--target "$build_target"}
 }
 
+# The line that marks the menu entry the run command wrote, starting a checkout's build.
+checkout_mark="X-Pellandra-Checkout=true"
+
 # Puts the desktop entry and icon in this user's data folder, the entry starting the built
-# program, so that the program is in the desktop's menu.
+# program, so that the program is in the desktop's menu. An installed copy's entry wins: one
+# that `cmake --install` wrote here stays, and where another install's entry exists (under
+# /usr/local), the run command's own entry goes, as it would hide that one.
 install_desktop_entry() {
   local data=${XDG_DATA_HOME:-$HOME/.local/share} entry program=$build/pellandra
   entry=$(echo "$here"/resources/desktop/*.desktop)
+  local installed
+  installed="$data/applications/$(basename "$entry")"
+  if [ -f "$installed" ] && ! grep -qx "$checkout_mark" "$installed"; then return 0; fi
+  local folder folders
+  IFS=: read -r -a folders <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+  for folder in "${folders[@]}"; do
+    if [ -n "$folder" ] && [ -f "$folder/applications/$(basename "$entry")" ]; then
+      rm -f "$installed"
+      return 0
+    fi
+  done
   mkdir -p "$data/applications" "$data/icons/hicolor/scalable/apps"
   cp "$here"/resources/desktop/*.svg "$data/icons/hicolor/scalable/apps/"
   # The path as one quoted argument of Exec: \ " ` $ escaped, % doubled, then \ doubled again
@@ -140,9 +160,8 @@ install_desktop_entry() {
   program=${program//\$/\\\$}
   program=${program//%/%%}
   program=${program//\\/\\\\}
-  local installed
-  installed="$data/applications/$(basename "$entry")"
-  PROGRAM=$program awk '/^Exec=/ { print "Exec=\"" ENVIRON["PROGRAM"] "\""; next } { print }' "$entry" >"$installed.new"
+  PROGRAM=$program MARK=$checkout_mark awk '/^Exec=/ { print "Exec=\"" ENVIRON["PROGRAM"] "\""; next }
+    { print } /^\[Desktop Entry\]$/ { print ENVIRON["MARK"] }' "$entry" >"$installed.new"
   mv "$installed.new" "$installed"
 }
 
@@ -183,7 +202,7 @@ case "${1:-run}" in
     install_missing
     continue_as_sudo_user "$@"
     # The program and what it reads at run time, not the tests.
-    build_target=pellandra configure_and_build
+    build_target=pellandra configure_and_build "${@:2}"
     install_desktop_entry
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display: starting under Xvfb." >&2
@@ -196,7 +215,7 @@ case "${1:-run}" in
     continue_as_sudo_user "$@"
     # Line tables only: a tenth less to compile and link, and a failing test's backtrace still
     # names the file and line.
-    timed "Build" configure_and_build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+    timed "Build" configure_and_build -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${@:2}"
     isolated_env
     timed "Documents" check_documents
     timed "Tests" run_tests
@@ -204,7 +223,27 @@ case "${1:-run}" in
   build)
     install_missing
     continue_as_sudo_user "$@"
-    configure_and_build
+    configure_and_build "${@:2}"
+    ;;
+  uninstall)
+    # What the install wrote below the prefix, as its list names it; the folders of the
+    # program's own that are left empty go too.
+    prefix=${2:?usage: $0 uninstall <prefix>}
+    prefix=$(cd "$prefix" && pwd)
+    list="$prefix/share/pellandra/installed-files"
+    if [ ! -f "$list" ]; then
+      echo "No Pellandra is installed in $prefix ($list is missing)." >&2
+      exit 1
+    fi
+    while IFS= read -r file; do
+      case "$file" in "$prefix"/*) ;; *) continue ;; esac
+      if [ -f "$file" ] || [ -L "$file" ]; then rm -f -- "$file"; fi
+      folder=$(dirname -- "$file")
+      while [[ "$folder" == "$prefix"/*/pellandra || "$folder" == "$prefix"/*/pellandra/* ]] && rmdir -- "$folder" 2>/dev/null; do
+        folder=$(dirname -- "$folder")
+      done
+    done <"$list"
+    echo "Pellandra is no longer installed in $prefix."
     ;;
   bench)
     install_missing
@@ -284,7 +323,7 @@ case "${1:-run}" in
     bash "$here/scripts/pellandra.sh" style
     ;;
   *)
-    echo "usage: $0 run|test|build|bench|sanitize|fuzz|fuzz-build|style|check" >&2
+    echo "usage: $0 run|test|build [cmake options]|uninstall <prefix>|bench|sanitize|fuzz|fuzz-build|style|check" >&2
     exit 2
     ;;
 esac

@@ -21,13 +21,26 @@ checkout=$tmp/checkout
 mkdir -p "$checkout/scripts" "$checkout/resources"
 cp "$source_dir/scripts/pellandra.sh" "$checkout/scripts/"
 cp -r "$source_dir/resources/desktop" "$checkout/resources/"
+cp -r "$source_dir/cmake" "$checkout/"
+# The program's own install rules, over a stand-in and one file of each kind it reads at run time.
 cat >"$checkout/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(StandIn LANGUAGES CXX)
 find_package(Qt6 REQUIRED COMPONENTS Core)
+set(PELLANDRA_APP_ID org.pellandra.Pellandra)
+set(STAND_IN_WORD "" CACHE STRING "A word the stand-in says, given on the command line")
 add_executable(pellandra StandIn.cpp)
 target_link_libraries(pellandra PRIVATE Qt6::Core)
-install(TARGETS pellandra)
+target_compile_definitions(pellandra PRIVATE STAND_IN_WORD="${STAND_IN_WORD}")
+file(WRITE ${PROJECT_BINARY_DIR}/helper "#!/bin/sh\n")
+file(WRITE ${PROJECT_BINARY_DIR}/read.txt "read at run time\n")
+file(WRITE ${PROJECT_BINARY_DIR}/Lang/Eng.lng "words\n")
+add_custom_target(runtime_files)
+set_property(GLOBAL PROPERTY PELLANDRA_RUNTIME_TARGETS runtime_files)
+set_property(GLOBAL PROPERTY PELLANDRA_RUNTIME_PROGRAMS ${PROJECT_BINARY_DIR}/helper)
+set_property(GLOBAL PROPERTY PELLANDRA_RUNTIME_FILES ${PROJECT_BINARY_DIR}/read.txt)
+set_property(GLOBAL PROPERTY PELLANDRA_RUNTIME_FOLDERS ${PROJECT_BINARY_DIR}/Lang)
+include(cmake/Install.cmake)
 CMAKE
 cat >"$checkout/StandIn.cpp" <<'CPP'
 #include <QCoreApplication>
@@ -40,8 +53,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  std::printf("user=%s\ndata=%s\ndisplay=%s\nwayland=%s\n", getpwuid(getuid())->pw_name, qPrintable(data),
-              std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "", wayland ? wayland : "(none)");
+  std::printf("user=%s\ndata=%s\ndisplay=%s\nwayland=%s\nword=%s\n", getpwuid(getuid())->pw_name,
+              qPrintable(data), std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "", wayland ? wayland : "(none)",
+              STAND_IN_WORD);
 }
 CPP
 chown -R "$user:" "$checkout"
@@ -54,6 +68,7 @@ fail() {
   exit 1
 }
 expect_line() { grep -qxF "$2" <<<"$1" || fail "expected \"$2\" in: $1"; }
+checkout_mark="X-Pellandra-Checkout=true"
 
 # sudo keeps DISPLAY and drops the caller's XDG folders and Wayland socket: the program gets no
 # Wayland variable, not an empty one.
@@ -82,16 +97,47 @@ report=$(runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CA
   DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") || fail "run as $user: $(cat "$tmp/stderr")"
 expect_line "$report" "data=$home/.local/share"
 
-# An install run with sudo, then a plain run: the install's record of root's is taken back, and
-# the checkout holds nothing of root's.
+# Build options after the command reach CMake, and the build folder keeps them.
+as_user() {
+  runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" DISPLAY=:71 "$@"
+}
+report=$(as_user bash "$checkout/scripts/pellandra.sh" run -DSTAND_IN_WORD=given 2>"$tmp/stderr") ||
+  fail "run with an option: $(cat "$tmp/stderr")"
+expect_line "$report" "word=given"
+
+# An install with sudo for everyone, then one for the user alone, as the README gives them: the
+# first leaves nothing of root's in the checkout, so the second is not refused.
 cmake --install "$checkout/build" --prefix "$tmp/prefix" >/dev/null || fail "the install with sudo"
 [ -x "$tmp/prefix/bin/pellandra" ] || fail "nothing installed"
-report=$(runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" \
-  DISPLAY=:71 bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") ||
-  fail "run as $user after an install with sudo: $(cat "$tmp/stderr")"
-expect_line "$report" "user=$user"
 root_owned=$(find "$checkout" ! -user "$user")
 [ -z "$root_owned" ] || fail "files of another user in the checkout after the install: $root_owned"
+as_user cmake --install "$checkout/build" --prefix "$home/.local" >/dev/null 2>"$tmp/stderr" ||
+  fail "the install for $user after the one with sudo: $(cat "$tmp/stderr")"
+grep -qxF "$tmp/prefix/bin/pellandra" "$tmp/prefix/share/pellandra/installed-files" ||
+  fail "the command is not in the install's list"
+
+# The installed entry wins over the run command's: in the user's folder it stays; an entry of an
+# install elsewhere makes the run command take its own away.
+report=$(as_user bash "$checkout/scripts/pellandra.sh" run 2>"$tmp/stderr") ||
+  fail "run as $user after the installs: $(cat "$tmp/stderr")"
+expect_line "$report" "word=given"
+grep -qxF "Exec=\"$home/.local/bin/pellandra\"" "$entry" || fail "the run took the installed entry: $(grep Exec "$entry")"
+as_user bash "$checkout/scripts/pellandra.sh" uninstall "$home/.local" >/dev/null || fail "the uninstall for $user"
+for gone in "$home/.local/bin/pellandra" "$home/.local/lib/pellandra" "$home/.local/share/pellandra" "$entry"; do
+  [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "left by the uninstall: $gone"
+done
+as_user bash "$checkout/scripts/pellandra.sh" run >/dev/null 2>&1 || fail "run after the uninstall"
+grep -qxF "$checkout_mark" "$entry" || fail "no entry of the run's after the uninstall"
+as_user env XDG_DATA_DIRS="$tmp/prefix/share" bash "$checkout/scripts/pellandra.sh" run >/dev/null 2>&1 ||
+  fail "run beside the install for everyone"
+[ ! -e "$entry" ] || fail "the run's entry hides the one installed for everyone"
+bash "$checkout/scripts/pellandra.sh" uninstall "$tmp/prefix" >/dev/null || fail "the uninstall with sudo"
+leftover=$(find "$tmp/prefix" -type f -o -type l)
+[ -z "$leftover" ] || fail "left by the uninstall with sudo: $leftover"
+as_user bash "$checkout/scripts/pellandra.sh" run >/dev/null 2>&1 || fail "run once nothing is installed"
+grep -qxF "Exec=\"$checkout/build/pellandra\"" "$entry" || fail "the run's entry did not come back"
+root_owned=$(find "$checkout" ! -user "$user")
+[ -z "$root_owned" ] || fail "files of another user in the checkout: $root_owned"
 
 # A build folder holding another file of root's is not built in; the file, its owner and the
 # way to take it back are said.

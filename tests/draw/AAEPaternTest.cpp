@@ -3,6 +3,7 @@
 #include "draw/windows/PatternGrid.h"
 #include "platform/Notices.h"
 #include "shell/Services.h"
+#include "support/InjectedWriteFailure.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
 
@@ -12,6 +13,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace pt = draw::tmasque;
 
@@ -70,6 +73,19 @@ TEST(AAEPaternTest, OpeningMakesTheFolderAndFileAndDoubleClicksTurnSquares) {
   EXPECT_EQ(e.window.Squares->squares(), pt::square(4, 0));
   e.window.Button4Click();
   EXPECT_EQ(e.window.Squares->squares(), 0u);
+}
+
+// A patterns folder that cannot be made is told with the system's cause, and the window does
+// not open.
+TEST(AAEPaternTest, APatternsFolderThatCannotBeMadeIsToldWithItsCause) {
+  Editor e;
+  {
+    const RefusedFolderCreation readOnly(EROFS);
+    EXPECT_FALSE(e.window.FormShow());
+  }
+  EXPECT_EQ(e.notices.texts(),
+            QStringList{"Impossible de créer le repertoire des cartes\nCause: the disk is read-only."});
+  EXPECT_FALSE(QFileInfo::exists(e.file()));
 }
 
 TEST(AAEPaternTest, AddRefusesWhatCannotWinAndStoresTheRest) {

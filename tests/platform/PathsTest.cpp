@@ -131,7 +131,10 @@ TEST(PathsTest, DeleteToRecycleBinMovesTheFileAway) {
   f.close();
   EXPECT_TRUE(DeleteFileToRecycleBin(path));
   EXPECT_FALSE(QFile::exists(path));
-  EXPECT_FALSE(DeleteFileToRecycleBin(path));
+  // Gone already: the system's own cause is kept.
+  FileFailure failure;
+  EXPECT_FALSE(DeleteFileToRecycleBin(path, &failure));
+  EXPECT_EQ(failure.systemError, ENOENT);
 }
 
 // Before the program has made its data folder, a deleted file must still reach the user's

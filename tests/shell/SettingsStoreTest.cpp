@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -123,4 +124,25 @@ TEST_F(SettingsStoreTest, ErrorsAreToldInTheProgramsLanguage) {
   }
   setSettingsStoreLanguage(false);
   ASSERT_TRUE(QDir().rmdir(settingsFile));
+}
+
+// A profile without settings whose settings folder cannot be made (a file stands in its place):
+// the write says so with its cause, and reading, which finds no settings file, says nothing more.
+TEST_F(SettingsStoreTest, AProfileWithoutSettingsThatCannotBeWrittenStillReads) {
+  const QString settingsFolder =
+      QFileInfo(
+          QSettings(QSettings::NativeFormat, QSettings::UserScope, "Dravik", "instancecartD").fileName())
+          .path();
+  ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
+  QFile blocker(settingsFolder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  setSettingsStoreLanguage(true);
+  EcrireValeurReg("Nom", "valeur");
+  EXPECT_EQ(LireValeurReg("Autre"), QString());
+  setSettingsStoreLanguage(false);
+  QFile::remove(settingsFolder);
+  EXPECT_EQ(notices.texts(), QStringList{"An error occurred while writing to the settings.\n"
+                                         "Cause: a file of that name is in the way."});
+  notices.clear();
 }

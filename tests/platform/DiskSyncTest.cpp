@@ -3,6 +3,7 @@
 #include "platform/InterruptedWrites.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,8 +16,12 @@ TEST(DiskSyncTest, AWholeFileWriteFlushesTheFileThenItsFolderThroughTheSystem) {
   TempFolder folder, logs;
   const QString target = folder.write("Notes.txt", "old");
   const QString log = logs.file("syncs.log");
+  // The loader splits LD_PRELOAD at spaces: a checkout whose path has some gives the library
+  // by a link in a folder without.
+  const QString library = logs.file("libsync_log.so");
+  ASSERT_TRUE(QFile::link(PELLANDRA_SYNC_LOG, library));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LD_PRELOAD", PELLANDRA_SYNC_LOG);
+  environment.insert("LD_PRELOAD", library);
   environment.insert("PELLANDRA_SYNC_LOG", log);
   const QString sanitizer = environment.value("ASAN_OPTIONS");
   environment.insert("ASAN_OPTIONS",

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 
 using games::manual::Kind;
 
@@ -630,5 +631,84 @@ TEST_F(SaisieManTest, TheEntryTextsFollowTheInterfaceLanguage) {
           << games::manual::validateGrid(*folder.services, Kind::Bingo, twice)->text;
     EXPECT_EQ(shown, c.texts);
     notices.clear();
+  }
+}
+
+// What the organiser types over a highlighted number or cell replaces it, Tab leads from the
+// card number to the first cell, and cells typed and not stored are not closed away unasked:
+// both entry windows, over a stored card.
+TEST_F(SaisieManTest, TypingReplacesTheSelectionAndTypedCellsAreNotClosedAway) {
+  for (const Kind kind : {Kind::Loto, Kind::Bingo}) {
+    SCOPED_TRACE(kind == Kind::Loto ? "loto" : "bingo");
+    const bool loto = kind == Kind::Loto;
+    const QString name = loto ? "Par-dessus loto" : "Par-dessus bingo";
+    games::manual::GameImage image = games::manual::GameImage::read(
+        games.writeEmpty(name, loto ? games::gamefile::GameType::Loto : games::gamefile::GameType::Bingo));
+    enterCard(image, 1, 1, loto ? lotoCells(1) : bingoCells());
+    games.write(name, image.bytes());
+    EcrireValeurReg(loto ? "ChkIncrtAutoYN" : "USChkIncrtAutoYN", "Y");
+    std::unique_ptr<TFrmSaisieMan> window;
+    if (loto)
+      window = std::make_unique<TfrmCreaMan>(*games.services);
+    else
+      window = std::make_unique<TFrmBmc>(*games.services);
+    window->Label7->setText(name + ".dat");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // The proposed number, highlighted, is replaced by the number typed: card 1 shows.
+    ASSERT_EQ(window->MemNumBox->text(), "2");
+    ASSERT_EQ(QApplication::focusWidget(), window->MemNumBox);
+    QTest::keyClicks(window->MemNumBox, "1");
+    EXPECT_EQ(window->MemNumBox->text(), "1");
+    // Tab goes to the first cell and Enter from cell to cell, each highlighted: the card
+    // typed over the loaded one is the card stored.
+    QTest::keyClick(window->MemNumBox, Qt::Key_Tab);
+    const QStringList typed = rowByRow(kind, loto ? lotoCells(3) : bingoCells(1));
+    for (std::size_t cell = 0; cell < window->Edit.size(); ++cell) {
+      if (games::manual::isFreeCentre(kind, int(cell))) continue;
+      ASSERT_EQ(QApplication::focusWidget(), window->Edit[cell]) << cell;
+      QTest::keyClicks(window->Edit[cell], typed[int(cell)]);
+      QTest::keyClick(window->Edit[cell], Qt::Key_Return);
+    }
+    window->BtnModifierSCND->click();
+    ASSERT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
+    EXPECT_EQ(games::manual::GameImage::read(games.path(name)).record(1).text(games::tcarte::LgnCarte),
+              "00001," + QString::fromLatin1(loto ? lotoCells(3) : bingoCells(1)));
+
+    // Backspace removes the whole highlighted number; a highlighted cell takes the digits typed.
+    window->MemNumBox->setFocus();
+    window->MemNumBox->setText("4722");
+    window->MemNumBox->selectAll();
+    QTest::keyClick(window->MemNumBox, Qt::Key_Backspace);
+    EXPECT_EQ(window->MemNumBox->text(), "");
+    QTest::keyClicks(window->MemNumBox, "5");
+    QTest::keyClick(window->MemNumBox, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->Edit[0]);
+    QTest::keyClicks(window->Edit[0], "7");
+    QTest::keyClick(window->Edit[0], Qt::Key_Return);
+    window->Edit[0]->setFocus();
+    window->Edit[0]->selectAll();
+    QTest::keyClicks(window->Edit[0], "3");
+    EXPECT_EQ(window->Edit[0]->text(), "3");
+
+    // Escape and the close button ask before losing the cell typed, and keep it by default.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_EQ(notices.seen().size(), 1);
+    EXPECT_EQ(notices.seen()[0].dialog.text, games.services->text(texts::CloseLosingTypedCellsQuestion));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->Edit[0]->text(), "3");
+    notices.answer(platform::mrYes);
+    EXPECT_TRUE(window->close());
+    notices.clear();
+
+    // With nothing typed since the card was stored or loaded, Escape closes at once.
+    window->show();
+    QTest::keyClicks(window->MemNumBox, "1");
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(notices.seen().isEmpty()) << notices.texts().join("|").toStdString();
   }
 }

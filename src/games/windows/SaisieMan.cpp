@@ -51,6 +51,21 @@ void TFrmSaisieMan::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) ActivationFrm();
 }
 
+void TFrmSaisieMan::reject() {
+  if (keepUnstoredCells()) return;
+  QDialog::reject();
+}
+
+// Asks before cells typed and not stored are lost; true to keep them, the question's default.
+bool TFrmSaisieMan::keepUnstoredCells() {
+  if (cells() == settledCells_) return false;
+  platform::MessageDialog question =
+      prepareMsgDlg(services_.text(texts::ProgramTitle), services_.text(texts::CloseLosingTypedCellsQuestion),
+                    platform::mtConfirmation, {platform::mbYes, platform::mbNo}, 0);
+  question.defaultButton = platform::mbNo;
+  return platform::notices().messageDialog(question) != platform::mrYes;
+}
+
 void TFrmSaisieMan::storeCheck(QCheckBox* box, const shell::settings::Flag& setting) {
   setting.write(box->isChecked());
 }
@@ -97,6 +112,7 @@ void TFrmSaisieMan::ActivationFrm() {
   MemNumBox->setFocus();
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     if (!games::manual::isFreeCentre(kind_, int(cell))) Edit[cell]->clear();
+  settleGrid();
   EdtBoxNomDet->clear();
   EdtBoxPrenomDet->clear();
   prepareTexts();
@@ -143,7 +159,7 @@ bool TFrmSaisieMan::eventFilter(QObject* watched, QEvent* event) {
   const bool number = edit == MemNumBox;
   if (event->type() == QEvent::KeyPress) {
     bool drop = false;
-    numberKeyFilter(static_cast<QKeyEvent*>(event), edit, number ? 5 : 2, drop);
+    numberKeyFilter(static_cast<QKeyEvent*>(event), edit, drop);
     return drop;
   }
   if (number && event->type() == QEvent::KeyRelease) {
@@ -167,9 +183,9 @@ bool TFrmSaisieMan::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Enter moves on (from the card number straight to the grid's first cell); then only
-// backspace, the digits and , . % ' pass.
-void TFrmSaisieMan::numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop) {
-  edit->setMaxLength(limit);
+// backspace, the digits and , . % ' pass. The fields' lengths are set once when they are
+// made: setting one again on a key would drop the selection a key is meant to replace.
+void TFrmSaisieMan::numberKeyFilter(QKeyEvent* key, QLineEdit* edit, bool& drop) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     drop = true;
     if (edit == MemNumBox)
@@ -414,6 +430,7 @@ void TFrmSaisieMan::BtnAjoutNouveauClick() {
   if (!reportWrite(result, card.number, failure)) return;
 
   if (!(same && kind_ == games::manual::Kind::Bingo)) Remiseazero();
+  settleGrid();
   refreshList(after);
   storeTexts();
   if (!numbered) {
@@ -450,6 +467,7 @@ bool TFrmSaisieMan::writeCard(int number) {
   platform::FileFailure failure;
   if (!reportWrite(games::manual::writeSlot(path(), card, false, &after, &failure), number, failure))
     return false;
+  settleGrid();
   refreshList(after);
   return true;
 }
@@ -556,12 +574,14 @@ void TFrmSaisieMan::ModifParChgtEdtNumCrt(int number) {
   const QStringList texts = games::manual::windowCells(kind_, card.line);
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(texts[int(cell)]);
+  settleGrid();
 }
 
 void TFrmSaisieMan::Remiseazero() {
   shownCard_ = -1;
   for (std::size_t cell = 0; cell < Edit.size(); ++cell)
     Edit[cell]->setText(games::manual::isFreeCentre(kind_, int(cell)) ? QStringLiteral("ZZ") : QString());
+  settleGrid();
   // A reset of empty boxes (the number check after an add runs one) must not forget the
   // names the recall buttons bring back.
   if (!EdtBoxNomDet->text().trimmed().isEmpty() || !EdtBoxPrenomDet->text().trimmed().isEmpty()) {

@@ -117,6 +117,8 @@ protected:
   int ballCount() const { return kind_ == games::manual::Kind::Bingo ? 75 : 90; }
 
   void showEvent(QShowEvent* event) override;
+  // Escape and the window's close button: cells typed and not stored are not lost unasked.
+  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void refuse(const games::manual::Refusal& refusal);
   // Shows `LblnfosModif` for 1300 ms, without blocking the window: its caption after a
@@ -150,16 +152,20 @@ private:
   int selectedNumber() const;
   void proposeNextNumber(const games::manual::GameImage& image);
   void refreshList(const games::manual::GameImage& image);
-  void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, int limit, bool& drop);
+  void numberKeyFilter(QKeyEvent* key, QLineEdit* edit, bool& drop);
   void storeCheck(QCheckBox* box, const shell::settings::Flag& setting);
   void enableGrid(bool enabled);
   void focusFirstCell();
   void focusNumberBox();
   void loadCheck(QCheckBox* box, const shell::settings::Flag& setting);
+  // The grid now holds what the file holds, or nothing typed yet.
+  void settleGrid() { settledCells_ = cells(); }
+  bool keepUnstoredCells();
 
   games::manual::Kind kind_;
   games::windows::CardListModel* listModel_;
   bool exampleFilling_ = false; // the example fills the grid: no check on leaving a cell
   QStringList shownLines_;      // the card list as the organiser reads it, a line per `ITG` line
   int shownCard_ = -1;          // the card of the list shown in the grid, -1 when none
+  QStringList settledCells_;    // the grid as last emptied, loaded or stored
 };

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <utility>
+#include <vector>
 
 // The entry window's controls, their layout and their connections.
 
@@ -43,9 +44,19 @@ void TFrmSaisieMan::buildWindow() {
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
   layout->setRowStretch(3, 1);
-  // Tab runs row by row through the cells (once they all belong to this window).
-  for (std::size_t cell = 1; cell < Edit.size(); ++cell)
-    setTabOrder(Edit[cell - 1], Edit[cell]);
+  // Tab goes in the order a card is typed (once the controls all belong to this window):
+  // from the card number to the first cell, row by row through the cells, then to Add; the
+  // number's options come after.
+  std::vector<QWidget*> typingOrder{MemNumBox};
+  typingOrder.insert(typingOrder.end(), Edit.begin(), Edit.end());
+  for (QWidget* next :
+       {static_cast<QWidget*>(BtnAjoutNouveau), static_cast<QWidget*>(BtnModifierSCND),
+        static_cast<QWidget*>(Button4), static_cast<QWidget*>(ChkBxNumCarteAutom),
+        static_cast<QWidget*>(BtnMiseAJourTirage), static_cast<QWidget*>(ChBxArretCtrlCasesVides),
+        static_cast<QWidget*>(BtnNoteCasesVides)})
+    typingOrder.push_back(next);
+  for (std::size_t i = 1; i < typingOrder.size(); ++i)
+    setTabOrder(typingOrder[i - 1], typingOrder[i]);
   connectControls();
 }
 

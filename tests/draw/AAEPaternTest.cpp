@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -161,11 +162,46 @@ TEST(AAEPaternTest, ReplaceAndDeleteAskFirstAndAlwaysRefreshTheDrawPreparation) 
   EXPECT_EQ(TempFolder::read(e.file()).size(), 2 * 248); // the record stays, hidden
   EXPECT_EQ(e.refreshed, 3);
 
-  // Without a selected row nothing is asked.
+  // Without a pattern shown nothing is asked: the editor says how to show one.
   e.window.ListView1->setCurrentItem(nullptr);
   e.notices.clear();
   e.window.Button3Click();
-  EXPECT_TRUE(e.notices.seen().isEmpty());
+  EXPECT_EQ(e.notices.texts(), QStringList{"Click on a model to see it appear on the right..."});
+}
+
+// Replace and Delete act on the pattern the editor shows and name it, whatever row the list
+// highlights: a row highlighted without being shown never takes the shown pattern's squares.
+TEST(AAEPaternTest, ReplaceAndDeleteActOnThePatternShown) {
+  Editor e;
+  ASSERT_TRUE(e.window.FormShow());
+  const pt::Squares line = pt::square(0, 0) | pt::square(1, 0) | pt::square(2, 0);
+  e.add("Corner", kCorner);
+  e.add("Line", line);
+  const auto highlightOnly = [&e](const QString& name) {
+    const QSignalBlocker quiet(e.window.ListView1->selectionModel());
+    e.select(name);
+  };
+
+  e.select("Corner");
+  highlightOnly("Line");
+  e.window.Squares->setSquares(kCorner | pt::square(4, 4));
+  e.notices.clear();
+  e.notices.answer(platform::mrYes);
+  e.window.Button1Click();
+  ASSERT_EQ(e.notices.seen().size(), 1);
+  EXPECT_EQ(e.notices.seen()[0].dialog.text, "Are you sure you want to delete the model: Corner '?");
+  EXPECT_EQ(pt::squaresFromText(pt::patternSquares(e.file(), 0)), kCorner | pt::square(4, 4));
+  EXPECT_EQ(pt::patternName(e.file(), 1), "Line");
+  EXPECT_EQ(pt::squaresFromText(pt::patternSquares(e.file(), 1)), line);
+
+  e.select("Line");
+  highlightOnly("Corner");
+  e.notices.clear();
+  e.notices.answer(platform::mrYes);
+  e.window.Button3Click();
+  ASSERT_EQ(e.notices.seen().size(), 1);
+  EXPECT_EQ(e.notices.seen()[0].dialog.text, "Are you sure you want to delete the model: Line ' ?");
+  EXPECT_EQ(e.rows(), QStringList{"Corner"});
 }
 
 TEST(AAEPaternTest, AddWithoutTheFolderMakesItAndTheNextAddStores) {

@@ -144,6 +144,7 @@ bool TFrmPat::fileMissing(TextId text) {
 void TFrmPat::MajLWBP() {
   const QSignalBlocker quiet(ListView1);
   ListView1->clear();
+  shownId_ = -1;
   if (fileMissing(texts::CannotReadGameInfoInFolder)) return;
   const auto entries = pt::visible(patternFile());
   if (!entries) return;
@@ -177,6 +178,19 @@ void TFrmPat::ListView1Click() {
     return;
   }
   Squares->setSquares(pt::squaresFromText(squares));
+  shownId_ = id;
+}
+
+bool TFrmPat::shownPattern(int& id, QString& name) const {
+  for (int row = 0; shownId_ >= 0 && row < ListView1->topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = ListView1->topLevelItem(row);
+    if (item->text(IdColumn).toInt() != shownId_) continue;
+    id = shownId_;
+    name = item->text(NameColumn);
+    return true;
+  }
+  platform::notices().showMessage(services_.text(texts::ClickPatternToShowHint));
+  return false;
 }
 
 void TFrmPat::Button4Click() { clearEditor(); }
@@ -227,9 +241,10 @@ bool TFrmPat::confirm(const QString& name, const QString& ending) {
 
 void TFrmPat::Button1Click() {
   if (refusedSquares(services_.text(texts::ClickWhiteSquaresForMask))) return;
-  const int id = selectedId();
-  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
-  if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" '?"))) {
+  int id = -1;
+  QString name;
+  if (!shownPattern(id, name) || fileMissing(texts::CannotReadGameInfoInFolder)) return;
+  if (confirm(name, QStringLiteral(" '?"))) {
     platform::FileFailure failure;
     if (!pt::replace(patternFile(), id, Edit2->text().trimmed(), Squares->squares(), &failure))
       saveFailed(platform::causeLine(failure, services_.english()));
@@ -240,9 +255,10 @@ void TFrmPat::Button1Click() {
 }
 
 void TFrmPat::Button3Click() {
-  const int id = selectedId();
-  if (id < 0 || fileMissing(texts::CannotReadGameInfoInFolder)) return;
-  if (confirm(ListView1->currentItem()->text(NameColumn), QStringLiteral(" ' ?"))) {
+  int id = -1;
+  QString name;
+  if (!shownPattern(id, name) || fileMissing(texts::CannotReadGameInfoInFolder)) return;
+  if (confirm(name, QStringLiteral(" ' ?"))) {
     platform::FileFailure failure;
     if (!pt::remove(patternFile(), id, &failure))
       saveFailed(platform::causeLine(failure, services_.english()));

@@ -50,8 +50,14 @@ private:
   bool fileMissing(TextId text);                // says so with UI text `text`
   bool refusedSquares(const QString& noSquare); // `noSquare`: said when no square is black
   int selectedId() const;                       // -1 without a selected row
+  // The pattern the editor shows, by its name in the list; false, after saying how to show
+  // one, when none is shown.
+  bool shownPattern(int& id, QString& name) const;
   bool confirm(const QString& name, const QString& ending);
   void clearEditor();
   void saveFailed(const QString& cause);
   ShellServices& services_;
+  // The pattern the squares and the name were loaded from, -1 when none: Replace and Delete
+  // act on it, whatever row the list highlights.
+  int shownId_ = -1;
 };

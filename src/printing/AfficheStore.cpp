@@ -20,6 +20,8 @@ std::optional<QStringList> AfficheStore::list() const {
 
 bool AfficheStore::exists(const QString& fileName) const { return platform::fileExists(path(fileName)); }
 
+bool AfficheStore::nameInUse(const QString& fileName) const { return platform::nameTaken(folder_, fileName); }
+
 FileResult AfficheStore::create(const QString& fileName, const QStringList& ValSl,
                                 platform::FileFailure* failure) const {
   if (!platform::folderExists(folder_)) return FileResult::Missing;

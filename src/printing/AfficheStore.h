@@ -26,6 +26,9 @@ public:
   // nullopt when the folder does not exist.
   std::optional<QStringList> list() const;
   bool exists(const QString& fileName) const;
+  // A poster, or anything else, holds the name already in the same or other capitals,
+  // which an organiser cannot tell apart.
+  bool nameInUse(const QString& fileName) const;
 
   // A new poster file holding `ValSl`; Missing when the folder is not there. An
   // existing file is never replaced (Missing is not answered then: Failed).

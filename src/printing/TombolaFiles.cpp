@@ -144,6 +144,12 @@ QString TombolaStore::fileName(const QString& typed) {
   return platform::TraiteNomFic(typed.trimmed()) + QStringLiteral(".dat");
 }
 
+bool TombolaStore::nameInUse(const QString& fileName) const {
+  if (platform::nameTaken(series_, fileName)) return true;
+  const QString found = platform::findFileNoCase(templates_, fileName);
+  return !found.isEmpty() && found != templatePath(fileName);
+}
+
 bool TombolaStore::templateFolderExists() const { return platform::folderExists(templates_); }
 
 std::optional<QStringList> TombolaStore::list() const {

@@ -63,6 +63,10 @@ public:
   bool templateFolderExists() const;
   QString seriesPath(const QString& fileName) const { return series_ + fileName; }
   QString templatePath(const QString& fileName) const { return templates_ + fileName; }
+  // A raffle holds the name already: its series in the same or other capitals (a second
+  // series would issue its ticket numbers again), or its template in other capitals. A
+  // template of the same name left without its series is not in use: it is replaced once asked.
+  bool nameInUse(const QString& fileName) const;
 
   // Writes the template (replacing any) and a new series of tickets 0 to 10000, all free.
   Outcome create(const QString& fileName, const TombolaTemplate& texts, platform::FileFailure* failure) const;

@@ -79,6 +79,11 @@ TEST_F(CreaAffTest, CreatingAPosterStoresTheExamplesUnderItsCleanedName) {
   EXPECT_EQ(notices.texts().last(), "This file name is already in use. Please choose another one.");
   EXPECT_EQ(TempFolder::read(folder() + "Loto 12-05.dat"), before);
   EXPECT_EQ(window.PageControl->currentWidget(), window.sTabSheet1);
+  // In other capitals it is the same name to the organiser.
+  notices.clear();
+  create("loto 12/05");
+  EXPECT_EQ(notices.texts(), QStringList{"This file name is already in use. Please choose another one."});
+  EXPECT_EQ(window.PageControl->currentWidget(), window.sTabSheet1);
 
   create("   ");
   EXPECT_EQ(notices.seen().last().title, "Incomplete information");

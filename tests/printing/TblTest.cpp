@@ -94,11 +94,23 @@ TEST_F(TblTest, ATemplateLeftWithoutItsSeriesIsReplacedOnlyWhenTheOrganiserAgree
   EXPECT_EQ(window.Edit3->text(), "EVENT - TOMBOLA - EVENT");
   EXPECT_TRUE(textOp(window.previewDocument(), 0, "EVENT - TOMBOLA - EVENT"));
 
-  // Once the series exists the name is taken.
+  // Once the series exists the name is taken, in any capitals: a second series would issue
+  // the same ticket numbers again.
+  for (const QString& same : {QString("Fair"), QString("FAIR"), QString("fair ")}) {
+    notices.clear();
+    window.PageControl->setCurrentWidget(window.sTabSheet2);
+    create(same);
+    EXPECT_EQ(notices.texts(), QStringList{"This file name is already in use. Please choose another one."})
+        << same.toStdString();
+  }
+  EXPECT_EQ(QDir(store.seriesPath("")).entryList(QDir::Files), QStringList{"Fair.dat"});
+
+  // A template left alone in other capitals is another raffle's name too.
+  root.write(QDir(root.path()).relativeFilePath(store.templatePath("Kermesse.dat")), old);
   notices.clear();
-  window.PageControl->setCurrentWidget(window.sTabSheet2);
-  create("Fair");
+  create("KERMESSE");
   EXPECT_EQ(notices.texts(), QStringList{"This file name is already in use. Please choose another one."});
+  EXPECT_FALSE(QFileInfo::exists(store.seriesPath("KERMESSE.dat")));
 }
 
 TEST_F(TblTest, NewTicketsComeFromTheLowestFreeNumbersAndChosenOnesAreSkipped) {

@@ -330,7 +330,7 @@ QString TFrmCraff::posterFileName() const {
 void TFrmCraff::ZBtnCreaAffClick() {
   const AfficheStore store(services_);
   const QString name = AfficheStore::fileName(ZEdtNomFich->text());
-  if (store.exists(name)) return authoring::nameInUse(services_);
+  if (store.nameInUse(name)) return authoring::nameInUse(services_);
   if (ZEdtNomFich->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
   if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!platform::folderExists(store.folder())) return authoring::folderMissing(services_);

@@ -252,7 +252,7 @@ void TFrmTbl::ComboBox1Change() {
 void TFrmTbl::Button2Click() {
   const TombolaStore store(services_);
   const QString name = TombolaStore::fileName(Edit13->text());
-  if (platform::fileExists(store.seriesPath(name))) return authoring::nameInUse(services_);
+  if (store.nameInUse(name)) return authoring::nameInUse(services_);
   if (Edit13->text().trimmed().isEmpty()) return authoring::nameMissing(services_);
   if (authoring::refuseUnfitName(services_, name.chopped(4))) return;
   if (!store.templateFolderExists()) return authoring::folderMissing(services_);

@@ -84,7 +84,8 @@ void TfrmGesBAs::Button1Click() {
   if (!QFileInfo(folder()).isDir())
     return infoBox(services_, {texts::DataFolderNotFound, texts::RestartOrReinstallProgram});
   const QString path = folder() + name + ".dat";
-  if (QFileInfo::exists(path))
+  // A base in other capitals is the same name to the organiser.
+  if (platform::nameTaken(folder(), name + ".dat"))
     return infoBox(services_, {texts::DatabaseNameTaken, texts::RestartOrReinstallProgram});
   const sales::playersbase::Result created = sales::playersbase::CreateTable(path);
   if (!created.ok())

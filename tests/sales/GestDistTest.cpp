@@ -309,6 +309,21 @@ TEST(GestDistTest, APlayerTheBaseRefusesIsOneMessageSayingTheCardsWereSaved) {
   EXPECT_EQ(TempFolder::read(base), "not a base");
 }
 
+// The caption counts the cards selected whatever changed the selection: a series that selects
+// nothing (a card given out already, a number the game lacks) empties it and says 0.
+TEST(GestDistTest, TheCountIsThatOfTheCardsSelectedWhateverEmptiedTheSelection) {
+  RecordingNotices notices;
+  Distribution d("EEJEE");
+  for (const QString& nothing : {QString("3"), QString("9999")}) {
+    SCOPED_TRACE(nothing.toStdString());
+    d.select("1-2");
+    ASSERT_EQ(d.form.GBL->title(), "List > 2 Selected card(s).");
+    d.select(nothing);
+    EXPECT_TRUE(d.form.ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(d.form.GBL->title(), "List > 0 Selected card(s).");
+  }
+}
+
 TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
   RecordingNotices notices;
   TempFolder home;
@@ -324,12 +339,15 @@ TEST(GesBasTest, CreatesSelectsAndDeletesBases) {
   bases.Button1Click();
   bases.Edit1->setText("Club: A/B");
   bases.Button1Click(); // already there
-  EXPECT_EQ(notices.texts().size(), 2);
+  bases.Edit1->setText("CLUB: a/b");
+  bases.Button1Click(); // the same name to the organiser
+  EXPECT_EQ(notices.texts().size(), 3);
+  EXPECT_EQ(notices.texts()[1], notices.texts()[2]);
   for (const QString& unfit : {QString(".."), QString("Club\tB")}) {
     bases.Edit1->setText(unfit);
     bases.Button1Click();
   }
-  EXPECT_EQ(notices.texts().mid(2), QStringList({services.text(texts::FileNameOnlyDots),
+  EXPECT_EQ(notices.texts().mid(3), QStringList({services.text(texts::FileNameOnlyDots),
                                                  services.text(texts::FileNameHasControlCharacter)}));
   ASSERT_EQ(bases.ListBox1->count(), 1);
 

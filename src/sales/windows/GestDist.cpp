@@ -182,6 +182,9 @@ void TfrmGestDist::buildDesign() {
     showCount();
   });
   platform::followRows(ListBox1, platform::ListFollows::CurrentRow, [this] { ListBox1Click(); });
+  // The count follows the selection whatever changed it: an input that selects nothing
+  // empties it too.
+  platform::followRows(ListBox1, platform::ListFollows::Selection, [this] { showCount(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this,

@@ -11,6 +11,7 @@
 #include "texts/Common.h"
 #include "texts/FrmRenom.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,10 @@ TEST_F(RenamingTest, WindowOffersTheGamesAndStaysOpenUntilARenameIsDone) {
   EXPECT_EQ(w.CbxAncienNom->count(), 2); // without "Gamma.DAT"
   EXPECT_EQ(w.CbxAncienNom->itemText(0), "Alpha");
   EXPECT_EQ(w.CbxAncienNom->currentText(), "Beta");
+  // The game is chosen already: the keyboard is in the new name's field.
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(QApplication::focusWidget(), w.EdtNouveauNom);
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QCoreApplication::sendEvent(w.CbxAncienNom, &typed);
   EXPECT_EQ(w.CbxAncienNom->currentText(), "Beta");

@@ -64,6 +64,8 @@ void TRenom::FormShow() {
   EdtNouveauNom->clear();
   CbxAncienNom->clear();
   listGames();
+  // The game to rename is chosen already: the new name is what the window asks for.
+  EdtNouveauNom->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRenom::listGames() {

@@ -116,6 +116,7 @@ void TFrmMsgEcr::FormShow() {
   }
   Button1->setText(services_.text(texts::MessagesHideArea));
   Button2->setText(services_.text(texts::MessagesShowTexts));
+  Edits[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmMsgEcr::CopieTextes() {

@@ -169,6 +169,11 @@ TEST(VteDirTest, ThePriceIsTheUnitPriceTimesTheQuantity) {
   s.form.Edit1->clear();
   QTest::keyClicks(s.form.Edit1, "2");
   EXPECT_EQ(s.form.Label10->text(), "6,00 £ or $");
+  // A price highlighted is replaced by what is typed, its comma too.
+  s.form.Edit1->setText("2,50");
+  s.form.Edit1->selectAll();
+  QTest::keyClicks(s.form.Edit1, ".5");
+  EXPECT_EQ(s.form.Edit1->text(), "0,5");
 }
 
 // A sale in a predefined style prints through the styled layout of its game's kind: three

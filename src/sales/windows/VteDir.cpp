@@ -485,8 +485,11 @@ bool TfrmVDir::eventFilter(QObject* watched, QEvent* event) {
     const QChar c = text[0];
     if (watched == Edit9) return !(c.isDigit() || c == u',' || c == u'.');
     if (c == u'.' || c == u',') {
-      if (Edit1->text().contains(u',')) return true;
-      Edit1->insert(Edit1->text().isEmpty() ? QStringLiteral("0,") : QStringLiteral(","));
+      // What the key leaves of the price: a selection is replaced by what is typed.
+      QString kept = Edit1->text();
+      if (Edit1->hasSelectedText()) kept.remove(Edit1->selectionStart(), Edit1->selectedText().size());
+      if (kept.contains(u',')) return true;
+      Edit1->insert(kept.isEmpty() ? QStringLiteral("0,") : QStringLiteral(","));
       return true;
     }
     return !c.isDigit();

@@ -9,6 +9,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 
 using namespace e2e;
@@ -23,7 +24,7 @@ constexpr QPoint kStanding{536, 689}, kWithoutGrid{640, 721}, kTypedNumber{310, 
 // first), its menu bar's "Draw a number" and a dark part that the menu covers once open, from the
 // screen's top-left corner.
 constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29}, kHallDrawNumber{336, 8},
-    kHallMonitorMenu{420, 8};
+    kHallMonitorMenu{420, 8}, kHallHelp{470, 8};
 constexpr QRect kUnderHallMenu{10, 26, 200, 40};
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
 constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
@@ -38,6 +39,32 @@ constexpr QPoint kSecondGameOfList{desk::kFirstGameOfList.x(), desk::kFirstGameO
 
 // The number page's "Randow Draw each" label.
 constexpr QRect kRandomDrawEachLabel{533, 723, 110, 14};
+
+// The sample loto game's draw screen on its number page and the audience screen on the hall, with
+// the cells of the hall's board; the draw screen 0 when a step failed.
+struct LotoDrawWithHall {
+  qulonglong drawScreen = 0, audience = 0;
+  QList<QRect> board;
+};
+LotoDrawWithHall openLotoDrawWithHall(const XSession& session) {
+  LotoDrawWithHall draw;
+  if (!waitForMainWindow(session) || !openDrawPreparation(session, false)) return {};
+  QList<qulonglong> before = session.windows();
+  session.click(kLotoStartPlaying);
+  const qulonglong drawScreen = session.waitForNewWindow(before);
+  if (!drawScreen) return {};
+  before = session.windows();
+  session.click(kLotoMultiScreen);
+  draw.audience = session.waitForNewWindow(before);
+  if (!draw.audience || !XSession::waitUntil([&] {
+        draw.board = findCells(session.screenshot(), session.geometry(draw.audience), 90);
+        return !draw.board.isEmpty();
+      }))
+    return {};
+  if (!chooseFromMenu(session, kStanding, kWithoutGrid)) return {};
+  draw.drawScreen = drawScreen;
+  return draw;
+}
 
 // Whether a window comes that was not in `before` within a moment, as a question would.
 bool anyNewWindow(const XSession& session, const QList<qulonglong>& before) {
@@ -79,23 +106,11 @@ std::optional<QSet<int>> closeAndReadDrawn(XSession& session, qulonglong drawScr
 TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   XSession session;
   ASSERT_TRUE(session.started());
-  ASSERT_TRUE(waitForMainWindow(session));
   const QString home = session.dataHome();
-  ASSERT_TRUE(openDrawPreparation(session, false));
-  QList<qulonglong> before = session.windows();
-  session.click(kLotoStartPlaying);
-  const qulonglong drawScreen = session.waitForNewWindow(before);
-  ASSERT_TRUE(drawScreen);
-  before = session.windows();
-  session.click(kLotoMultiScreen);
-  const qulonglong audience = session.waitForNewWindow(before);
-  ASSERT_TRUE(audience);
-  QList<QRect> board;
-  ASSERT_TRUE(XSession::waitUntil([&] {
-    board = findCells(session.screenshot(), session.geometry(audience), 90);
-    return !board.isEmpty();
-  }));
-  ASSERT_TRUE(chooseFromMenu(session, kStanding, kWithoutGrid)) << "\"Standing\" gave no choice";
+  const LotoDrawWithHall draw = openLotoDrawWithHall(session);
+  ASSERT_TRUE(draw.drawScreen) << "the draw did not open with the audience screen on the hall";
+  const qulonglong drawScreen = draw.drawScreen, audience = draw.audience;
+  const QList<QRect>& board = draw.board;
 
   session.click(kTypedNumber);
   session.type(QStringLiteral("27"));
@@ -246,6 +261,76 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
   ASSERT_TRUE(recorded);
   EXPECT_TRUE(recorded->contains(27) && recorded->contains(45) && recorded->contains(62) &&
               recorded->contains(63));
+}
+
+// The projector goes while the hall shows its display menu, then its Help box: the menu or box goes
+// with it, and the number typed next, without a click, is drawn at once. The projector back, the
+// next number typed is drawn, and no other: nothing typed while the hall was dark waited in a field.
+TEST(DrawKeys, HallMenuAndBoxGoWithTheProjector) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  const LotoDrawWithHall draw = openLotoDrawWithHall(session);
+  ASSERT_TRUE(draw.drawScreen) << "the draw did not open with the audience screen on the hall";
+  const qulonglong drawFrame = session.windowAt(kTypedNumber);
+  session.click(kTypedNumber);
+  const struct {
+    const char* shown;
+    QPoint opener;
+    int whileGone, onceBack;
+  } cases[] = {{"display menu", kHallMenu, 54, 55}, {"Help box", kHallHelp, 56, 57}};
+  int drawn = 0;
+  for (const auto& shown : cases) {
+    SCOPED_TRACE(shown.shown);
+    ASSERT_TRUE(XSession::waitUntil([&] {
+      return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel);
+    })) << "the draw controls stayed off";
+    const QList<qulonglong> before = session.windows(), popupsBefore = session.popups();
+    session.click(XSession::kHall.topLeft() + shown.opener);
+    qulonglong box = 0;
+    ASSERT_TRUE(XSession::waitUntil([&] {
+      return session.popups() != popupsBefore || (box = session.newWindowWithin(before, 100)) != 0;
+    })) << "nothing opened on the hall";
+    session.keepScreenshot(QStringLiteral("keys-hall-shows-%1.png").arg(drawn));
+
+    session.unplugHall();
+    EXPECT_TRUE(session.waitUntilGone(draw.audience)) << "the audience screen stays on the desk";
+    EXPECT_TRUE(XSession::waitUntil([&] { return session.popups() == popupsBefore; })) << "the menu stays";
+    if (box) {
+      EXPECT_TRUE(session.waitUntilGone(box)) << "the box stays";
+    }
+    for (const QPoint control : {kTypedNumber, kSeconds})
+      EXPECT_EQ(session.windowAt(control), drawFrame) << "a control is covered at " << control.x();
+    session.type(QString::number(shown.whileGone));
+    session.key(QStringLiteral("Return"));
+    // A number drawn greys the draw controls while it is announced.
+    EXPECT_TRUE(XSession::waitUntil([&] {
+      return !e2e::labelLit(session.screenshot(), kRandomDrawEachLabel);
+    })) << "the number typed as the hall went was not drawn";
+    session.keepScreenshot(QStringLiteral("keys-hall-gone-%1.png").arg(drawn));
+    ASSERT_TRUE(XSession::waitUntil([&] {
+      return e2e::labelLit(session.screenshot(), kRandomDrawEachLabel);
+    })) << "the draw controls stayed off";
+
+    session.plugHall();
+    // Its native window may be made afresh.
+    EXPECT_TRUE(XSession::waitUntil([&] {
+      const QList<qulonglong> windows = session.windows();
+      return std::any_of(windows.begin(), windows.end(),
+                         [&](qulonglong window) { return session.geometry(window) == XSession::kHall; });
+    })) << "the audience screen did not fill the hall again";
+    EXPECT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == draw.drawScreen; }, 5000))
+        << "the keyboard stayed off the draw screen";
+    session.type(QString::number(shown.onceBack));
+    session.key(QStringLiteral("Return"));
+    drawn += 2;
+    EXPECT_TRUE(XSession::waitUntil([&] { return drawnCells(session.screenshot(), draw.board) == drawn; }))
+        << "the hall's board shows " << drawnCells(session.screenshot(), draw.board) << " numbers, not "
+        << drawn;
+    const QImage hall = session.screenshot();
+    for (const int number : {shown.whileGone, shown.onceBack})
+      EXPECT_TRUE(isDrawnColour(cellColour(hall, draw.board.value(number - 1))))
+          << number << " was not drawn";
+  }
 }
 
 // On the 75-ball screen: a card's code read into the typed number draws nothing; Enter after a

@@ -19,6 +19,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -365,9 +366,30 @@ void AudienceScreen::monitorGone(QScreen* screen) {
   if (!isVisible() || screen == deskScreen()) return;
   const QWindow* window = windowHandle();
   if (placement_.fullScreenTarget() != screen && (!window || window->screen() != screen)) return;
+  closeWhatItShows();
   // Full screen, it would follow its window onto the desk and cover the draw screen there.
   placement_.hide();
   setWaitingForMonitor(true);
+  // Once the window system has taken the menus and boxes down.
+  QTimer::singleShot(0, this, [this] { giveKeyboardBack(); });
+}
+
+// Its menus and boxes go with it. A menu would stay mapped where the monitor was, holding the
+// keyboard, and a box would stand beyond the desk's edge, holding the draw screen modal. Its boxes
+// only tell: closed unanswered, they change nothing.
+void AudienceScreen::closeWhatItShows() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    if (!shownFromHere(popup) || !popup->close()) break;
+  }
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QDialog*>(window); box && box->isVisible() && shownFromHere(box))
+      box->reject();
+}
+
+bool AudienceScreen::shownFromHere(const QWidget* window) const {
+  for (const QWidget* from = window->parentWidget(); from; from = from->parentWidget())
+    if (from == this) return true;
+  return false;
 }
 
 void AudienceScreen::monitorCame(QScreen* screen) {

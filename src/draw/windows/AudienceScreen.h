@@ -82,6 +82,8 @@ private:
   // The hall's monitor goes: the draw screen's controls stay in sight and it waits hidden. A
   // monitor comes: it fills it, as it does the one it waits for.
   void monitorGone(QScreen* screen);
+  void closeWhatItShows();
+  bool shownFromHere(const QWidget* window) const; // a menu or box of this window's own
   void monitorCame(QScreen* screen);
   void placeOn(QScreen* screen);
   void setWaitingForMonitor(bool waiting);

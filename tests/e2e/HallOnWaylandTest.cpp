@@ -26,6 +26,9 @@ constexpr QPoint kWaylandStartPlaying{854, 604}; // of the draw preparation
 constexpr QPoint kWaylandMultiScreen{1200, 268}; // of the 90-ball draw screen
 // The audience screen's menu bar; its Monitor menu has an item per output, the desk first.
 constexpr QPoint kDrawItem{335, 8}, kMonitorMenu{420, 8}, kHelpItem{470, 8};
+// On the 1024x600 output: the main window's draw link, cut by its right edge, and the draw
+// preparation's START PLAYING.
+constexpr QPoint kSmallLaunchDrawLink{952, 320}, kSmallStartPlaying{855, 476};
 
 // A dark hall reads 0: the desktop behind the outputs is black. A loaded machine has shown the
 // board 11 s after Multi-Screen.
@@ -268,3 +271,33 @@ INSTANTIATE_TEST_SUITE_P(Platforms, HallOnWayland, ::testing::Values(Platform::N
                            return info.param == Platform::Native ? std::string("Native")
                                                                  : std::string("XWayland");
                          });
+
+// A netbook's Wayland session, one 1024x600 output beside weston's panel and no Xwayland: the
+// program starts, and its main window and a draw screen open whole on the output. A maximised
+// window asking for more than the room the panel leaves broke the protocol: the program ended.
+TEST(SmallWaylandDesk, MainWindowAndDrawScreenOpen) {
+  WaylandSession session(Platform::Native, WaylandSession::Outputs::SmallDeskAlone);
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+  const auto shown =
+      session.waitForWindow([](const View& view) { return view.geometry.width() > 900; }, 60000);
+  ASSERT_TRUE(shown) << session.log().toStdString();
+  const View main = session.settled(*shown);
+  session.keepScreenshot(QStringLiteral("small-wayland-main.png"));
+  EXPECT_TRUE(WaylandSession::kSmallDesk.contains(main.geometry)) << describe(main);
+
+  QList<View> before = session.windows();
+  session.click(contents(Platform::Native, main) + kSmallLaunchDrawLink);
+  const auto preparation = session.waitForNewWindow(before);
+  ASSERT_TRUE(preparation) << "the main window stood at " << describe(main);
+  const View prepared = session.settled(*preparation);
+  EXPECT_TRUE(WaylandSession::kSmallDesk.contains(prepared.geometry)) << describe(prepared);
+  before = session.windows();
+  session.click(contents(Platform::Native, prepared) + kSmallStartPlaying);
+  const auto drawScreen = session.waitForNewWindow(before);
+  ASSERT_TRUE(drawScreen) << "the draw preparation stood at " << describe(prepared);
+  const View drawn = session.settled(*drawScreen);
+  session.keepScreenshot(QStringLiteral("small-wayland-draw-screen.png"));
+  EXPECT_TRUE(WaylandSession::kSmallDesk.contains(drawn.geometry)) << describe(drawn);
+  EXPECT_TRUE(session.started() && surface(session, drawn.surface))
+      << "the program lost its windows: " << session.log().toStdString();
+}

@@ -19,8 +19,7 @@ const QString kDeskOutput = QStringLiteral("screen0"), kHallOutput = QStringLite
 // A panel at the top as on a desktop, a black background so that an empty hall reads dark, no
 // idle lock in the middle of a slow run, and no key repeats: the test's keys are taps, and a
 // weston held up on a busy machine could pass a release on later than the repeat delay.
-const char* const kWestonIni = R"([core]
-xwayland=true
+const char* const kWestonCore = R"([core]
 idle-time=0
 
 [keyboard]
@@ -30,7 +29,8 @@ repeat-rate=0
 panel-position=top
 background-color=0xff000000
 locking=false
-
+)";
+const char* const kDeskAndHall = R"(
 [output]
 name=screen0
 mode=1366x768
@@ -39,6 +39,11 @@ mode=1366x768
 name=screen1
 mode=960x540
 scale=2
+)";
+const char* const kSmallDeskAlone = R"(
+[output]
+name=screen0
+mode=1024x600
 )";
 
 // "View 3 (role xdg_toplevel, PID 42, surface ID 17, top-level window 'Pellandra' of ..., 0x55...):"
@@ -72,21 +77,33 @@ QList<WaylandSession::View> parseSceneGraph(const QString& report) {
 
 } // namespace
 
-WaylandSession::WaylandSession(Platform platform) {
+WaylandSession::WaylandSession(Platform platform, Outputs outputs) {
+  const bool withHall = outputs == Outputs::DeskAndHall;
   const QString ini = screen_.scratch(QStringLiteral("weston.ini"));
   QFile file(ini);
-  if (!file.open(QIODevice::WriteOnly) || file.write(kWestonIni) < 0) return;
+  if (!file.open(QIODevice::WriteOnly) || file.write(kWestonCore) < 0 ||
+      file.write(withHall ? kDeskAndHall : kSmallDeskAlone) < 0)
+    return;
   file.close();
   // The socket lies in the profile's runtime folder, where the program looks for it.
   socket_ = QStringLiteral("pellandra-e2e");
   QProcessEnvironment environment = screen_.programEnvironment();
-  compositor_ = startProcess(QStringLiteral("weston"),
-                             {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--output-count=2"),
-                              QStringLiteral("--use-pixman"), QStringLiteral("--xwayland"),
-                              QStringLiteral("--debug"), QStringLiteral("--idle-time=0"),
-                              QStringLiteral("--socket=") + socket_, QStringLiteral("--config=") + ini,
-                              QStringLiteral("--log=") + screen_.scratch(QStringLiteral("weston.log"))},
-                             environment);
+  QStringList arguments{QStringLiteral("--backend=x11-backend.so"),
+                        QStringLiteral("--output-count=%1").arg(withHall ? 2 : 1),
+                        QStringLiteral("--use-pixman"),
+                        QStringLiteral("--debug"),
+                        QStringLiteral("--idle-time=0"),
+                        QStringLiteral("--socket=") + socket_,
+                        QStringLiteral("--config=") + ini,
+                        QStringLiteral("--log=") + screen_.scratch(QStringLiteral("weston.log"))};
+  if (withHall) arguments << QStringLiteral("--xwayland");
+  compositor_ = startProcess(QStringLiteral("weston"), arguments, environment);
+  if (!withHall) {
+    // The shell's background and panel show it ready.
+    if (!XSession::waitUntil([&] { return views().size() >= 2; })) return;
+    startNative(environment);
+    return;
+  }
 
   // The x11 backend opens both outputs' windows at the corner: the hall's goes right of the desk.
   QString hallWindow;
@@ -117,12 +134,17 @@ WaylandSession::WaylandSession(Platform platform) {
   // Weston opens a new window on the output under the pointer: the desk.
   click(kDesk.center());
   if (platform == Platform::Native) {
-    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    environment.remove(QStringLiteral("DISPLAY"));
-  } else {
-    e2e::throughXwayland(environment, socket_, display);
+    startNative(environment);
+    return;
   }
+  e2e::throughXwayland(environment, socket_, display);
+  program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
+}
+
+void WaylandSession::startNative(QProcessEnvironment environment) {
+  environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+  environment.remove(QStringLiteral("DISPLAY"));
   program_ = startProcess(QStringLiteral(PELLANDRA_PROGRAM), {}, environment);
 }
 

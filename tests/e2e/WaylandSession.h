@@ -19,14 +19,18 @@
 // as two windows of a bare X server, which gives it a seat: xdotool's pointer and keys on those
 // windows reach the program as a person's would, and that server's screen shows both outputs.
 // Weston's own report of its scene graph says where each surface stands.
+//
+// Or a small desk alone: one 1024x600 output (a netbook's) without Xwayland, the program native.
 class WaylandSession {
 public:
   enum class Platform { Native, XWayland };
+  enum class Outputs { DeskAndHall, SmallDeskAlone };
 
   // In the compositor's coordinates.
   static constexpr QRect kDesk{0, 0, 1366, 768};
   static constexpr QRect kHall{1366, 0, 960, 540};
   static constexpr int kHallScale = 2;
+  static constexpr QRect kSmallDesk{0, 0, 1024, 600};
 
   // A surface as weston shows it, from the top of the stack down.
   struct View {
@@ -36,7 +40,7 @@ public:
     QStringList outputs; // "desk", "hall"
   };
 
-  explicit WaylandSession(Platform platform);
+  explicit WaylandSession(Platform platform, Outputs outputs = Outputs::DeskAndHall);
   ~WaylandSession();
   WaylandSession(const WaylandSession&) = delete;
   WaylandSession& operator=(const WaylandSession&) = delete;
@@ -80,4 +84,5 @@ private:
   QString socket_;
   QList<View> views() const;
   std::optional<View> windowWithin(const std::function<bool(const View&)>& holds, int ms) const;
+  void startNative(QProcessEnvironment environment);
 };

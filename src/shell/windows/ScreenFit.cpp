@@ -21,10 +21,19 @@ namespace shell::windows {
 
 namespace {
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// A Wayland compositor keeps its panels to itself, and Qt takes the whole output for the available
+// area; a window larger than the room they leave breaks the protocol once the compositor maximises
+// it (the program ends). Room is kept for a top bar or a panel (GNOME's, weston's, Plasma's).
+constexpr int kWaylandPanels = 48;
+
 // The available area of the screen `window` is on, or an empty one when there is no screen.
 QRect screenFitArea(const QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
+  if (!screen) return {};
+  return onWayland() ? screen->availableGeometry().adjusted(0, kWaylandPanels, 0, 0)
+                     : screen->availableGeometry();
 }
 
 // The windows a person moves and sizes: not menus, tooltips or the desktop.
@@ -260,8 +269,7 @@ void fitToScreen(QWidget& window, QSize design) {
   window.move(room.center() -
               QPoint(window.width() + kWindowFrame.width(), window.height() + kWindowFrame.height()) / 2);
   // A Wayland screen's available area is the whole screen, and a window there cannot place itself.
-  const bool roomKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  if (opensMaximised(design, room.size(), roomKnown)) window.setWindowState(Qt::WindowMaximized);
+  if (opensMaximised(design, room.size(), !onWayland())) window.setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace shell::windows

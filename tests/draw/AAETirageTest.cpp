@@ -401,6 +401,19 @@ TEST(AAETirageTest, ThePermanentNumberPageKeepsTheNumberAndItsDrawsUntilBack) {
   EXPECT_TRUE(w.Edit2->isVisible());
 }
 
+// Back from the board to the session, after the number page for good took the draws: the
+// operator page has its typed draw and its automatic draw again.
+TEST(AAETirageTest, BackFromTheBoardTheSessionHasItsDrawsAgain) {
+  Bingo bingo;
+  TfrmAAETirage& w = bingo.window;
+  w.PmPermSansGrilleClick();
+  w.showBoardPage();
+  w.sSpeedButton2->click();
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
+  EXPECT_TRUE(w.TabSheet1->isAncestorOf(w.Edit2));
+  EXPECT_TRUE(w.Intervalle->isVisible());
+}
+
 // The number page's own line says the end of a stop asked from there, and is empty again for
 // each run.
 TEST(AAETirageTest, TheNumberPageSaysItsStopAndClearsItForTheNextRun) {

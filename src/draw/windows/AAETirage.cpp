@@ -182,7 +182,8 @@ void TfrmAAETirage::buildBoardColumn() {
 // Right: the number and the options.
 void TfrmAAETirage::buildNumberColumn() {
   lblCodeBreaker = new NumberDisplay(QStringLiteral("balls400"));
-  lblCodeBreaker->setMinimumSize(220, 120);
+  // The ball gives way first on a small or scaled desk: the options and draws below it stay whole.
+  lblCodeBreaker->setMinimumWidth(220);
   lblCodeBreaker->digits->setLitColour(QColor(220, 20, 20));
   Label11 = new QLabel;
   Label10 = draw::boldLabel();
@@ -269,6 +270,9 @@ void TfrmAAETirage::buildNumberColumn() {
   display->addWidget(Permanent);
   display->addWidget(sSpeedButton1);
   display->addStretch();
+  // The exit beside the display's menus: a row of its own would push the draws below a laptop's
+  // screen.
+  display->addWidget(Button2);
   right->addLayout(display);
   // The four Yes/No choices two by two: in one column they would push the exit button
   // below a laptop's screen.
@@ -288,7 +292,6 @@ void TfrmAAETirage::buildNumberColumn() {
   right->addWidget(drawControls_);
   rightColumn_ = right;
   right->addStretch();
-  right->addWidget(Button2);
 }
 
 // Bottom: the lists of cards, titled, and the draw button.

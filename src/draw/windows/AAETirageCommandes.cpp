@@ -62,8 +62,11 @@ void TfrmAAETirage::Button9Click() {
   GroupBox4->setEnabled(true);
 }
 
+// Back from the board: the operator page takes its draws back from the number page, where the
+// number page for good had put them.
 void TfrmAAETirage::sSpeedButton2Click() {
   showPage(draw::DrawPage::Operator);
+  moveDrawControls(rightColumn_);
   own(shell::settings::FullScreen)
       .write(RadioButton7->isChecked() ? QStringLiteral("O") : QStringLiteral("N"));
 }

@@ -4,6 +4,8 @@
 
 #include "app/AppWindowOpeners.h"
 #include "app/StartupInstances.h"
+#include "draw/windows/AAETirage.h"
+#include "draw/windows/Tirage.h"
 #include "printing/windows/CreaAff.h"
 #include "printing/windows/Tbl.h"
 #include "shell/Services.h"
@@ -51,7 +53,44 @@ inline std::vector<std::function<void()>> programWindowStates(QWidget& window) {
               posters->ZBtnCreaAff->click();
             },
             [posters] { posters->RadioButton2->click(); }};
+  // The draw screens' number and board pages, and the automatic draw running on the first.
+  if (auto* loto = dynamic_cast<TfrmTirage*>(&window))
+    return {[loto] { loto->PmPermSansGrilleClick(); }, [loto] { loto->showBoardPage(true); },
+            [loto] {
+              loto->Button9Click();
+              loto->Edit4->setText(QStringLiteral("30"));
+              loto->IntervalleClick();
+            }};
+  if (auto* bingo = dynamic_cast<TfrmAAETirage*>(&window))
+    return {[bingo] { bingo->PmPermSansGrilleClick(); }, [bingo] { bingo->showBoardPage(); },
+            [bingo] {
+              bingo->sSpeedButton2Click();
+              bingo->Edit4->setText(QStringLiteral("30"));
+              bingo->IntervalleClick();
+            }};
   return {};
+}
+
+// Calls `visit(window, name)` on each draw screen, opened on a game with no card in play, the
+// 75-ball one with its two patterns.
+inline void forEachDrawScreen(ShellServices& services,
+                              const std::function<void(QWidget&, const QString&)>& visit) {
+  for (const bool bingo : {false, true}) {
+    draw::DrawStart start;
+    start.bingo = bingo;
+    start.gamePath =
+        services.gamesFolder() + (bingo ? QStringLiteral("Bingo.dat") : QStringLiteral("Loto.dat"));
+    if (bingo) {
+      start.patternA = QStringLiteral("Cross");
+      start.patternB = QStringLiteral("Frame");
+    }
+    std::unique_ptr<draw::DrawScreen> screen;
+    if (bingo)
+      screen = std::make_unique<TfrmAAETirage>(services, start);
+    else
+      screen = std::make_unique<TfrmTirage>(services, start);
+    visit(*screen, screen->objectName());
+  }
 }
 
 // Calls `visit(window, name)` on the main window, then, with the main window still open, on

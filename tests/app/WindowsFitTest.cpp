@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,16 @@ QStringList walk(QWidget& window, const QString& name,
   return faults;
 }
 
+// A window the organiser works in all evening shows every control at once: its content never had
+// to go in a scroll area to fit the desk.
+QStringList scrollingOf(const QWidget& window, const QString& name) {
+  const auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("ScreenFitScroll"));
+  if (!scroll) return {};
+  const QSize content = scroll->widget()->minimumSizeHint().expandedTo(scroll->widget()->minimumSize());
+  return {name +
+          QStringLiteral(": scrolls, its content at least %1x%2").arg(content.width()).arg(content.height())};
+}
+
 class WindowsFitTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -148,6 +159,16 @@ TEST_F(WindowsFitTest, EveryWindowAndPageFitsItsScreenWithEveryControlInReach) {
   QStringList faults;
   forEachProgramWindow(services, openers, [&faults](QWidget& window, const QString& name) {
     faults << walk(window, name, programWindowStates(window));
+  });
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The draw screens, on each of their pages and with the automatic draw running, show every
+// working control at once, whatever the desk's scale: the board and the ball give way.
+TEST_F(WindowsFitTest, TheDrawScreensFitWithEveryControlInSight) {
+  QStringList faults;
+  forEachDrawScreen(services, [&faults](QWidget& window, const QString& name) {
+    faults << walk(window, name, programWindowStates(window)) << scrollingOf(window, name);
   });
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

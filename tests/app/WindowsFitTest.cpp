@@ -3,6 +3,7 @@
 // (WINDOWS_FIT_DESK, e.g. "1366x768@1.25", with the offscreen screen and QT_SCALE_FACTOR set
 // to match); ctest runs this program once per desk.
 #include "ProgramWindows.h"
+#include "models/windows/AABPresCart.h"
 #include "shell/windows/ScreenFit.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -171,4 +173,24 @@ TEST_F(WindowsFitTest, TheDrawScreensFitWithEveryControlInSight) {
     faults << walk(window, name, programWindowStates(window)) << scrollingOf(window, name);
   });
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The model editor's column is whole beside its preview: a field that takes the keyboard never
+// slides it sideways, cutting the model's name.
+TEST_F(WindowsFitTest, TheModelEditorsColumnNeverScrollsSideways) {
+  bool seen = false;
+  forEachProgramWindow(services, openers, [&seen](QWidget& window, const QString&) {
+    const auto* editor = dynamic_cast<TFrmPresntCart*>(&window);
+    if (!editor) return;
+    seen = true;
+    window.show();
+    QApplication::processEvents();
+    for (const QScrollArea* scroll : window.findChildren<QScrollArea*>())
+      if (scroll->widget() && scroll->widget()->isAncestorOf(editor->PageControl1)) {
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << "column " << scroll->viewport()->width() << " px for " << scroll->widget()->minimumWidth();
+      }
+    window.hide();
+  });
+  EXPECT_TRUE(seen);
 }

@@ -114,11 +114,13 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftScroll->setWidget(left);
   leftScroll->setWidgetResizable(true);
   leftScroll->setFrameShape(QFrame::NoFrame);
-  // As wide as the panel needs, up to half the screen: the preview keeps the rest.
+  // As wide as the panel needs, so that a field taking the keyboard never slides it sideways,
+  // while the preview keeps room to show a card: only on a narrower screen does it scroll.
+  constexpr int previewLeast = 320;
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int half = screen ? screen->availableSize().width() / 2 : 512;
-  leftScroll->setMinimumWidth(
-      std::min(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width(), half));
+  const int room = screen ? screen->availableSize().width() : 1024;
+  leftScroll->setMinimumWidth(std::min(
+      left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width(), room - previewLeast));
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);

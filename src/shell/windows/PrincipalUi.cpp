@@ -5,6 +5,7 @@
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/AppTheme.h"
+#include "shell/windows/StackedPageSize.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
@@ -49,10 +50,7 @@ QToolButton* ribbonButton(QWidget* parent, const char* name, QStyle::StandardPix
   return button;
 }
 
-QGroupBox* ribbonGroup(const char* name) {
-  auto* group = named(new QGroupBox, name);
-  return group;
-}
+QGroupBox* ribbonGroup(const char* name) { return named(new QGroupBox, name); }
 
 // A large button of the standard layout; its picture comes from the icon set.
 QPushButton* commandButton(QWidget* parent, const char* name) {
@@ -139,7 +137,10 @@ QWidget* TfrmMain::buildTitleStrip() {
 
 QWidget* TfrmMain::buildRibbon() {
   sPageControl1 = named(new QTabWidget, "sPageControl1");
-  sPageControl1->setFixedHeight(113);
+  // As tall as its tallest page needs, at least the design's 113 px: a larger font or scale
+  // keeps every group whole.
+  sPageControl1->setMinimumHeight(113);
+  sPageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   sPageControl1->setDocumentMode(true);
 
   sPageControl1->addTab(named(new QWidget, "TabMenu"), QString());
@@ -211,9 +212,10 @@ QWidget* TfrmMain::buildRibbon() {
   RbtBtnsAffStandard = named(new QRadioButton(typeCommande), "RbtBtnsAffStandard");
   RbtBtnsAffMenus = named(new QRadioButton(typeCommande), "RbtBtnsAffMenus");
   RbtnIntermediaire = named(new QRadioButton(typeCommande), "RbtnIntermediaire");
+  // One below the other: side by side they would widen the tab past a laptop's screen at 125 %.
   tc->addWidget(RbtBtnsAffStandard, 0, 0);
-  tc->addWidget(RbtBtnsAffMenus, 0, 1);
-  tc->addWidget(RbtnIntermediaire, 1, 0);
+  tc->addWidget(RbtBtnsAffMenus, 1, 0);
+  tc->addWidget(RbtnIntermediaire, 2, 0);
   affRow->addWidget(typeCommande);
   auto* cadres = ribbonGroup("GrpCadres");
   auto* cd = new QVBoxLayout(cadres);
@@ -340,6 +342,8 @@ QWidget* TfrmMain::buildCentre() {
   for (QWidget* page : {AncPanelClss, NvPanelBtn, PnlContOuv})
     PnlCentre->addWidget(page);
   PnlCentre->setCurrentWidget(PnlContOuv);
+  // The standard layout's two rows of large buttons would otherwise make every layout as tall.
+  shell::windows::sizeStackToShownPage(*PnlCentre);
   column->addWidget(PnlCentre, 1);
 
   auto* bottom = named(new QWidget, "PnlBas");

@@ -57,13 +57,8 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
   // A keypad reader with NumLock off while the list of games has the keyboard: its keys (Down,
   // End, ...) move no row, so the game chosen stays the one clicked, and the code is said.
   const QString chosen = session.setting(QStringLiteral("ClicLB"));
-  const QList<qulonglong> beforeKeypad = session.windows();
-  session.scanWithKeypad(QStringLiteral("2000000000008"));
-  const qulonglong keypadNotice = session.waitForNewWindow(beforeKeypad);
-  ASSERT_TRUE(keypadNotice) << "a keypad's code went unsaid";
-  session.activate(keypadNotice);
-  session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(session.waitUntilGone(keypadNotice));
+  ASSERT_TRUE(answerWithEnter(session, [&] { session.scanWithKeypad(QStringLiteral("2000000000008")); }))
+      << "a keypad's code went unsaid";
   EXPECT_EQ(session.setting(QStringLiteral("ClicLB")), chosen) << "a keypad reader's keys chose another game";
 
   // Four cards in the default model of two per page, codes in the bottom-right corner.

@@ -81,24 +81,23 @@ bool chooseFromMenu(const XSession& session, QPoint opener, QPoint item) {
   return menuGoes(session, menu);
 }
 
-bool clickAndConfirm(const XSession& session, QPoint at) {
+bool answerWithEnter(const XSession& session, const std::function<void()>& act, const QString& title) {
   const QList<qulonglong> before = session.windows();
-  session.click(at);
-  const qulonglong question = session.waitForNewWindow(before);
-  if (!question) return false;
-  session.activate(question);
+  act();
+  const qulonglong opened = session.waitForNewWindow(before);
+  if (!opened || (!title.isEmpty() && session.name(opened) != title)) return false;
+  session.activate(opened);
   session.key(QStringLiteral("Return"));
-  return session.waitUntilGone(question);
+  return session.waitUntilGone(opened);
+}
+
+bool clickAndConfirm(const XSession& session, QPoint at) {
+  return answerWithEnter(session, [&] { session.click(at); });
 }
 
 bool readCodeIsNoticed(const XSession& session, const QString& code) {
-  const QList<qulonglong> before = session.windows();
-  session.scan(code);
-  const qulonglong notice = session.waitForNewWindow(before);
-  if (!notice || session.name(notice) != QLatin1String("Information")) return false;
-  session.activate(notice);
-  session.key(QStringLiteral("Return"));
-  return session.waitUntilGone(notice);
+  return answerWithEnter(
+      session, [&] { session.scan(code); }, QStringLiteral("Information"));
 }
 
 bool createBingoGame(const XSession& session, const QString& name) {

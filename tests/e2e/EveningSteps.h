@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class XSession;
 
 // What an organiser does at the desk, step by step, with the mouse and keyboard only. The
@@ -66,6 +68,9 @@ bool menuGoes(const XSession& session, qulonglong menu);
 // item once the menu shows, the next step once it has gone. False when it did not open or close.
 bool chooseFromMenu(const XSession& session, QPoint opener, QPoint item);
 
+// Does `act`, then answers with Enter the window it opens (titled `title`, when one is given)
+// and waits for it to go; false when none came or it stayed.
+bool answerWithEnter(const XSession& session, const std::function<void()>& act, const QString& title = {});
 // Clicks `at` and answers the question that comes with Yes (Enter); false when none came.
 bool clickAndConfirm(const XSession& session, QPoint at);
 

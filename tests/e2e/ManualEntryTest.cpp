@@ -106,13 +106,8 @@ void typeOverSelections(const XSession& session, const HandTypedGame& game) {
 
   // A cell typed and not stored: Escape asks first, and Enter keeps the window and the cell.
   pressEntryKeys(session, QStringList{"shift+Tab"} + digitKeys(game.notStored));
-  const QList<qulonglong> before = session.windows();
-  session.key(QStringLiteral("Escape"));
-  const qulonglong question = session.waitForNewWindow(before);
-  ASSERT_TRUE(question) << "Escape asks before losing the cell typed";
-  session.activate(question);
-  session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(session.waitUntilGone(question));
+  ASSERT_TRUE(answerWithEnter(session, [&] { session.key(QStringLiteral("Escape")); }))
+      << "Escape asks before losing the cell typed";
   EXPECT_TRUE(session.exists(entry));
   // The cell typed back as stored: nothing is lost, and Escape closes at once.
   session.activate(entry);

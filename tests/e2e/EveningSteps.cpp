@@ -58,6 +58,12 @@ qulonglong waitForMainWindow(const XSession& session) {
   return main;
 }
 
+qulonglong waitForMainWindowAlone(const XSession& session) {
+  const qulonglong main = waitForMainWindow(session);
+  if (!main || !XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; })) return 0;
+  return main;
+}
+
 qulonglong clickOpensMenu(const XSession& session, QPoint at) {
   const QList<qulonglong> before = session.popups();
   session.click(at);

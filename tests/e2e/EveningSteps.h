@@ -30,6 +30,8 @@ constexpr QPoint kLotoStartPlaying{1056, 647}, kLotoMultiScreen{1206, 306};
 
 // The main window, waited for after the start.
 qulonglong waitForMainWindow(const XSession& session);
+// The same once the splash has gone and the main window is the only one; 0 when it is not.
+qulonglong waitForMainWindowAlone(const XSession& session);
 
 // Saves the pages of the print preview titled `title` as the PDF `pdfPath` through "Create PDF"
 // and its file dialog, then closes the preview.

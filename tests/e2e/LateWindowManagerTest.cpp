@@ -67,10 +67,8 @@ TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
   const QString scale = QString::fromLatin1(GetParam());
   XSession session(XSession::Contents::Desk, QStringLiteral(PELLANDRA_PROGRAM), scale);
   ASSERT_TRUE(session.started());
-  const qulonglong main = e2e::waitForMainWindow(session);
-  ASSERT_TRUE(main);
-  ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }))
-      << "the splash is gone";
+  const qulonglong main = e2e::waitForMainWindowAlone(session);
+  ASSERT_TRUE(main) << "the main window came and the splash went";
   session.keepScreenshot(QStringLiteral("late-main-%1.png").arg(scale));
   for (const LateLink& link : kLateLinks) {
     const QPoint at = scale == u"1.5" ? link.at150 : scale == u"1.25" ? link.at125 : link.at100;

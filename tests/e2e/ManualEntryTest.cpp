@@ -121,9 +121,8 @@ void typeOverSelections(const XSession& session, const HandTypedGame& game) {
 TEST(DeskWindows, CardsTypedByHandOverHighlightedNumbersAndCells) {
   XSession session;
   ASSERT_TRUE(session.started());
-  const qulonglong main = waitForMainWindow(session);
-  ASSERT_TRUE(main);
-  ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }));
+  const qulonglong main = waitForMainWindowAlone(session);
+  ASSERT_TRUE(main) << "the main window came and the splash went";
 
   // "0" marks a blank square of a loto card.
   const HandTypedGame loto{QStringLiteral("Loto club"),

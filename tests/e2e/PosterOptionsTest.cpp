@@ -65,10 +65,8 @@ QMultiMap<QString, double> wordHeights(const XSession& session, const QString& p
 TEST(DeskWindows, PosterOptionsStayChosenWhenClickedAgain) {
   XSession session;
   ASSERT_TRUE(session.started());
-  const qulonglong main = waitForMainWindow(session);
-  ASSERT_TRUE(main);
-  ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }))
-      << "the splash is gone";
+  const qulonglong main = waitForMainWindowAlone(session);
+  ASSERT_TRUE(main) << "the main window came and the splash went";
 
   // The main window opens on its first tab.
   const QRect postersEntry(kPostersEntry - QPoint(40, 6), QSize(80, 12));

@@ -26,10 +26,8 @@ class ScaledDesk : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(session.started());
-    main = waitForMainWindow(session);
-    ASSERT_TRUE(main);
-    ASSERT_TRUE(XSession::waitUntil([&] { return session.windows() == QList<qulonglong>{main}; }))
-        << "the splash is gone";
+    main = waitForMainWindowAlone(session);
+    ASSERT_TRUE(main) << "the main window came and the splash went";
     ASSERT_TRUE(placeOnDesk(session, main).isValid()) << "the main window has settled on the desk";
   }
   XSession session{XSession::Contents::Desk, QStringLiteral(PELLANDRA_PROGRAM), QStringLiteral("1.25")};

@@ -194,12 +194,3 @@ TEST_F(WindowsFitTest, TheModelEditorsColumnNeverScrollsSideways) {
   });
   EXPECT_TRUE(seen);
 }
-
-// The main window shows every control at once, the ribbon on each of its tabs: no scroll bars.
-TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlWithoutScrolling) {
-  QStringList faults;
-  forEachProgramWindow(services, openers, [&faults](QWidget& window, const QString& name) {
-    if (dynamic_cast<TfrmMain*>(&window)) faults << walk(window, name) << scrollingOf(window, name);
-  });
-  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-}

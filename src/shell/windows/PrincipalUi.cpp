@@ -5,7 +5,6 @@
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/AppTheme.h"
-#include "shell/windows/StackedPageSize.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
@@ -154,10 +153,7 @@ QWidget* TfrmMain::buildTitleStrip() {
 
 QWidget* TfrmMain::buildRibbon() {
   sPageControl1 = named(new QTabWidget, "sPageControl1");
-  // As tall as its tallest page needs, at least the design's 113 px: a larger font or scale
-  // keeps every group whole.
-  sPageControl1->setMinimumHeight(113);
-  sPageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  sPageControl1->setFixedHeight(113);
   sPageControl1->setDocumentMode(true);
 
   sPageControl1->addTab(named(new QWidget, "TabMenu"), QString());
@@ -229,10 +225,9 @@ QWidget* TfrmMain::buildRibbon() {
   RbtBtnsAffStandard = named(new QRadioButton(typeCommande), "RbtBtnsAffStandard");
   RbtBtnsAffMenus = named(new QRadioButton(typeCommande), "RbtBtnsAffMenus");
   RbtnIntermediaire = named(new QRadioButton(typeCommande), "RbtnIntermediaire");
-  // One below the other: side by side they would widen the tab past a laptop's screen at 125 %.
   tc->addWidget(RbtBtnsAffStandard, 0, 0);
-  tc->addWidget(RbtBtnsAffMenus, 1, 0);
-  tc->addWidget(RbtnIntermediaire, 2, 0);
+  tc->addWidget(RbtBtnsAffMenus, 0, 1);
+  tc->addWidget(RbtnIntermediaire, 1, 0);
   affRow->addWidget(typeCommande);
   auto* cadres = ribbonGroup("GrpCadres");
   auto* cd = new QVBoxLayout(cadres);
@@ -359,8 +354,6 @@ QWidget* TfrmMain::buildCentre() {
   for (QWidget* page : {AncPanelClss, NvPanelBtn, PnlContOuv})
     PnlCentre->addWidget(page);
   PnlCentre->setCurrentWidget(PnlContOuv);
-  // The standard layout's two rows of large buttons would otherwise make every layout as tall.
-  shell::windows::sizeStackToShownPage(*PnlCentre);
   column->addWidget(PnlCentre, 1);
 
   auto* bottom = named(new QWidget, "PnlBas");

@@ -11,9 +11,9 @@ import textwrap
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "unity-clashes.py")
-spec = importlib.util.spec_from_file_location("unity_clashes", SCRIPT)
-unity_clashes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(unity_clashes)
+module_spec = importlib.util.spec_from_file_location("unity_clashes", SCRIPT)
+unity_clashes = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(unity_clashes)
 
 # (what, A.cpp, B.cpp, the name reported): each fails when the two files share a batch.
 CLASHES = [

@@ -31,7 +31,7 @@ constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBin
 // The 75-ball screen: its typed number and seconds (where they stand once B09 is the last number
 // called), the first drawn number listed, "Cancel a draw" under that list and the first row of
 // "All cards"; the card shown above the lists.
-constexpr QPoint kBingoTyped{1313, 414}, kBingoSeconds{1175, 478}, kFirstDrawn{70, 64}, kCancelDraw{91, 565},
+constexpr QPoint kBingoTyped{1313, 442}, kBingoSeconds{1146, 506}, kFirstDrawn{70, 64}, kCancelDraw{91, 565},
     kFirstCard{34, 614};
 constexpr QRect kCardShown{180, 355, 850, 215};
 // The main window's games list: its second row.

@@ -26,13 +26,10 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -52,21 +49,7 @@ QToolButton* ribbonButton(QWidget* parent, const char* name, QStyle::StandardPix
   return button;
 }
 
-// A group of the ribbon, as wide as its title with the style's margin on both sides: QGroupBox
-// makes room for the title's text alone, and a scaled font came out cut ("Card presentatio").
-class RibbonGroup : public QGroupBox {
-public:
-  QSize minimumSizeHint() const override {
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const int left =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).left();
-    const int titled = 2 * std::max(left, 0) + fontMetrics().horizontalAdvance(title() + u' ');
-    return QGroupBox::minimumSizeHint().expandedTo(QSize(titled, 0));
-  }
-};
-
-QGroupBox* ribbonGroup(const char* name) { return named<QGroupBox>(new RibbonGroup, name); }
+QGroupBox* ribbonGroup(const char* name) { return named(new QGroupBox, name); }
 
 // A large button of the standard layout; its picture comes from the icon set.
 QPushButton* commandButton(QWidget* parent, const char* name) {

@@ -439,3 +439,31 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.started()) << "the program ended";
 }
+
+// Natively the hall's output goes at scale 2 and comes back at scale 1, as another projector: the
+// audience screen fills it laid out for that scale, its whole board in sight.
+TEST(HallBackOnGnome, AudienceScreenIsLaidOutForTheScaleItComesBackAt) {
+  const GnomePlaces& at = kGnomeNative;
+  MutterSession session(kGnomeEmptyMain, MutterSession::Program::Native);
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+  ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();
+  session.click(kGnomeEmptyMain);
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, at.launchDraw));
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, at.startPlaying));
+  const auto hallBoard = [&] { return e2e::findCells(session.screenshot(), MutterSession::kHall, 90); };
+  session.click(at.multiScreen);
+  ASSERT_TRUE(XSession::waitUntil([&] { return !hallBoard().isEmpty(); }, 15000)) << "no board on the hall";
+  const std::optional<GnomePlaced> audience = session.lastFullScreen();
+  ASSERT_TRUE(audience) << "no audience screen on the hall";
+
+  session.switchHall(false);
+  ASSERT_TRUE(session.waitUntilGone(audience->id)) << session.log().toStdString();
+  session.switchHall(true);
+  EXPECT_TRUE(XSession::waitUntil([&] { return fullScreenOnHall(session.lastFullScreen()); }, 15000))
+      << describePlaced(session.lastFullScreen()) << "\n"
+      << session.log().toStdString();
+  session.waitUntilStill();
+  session.keepScreenshot(QStringLiteral("gnome-hall-back-at-scale-1.png"));
+  EXPECT_FALSE(hallBoard().isEmpty()) << "the hall shows no whole board once back at scale 1";
+  EXPECT_TRUE(session.started()) << "the program ended";
+}

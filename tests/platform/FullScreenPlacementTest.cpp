@@ -68,7 +68,7 @@ TEST(FullScreenPlacementTest, TheWindowInsteadIsFourFifthsOfTheMonitorInItsMiddl
 TEST(FullScreenPlacementTest, AWindowLandingOverTheMonitorToKeepClearBecomesTheWindowOfFourFifths) {
   QScreen* only = QGuiApplication::primaryScreen();
   QWidget window;
-  platform::FullScreenPlacement placement(window);
+  platform::FullScreenPlacement placement(window, {});
   int placed = 0;
   QObject::connect(&placement, &platform::FullScreenPlacement::placed, [&] { ++placed; });
   QList<Qt::WindowState> states;
@@ -92,7 +92,7 @@ TEST(FullScreenPlacementTest, TheWindowOfFourFifthsFitsAMonitorSmallerThanItsCon
   QWidget* contents = new QWidget;
   contents->setMinimumSize(only->availableGeometry().size() + QSize(200, 200));
   (new QVBoxLayout(&window))->addWidget(contents);
-  platform::FullScreenPlacement placement(window);
+  platform::FullScreenPlacement placement(window, {});
   int placed = 0;
   QObject::connect(&placement, &platform::FullScreenPlacement::placed, [&] { ++placed; });
   placement.windowOn(only, {});

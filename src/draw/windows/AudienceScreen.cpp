@@ -42,7 +42,7 @@ constexpr std::chrono::milliseconds kOutputsAnswerWithin{300};
 
 AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, int ballCount, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), services_(services), feed_(feed),
-      ballCount_(ballCount), placement_(*this) {
+      ballCount_(ballCount), placement_(*this, [this] { destroy(); }) {
   PageControl1 = new QStackedWidget;
   TabSheet1 = draw::filled(new QWidget, Qt::black);
   numberPage = new NumberDisplay(QStringLiteral("balls400"));

@@ -49,7 +49,8 @@ QRect fourFifthsOf(const QRect& area) {
   return window;
 }
 
-FullScreenPlacement::FullScreenPlacement(QWidget& window) : window_(window) {
+FullScreenPlacement::FullScreenPlacement(QWidget& window, std::function<void()> dropNativeWindow)
+    : window_(window), dropNativeWindow_(std::move(dropNativeWindow)) {
   answer_.setSingleShot(true);
   answer_.setInterval(kAnswerMs);
   // Each step waits for the window to stand still a while: a window system may pass it through
@@ -113,8 +114,10 @@ void FullScreenPlacement::askFullScreen() {
 void FullScreenPlacement::showOn(QScreen* screen, const std::function<void()>& prepare) {
   hide();
   // A Wayland window takes its scale from the monitor it was made for, and the window system
-  // moves a window to another monitor only when it is shown again.
-  if (onWayland() && window_.windowHandle()) window_.windowHandle()->destroy();
+  // moves a window to another monitor only when it is shown again. What it drew into goes too: Qt
+  // would draw again into a buffer of the same pixels at the scale it was made for, at 200 % the
+  // top-left quarter of the window over a monitor at 100 %.
+  if (onWayland() && window_.windowHandle()) dropNativeWindow_();
   window_.setScreen(screen);
   window_.setWindowState(Qt::WindowNoState);
   window_.setGeometry(fitMinimumTo(*screen));

@@ -54,7 +54,9 @@ class FullScreenPlacement : public QObject {
 public:
   static constexpr int kAnswerMs = 1000; // how long the window stands still before each step
 
-  explicit FullScreenPlacement(QWidget& window);
+  // `dropNativeWindow` drops the window's native window with what it draws into, which only the
+  // window's own class may do (QWidget::destroy()).
+  FullScreenPlacement(QWidget& window, std::function<void()> dropNativeWindow);
 
   // `prepare` runs once the native window exists, before it is shown (its transient parent).
   void fullScreenOn(QScreen* target, QScreen* keepClear, const std::function<void()>& prepare);
@@ -88,6 +90,7 @@ private:
   QRect fitMinimumTo(const QScreen& screen);
 
   QWidget& window_;
+  std::function<void()> dropNativeWindow_;
   QPointer<QScreen> target_, keepClear_;
   QPointer<QScreen> filling_;
   QPointer<QScreen> fittingOn_; // a normal window, to stand at four fifths of this monitor

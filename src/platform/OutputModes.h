@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
 struct xcb_connection_t;
@@ -21,11 +20,6 @@ struct OutputMode {
 
   bool operator==(const OutputMode&) const = default;
 };
-
-// The outputs of the compositor at `socket` (a name in the runtime folder or a path; empty: the
-// program's own), read over a connection of their own, as Qt keeps the modes to itself. Nothing
-// when none answers within `limit`, or when this build has no Wayland client.
-QList<OutputMode> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit);
 
 // The monitors of the X server on `connection`, as RandR 1.5 tells them: each named as Qt names
 // it, in the server's pixels. Nothing without a connection or RandR 1.5.

@@ -1,13 +1,12 @@
-#include "platform/OutputModes.h"
+#include "platform/WaylandOutputs.h"
 
 #if PELLANDRA_WAYLAND_CLIENT
+#include <QSocketNotifier>
+
 #include <wayland-client.h>
 
-#include <poll.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <memory>
+#include <utility>
 #include <vector>
 #endif
 
@@ -16,141 +15,141 @@ namespace platform {
 #if PELLANDRA_WAYLAND_CLIENT
 namespace {
 
-using WaylandClock = std::chrono::steady_clock;
-
 // A compositor may offer any number of globals; a desk has a few monitors.
-constexpr int kMaxWaylandOutputs = 16;
+constexpr size_t kMaxWaylandOutputs = 16;
 // wl_output 4 names its connector, as Qt names the monitor.
 constexpr uint32_t kWaylandOutputVersion = 4;
 
-struct OutputReading {
-  wl_output* output = nullptr;
-  uint32_t version = 0;
-  int32_t transform = WL_OUTPUT_TRANSFORM_NORMAL;
-  OutputMode told;
-};
-
-struct WaylandReading {
-  wl_registry* registry = nullptr;
-  std::vector<std::unique_ptr<OutputReading>> outputs;
-  std::vector<std::pair<uint32_t, uint32_t>> offered; // global name, version
-  bool synced = false;
-};
-
-void waylandGlobalOffered(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t version) {
-  auto& reading = *static_cast<WaylandReading*>(data);
-  if (qstrcmp(interface, wl_output_interface.name) == 0 && reading.offered.size() < kMaxWaylandOutputs)
-    reading.offered.emplace_back(name, version);
-}
-
-void waylandGlobalRemoved(void*, wl_registry*, uint32_t) {}
-
-const wl_registry_listener kWaylandRegistryListener{waylandGlobalOffered, waylandGlobalRemoved};
-
-void waylandOutputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
-                           const char*, const char*, int32_t transform) {
-  auto& output = *static_cast<OutputReading*>(data);
-  output.told.place = {x, y};
-  output.transform = transform;
-}
-
-void waylandOutputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
-  if (flags & WL_OUTPUT_MODE_CURRENT) static_cast<OutputReading*>(data)->told.pixels = {width, height};
-}
-
-void waylandOutputName(void* data, wl_output*, const char* name) {
-  static_cast<OutputReading*>(data)->told.name = QString::fromUtf8(name);
-}
-
-void waylandOutputDone(void*, wl_output*) {}
-void waylandOutputScale(void*, wl_output*, int32_t) {}
-void waylandOutputDescription(void*, wl_output*, const char*) {}
-
-const wl_output_listener kWaylandOutputListener{waylandOutputGeometry, waylandOutputMode,
-                                                waylandOutputDone,     waylandOutputScale,
-                                                waylandOutputName,     waylandOutputDescription};
-
-void waylandSyncDone(void* data, wl_callback* callback, uint32_t) {
-  static_cast<WaylandReading*>(data)->synced = true;
-  wl_callback_destroy(callback);
-}
-
-const wl_callback_listener kWaylandSyncListener{waylandSyncDone};
-
-// Handles the compositor's events until it has answered every request so far, or the time is up:
-// a compositor that does not answer never holds the program.
-bool waylandRoundTrip(wl_display* display, WaylandReading& reading, WaylandClock::time_point deadline) {
-  reading.synced = false;
-  wl_callback* sync = wl_display_sync(display);
-  wl_callback_add_listener(sync, &kWaylandSyncListener, &reading);
-  bool failed = false;
-  while (!reading.synced && !failed) {
-    if (wl_display_prepare_read(display) != 0) {
-      failed = wl_display_dispatch_pending(display) < 0;
-      continue;
-    }
-    wl_display_flush(display);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - WaylandClock::now());
-    pollfd ready{wl_display_get_fd(display), POLLIN, 0};
-    const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
-    if (polled <= 0) {
-      wl_display_cancel_read(display);
-      failed = polled == 0 || errno != EINTR;
-      continue;
-    }
-    failed = wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0;
-  }
-  if (!reading.synced) wl_callback_destroy(sync); // the answer never came
-  return reading.synced;
-}
-
-void releaseWaylandReading(WaylandReading& reading) {
-  for (const auto& output : reading.outputs)
-    if (output->version >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-      wl_output_release(output->output);
-    else
-      wl_output_destroy(output->output);
-  if (reading.registry) wl_registry_destroy(reading.registry);
-}
-
 } // namespace
 
-QList<OutputMode> readWaylandOutputs(const QString& socket, std::chrono::milliseconds limit) {
-  const auto deadline = WaylandClock::now() + limit;
-  const QByteArray name = socket.toLocal8Bit();
-  wl_display* display = wl_display_connect(socket.isEmpty() ? nullptr : name.constData());
-  if (!display) return {};
-  WaylandReading reading;
-  reading.registry = wl_display_get_registry(display);
-  wl_registry_add_listener(reading.registry, &kWaylandRegistryListener, &reading);
-  bool answered = waylandRoundTrip(display, reading, deadline);
-  if (answered) {
-    for (const auto& [global, offeredVersion] : reading.offered) {
-      auto output = std::make_unique<OutputReading>();
-      output->version = std::min(offeredVersion, kWaylandOutputVersion);
-      output->output = static_cast<wl_output*>(
-          wl_registry_bind(reading.registry, global, &wl_output_interface, output->version));
-      wl_output_add_listener(output->output, &kWaylandOutputListener, output.get());
-      reading.outputs.push_back(std::move(output));
+struct WaylandOutputs::Connection {
+  struct Output {
+    uint32_t global = 0;
+    wl_output* output = nullptr;
+    uint32_t version = 0;
+    int32_t transform = WL_OUTPUT_TRANSFORM_NORMAL;
+    OutputMode told;
+
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() {
+      if (version >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+        wl_output_release(output);
+      else
+        wl_output_destroy(output);
     }
-    // A compositor tells an output's state as it is bound.
-    answered = waylandRoundTrip(display, reading, deadline);
+  };
+
+  static void outputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
+                             const char*, const char*, int32_t transform) {
+    auto& output = *static_cast<Output*>(data);
+    output.told.place = {x, y};
+    output.transform = transform;
   }
+
+  static void outputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    if (flags & WL_OUTPUT_MODE_CURRENT) static_cast<Output*>(data)->told.pixels = {width, height};
+  }
+
+  static void outputName(void* data, wl_output*, const char* name) {
+    static_cast<Output*>(data)->told.name = QString::fromUtf8(name);
+  }
+
+  static void outputDone(void*, wl_output*) {}
+  static void outputScale(void*, wl_output*, int32_t) {}
+  static void outputDescription(void*, wl_output*, const char*) {}
+
+  static constexpr wl_output_listener kOutputListener{outputGeometry, outputMode, outputDone,
+                                                      outputScale,    outputName, outputDescription};
+
+  wl_display* display = nullptr;
+  wl_registry* registry = nullptr;
+  std::vector<std::unique_ptr<Output>> outputs;
+  std::unique_ptr<QSocketNotifier> news;
+
+  explicit Connection(const QString& socket) {
+    const QByteArray name = socket.toLocal8Bit();
+    display = wl_display_connect(socket.isEmpty() ? nullptr : name.constData());
+    if (!display) return;
+    registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kRegistryListener, this);
+    news = std::make_unique<QSocketNotifier>(wl_display_get_fd(display), QSocketNotifier::Read);
+    QObject::connect(news.get(), &QSocketNotifier::activated, news.get(), [this] { handleNews(); });
+    wl_display_flush(display);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    news.reset();
+    close();
+  }
+
+  // What the compositor sent since, read without waiting: the socket has something to read. Then
+  // the requests its news asked for (an output bound), which a few bytes make: the socket takes them.
+  void handleNews() {
+    while (wl_display_prepare_read(display) != 0)
+      if (wl_display_dispatch_pending(display) < 0) return close();
+    if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) return close();
+    wl_display_flush(display);
+  }
+
+  // The compositor went or broke the protocol: no output is known any more. The notifier that
+  // told of it goes once it has told.
+  void close() {
+    if (news) {
+      news->setEnabled(false);
+      news.release()->deleteLater();
+    }
+    outputs.clear();
+    if (registry) wl_registry_destroy(std::exchange(registry, nullptr));
+    if (display) wl_display_disconnect(std::exchange(display, nullptr));
+  }
+
+  static void offered(void* data, wl_registry* registry, uint32_t global, const char* interface,
+                      uint32_t version) {
+    auto& connection = *static_cast<Connection*>(data);
+    if (qstrcmp(interface, wl_output_interface.name) != 0 || connection.outputs.size() >= kMaxWaylandOutputs)
+      return;
+    auto output = std::make_unique<Output>();
+    output->global = global;
+    output->version = std::min(version, kWaylandOutputVersion);
+    output->output =
+        static_cast<wl_output*>(wl_registry_bind(registry, global, &wl_output_interface, output->version));
+    wl_output_add_listener(output->output, &kOutputListener, output.get());
+    connection.outputs.push_back(std::move(output));
+  }
+
+  static void removed(void* data, wl_registry*, uint32_t global) {
+    auto& outputs = static_cast<Connection*>(data)->outputs;
+    std::erase_if(outputs, [global](const auto& output) { return output->global == global; });
+  }
+
+  static constexpr wl_registry_listener kRegistryListener{offered, removed};
+};
+
+WaylandOutputs::WaylandOutputs(const QString& socket) : connection_(std::make_unique<Connection>(socket)) {}
+
+QList<OutputMode> WaylandOutputs::outputs() const {
   QList<OutputMode> outputs;
-  for (const auto& output : reading.outputs) {
+  for (const auto& output : connection_->outputs) {
     OutputMode told = output->told;
     if (output->transform % 2 == 1) told.pixels.transpose(); // turned a quarter
-    if (answered && !told.pixels.isEmpty()) outputs.append(told);
+    if (!told.pixels.isEmpty()) outputs.append(told);
   }
-  releaseWaylandReading(reading);
-  wl_display_disconnect(display);
   return outputs;
 }
 
 #else
 
-QList<OutputMode> readWaylandOutputs(const QString&, std::chrono::milliseconds) { return {}; }
+struct WaylandOutputs::Connection {};
+
+WaylandOutputs::WaylandOutputs(const QString&) : connection_(std::make_unique<Connection>()) {}
+
+QList<OutputMode> WaylandOutputs::outputs() const { return {}; }
 
 #endif
+
+WaylandOutputs::~WaylandOutputs() = default;
 
 } // namespace platform

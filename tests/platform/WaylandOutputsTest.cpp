@@ -1,6 +1,7 @@
-#include "platform/OutputModes.h"
+#include "platform/WaylandOutputs.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <wayland-server.h>
 
@@ -9,12 +10,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
 using platform::OutputMode;
 
 namespace {
@@ -34,7 +37,8 @@ int listeningSocket(const QString& path) {
 }
 
 // A compositor of the test's own with the outputs it is given, each telling its place, its current mode
-// then another and, from version 4, its connector's name.
+// then another and, from version 4, its connector's name. Outputs come, go and change their mode
+// while it serves.
 class FakeCompositor {
 public:
   struct Output {
@@ -45,17 +49,23 @@ public:
     int32_t transform;
   };
 
-  explicit FakeCompositor(std::vector<Output> outputs) : outputs_(std::move(outputs)) {
+  explicit FakeCompositor(const std::vector<Output>& outputs) {
     socket_ = folder_.filePath(QStringLiteral("compositor"));
     display_ = wl_display_create();
     wl_display_add_socket_fd(display_, listeningSocket(socket_));
-    for (const Output& output : outputs_)
-      wl_global_create(display_, &wl_output_interface, static_cast<int>(output.version),
-                       const_cast<Output*>(&output), bindOutput);
+    for (const Output& output : outputs)
+      add(output);
     serving_ = std::thread([this] {
       wl_event_loop* loop = wl_display_get_event_loop(display_);
       while (!stop_) {
         wl_event_loop_dispatch(loop, 20);
+        std::vector<std::function<void()>> changes;
+        {
+          const std::lock_guard lock(changing_);
+          changes.swap(changes_);
+        }
+        for (const auto& change : changes)
+          change();
         wl_display_flush_clients(display_);
       }
     });
@@ -71,14 +81,56 @@ public:
 
   QString socket() const { return socket_; }
 
+  // Each done in the serving thread.
+  void plug(const Output& output) {
+    later([this, output] { add(output); });
+  }
+  void unplug(size_t index) {
+    later([this, index] { wl_global_destroy(std::exchange(outputs_.at(index)->global, nullptr)); });
+  }
+  void changeMode(size_t index, QSize mode) {
+    later([this, index, mode] {
+      OutputState& state = *outputs_.at(index);
+      state.output.mode = mode;
+      for (wl_resource* resource : state.bound) {
+        wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, mode.width(), mode.height(), 60000);
+        if (wl_resource_get_version(resource) >= WL_OUTPUT_DONE_SINCE_VERSION) wl_output_send_done(resource);
+      }
+    });
+  }
+
 private:
+  struct OutputState {
+    Output output;
+    wl_global* global = nullptr;
+    std::vector<wl_resource*> bound;
+  };
+
+  void later(std::function<void()> change) {
+    const std::lock_guard lock(changing_);
+    changes_.push_back(std::move(change));
+  }
+
+  void add(const Output& output) {
+    auto& state = outputs_.emplace_back(std::make_unique<OutputState>(OutputState{output, nullptr, {}}));
+    state->global = wl_global_create(display_, &wl_output_interface, static_cast<int>(output.version),
+                                     state.get(), bindOutput);
+  }
+
   static void releaseOutput(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
   static constexpr struct wl_output_interface kRequests { releaseOutput };
 
+  static void unbound(wl_resource* resource) {
+    auto& bound = static_cast<OutputState*>(wl_resource_get_user_data(resource))->bound;
+    std::erase(bound, resource);
+  }
+
   static void bindOutput(wl_client* client, void* data, uint32_t version, uint32_t id) {
-    const Output& output = *static_cast<const Output*>(data);
+    auto& state = *static_cast<OutputState*>(data);
+    const Output& output = state.output;
     wl_resource* resource = wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
-    wl_resource_set_implementation(resource, &kRequests, nullptr, nullptr);
+    wl_resource_set_implementation(resource, &kRequests, &state, unbound);
+    state.bound.push_back(resource);
     wl_output_send_geometry(resource, output.place.x(), output.place.y(), 520, 290,
                             WL_OUTPUT_SUBPIXEL_UNKNOWN, "Maker", "Model", output.transform);
     wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output.mode.width(), output.mode.height(), 60000);
@@ -90,11 +142,18 @@ private:
 
   QTemporaryDir folder_;
   QString socket_;
-  std::vector<Output> outputs_;
   wl_display* display_ = nullptr;
+  std::vector<std::unique_ptr<OutputState>> outputs_; // in the serving thread once it serves
+  std::mutex changing_;
+  std::vector<std::function<void()>> changes_;
   std::atomic<bool> stop_ = false;
   std::thread serving_;
 };
+
+// Whether `watched` comes to know `outputs`, the thread's events handled meanwhile.
+bool comesToKnow(const platform::WaylandOutputs& watched, const QList<OutputMode>& outputs) {
+  return QTest::qWaitFor([&] { return watched.outputs() == outputs; }, 5000);
+}
 
 } // namespace
 
@@ -107,25 +166,42 @@ void PrintTo(const OutputMode& output, std::ostream* out) {
 
 } // namespace platform
 
-// Each output's current mode, turned as the output is, its place and, where told, its name.
-TEST(WaylandOutputsTest, ReadsEachOutputsCurrentModeNameAndPlace) {
-  const FakeCompositor compositor({{4, "DP-1", {0, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL},
-                                   {4, "HDMI-1", {1366, 0}, {3840, 2160}, WL_OUTPUT_TRANSFORM_NORMAL},
-                                   {3, "unnamed", {3286, 0}, {1920, 1080}, WL_OUTPUT_TRANSFORM_90}});
-  const QList<OutputMode> outputs = platform::readWaylandOutputs(compositor.socket(), 5s);
-  EXPECT_EQ(outputs, QList<OutputMode>({{"DP-1", {0, 0}, {1366, 768}},
-                                        {"HDMI-1", {1366, 0}, {3840, 2160}},
-                                        {"", {3286, 0}, {1080, 1920}}}));
+// Each output's current mode, turned as the output is, its place and, where told, its name; then
+// as outputs come, change their mode and go (a projector plugged, set, unplugged).
+TEST(WaylandOutputsTest, FollowsEachOutputsCurrentModeNameAndPlace) {
+  FakeCompositor compositor({{4, "DP-1", {0, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL},
+                             {3, "unnamed", {1366, 0}, {1920, 1080}, WL_OUTPUT_TRANSFORM_90}});
+  const platform::WaylandOutputs watched(compositor.socket());
+  EXPECT_TRUE(comesToKnow(watched, {{"DP-1", {0, 0}, {1366, 768}}, {"", {1366, 0}, {1080, 1920}}}))
+      << testing::PrintToString(watched.outputs());
+  compositor.plug({4, "HDMI-1", {2446, 0}, {3840, 2160}, WL_OUTPUT_TRANSFORM_NORMAL});
+  EXPECT_TRUE(comesToKnow(
+      watched,
+      {{"DP-1", {0, 0}, {1366, 768}}, {"", {1366, 0}, {1080, 1920}}, {"HDMI-1", {2446, 0}, {3840, 2160}}}))
+      << testing::PrintToString(watched.outputs());
+  compositor.changeMode(2, {1280, 720});
+  compositor.unplug(1);
+  EXPECT_TRUE(comesToKnow(watched, {{"DP-1", {0, 0}, {1366, 768}}, {"HDMI-1", {2446, 0}, {1280, 720}}}))
+      << testing::PrintToString(watched.outputs());
 }
 
-// A compositor that takes the connection and never answers, or none at all, holds nobody.
-TEST(WaylandOutputsTest, NoAnswerWithinTheLimitGivesNothing) {
+// A compositor that takes the connection and never answers, or none at all, holds nobody; one
+// that goes leaves no output known.
+TEST(WaylandOutputsTest, NoCompositorNoOutputAndNobodyHeld) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("silent"));
   const int silent = listeningSocket(path);
-  EXPECT_TRUE(platform::readWaylandOutputs(path, 100ms).isEmpty());
+  const platform::WaylandOutputs unanswered(path);
+  EXPECT_TRUE(unanswered.outputs().isEmpty());
   close(silent);
-  EXPECT_TRUE(platform::readWaylandOutputs(folder.filePath(QStringLiteral("none")), 100ms).isEmpty());
+  EXPECT_TRUE(platform::WaylandOutputs(folder.filePath(QStringLiteral("none"))).outputs().isEmpty());
+
+  auto compositor = std::make_unique<FakeCompositor>(
+      std::vector<FakeCompositor::Output>{{4, "DP-1", {0, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL}});
+  const platform::WaylandOutputs watched(compositor->socket());
+  ASSERT_TRUE(comesToKnow(watched, {{"DP-1", {0, 0}, {1366, 768}}}));
+  compositor.reset();
+  EXPECT_TRUE(comesToKnow(watched, {}));
 }
 
 // Qt's monitor is the output of its name, else the one output at its corner.

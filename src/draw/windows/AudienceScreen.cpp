@@ -6,6 +6,7 @@
 #include "draw/windows/NumberBoard.h"
 #include "draw/windows/PanelLook.h"
 #include "platform/Notices.h"
+#include "platform/WaylandOutputs.h"
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/CodeReader.h"
 #include "platform/windows/ManagedFrame.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int kBoardBackDelayMs = 1800;
 constexpr int kAudienceRollStepMs = 5;
 constexpr int kFocusSettleMs = 50, kFocusSettleTries = 20;
-// A compositor answers in a few milliseconds; one that does not never holds the menu long.
-constexpr std::chrono::milliseconds kOutputsAnswerWithin{300};
 
 } // namespace
 
@@ -85,6 +84,11 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // screen's reveal.
   numberPanel->label->setInterval(kAudienceRollStepMs);
   connect(numberPanel, &NumberDisplay::revealed, this, [this] { feed_.settled(); });
+  // Qt gives a monitor's geometry in points, rounded at a fractional scale, or in pixels on a
+  // compositor that lays its outputs out by their pixels (mutter), and keeps their modes to itself:
+  // a Wayland compositor's are followed from now on, as it tells them, for the Monitor menu.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    waylandOutputs_ = std::make_unique<platform::WaylandOutputs>(QString());
   QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen->availableGeometry().size() * 4 / 5);
   // The keyboard stays with the draw screen, where the organiser types the numbers: this window
@@ -413,13 +417,11 @@ void AudienceScreen::setWaitingForMonitor(bool waiting) {
   }
 }
 
-// Qt gives a monitor's geometry in points, rounded at a fractional scale, or in pixels on a
-// compositor that lays its outputs out by their pixels (mutter), and keeps their modes to itself:
-// the window system is asked as the menu opens, never at start.
-QList<platform::OutputMode> AudienceScreen::monitorModes() {
+// The X server answers on the program's own connection as the menu opens.
+QList<platform::OutputMode> AudienceScreen::monitorModes() const {
+  if (waylandOutputs_) return waylandOutputs_->outputs();
   if (QGuiApplication::platformName() == QLatin1String("xcb")) return platform::readX11Monitors();
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return {};
-  return platform::readWaylandOutputs(qEnvironmentVariable("WAYLAND_DISPLAY"), kOutputsAnswerWithin);
+  return {};
 }
 
 // By its role, then its size in its own pixels, its model where the system gives it and its

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class NumberBoard;
 class QActionGroup;
@@ -18,6 +19,9 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class ShellServices;
+namespace platform {
+class WaylandOutputs;
+}
 
 // The window shown to the hall during a draw, usually on a second monitor: the number just
 // drawn in large, the board of every number with the drawn ones lit, the order they came
@@ -87,7 +91,7 @@ private:
   void monitorCame(QScreen* screen);
   void placeOn(QScreen* screen);
   void setWaitingForMonitor(bool waiting);
-  static QList<platform::OutputMode> monitorModes();
+  QList<platform::OutputMode> monitorModes() const;
   QString monitorName(const QScreen& screen, bool desk, const QList<platform::OutputMode>& modes) const;
   void follow(draw::FeedEvent event);
   void readSettings();
@@ -100,7 +104,8 @@ private:
   QActionGroup *modes_, *styles_, *decorations_;
   QMenu* screens_;
   platform::FullScreenPlacement placement_;
-  QPointer<QWidget> keyboardOwner_; // the draw screen that opened this window
+  std::unique_ptr<platform::WaylandOutputs> waylandOutputs_; // on Wayland only
+  QPointer<QWidget> keyboardOwner_;                          // the draw screen that opened this window
   bool waitingForMonitor_ = false;
   bool onDesk_ = false; // placed on the draw screen's monitor, below the draw screen
   QString ownerTitle_;  // the draw screen's title while it says the hall's monitor is gone

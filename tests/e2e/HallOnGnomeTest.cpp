@@ -144,7 +144,8 @@ void openFromDesk(const MutterSession& session, QPoint at) {
 
 // The hall's output goes, as a projector unplugged, during the draw: the audience screen waits
 // hidden, the draw screen's controls stay in sight and a number typed is drawn there. The output
-// comes back: the audience screen fills it again, and the keyboard stays on the draw screen.
+// comes back, at scale 1: the audience screen fills it again, laid out for it, and the keyboard
+// stays on the draw screen.
 void hallGoesAndComesBack(const MutterSession& session, const GnomePlaces& at, const QImage& emptyHall,
                           const QString& shots) {
   const auto deskNumber = [&] { return session.screenshot().copy(kGnomeDeskNumber); };
@@ -191,6 +192,10 @@ void hallGoesAndComesBack(const MutterSession& session, const GnomePlaces& at, c
   EXPECT_TRUE(
       XSession::waitUntil([&] { return e2e::meanDifference(hall(), emptyHall) > kGnomeLitHall; }, 15000))
       << "the hall stays dark once back";
+  // Laid out for the hall's scale now, its whole board in sight.
+  EXPECT_TRUE(XSession::waitUntil([&] {
+    return !e2e::findCells(session.screenshot(), MutterSession::kHall, 90).isEmpty();
+  })) << "the hall shows no whole board once back";
   session.waitUntilDeskStill();
   session.keepScreenshot(shots + QStringLiteral("hall-back.png"));
   EXPECT_TRUE(typedIsDrawn(QStringLiteral("34"), pageWith12))

@@ -80,10 +80,7 @@ struct WaylandOutputs::Connection {
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
-  ~Connection() {
-    news.reset();
-    close();
-  }
+  ~Connection() { close(); }
 
   // What the compositor sent since, read without waiting: the socket has something to read. Then
   // the requests its news asked for (an output bound), which a few bytes make: the socket takes them.
@@ -95,12 +92,9 @@ struct WaylandOutputs::Connection {
   }
 
   // The compositor went or broke the protocol: no output is known any more. The notifier that
-  // told of it goes once it has told.
+  // told of it is telling now: it hears no more.
   void close() {
-    if (news) {
-      news->setEnabled(false);
-      news.release()->deleteLater();
-    }
+    if (news) news->setEnabled(false);
     outputs.clear();
     if (registry) wl_registry_destroy(std::exchange(registry, nullptr));
     if (display) wl_display_disconnect(std::exchange(display, nullptr));

@@ -354,9 +354,9 @@ void XSession::pauseWindowManager(bool paused) const {
     ::kill(static_cast<pid_t>(windowManager_->processId()), paused ? SIGSTOP : SIGCONT);
 }
 
-void XSession::plugHall() const {
+void XSession::plugHall(const QRect& monitor) const {
   run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("hall"),
-                                 monitorGeometry(hall_), QStringLiteral("none")});
+                                 monitorGeometry(monitor), QStringLiteral("none")});
 }
 
 void XSession::unplugHall() const {

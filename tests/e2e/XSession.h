@@ -98,9 +98,11 @@ public:
   void activate(qulonglong window) const;
   qulonglong activeWindow() const; // 0 when none
 
-  // The hall's monitor goes, as a projector unplugged or restarting, or comes back.
+  // The hall's monitor goes, as a projector unplugged or restarting, or comes back, as it was or
+  // as another projector at `monitor`.
   void unplugHall() const;
-  void plugHall() const;
+  void plugHall() const { plugHall(hall_); }
+  void plugHall(const QRect& monitor) const;
   // The top window there, as the server stacks them: a window manager's frame, not the window it
   // holds; 0 when none.
   qulonglong windowAt(QPoint at) const;

@@ -93,17 +93,25 @@ inline void forEachDrawScreen(ShellServices& services,
   }
 }
 
+// Calls `visit(main)` on a new main window, the owner of the windows `openers` opens meanwhile.
+inline void withMainWindow(ShellServices& services, AppWindowOpeners& openers,
+                           const std::function<void(TfrmMain&)>& visit) {
+  SystemDesktopLinks desktop;
+  TfrmMain main(services, openers, desktop, programInstallers(services));
+  openers.setOwner(&main);
+  visit(main);
+  openers.setOwner(nullptr);
+}
+
 // Calls `visit(window, name)` on the main window, then, with the main window still open, on
 // each window made at start (every other window the main window opens), each one new.
 inline void forEachProgramWindow(ShellServices& services, AppWindowOpeners& openers,
                                  const std::function<void(QWidget&, const QString&)>& visit) {
-  SystemDesktopLinks desktop;
-  TfrmMain main(services, openers, desktop, programInstallers(services));
-  openers.setOwner(&main);
-  visit(main, QStringLiteral("main"));
-  for (const StartupInstance& instance : startupInstances()) {
-    std::unique_ptr<QWidget> window = instance.create(services, openers);
-    visit(*window, instance.instance);
-  }
-  openers.setOwner(nullptr);
+  withMainWindow(services, openers, [&](TfrmMain& main) {
+    visit(main, QStringLiteral("main"));
+    for (const StartupInstance& instance : startupInstances()) {
+      std::unique_ptr<QWidget> window = instance.create(services, openers);
+      visit(*window, instance.instance);
+    }
+  });
 }

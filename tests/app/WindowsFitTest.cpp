@@ -194,3 +194,45 @@ TEST_F(WindowsFitTest, TheModelEditorsColumnNeverScrollsSideways) {
   });
   EXPECT_TRUE(seen);
 }
+
+namespace {
+
+// What keeps the main window in `language` from showing every control at once, on each tab of its
+// ribbon and in each layout of its commands `layouts` leads it to.
+QStringList mainWindowFaults(const char* language,
+                             const std::function<std::vector<QAbstractButton*>(TfrmMain&)>& layouts) {
+  TempFolder home;
+  ShellServices inLanguage{language, "ZWK", home.path()};
+  AppWindowOpeners itsOpeners{inLanguage, nullptr};
+  QStringList faults;
+  withMainWindow(inLanguage, itsOpeners, [&](TfrmMain& main) {
+    const QString name = QStringLiteral("main (%1)").arg(QLatin1String(language));
+    std::vector<std::function<void()>> states;
+    for (QAbstractButton* layout : layouts(main))
+      states.push_back([layout] { layout->click(); });
+    faults << walk(main, name, states) << scrollingOf(main, name);
+  });
+  return faults;
+}
+
+} // namespace
+
+// The main window as it opens, in the layout of its commands a new organiser meets and the
+// drop-down menus one, shows every control at once, the ribbon on each of its tabs: no scroll bars.
+TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlWithoutScrolling) {
+  const QStringList faults = mainWindowFaults("Eng", [](TfrmMain& main) {
+    return std::vector<QAbstractButton*>{main.RbtBtnsAffMenus, main.RbtnIntermediaire};
+  });
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The same with the standard layout's large buttons, and in French, whose ribbon is wider.
+TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlInEveryLanguageAndLayout) {
+  QStringList faults;
+  for (const char* language : {"Eng", "Frc"})
+    faults << mainWindowFaults(language, [](TfrmMain& main) {
+      return std::vector<QAbstractButton*>{main.RbtBtnsAffStandard, main.RbtBtnsAffMenus,
+                                           main.RbtnIntermediaire};
+    });
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}

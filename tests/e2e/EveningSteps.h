@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -22,6 +23,16 @@ constexpr QPoint kDirectSaleLink{869, 350};
 constexpr QPoint kDistributionLink{903, 372};
 constexpr QPoint kLaunchDrawLink{1114, 364};
 constexpr QPoint kFirstGameOfList{100, 202};
+
+// A place on the main window at each scale the tests run the desk at: 100, 125 and 150 %.
+struct ScaledPlace {
+  QPoint at100, at125, at150;
+  // At the scale given as QT_SCALE_FACTOR is ("1", "1.25" or "1.5").
+  QPoint at(QStringView scale) const { return scale == u"1.5" ? at150 : scale == u"1.25" ? at125 : at100; }
+};
+constexpr ScaledPlace kCreateCardsLinks{kCreateCardsLink, {711, 402}, {760, 541}};
+constexpr ScaledPlace kReprintLinks{kReprintLink, {713, 430}, {771, 576}};
+constexpr ScaledPlace kPlayButtons{{440, 116}, {549, 140}, {660, 160}}; // "Play" on the ribbon
 } // namespace desk
 
 // The sample loto game, START in its draw preparation and "Multi-Screen" on its draw screen.

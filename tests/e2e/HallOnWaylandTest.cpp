@@ -28,7 +28,7 @@ constexpr QPoint kWaylandMultiScreen{1200, 268}; // of the 90-ball draw screen
 constexpr QPoint kDrawItem{335, 8}, kMonitorMenu{420, 8}, kHelpItem{470, 8};
 // On the 1024x600 output: the main window's draw link, cut by its right edge, and the draw
 // preparation's START PLAYING.
-constexpr QPoint kSmallLaunchDrawLink{952, 320}, kSmallStartPlaying{855, 476};
+constexpr QPoint kSmallLaunchDrawLink{875, 333}, kSmallStartPlaying{855, 476};
 
 // A dark hall reads 0: the desktop behind the outputs is black. A loaded machine has shown the
 // board 11 s after Multi-Screen.

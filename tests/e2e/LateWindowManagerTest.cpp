@@ -50,12 +50,12 @@ namespace {
 // manager that frames it then places it, then applies the size asked from the place asked before.
 struct LateLink {
   const char* title;
-  QPoint at100, at125, at150;
+  desk::ScaledPlace at;
   int heldMs;
 };
-constexpr LateLink kLateLinks[] = {{"Card creation", {642, 350}, {737, 397}, {885, 472}, 2000},
-                                   {"Reprint and view cards", {644, 372}, {739, 424}, {887, 505}, 2000},
-                                   {"Game Options", {440, 116}, {549, 140}, {660, 160}, 100}};
+constexpr LateLink kLateLinks[] = {{"Card creation", desk::kCreateCardsLinks, 2000},
+                                   {"Reprint and view cards", desk::kReprintLinks, 2000},
+                                   {"Game Options", desk::kPlayButtons, 100}};
 
 } // namespace
 
@@ -71,7 +71,7 @@ TEST_P(LateWindowManagerAtScale, TallWindowsOpenWhole) {
   ASSERT_TRUE(main) << "the main window came and the splash went";
   session.keepScreenshot(QStringLiteral("late-main-%1.png").arg(scale));
   for (const LateLink& link : kLateLinks) {
-    const QPoint at = scale == u"1.5" ? link.at150 : scale == u"1.25" ? link.at125 : link.at100;
+    const QPoint at = link.at.at(scale);
     // The manager gives the main window back the keyboard as the last window closes: a click it
     // is still busy focusing with is held up with it, and may come apart from its release.
     ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == main; }))

@@ -9,8 +9,8 @@ using namespace e2e;
 
 namespace {
 
-// On the main window at 125 %: the "Reprint cards" link, "Other editions" and that menu's raffle entry.
-constexpr QPoint kScaledReprintLink{739, 424}, kScaledOtherEditions{795, 140}, kScaledRaffleEntry{821, 246};
+// On the main window at 125 %: "Other editions" and that menu's raffle entry.
+constexpr QPoint kScaledOtherEditions{795, 140}, kScaledRaffleEntry{821, 246};
 // From the top left of each window's contents: "Print LIST" of the reprint window; the raffle
 // list page's "Create a set of tickets"; the raffle editor's scroll bar, and "Save and Print"
 // once scrolled to the end.
@@ -38,7 +38,7 @@ protected:
 
 // The reprint window opens on the desk with its print buttons in sight: "Print LIST" opens the preview.
 TEST_F(ScaledDesk, ReprintWindowFitsAndPrintsTheList) {
-  session.click(kScaledReprintLink);
+  session.click(desk::kReprintLinks.at125);
   const qulonglong reprint = session.waitForWindow(QStringLiteral("Reprint and view cards"));
   ASSERT_TRUE(reprint);
   const QRect place = placeOnDesk(session, reprint);

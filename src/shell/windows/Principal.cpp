@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -43,7 +44,11 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   setObjectName(QStringLiteral("frmMain"));
   buildUi();
   connectCommands();
-  setMinimumSize(880, 670);
+  // The design's smallest size where the screen has room for it; on a smaller or scaled screen
+  // the content gives way instead, without scroll bars.
+  const QScreen* desk = screen() ? screen() : QGuiApplication::primaryScreen();
+  setMinimumSize(desk ? QSize(880, 670).boundedTo(desk->availableSize() - shell::windows::kWindowFrame)
+                      : QSize(880, 670));
   resize(1514, 868);
   // A screen smaller than the design (a 1366 x 768 laptop) keeps the whole window inside
   // it, title bar and borders included, so the status bar shows.

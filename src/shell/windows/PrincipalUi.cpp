@@ -5,6 +5,7 @@
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/AppTheme.h"
+#include "shell/windows/StackedPageSize.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
 
@@ -26,10 +27,13 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +53,21 @@ QToolButton* ribbonButton(QWidget* parent, const char* name, QStyle::StandardPix
   return button;
 }
 
-QGroupBox* ribbonGroup(const char* name) { return named(new QGroupBox, name); }
+// A group of the ribbon, as wide as its title with the style's margin on both sides: QGroupBox
+// makes room for the title's text alone, and a scaled font came out cut ("Card presentatio").
+class RibbonGroup : public QGroupBox {
+public:
+  QSize minimumSizeHint() const override {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const int left =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this).left();
+    const int titled = 2 * std::max(left, 0) + fontMetrics().horizontalAdvance(title() + u' ');
+    return QGroupBox::minimumSizeHint().expandedTo(QSize(titled, 0));
+  }
+};
+
+QGroupBox* ribbonGroup(const char* name) { return named<QGroupBox>(new RibbonGroup, name); }
 
 // A large button of the standard layout; its picture comes from the icon set.
 QPushButton* commandButton(QWidget* parent, const char* name) {
@@ -136,7 +154,10 @@ QWidget* TfrmMain::buildTitleStrip() {
 
 QWidget* TfrmMain::buildRibbon() {
   sPageControl1 = named(new QTabWidget, "sPageControl1");
-  sPageControl1->setFixedHeight(113);
+  // As tall as its tallest page needs, at least the design's 113 px: a larger font or scale
+  // keeps every group whole.
+  sPageControl1->setMinimumHeight(113);
+  sPageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   sPageControl1->setDocumentMode(true);
 
   sPageControl1->addTab(named(new QWidget, "TabMenu"), QString());
@@ -208,9 +229,10 @@ QWidget* TfrmMain::buildRibbon() {
   RbtBtnsAffStandard = named(new QRadioButton(typeCommande), "RbtBtnsAffStandard");
   RbtBtnsAffMenus = named(new QRadioButton(typeCommande), "RbtBtnsAffMenus");
   RbtnIntermediaire = named(new QRadioButton(typeCommande), "RbtnIntermediaire");
+  // One below the other: side by side they would widen the tab past a laptop's screen at 125 %.
   tc->addWidget(RbtBtnsAffStandard, 0, 0);
-  tc->addWidget(RbtBtnsAffMenus, 0, 1);
-  tc->addWidget(RbtnIntermediaire, 1, 0);
+  tc->addWidget(RbtBtnsAffMenus, 1, 0);
+  tc->addWidget(RbtnIntermediaire, 2, 0);
   affRow->addWidget(typeCommande);
   auto* cadres = ribbonGroup("GrpCadres");
   auto* cd = new QVBoxLayout(cadres);
@@ -226,15 +248,20 @@ QWidget* TfrmMain::buildRibbon() {
   EdtCorrectifDpi->setMaxLength(3);
   platform::markNumberField(EdtCorrectifDpi);
   EdtCorrectifDpi->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-  co->addWidget(LblDpiRecommande, 0, 0, 1, 3);
-  co->addWidget(named(new QLabel(correctifs), "LblDpiRetenir"), 1, 0);
-  co->addWidget(EdtCorrectifDpi, 1, 1);
-  co->addWidget(named(new QPushButton(correctifs), "BtnChangerDpiRect"), 1, 2);
+  EdtCorrectifDpi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // its group takes no spare room
+  // Three rows, as the layout choices: side by side the tab would be wider than a laptop at 150 %.
+  co->addWidget(LblDpiRecommande, 0, 0, 1, 2);
+  co->addWidget(named(new QLabel(correctifs), "LblDpiRetenir"), 1, 0, 1, 2);
+  co->addWidget(EdtCorrectifDpi, 2, 0);
+  co->addWidget(named(new QPushButton(correctifs), "BtnChangerDpiRect"), 2, 1, Qt::AlignLeft);
   affRow->addWidget(correctifs);
   auto* police = ribbonGroup("GrpPoliceEcran");
   auto* po = new QGridLayout(police);
   CbxPoliceEcran = named(new QFontComboBox(police), "CbxPoliceEcran");
   CbxPoliceEcran->setMaximumWidth(190);
+  // On a narrow screen the family's name is cut short rather than the ribbon.
+  CbxPoliceEcran->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CbxPoliceEcran->setMinimumContentsLength(8);
   SpnTaillePolice = named(new QSpinBox(police), "SpnTaillePolice");
   SpnTaillePolice->setRange(kPoliceEcranMin, kPoliceEcranMax);
   po->addWidget(named(new QLabel(police), "LblPoliceEcran"), 0, 0, 1, 2);
@@ -254,6 +281,8 @@ QWidget* TfrmMain::buildRibbon() {
     group->layout()->setContentsMargins(8, 2, 8, 2);
     group->layout()->setSpacing(2);
   }
+  // The three layout choices stand in the ribbon's design height.
+  tc->setVerticalSpacing(0);
   sPageControl1->setCurrentIndex(1);
   return sPageControl1;
 }
@@ -337,6 +366,8 @@ QWidget* TfrmMain::buildCentre() {
   for (QWidget* page : {AncPanelClss, NvPanelBtn, PnlContOuv})
     PnlCentre->addWidget(page);
   PnlCentre->setCurrentWidget(PnlContOuv);
+  // The standard layout's two rows of large buttons would otherwise make every layout as tall.
+  shell::windows::sizeStackToShownPage(*PnlCentre);
   column->addWidget(PnlCentre, 1);
 
   auto* bottom = named(new QWidget, "PnlBas");

@@ -4,6 +4,8 @@
 // to match); ctest runs this program once per desk.
 #include "ProgramWindows.h"
 #include "models/windows/AABPresCart.h"
+#include "shell/Themes.h"
+#include "shell/windows/AppTheme.h"
 #include "shell/windows/ScreenFit.h"
 #include "support/FreshSettings.h"
 #include "support/RecordingNotices.h"
@@ -131,9 +133,12 @@ QStringList scrollingOf(const QWidget& window, const QString& name) {
 
 class WindowsFitTest : public ::testing::Test {
 protected:
+  // Each window is walked in the look the program gives every window from its start (the main
+  // window puts its theme on the whole program), whichever test ran before.
   void SetUp() override {
     shell::windows::keepEveryWindowInsideItsScreen(*QCoreApplication::instance());
     clearSettings();
+    applyTheme(shell::theme::ActivSkinsRegistre());
   }
   // The main window applies the screen font to the whole program: the next test starts afresh.
   void TearDown() override { QApplication::setFont(startFont); }

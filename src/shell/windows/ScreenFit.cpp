@@ -202,16 +202,26 @@ bool opensMaximised(QSize design, QSize room, bool roomKnown) {
   return !roomKnown && (whole.width() > room.width() || whole.height() > room.height());
 }
 
+bool contentFitsItsScreen(QWidget& window) {
+  const QRect area = screenFitArea(window);
+  if (area.isEmpty()) return true;
+  const QSize room = area.size() - kWindowFrame;
+  // A window just polished (its style sheet, its fonts) has layouts still to take their new
+  // sizes: measured before, it would look larger than it is.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (QLayout* layout = window.layout()) layout->activate();
+  // The window's own minimum may be less than its content's: the content would be cut.
+  const QSize needed =
+      window.minimumSize().expandedTo(window.layout() ? window.minimumSizeHint() : placedContentSize(window));
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 void keepInsideScreen(QWidget& window) {
   if (window.windowState() & Qt::WindowFullScreen) return;
   const QRect area = screenFitArea(window);
   if (area.isEmpty()) return;
   const QSize room = area.size() - kWindowFrame;
-  if (QLayout* layout = window.layout()) layout->activate();
-  // The window's own minimum may be less than its content's: the content would be cut.
-  const QSize needed =
-      window.minimumSize().expandedTo(window.layout() ? window.minimumSizeHint() : placedContentSize(window));
-  if (needed.width() > room.width() || needed.height() > room.height()) {
+  if (!contentFitsItsScreen(window)) {
     // The window keeps its size: only its content moves into the scroll area.
     const QSize size = window.size();
     scrollScreenFitContent(window);

@@ -15,6 +15,10 @@ inline constexpr QSize kWindowFrame(16, 40);
 // real one (`roomKnown` false, as under Wayland, where the compositor alone knows its panels).
 bool opensMaximised(QSize design, QSize room, bool roomKnown);
 
+// Whether the content of `window`, at its minimum size, fits whole in the available area of its
+// screen (title bar and borders included), so that keepInsideScreen needs no scroll area for it.
+bool contentFitsItsScreen(QWidget& window);
+
 // Keeps `window` whole inside the available area of its screen (title bar and borders
 // included): content whose minimum size is larger than that area is put in a scroll area
 // once, the window's minimum and fixed sizes give way to the area, its size is bounded by

@@ -20,6 +20,7 @@
 #include "shell/Services.h"
 #include "shell/Settings.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/ScreenFit.h"
 #include "texts/AAETirage.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
@@ -80,6 +81,7 @@ TfrmAAETirage::TfrmAAETirage(ShellServices& services, const draw::DrawStart& sta
   for (QPushButton* button : {Button3, Button4, Button8, Button7, BtnMultiEcr})
     draw::fitToCaption(*button);
   FormCreation(start, hooks);
+  if (!shell::windows::contentFitsItsScreen(*this)) layOutForASmallDesk();
 }
 
 TfrmAAETirage::~TfrmAAETirage() {
@@ -129,6 +131,7 @@ QVBoxLayout* TfrmAAETirage::buildDrawnColumn() {
   left->addLayout(title);
   left->addWidget(ListBox1, 1);
   left->addWidget(BtnButton8);
+  drawnColumn_ = left;
   return left;
 }
 
@@ -177,6 +180,8 @@ void TfrmAAETirage::buildBoardColumn() {
   middle->addWidget(StringGrid1, 3);
   middle->addLayout(views);
   middle->addWidget(PrintPreview1, 2);
+  boardColumn_ = middle;
+  boardViews_ = views;
 }
 
 // Right: the number and the options.
@@ -292,6 +297,26 @@ void TfrmAAETirage::buildNumberColumn() {
   right->addWidget(drawControls_);
   rightColumn_ = right;
   right->addStretch();
+}
+
+// On a desk too small for the usual layout (a 1366x768 laptop at 150 %) every control stays in
+// sight without scrolling: the views under the board take two rows, the display's two choices go
+// under the numbers drawn, where the narrow list leaves room, and the card's view, the lists of
+// cards and the draw button give way in height, the lists leaving the rest to the board.
+void TfrmAAETirage::layOutForASmallDesk() {
+  layout()->setContentsMargins(4, 4, 4, 4);
+  draw::breakRow(*boardColumn_, *boardViews_, boardViews_->indexOf(Button7) - 1);
+  boardViews_->addStretch();
+  for (QGroupBox* choice : {GroupBox4, GroupBox6}) {
+    choice->parentWidget()->layout()->removeWidget(choice);
+    drawnColumn_->addWidget(choice);
+  }
+  PrintPreview1->setMinimumHeight(120);
+  for (QListWidget* list : {ListBox4, ListBox6, ListBox7, ListBox8, ListBox9}) {
+    list->setMinimumHeight(40);
+    list->setMaximumHeight(64);
+  }
+  Button1->setMinimumHeight(44);
 }
 
 // Bottom: the lists of cards, titled, and the draw button.

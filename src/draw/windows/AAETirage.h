@@ -127,6 +127,7 @@ private:
   void buildMenus();
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
+  void layOutForASmallDesk();
   void MajCaptionNv();
   void readSettings();
   void setNumberStyle(int style, const QString& decoration = {});
@@ -154,7 +155,8 @@ private:
   std::optional<draw::Theme> theme_;
   QWidget* drawControls_; // the typed and automatic draws
   QBoxLayout *rightColumn_, *panel22Layout_;
-  NumberDisplay* animated_ = nullptr; // the display whose reveal ends the step
+  QBoxLayout *drawnColumn_, *boardColumn_, *boardViews_; // the left and middle columns, the views' row
+  NumberDisplay* animated_ = nullptr;                    // the display whose reveal ends the step
   // The end of a step waits for the spoken number, the full-screen pause and the hall.
   bool voicePending_ = false, pauseHolds_ = false, hallHolds_ = false;
   std::optional<draw::DrawPage> pageAfterPause_;

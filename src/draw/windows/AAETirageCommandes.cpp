@@ -76,7 +76,7 @@ void TfrmAAETirage::moveDrawControls(QBoxLayout* to) {
   QBoxLayout* from = to == rightColumn_ ? panel22Layout_ : rightColumn_;
   from->removeWidget(drawControls_);
   if (to == rightColumn_)
-    to->insertWidget(to->indexOf(GroupBox6->parentWidget()) + 1, drawControls_);
+    to->insertWidget(to->indexOf(GroupBox2->parentWidget()) + 1, drawControls_);
   else
     to->insertWidget(to->count() - 1, drawControls_);
   drawControls_->show();

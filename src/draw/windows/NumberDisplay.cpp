@@ -19,6 +19,9 @@ NumberDisplay::NumberDisplay(const QString& ballFolder, QWidget* parent)
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
+  // Its font follows the display's height: a label asking for its font's room would keep the
+  // display from ever getting smaller again.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   digits = new platform::SevenSegmentDisplay;
   digits->setDigitCount(2);
   digits->setTransparent(true);

@@ -1,5 +1,6 @@
 #include "draw/windows/PanelLook.h"
 
+#include <QBoxLayout>
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
@@ -47,6 +48,16 @@ void fitToCaption(QPushButton& button) {
   const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                            style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
   button.setMinimumWidth(button.fontMetrics().horizontalAdvance(button.text()) + margins);
+}
+
+void breakRow(QBoxLayout& rows, QBoxLayout& row, int at) {
+  auto* next = new QBoxLayout(row.direction());
+  while (row.count() > at) {
+    const int stretch = row.stretch(at);
+    next->addItem(row.takeAt(at));
+    next->setStretch(next->count() - 1, stretch);
+  }
+  rows.insertLayout(rows.indexOf(&row) + 1, next);
 }
 
 } // namespace draw

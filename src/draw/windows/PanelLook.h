@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QBoxLayout;
 class QColor;
 class QLabel;
 class QPushButton;
@@ -20,5 +21,8 @@ void holdWidestOf(QLabel& label, const QStringList& texts);
 // Lets `button` be as narrow as its caption needs, below the width the style gives every button
 // (80 px in Fusion): a short caption ("--", "+") leaves the room to the board on a small screen.
 void fitToCaption(QPushButton& button);
+// Breaks `row`, one of the rows of `rows`, before its item `at`: that item and those after it go
+// on a new row right under it. A row of buttons too long for a small desk takes two.
+void breakRow(QBoxLayout& rows, QBoxLayout& row, int at);
 
 } // namespace draw

@@ -16,6 +16,7 @@
 #include "shell/Services.h"
 #include "shell/Settings.h"
 #include "shell/windows/Captions.h"
+#include "shell/windows/ScreenFit.h"
 #include "texts/Common.h"
 #include "texts/Tirage.h"
 
@@ -117,6 +118,23 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
     draw::fitToCaption(*button);
   JvLbl->setText(start.stageName);
   JvLbl->setVisible(!start.stageName.isEmpty());
+  if (!shell::windows::contentFitsItsScreen(*this)) layOutForASmallDesk();
+}
+
+// On a desk too small for the usual layout (a 1366x768 laptop at 150 %) every control stays in
+// sight without scrolling: the board's buttons take two rows, the lists' Show and Hide their
+// captions' room, and the board's cells, the prize lists and the drawn numbers' list give way.
+// The automatic draw's countdown wraps.
+void TfrmTirage::layOutForASmallDesk() {
+  auto* row = static_cast<QBoxLayout*>(boardTools_->itemAt(0)->layout());
+  draw::breakRow(*boardTools_, *row, row->indexOf(Button13));
+  for (QPushButton* button : {Button5, Button6})
+    draw::fitToCaption(*button);
+  StringGrid1->setMinimumSize(120, 120);
+  for (QListView* list : categoryLists)
+    list->setMinimumHeight(40);
+  ListBox1->parentWidget()->setMinimumWidth(0);
+  Label17->setWordWrap(true);
 }
 
 TfrmTirage::~TfrmTirage() { stopAnnouncement(); }
@@ -307,8 +325,10 @@ QWidget* TfrmTirage::buildBoardArea() {
   AGR->setIconSize(QSize(24, 24));
 
   auto* tools = panel("Panel12bar", area);
-  auto* toolsLayout = new QHBoxLayout(tools);
-  toolsLayout->setContentsMargins(0, 0, 0, 0);
+  boardTools_ = new QVBoxLayout(tools);
+  boardTools_->setContentsMargins(0, 0, 0, 0);
+  auto* toolsLayout = new QHBoxLayout;
+  boardTools_->addLayout(toolsLayout);
   toolsLayout->addWidget(Panel12 = new QLabel(tools), 1);
   Panel12->setObjectName(QStringLiteral("Panel12"));
   Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #3d7fd9;"));

@@ -12,6 +12,7 @@
 
 class CartePanel;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -145,6 +146,7 @@ private:
   QWidget* buildNumberPage();
   QWidget* buildBoardPage();
   void buildMenus();
+  void layOutForASmallDesk();
   void connectControls();
   void MajCaptionNv();
   void Onshowfrm();
@@ -191,4 +193,5 @@ private:
   QString AffDigits_;
   int fontSize_ = 18;
   bool shown_ = false;
+  QBoxLayout* boardTools_ = nullptr; // the rows of the buttons under the card
 };

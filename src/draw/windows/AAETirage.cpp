@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 // Below this the stored size is not the window's: it restores to the whole monitor instead.
@@ -51,6 +53,17 @@ constexpr int kStoredHeight = 694; // a stored width without its height
 // The operator board's text, in points.
 constexpr int kSmallestText = 15, kLargestText = 45;
 constexpr int kFollowMs = 200;
+
+// A row of `start` on the left and `end` on the right, the room between them left empty.
+QHBoxLayout* splitRow(std::initializer_list<QWidget*> start, std::initializer_list<QWidget*> end = {}) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : start)
+    row->addWidget(widget);
+  row->addStretch();
+  for (QWidget* widget : end)
+    row->addWidget(widget);
+  return row;
+}
 
 QWidget* filledBlack(QWidget* widget) {
   widget->setAutoFillBackground(true);
@@ -167,13 +180,7 @@ void TfrmAAETirage::buildBoardColumn() {
   Button7 = new QPushButton;
   Button3 = new QPushButton;
   Button4 = new QPushButton;
-  auto* views = new QHBoxLayout;
-  views->addWidget(Button8);
-  views->addWidget(Button3);
-  views->addWidget(Button4);
-  views->addStretch();
-  views->addWidget(Button7);
-  views->addWidget(BtnMultiEcr);
+  QHBoxLayout* views = splitRow({Button8, Button3, Button4}, {Button7, BtnMultiEcr});
   Panel3 = new QWidget;
   auto* middle = new QVBoxLayout(Panel3);
   middle->setContentsMargins(0, 0, 0, 0);
@@ -259,26 +266,14 @@ void TfrmAAETirage::buildNumberColumn() {
   automatic->addWidget(Button12, 1, 0, 1, 3);
   automatic->addWidget(Label17, 2, 0, 1, 3);
   Button2 = new QPushButton;
-  auto* last = new QHBoxLayout;
-  last->addWidget(Label11);
-  last->addWidget(Label10);
-  last->addStretch();
-  last->addWidget(Label15);
-  last->addWidget(Label6);
   Panel4 = new QWidget;
   auto* right = new QVBoxLayout(Panel4);
   right->setContentsMargins(0, 0, 0, 0);
   right->addWidget(lblCodeBreaker, 3);
-  right->addLayout(last);
-  auto* display = new QHBoxLayout;
-  display->addWidget(sButton);
-  display->addWidget(Permanent);
-  display->addWidget(sSpeedButton1);
-  display->addStretch();
+  right->addLayout(splitRow({Label11, Label10}, {Label15, Label6}));
   // The exit beside the display's menus: a row of its own would push the draws below a laptop's
   // screen.
-  display->addWidget(Button2);
-  right->addLayout(display);
+  right->addLayout(splitRow({sButton, Permanent, sSpeedButton1}, {Button2}));
   // The four Yes/No choices two by two: in one column they would push the exit button
   // below a laptop's screen.
   auto* choices = new QWidget;

@@ -1,4 +1,5 @@
 #include "shell/SettingsStore.h"
+#include "../games/FileSizeLimit.h"
 #include "shell/StartupSettings.h"
 #include "support/RecordingNotices.h"
 
@@ -44,6 +45,21 @@ TEST_F(SettingsStoreTest, DeleteRemovesAndIsSilentForAMissingValue) {
   SupprimerValeurReg("ClicLB");
   EXPECT_FALSE(ValeurRegRenseignee("ClicLB"));
   SupprimerValeurReg("ClicLB");
+}
+
+// A disk that takes no more bytes, as root meets it too: the deletion's rewrite fails and says so
+// with the system's cause, though the file it could not write is smaller than the one it replaces.
+TEST_F(SettingsStoreTest, DeleteThatCannotBeWrittenSaysWhy) {
+  EcrireValeurReg("ClicLB", "3");
+  setSettingsStoreLanguage(true);
+  {
+    const FileSizeLimit fullDisk(0);
+    SupprimerValeurReg("ClicLB");
+  }
+  setSettingsStoreLanguage(false);
+  EXPECT_EQ(notices.texts(), QStringList{"An error occurred while deleting from the settings.\n"
+                                         "Cause: the disk is full."});
+  notices.clear();
 }
 
 TEST_F(SettingsStoreTest, SecondOuvComparesExactly) {

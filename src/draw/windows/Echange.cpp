@@ -8,6 +8,7 @@
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/MainButton.h"
 #include "platform/windows/ReaderFields.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "shell/BarcodeHelp.h"
@@ -187,14 +188,8 @@ void TfrmEchange::buildDesign() {
   patterns->addWidget(ComboBox3, 1, 1);
   patterns->addWidget(Button6, 2, 1);
 
-  Button7 = new QPushButton;
-  Button1 = new QPushButton;
-  for (QPushButton* start : {Button7, Button1}) {
-    start->setMinimumHeight(48);
-    QFont font = start->font();
-    font.setBold(true);
-    start->setFont(font);
-  }
+  Button7 = platform::mainButton(48);
+  Button1 = platform::mainButton(48);
   BtnBarcode = new QPushButton("|||||");
   auto* starts = new QVBoxLayout;
   starts->addStretch();

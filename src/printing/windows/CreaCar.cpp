@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Paths.h"
 #include "platform/windows/ChoiceOnly.h"
+#include "platform/windows/MainButton.h"
 #include "printing/CardEdition.h"
 #include "printing/CardLayouts.h"
 #include "printing/CardPrintLines.h"
@@ -81,11 +82,7 @@ TfrmCreaCar::TfrmCreaCar(ShellServices& services, QWidget* parent)
   CbxStylePreDef = new QComboBox;
   BtnAide = smallButton(QStringLiteral("?"));
   BtnApercPreDef = new QPushButton;
-  BtnValider = new QPushButton;
-  BtnValider->setMinimumHeight(34);
-  QFont strong = BtnValider->font();
-  strong.setBold(true);
-  BtnValider->setFont(strong);
+  BtnValider = platform::mainButton(34);
 
   auto* game = new QGridLayout;
   game->addWidget(LblNomTirage, 0, 0);

@@ -4,6 +4,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/BarcodeWedge.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/MainButton.h"
 #include "platform/windows/ReaderFields.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/Distribution.h"
@@ -107,11 +108,7 @@ void TfrmGestDist::buildDesign() {
   addToBase->addWidget(RadioButton1);
   addToBase->addWidget(RadioButton2);
   addToBase->addStretch();
-  Button3 = new QPushButton;
-  Button3->setMinimumHeight(40);
-  QFont bold = Button3->font();
-  bold.setBold(true);
-  Button3->setFont(bold);
+  Button3 = platform::mainButton(40);
   BtnBarcode = new QPushButton("|||||");
   auto* validate = new QHBoxLayout;
   validate->addWidget(BtnBarcode);

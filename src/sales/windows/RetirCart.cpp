@@ -3,6 +3,7 @@
 #include "platform/Notices.h"
 #include "platform/windows/ChoiceOnly.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/MainButton.h"
 #include "printing/windows/CardSelectionInputs.h"
 #include "sales/GameCards.h"
 #include "sales/windows/SalesWindow.h"
@@ -62,11 +63,7 @@ TfrmRetir::TfrmRetir(ShellServices& services, QWidget* parent) : QDialog(parent)
   fields->addWidget(Edit11, 2, 1);
   fields->addWidget(Button4, 3, 1, Qt::AlignRight);
   fields->setRowStretch(4, 1);
-  Button1 = new QPushButton;
-  Button1->setMinimumHeight(44);
-  QFont bold = Button1->font();
-  bold.setBold(true);
-  Button1->setFont(bold);
+  Button1 = platform::mainButton(44);
 
   auto* right = new QVBoxLayout;
   right->addWidget(GroupBox1);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 namespace takeover {
@@ -98,6 +99,18 @@ void copyText(const platform::Record& from, int fromField, platform::Record& to,
   to.setTextBytes(toField, from.textBytes(fromField));
 }
 
+// Writes `target` with the records of `to` that `convert` makes of the records of `from` in
+// `bytes`, one for one (`first` for the first of them).
+Converted writeConverted(const QString& target, const platform::RecordLayout& to, const QByteArray& bytes,
+                         const platform::RecordLayout& from,
+                         const std::function<platform::Record(const platform::Record&, bool first)>& convert,
+                         platform::FileFailure* failure) {
+  std::vector<platform::Record> converted;
+  for (const platform::Record& record : platform::recordsOf(bytes, from))
+    converted.push_back(convert(record, converted.empty()));
+  return platform::RecordFile(target, to).create(converted, failure) ? Converted::Written : Converted::Failed;
+}
+
 } // namespace
 
 Converted CreaCarteTransfert(const QString& NomFichEc, const QString& source,
@@ -112,21 +125,19 @@ Converted CreaCarteTransfert(const QString& NomFichEc, const QString& source,
     return platform::replaceFile(NomFichEc, QByteArrayView(bytes), failure) ? Converted::Written
                                                                             : Converted::Failed;
   if (!startsLikeGame(bytes, from.size())) return Converted::Foreign;
-  std::vector<platform::Record> cards;
-  for (const platform::Record& record : platform::recordsOf(bytes, from)) {
+  const auto convert = [&from](const platform::Record& record, bool first) {
     platform::Record card(t::layout());
     for (int field = t::Pos; field <= t::Edit; ++field)
       copyText(record, from.indexOf(t::layout().field(field).name), card, field);
-    if (cards.empty())
+    if (first)
       card.setText(t::DispA, QStringLiteral("AR"));
     else
       copyText(record, from.indexOf(u"DispA"), card, t::DispA);
     copyText(record, from.indexOf(u"DispB"), card, t::DispB);
     copyText(record, from.indexOf(u"DispC"), card, t::DispC);
-    cards.push_back(std::move(card));
-  }
-  return platform::RecordFile(NomFichEc, t::layout()).create(cards, failure) ? Converted::Written
-                                                                             : Converted::Failed;
+    return card;
+  };
+  return writeConverted(NomFichEc, t::layout(), bytes, from, convert, failure);
 }
 
 Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source,
@@ -137,8 +148,7 @@ Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source
   if (const Converted read = readSource(source, from, &bytes, failure); read != Converted::Written)
     return read;
   const int flag = from.field(from.indexOf(u"Flag")).offset;
-  std::vector<platform::Record> players;
-  for (const platform::Record& record : platform::recordsOf(bytes, from)) {
+  const auto convert = [flag](const platform::Record& record, bool) {
     platform::Record player(j::layout());
     player.setInteger(j::ID, record.integer(0));
     for (std::size_t row = 0; row < games::holderFields.size(); ++row)
@@ -146,10 +156,9 @@ Converted CreaBaseUtilsTransfert(const QString& NomFichEc, const QString& source
         copyText(record, field, player, j::holderField(row));
     QByteArray playerBytes = player.bytes();
     playerBytes[j::layout().field(j::Hidden).offset] = record.bytes().at(flag);
-    players.emplace_back(j::layout(), playerBytes);
-  }
-  return platform::RecordFile(NomFichEc, j::layout()).create(players, failure) ? Converted::Written
-                                                                               : Converted::Failed;
+    return platform::Record(j::layout(), playerBytes);
+  };
+  return writeConverted(NomFichEc, j::layout(), bytes, from, convert, failure);
 }
 
 } // namespace takeover

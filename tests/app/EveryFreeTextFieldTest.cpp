@@ -2,6 +2,7 @@
 // field keeps a person's phone number as typed, and a code read into any field leaves nothing in
 // what the field shows or in what follows its edits (a banner, a preview, a stored text).
 #include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "draw/windows/AAETirage.h"
 #include "draw/windows/Echange.h"
 #include "draw/windows/Tirage.h"
@@ -9,12 +10,8 @@
 #include "platform/windows/ReaderFields.h"
 #include "sales/windows/GestDist.h"
 #include "sales/windows/VteDir.h"
-#include "support/FreshSettings.h"
 #include "support/ReaderKeys.h"
-#include "support/RecordingNotices.h"
-#include "support/TempFolder.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,17 +45,17 @@ Typed typeInto(QLineEdit& field, const QStringList& keys, const QList<quint64>& 
   return typed;
 }
 
-class EveryFreeTextFieldTest : public ::testing::Test {
+class EveryFreeTextFieldTest : public ProgramWindowsTest {
 protected:
   void SetUp() override {
-    clearSettings();
+    ProgramWindowsTest::SetUp();
     reader().setNotice(QStringLiteral("Information"), QStringLiteral("A card's bar code was read here."),
                        QStringLiteral("Close the message."));
   }
   void TearDown() override {
     reader().setOn(false);
     reader().setNotice({}, {}, {});
-    QApplication::setFont(startFont);
+    ProgramWindowsTest::TearDown();
   }
   static platform::CodeReader& reader() { return platform::CodeReader::instance(); }
 
@@ -106,11 +103,6 @@ protected:
                     .arg(name, code.shown, code.followed);
   }
 
-  const QFont startFont = QApplication::font();
-  RecordingNotices notices;
-  TempFolder home;
-  ShellServices services{"Eng", "ZWK", home.path()};
-  AppWindowOpeners openers{services, nullptr};
   QSet<const QLineEdit*> walked; // the fields of the window walked last
   QStringList faults;
 };

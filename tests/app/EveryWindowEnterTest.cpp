@@ -3,15 +3,12 @@
 // no other, a list's or a field's clicks none, as no window of the program names a default. The
 // questions, which do, have their own table.
 #include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "draw/windows/AAETirage.h"
 #include "draw/windows/Autom.h"
 #include "draw/windows/Tirage.h"
 #include "support/EnterWalk.h"
-#include "support/FreshSettings.h"
-#include "support/RecordingNotices.h"
-#include "support/TempFolder.h"
 
-#include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -45,17 +42,7 @@ QStringList enterRowsOnEveryPage(QWidget& window, const QString& name) {
   return rows;
 }
 
-class EveryWindowEnterTest : public ::testing::Test {
-protected:
-  void SetUp() override { clearSettings(); }
-  // The main window applies the screen font to the whole program: the next test starts afresh.
-  void TearDown() override { QApplication::setFont(startFont); }
-  const QFont startFont = QApplication::font();
-  RecordingNotices notices;
-  TempFolder home;
-  ShellServices services{"Eng", "ZWK", home.path()};
-  AppWindowOpeners openers{services, nullptr};
-};
+class EveryWindowEnterTest : public ProgramWindowsTest {};
 
 // The draw screens of both games over an empty game, each on its operator page, its number
 // page with its own controls, its board page and its number page while the automatic draw runs,

@@ -3,13 +3,11 @@
 // (WINDOWS_FIT_DESK, e.g. "1366x768@1.25", with the offscreen screen and QT_SCALE_FACTOR set
 // to match); ctest runs this program once per desk.
 #include "ProgramWindows.h"
+#include "ProgramWindowsTest.h"
 #include "models/windows/AABPresCart.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
 #include "shell/windows/ScreenFit.h"
-#include "support/FreshSettings.h"
-#include "support/RecordingNotices.h"
-#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -131,22 +129,15 @@ QStringList scrollingOf(const QWidget& window, const QString& name) {
           QStringLiteral(": scrolls, its content at least %1x%2").arg(content.width()).arg(content.height())};
 }
 
-class WindowsFitTest : public ::testing::Test {
+class WindowsFitTest : public ProgramWindowsTest {
 protected:
   // Each window is walked in the look the program gives every window from its start (the main
   // window puts its theme on the whole program), whichever test ran before.
   void SetUp() override {
     shell::windows::keepEveryWindowInsideItsScreen(*QCoreApplication::instance());
-    clearSettings();
+    ProgramWindowsTest::SetUp();
     applyTheme(shell::theme::ActivSkinsRegistre());
   }
-  // The main window applies the screen font to the whole program: the next test starts afresh.
-  void TearDown() override { QApplication::setFont(startFont); }
-  const QFont startFont = QApplication::font();
-  RecordingNotices notices;
-  TempFolder home;
-  ShellServices services{"Eng", "ZWK", home.path()};
-  AppWindowOpeners openers{services, nullptr};
 };
 
 } // namespace

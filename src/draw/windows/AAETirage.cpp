@@ -14,6 +14,7 @@
 #include "platform/windows/AnimatedLabel.h"
 #include "platform/windows/Led.h"
 #include "platform/windows/ListRows.h"
+#include "platform/windows/MainButton.h"
 #include "platform/windows/ReaderFields.h"
 #include "platform/windows/SevenSegmentDisplay.h"
 #include "printing/windows/ImpMain.h"
@@ -343,12 +344,8 @@ QGridLayout* TfrmAAETirage::buildListsRow() {
       if (const QListWidgetItem* item = list->currentItem()) VoirClick(item->text());
     });
   }
-  Button1 = new QPushButton;
-  Button1->setMinimumHeight(64);
+  Button1 = platform::mainButton(64);
   Button1->setMinimumWidth(260);
-  QFont drawFont = Button1->font();
-  drawFont.setBold(true);
-  Button1->setFont(drawFont);
   Label16 = new QLabel;
   Button5 = new QPushButton;
   Button6 = new QPushButton;

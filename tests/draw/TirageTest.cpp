@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -55,7 +56,9 @@ namespace {
 // A draw screen over a game file of `lines`, in a program folder of its own holding the
 // sounds the test names; settings start empty and the sounds go to a recording player.
 struct DrawScreen {
-  DrawScreen(const QStringList& lines, const QStringList& sounds, const char* langue = "Eng")
+  // Every card is held by `holder` (surname, first name).
+  DrawScreen(const QStringList& lines, const QStringList& sounds, const char* langue = "Eng",
+             std::pair<QString, QString> holder = {QStringLiteral("Martin"), QStringLiteral("Louise")})
       : services(QString::fromLatin1(langue), "ZWK", folder.path()) {
     clearSettings();
     qputenv("PELLANDRA_PROGRAM_DIR", program.path().toLocal8Bit());
@@ -72,8 +75,8 @@ struct DrawScreen {
       card.setText(games::tcarte::Num, line.left(5));
       card.setText(games::tcarte::EtatCarte, QStringLiteral("J"));
       card.setText(games::tcarte::LgnCarte, line);
-      card.setText(games::tcarte::Nom, QStringLiteral("Martin"));
-      card.setText(games::tcarte::Prenom, QStringLiteral("Louise"));
+      card.setText(games::tcarte::Nom, holder.first);
+      card.setText(games::tcarte::Prenom, holder.second);
       records.push_back(card);
     }
     QDir().mkpath(services.gamesFolder());
@@ -783,4 +786,34 @@ TEST(TirageTest, TheOperatorPageFitsALaptopScreenAt125Percent) {
   const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
   EXPECT_LE(smallest.width(), 1093 - shell::windows::kWindowFrame.width());
   EXPECT_LE(smallest.height(), 614 - shell::windows::kWindowFrame.height());
+}
+
+// A winner's card shown with the longest holder's name there is: its line gives way, never the
+// window, which keeps its maximised size and needs no more room than before.
+TEST(TirageTest, AWinnersLongHolderNameLeavesTheMaximisedWindowAsItIs) {
+  DrawScreen draw({cards90::line(1, kTirageCard)}, {}, "Frc",
+                  {QStringLiteral("Delacroix-Vassé"), QStringLiteral("Anne-Géraldine")});
+  DrawScreen::settle({{"AnimCpt", "N"}, {"SonTirNm", "N"}, {"LectNm", "N"}, {"PleinEcr", "N"}});
+  TfrmTirage& window = draw.open();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isMaximized());
+  const QSize maximised = window.size();
+  const int contentMinimum = window.layout()->minimumSize().width();
+  for (const char* number : {"1", "12", "23", "34", "45"}) {
+    window.Edit2->setText(QString::fromLatin1(number));
+    window.Button11->click();
+  }
+  ASSERT_EQ(window.ListBox1->count(), 5);
+  const auto won = std::find_if(window.categoryLists.begin(), window.categoryLists.end(),
+                                [](const QListView* list) { return list->model()->rowCount() == 1; });
+  ASSERT_NE(won, window.categoryLists.end()) << "the card's line is won";
+  (*won)->setCurrentIndex((*won)->model()->index(0, 0));
+  window.ListClick(static_cast<int>(won - window.categoryLists.begin()));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.Panel12->text().endsWith(QStringLiteral("Delacroix-Vassé Anne-Géraldine")));
+  EXPECT_GE(window.Panel12->height(), window.Panel12->heightForWidth(window.Panel12->width()))
+      << "the name is cut";
+  EXPECT_EQ(window.layout()->minimumSize().width(), contentMinimum);
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_EQ(window.size(), maximised);
 }

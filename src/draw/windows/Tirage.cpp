@@ -332,6 +332,10 @@ QWidget* TfrmTirage::buildBoardArea() {
   toolsLayout->addWidget(Panel12 = new QLabel(tools), 1);
   Panel12->setObjectName(QStringLiteral("Panel12"));
   Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #3d7fd9;"));
+  // The holder's line takes the room the buttons leave, on more lines where a long name needs
+  // them: it never widens the window.
+  Panel12->setWordWrap(true);
+  Panel12->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   for (QPushButton** button : {&Button3, &Button4, &Button7, &Button13, &Button14, &BntMultiEcran}) {
     *button = new QPushButton(tools);
     toolsLayout->addWidget(*button);

@@ -23,6 +23,7 @@ constexpr QPoint kDirectSaleLink{869, 350};
 constexpr QPoint kDistributionLink{903, 372};
 constexpr QPoint kLaunchDrawLink{1114, 364};
 constexpr QPoint kFirstGameOfList{100, 202};
+constexpr QPoint kDisplayTab{365, 59}; // the ribbon's "Display" tab
 
 // A place on the main window at each scale the tests run the desk at: 100, 125 and 150 %.
 struct ScaledPlace {

@@ -23,7 +23,7 @@ constexpr QRect kPreviewArea{0, 40, 1290, 680}; // the thumbnails and the large 
 // windows under it have none of it).
 constexpr QRgb kBackdrop = 0xC0C0C0;
 // The main window's "Display" tab and its "Customise cards" button; the editor's "Save as ...".
-constexpr QPoint kDisplayTab{365, 59}, kCustomiseCards{866, 125}, kSaveAs{180, 205};
+constexpr QPoint kCustomiseCards{866, 125}, kSaveAs{180, 205};
 
 bool hasFile(const QString& folder, const QString& name) {
   QDirIterator files(folder, {name}, QDir::Files, QDirIterator::Subdirectories);
@@ -85,7 +85,7 @@ TEST(DeskWindows, PreviewFollowsItsKeysAndSaveAsKeepsARefusedName) {
   ASSERT_TRUE(session.waitUntilGone(reprint.preview));
   ASSERT_TRUE(closeReprint(session, reprint.window));
 
-  session.click(kDisplayTab);
+  session.click(desk::kDisplayTab);
   session.click(kCustomiseCards);
   const qulonglong editor = session.waitForWindow(QStringLiteral("Personalized cards presentation"));
   ASSERT_TRUE(editor);

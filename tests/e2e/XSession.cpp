@@ -94,6 +94,12 @@ XSession::XSession(Contents contents, const QString& program, const QString& sca
   program_ = startAnotherCopy();
 }
 
+bool XSession::restartProgram() {
+  stopProcess(program_);
+  program_ = startAnotherCopy();
+  return started();
+}
+
 std::unique_ptr<QProcess> XSession::startAnotherCopy() const {
   return startProcess(programPath_, {}, programEnvironment());
 }

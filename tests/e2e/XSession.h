@@ -46,6 +46,9 @@ public:
   // A value of the program's settings, as last written.
   QString setting(const QString& key) const;
 
+  // Ends the program and starts it again on the same profile, as an organiser does the next
+  // evening: what it stored is all it keeps. False when it did not start.
+  bool restartProgram();
   // Another copy of the program on the same profile, as a second click on its icon starts.
   std::unique_ptr<QProcess> startAnotherCopy() const;
   // What the program and the clients started for it see: this server and the fresh profile.

@@ -14,7 +14,6 @@ using namespace e2e;
 namespace {
 
 const QString kBingoGame = QStringLiteral("Bingo Night.dat");
-constexpr QPoint kStart{1072, 647};
 constexpr QPoint kMultiScreensFromLastCell{-39, 22}; // the button right under the board's end
 constexpr QPoint kBingoAudienceDrawMenu{352, 8};     // "Draw a number" in the audience screen's menu bar
 
@@ -119,7 +118,7 @@ TEST(HallEvening, BingoWithReaderPrintedCodesAndHallMonitor) {
 
   // The draw screen opens maximised on the desk monitor, whole, its numbers drawn whole.
   QList<qulonglong> before = session.windows();
-  session.click(kStart);
+  session.click(kBingoStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
   const QList<QRect> board = waitForBingoBoard(session, XSession::kDesk, {75});

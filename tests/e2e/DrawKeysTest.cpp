@@ -27,7 +27,7 @@ constexpr QPoint kHallMenu{78, 8}, kNumberAndBoardItem{100, 29}, kHallDrawNumber
     kHallMonitorMenu{420, 8}, kHallHelp{470, 8};
 constexpr QRect kUnderHallMenu{10, 26, 200, 40};
 // The draw preparation's range of the cards out of play, its button that brings them in, START.
-constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334}, kBingoStart{1072, 647};
+constexpr QPoint kOutFrom{920, 503}, kOutTo{1062, 503}, kBringIn{685, 334};
 // The 75-ball screen: its typed number and seconds (where they stand once B09 is the last number
 // called), the first drawn number listed, "Cancel a draw" under that list and the first row of
 // "All cards"; the card shown above the lists.
@@ -356,7 +356,7 @@ TEST(DrawKeys, BingoDrawnListCardsListAndSecondsTakeEnter) {
   session.type(QStringLiteral("4"));
   ASSERT_TRUE(clickAndConfirm(session, kBringIn));
   QList<qulonglong> before = session.windows();
-  session.click(kBingoStart);
+  session.click(kBingoStartPlaying);
   const qulonglong drawScreen = session.waitForNewWindow(before);
   ASSERT_TRUE(drawScreen);
   QList<QRect> board;

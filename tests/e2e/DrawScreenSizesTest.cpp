@@ -1,6 +1,6 @@
-// The 90-ball draw screen opens with the board at the width the organiser left it, opening after
-// opening, and restored from maximised it lies whole on the desk, through the X server. (The
-// 75-ball screen shares the splitter and the sizing: its drag and openings are tested offscreen.)
+// Both draw screens open with the board at the width the organiser left it, opening after opening,
+// after a restart and after a theme change, and restored from maximised they lie whole on the
+// desk, through the X server.
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "XSession.h"
@@ -11,20 +11,52 @@ using namespace e2e;
 
 namespace {
 
-// Opens the sample game's draw screen from the main window through its preparation; 0 when none came.
-qulonglong openDraw(const XSession& session) {
-  if (!openDrawPreparation(session, false)) return 0;
+// A game's draw screen: how its preparation starts it and how many cells its board has.
+struct DrawGame {
+  const char* name;
+  QPoint start; // the preparation's button that opens the draw screen
+  int cells;
+  bool created;   // a 75-ball game the test creates; else the sample loto game
+  bool boardLeft; // the board left of its splitter's handle; else right of it
+};
+
+// The 75-ball preparation's first card out of play and the button that puts it in play.
+constexpr QPoint kFirstExcludedCard{815, 115}, kIncludeCards{686, 332};
+// The theme selector of the main window's title strip, at its right end.
+constexpr QPoint kThemeSelector{1263, 32};
+
+// Closes the draw preparation the 75-ball draw leaves open; false when it stays.
+bool closePreparation(const XSession& session) {
+  for (qulonglong window : session.windows())
+    if (session.name(window) == QLatin1String("Game Options")) {
+      session.activate(window);
+      session.key(QStringLiteral("Escape"));
+      if (!session.waitUntilGone(window)) return false;
+    }
+  return true;
+}
+
+// The game's draw screen opened from a new preparation, as from the main window at every
+// opening; 0 when none came.
+qulonglong openDraw(const XSession& session, const DrawGame& game) {
+  if (!closePreparation(session) || !openDrawPreparation(session, false)) return 0;
   const QList<qulonglong> before = session.windows();
-  session.click(kLotoStartPlaying);
+  session.click(game.start);
   return session.waitForNewWindow(before);
 }
 
-// The board's span on the desk once the draw screen stands still; empty when it shows none.
-QRect boardOnDesk(const XSession& session) {
+// The span of the board's numbers on the desk once the draw screen stands still; empty when it
+// shows none. Under a light theme the 75-ball board's letters are light cells too: the first of
+// each row of 16 is left out.
+QRect boardOnDesk(const XSession& session, const DrawGame& game) {
   if (session.stillPicture(XSession::kDesk).isNull()) return {};
+  const QImage screen = session.screenshot();
+  QList<QRect> cells = findCells(screen, XSession::kDesk, game.cells);
+  const bool lettered = cells.isEmpty() && game.cells == 75;
+  if (lettered) cells = findCells(screen, XSession::kDesk, 80);
   QRect span;
-  for (const QRect& cell : findCells(session.screenshot(), XSession::kDesk, 90))
-    span = span.united(cell);
+  for (int i = 0; i < cells.size(); ++i)
+    if (!lettered || i % 16 != 0) span = span.united(cells[i]);
   return span;
 }
 
@@ -42,12 +74,12 @@ bool closeDraw(const XSession& session, qulonglong drawScreen) {
 }
 
 // The board's widths at `count` openings in a row, each opened and closed again.
-QList<int> boardWidths(const XSession& session, int count) {
+QList<int> boardWidths(const XSession& session, const DrawGame& game, int count) {
   QList<int> widths;
   for (int opening = 0; opening < count; ++opening) {
-    const qulonglong drawScreen = openDraw(session);
+    const qulonglong drawScreen = openDraw(session, game);
     if (!drawScreen) break;
-    widths.append(boardOnDesk(session).width());
+    widths.append(boardOnDesk(session, game).width());
     if (!closeDraw(session, drawScreen)) break;
   }
   return widths;
@@ -65,46 +97,83 @@ bool restoreFromMaximised(const XSession& session, qulonglong window) {
   return XSession::waitUntil([&] { return session.geometry(window).width() < maximised.width(); });
 }
 
+// The next theme of the main window's selector, from the keyboard once the selector is open.
+void chooseNextTheme(const XSession& session) {
+  if (!clickOpensMenu(session, kThemeSelector)) return;
+  session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+}
+
+class DrawScreenSizes : public ::testing::TestWithParam<DrawGame> {};
+
 } // namespace
 
-// Two openings; a drag of the board's splitter and an opening; the screen restored from maximised
-// and opened again: the board keeps its width throughout.
-TEST(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) {
+// Two openings; a drag of the board's splitter and an opening; two openings after a restart and
+// two after a theme change; the screen restored from maximised and opened again: the board keeps
+// its width throughout.
+TEST_P(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) {
+  const DrawGame& game = GetParam();
   XSession session;
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(waitForMainWindow(session));
-  const QList<int> opened = boardWidths(session, 2);
+  if (game.created) {
+    ASSERT_TRUE(createBingoGame(session, QStringLiteral("Bingo Night")));
+    ASSERT_TRUE(editAndPrintCards(session, 1, 3, session.scratch(QStringLiteral("cards.pdf"))));
+    // The card put in play in the game file, as its draw needs one.
+    ASSERT_TRUE(openDrawPreparation(session, true));
+    session.stillPicture(XSession::kDesk);
+    session.click(kFirstExcludedCard);
+    ASSERT_TRUE(clickAndConfirm(session, kIncludeCards));
+  }
+  const QList<int> opened = boardWidths(session, game, 2);
   ASSERT_EQ(opened.size(), 2);
   EXPECT_GT(opened.first(), 300);
   EXPECT_EQ(opened.last(), opened.first()) << "the board's width drifts";
 
-  // A width dragged on the maximised screen is the one it opens with: the handle is left of the board.
-  qulonglong drawScreen = openDraw(session);
+  // A width dragged on the maximised screen is the one it opens with: the handle is beside the board,
+  // dragged towards it.
+  qulonglong drawScreen = openDraw(session, game);
   ASSERT_TRUE(drawScreen);
-  const QRect board = boardOnDesk(session);
+  const QRect board = boardOnDesk(session, game);
   ASSERT_TRUE(board.isValid());
-  const QPoint handle(board.left() - 5, board.center().y());
+  const QPoint handle(game.boardLeft ? board.right() + 5 : board.left() - 5, board.center().y());
+  const int inwards = game.boardLeft ? -40 : 40;
   session.run(QStringLiteral("xdotool"),
               {QStringLiteral("mousemove"), QString::number(handle.x()), QString::number(handle.y()),
                QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-               QString::number(handle.x() + 40), QString::number(handle.y()), QStringLiteral("mousemove"),
-               QString::number(handle.x() + 80), QString::number(handle.y()), QStringLiteral("mouseup"),
-               QStringLiteral("1")});
-  const int dragged = boardOnDesk(session).width();
+               QString::number(handle.x() + inwards), QString::number(handle.y()),
+               QStringLiteral("mousemove"), QString::number(handle.x() + 2 * inwards),
+               QString::number(handle.y()), QStringLiteral("mouseup"), QStringLiteral("1")});
+  const int dragged = boardOnDesk(session, game).width();
   EXPECT_LT(dragged, board.width() - 40) << "the drag did not narrow the board";
   ASSERT_TRUE(closeDraw(session, drawScreen));
-  drawScreen = openDraw(session);
+  EXPECT_EQ(boardWidths(session, game, 1), QList<int>{dragged}) << "the dragged width was lost";
+
+  ASSERT_TRUE(session.restartProgram());
+  ASSERT_TRUE(waitForMainWindowAlone(session));
+  EXPECT_EQ(boardWidths(session, game, 2), QList<int>({dragged, dragged})) << "after a restart";
+  const QString theme = session.setting(QStringLiteral("AppliPresNom"));
+  ASSERT_TRUE(closePreparation(session));
+  chooseNextTheme(session);
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.setting(QStringLiteral("AppliPresNom")) != theme; }))
+      << "no other theme was chosen";
+  EXPECT_EQ(boardWidths(session, game, 2), QList<int>({dragged, dragged})) << "after a theme change";
+  drawScreen = openDraw(session, game);
   ASSERT_TRUE(drawScreen);
-  EXPECT_EQ(boardOnDesk(session).width(), dragged) << "the dragged width was lost";
 
   // Restored, the screen lies whole on the desk, its frame included, and the board keeps its
   // width at the next opening.
   ASSERT_TRUE(restoreFromMaximised(session, drawScreen));
   const QRect restored = session.settledPlace(drawScreen, [](QRect) { return true; });
-  session.keepScreenshot(QStringLiteral("draw-screen-restored.png"));
+  session.keepScreenshot(QStringLiteral("draw-screen-restored-%1.png").arg(QLatin1String(game.name)));
   EXPECT_TRUE(XSession::kDesk.contains(session.frame(drawScreen)))
       << "restored to " << restored.x() << "," << restored.y() << " " << restored.width() << "x"
       << restored.height();
   ASSERT_TRUE(closeDraw(session, drawScreen));
-  EXPECT_EQ(boardWidths(session, 1), QList<int>{dragged}) << "after a restored closing";
+  EXPECT_EQ(boardWidths(session, game, 1), QList<int>{dragged}) << "after a restored closing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, DrawScreenSizes,
+                         ::testing::Values(DrawGame{"Loto", kLotoStartPlaying, 90, false, false},
+                                           DrawGame{"Bingo", kBingoStartPlaying, 75, true, true}),
+                         [](const ::testing::TestParamInfo<DrawGame>& info) { return info.param.name; });

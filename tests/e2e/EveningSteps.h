@@ -39,6 +39,8 @@ constexpr ScaledPlace kPlayButtons{{440, 116}, {549, 140}, {660, 160}}; // "Play
 // The sample loto game, START in its draw preparation and "Multi-Screen" on its draw screen.
 inline const QString kLotoGame = QStringLiteral("Lotto Game Demonstration.dat");
 constexpr QPoint kLotoStartPlaying{1056, 647}, kLotoMultiScreen{1206, 306};
+// START in the 75-ball draw preparation.
+constexpr QPoint kBingoStartPlaying{1072, 647};
 
 // The main window, waited for after the start.
 qulonglong waitForMainWindow(const XSession& session);

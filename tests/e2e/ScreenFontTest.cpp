@@ -12,7 +12,7 @@ namespace {
 
 // Places on the main window: the Display tab's font size at the desktop's font, and the first
 // tab at size 14.
-constexpr QPoint kFontSize{980, 143}, kCardsTabAt14{182, 69};
+constexpr QPoint kFontSize{752, 142}, kCardsTabAt14{182, 69};
 
 // The main window below its title strip as it stands once still, the pointer away on the hall's
 // monitor. The strip is left out: its checked icon-set button keeps a few pixels of its earlier

@@ -13,6 +13,7 @@
 #   scripts/pellandra.sh sanitize  build the tests with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer (build-asan/), each target as one
 #                                batch, and run every test
+#   scripts/pellandra.sh sanitize-build  build them only
 #   scripts/pellandra.sh fuzz    build the readers' fuzzer with clang-16 (build-fuzz/) and run
 #                                each reader for FUZZ_SECONDS (20) from its seeds in fuzz/corpus/
 #   scripts/pellandra.sh fuzz-build  build the readers' fuzzer only
@@ -50,14 +51,28 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then
-      echo "Missing packages need root: run as root or install them yourself." >&2
+      echo "Missing packages need root: run as root or install them yourself: ${missing[*]}" >&2
       exit 1
     fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Two of these commands started together (CI builds for the sanitizers beside the tests)
+    # install one after the other: the second finds what the first installed and asks for the
+    # rest, rather than failing on apt's lock. The lock is taken on dpkg's own folder, which
+    # only root can replace.
+    local lock
+    exec {lock}</var/lib/dpkg
+    flock "$lock"
+    missing=()
+    for p in "${@:-${packages[@]}}"; do
+      dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+      echo "Installing: ${missing[*]}"
+      export DEBIAN_FRONTEND=noninteractive
+      apt-get update -q
+      apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+    exec {lock}>&-
   fi
 }
 
@@ -254,7 +269,7 @@ case "${1:-run}" in
       if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
     done
     ;;
-  sanitize)
+  sanitize-build | sanitize)
     install_missing
     continue_as_sudo_user "$@"
     build="$asan_build"
@@ -268,6 +283,7 @@ case "${1:-run}" in
       -DPELLANDRA_UNITY_BATCH_SIZE=0 \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    [ "$1" = sanitize ] || exit 0
     isolated_env
     export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -323,7 +339,7 @@ case "${1:-run}" in
     bash "$here/scripts/pellandra.sh" style
     ;;
   *)
-    echo "usage: $0 run|test|build [cmake options]|uninstall <prefix>|bench|sanitize|fuzz|fuzz-build|style|check" >&2
+    echo "usage: $0 run|test|build [cmake options]|uninstall <prefix>|bench|sanitize|sanitize-build|fuzz|fuzz-build|style|check" >&2
     exit 2
     ;;
 esac

@@ -1,10 +1,11 @@
 // The audience screen on GNOME: mutter with the hall output at scale 2, the program natively and
 // through mutter's Xwayland. Multi-Screen leaves the screen full screen on the hall, by mutter's
 // log, and the hall lit, by what the outputs show; numbers typed at the desk then are drawn; its
-// Monitor menu, opened with a click with the pointer on the hall, moves it to the desk, below the
-// draw screen, whose controls stay in sight and keep the keyboard.
+// Monitor menu, opened with a click with the pointer on the hall, moves it to the desk (natively
+// minimised there), never over the draw screen, whose controls stay in sight and keep the keyboard.
 #include "BoardCells.h"
 #include "MutterSession.h"
+#include "Processes.h"
 #include "ScreenChange.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -88,6 +92,27 @@ std::optional<GnomePlaced> audienceOnDesk(const MutterSession& session) {
   }
   return found;
 }
+
+// Two processes that keep two of the test's cores busy while they live, as an organiser's laptop
+// may be.
+class GnomeBusyLoops {
+public:
+  GnomeBusyLoops() {
+    for (std::unique_ptr<QProcess>& loop : loops_)
+      loop = e2e::startProcess(QStringLiteral("sh"),
+                               {QStringLiteral("-c"), QStringLiteral("while :; do :; done")},
+                               QProcessEnvironment::systemEnvironment());
+  }
+  ~GnomeBusyLoops() {
+    for (std::unique_ptr<QProcess>& loop : loops_)
+      e2e::stopProcess(loop);
+  }
+  GnomeBusyLoops(const GnomeBusyLoops&) = delete;
+  GnomeBusyLoops& operator=(const GnomeBusyLoops&) = delete;
+
+private:
+  std::unique_ptr<QProcess> loops_[2];
+};
 
 // A part of an open menu below its title, clear of the menu bar, which the pointer left on the
 // title lights.
@@ -295,40 +320,57 @@ TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   }
 
   // Monitor > desk, the menu opened with a click and the pointer left on the hall; the item is
-  // taken by keys. Wherever mutter puts the window, it stands below the draw screen: the number page
-  // and its controls show as they were, and the next number typed is drawn there.
+  // taken by keys. Natively mutter stacks the window where it likes, above the draw screen too:
+  // it waits minimised, never shown, the machine as loaded as an organiser's laptop may be, and the
+  // draw screen's controls and number show as they were 3 s and 10 s after. Through Xwayland it
+  // stands below the draw screen, which comes back above once the window has stood still.
   const auto drawControls = [&] { return session.screenshot().copy(kGnomeDrawControls); };
   // The controls as they stand between numbers, not greyed while the last number is being shown.
   ASSERT_TRUE(controlsLight()) << "the draw controls did not light again after the last number";
   const QImage controls = drawControls();
   const QImage numberPage = deskNumber();
+  const auto drawScreenUncovered = [&] {
+    return e2e::meanDifference(drawControls(), controls) < kGnomeUnchanged &&
+           e2e::meanDifference(deskNumber(), numberPage) < kGnomeUnchanged;
+  };
+  std::optional<GnomeBusyLoops> load;
+  if (native) load.emplace();
   ASSERT_TRUE(gnomeMenuOpens(session, onHall(kGnomeMonitorMenu), native)) << "the Monitor menu did not open";
   session.keepScreenshot(shots + QStringLiteral("monitor-menu.png")); // each monitor in its own pixels
   session.key(QStringLiteral("Down"));
   readMenu(session, native);
   session.key(QStringLiteral("Return"));
+  QElapsedTimer sinceChosen;
+  sinceChosen.start();
+  if (native) {
+    for (const qint64 afterMs : {3000, 10000}) {
+      QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, afterMs - sinceChosen.elapsed())));
+      EXPECT_TRUE(drawScreenUncovered())
+          << "the draw screen is covered " << afterMs << " ms after Monitor > desk";
+      session.keepScreenshot(shots + QStringLiteral("on-desk-after-%1ms.png").arg(afterMs));
+    }
+    load.reset();
+  }
   EXPECT_TRUE(XSession::waitUntil([&] { return normalOnDesk(audienceOnDesk(session)); }, 15000))
       << describePlaced(audienceOnDesk(session)) << "\n"
       << session.log().toStdString();
-  // Natively mutter may show the window for the first time only once it has left full screen,
-  // placing it itself and giving it the keyboard: until then the desk looks as it did. The program
-  // gives the keyboard back to the draw screen.
   const std::optional<GnomePlaced> moved = audienceOnDesk(session);
-  EXPECT_TRUE(moved && XSession::waitUntil(
-                           [&] { return session.shown(moved->id) && session.focused() != moved->id; }, 15000))
-      << "the audience screen never showed on the desk, or kept the keyboard: " << describePlaced(moved)
-      << ", the keyboard on " << session.focused().toStdString() << "\n"
-      << session.log().toStdString();
-  // The program brings the draw screen back above once the window has stood still, a few seconds
-  // on a busy desk; then it stays so.
-  EXPECT_TRUE(XSession::waitUntil(
-      [&] {
-        return e2e::meanDifference(drawControls(), controls) < kGnomeUnchanged &&
-               e2e::meanDifference(deskNumber(), numberPage) < kGnomeUnchanged;
-      },
-      15000))
-      << "the draw screen never came back above the audience screen";
-  QThread::msleep(kGnomeStaysMs);
+  if (native) {
+    EXPECT_TRUE(moved && !session.shown(moved->id))
+        << "mutter showed the audience screen on the desk: " << describePlaced(moved);
+  } else {
+    // Mutter gives the window the keyboard as it shows it; the program gives it back to the draw
+    // screen and brings that above once the window has stood still, a few seconds on a busy desk.
+    EXPECT_TRUE(moved &&
+                XSession::waitUntil(
+                    [&] { return session.shown(moved->id) && session.focused() != moved->id; }, 15000))
+        << "the audience screen never showed on the desk, or kept the keyboard: " << describePlaced(moved)
+        << ", the keyboard on " << session.focused().toStdString() << "\n"
+        << session.log().toStdString();
+    EXPECT_TRUE(XSession::waitUntil(drawScreenUncovered, 15000))
+        << "the draw screen never came back above the audience screen";
+    QThread::msleep(kGnomeStaysMs);
+  }
   EXPECT_TRUE(normalOnDesk(audienceOnDesk(session)))
       << "the audience screen left the desk: " << describePlaced(audienceOnDesk(session));
   const double left = e2e::meanDifference(hall(), emptyHall);

@@ -124,6 +124,20 @@ View waitUntilOn(const WaylandSession& session, const QList<View>& others, const
   return last;
 }
 
+// Whether no window of the program but `others` shows, waited for, and then for `ms` on end.
+bool outOfSightFor(const WaylandSession& session, const QList<View>& others, int ms) {
+  QElapsedTimer outOfSight;
+  return XSession::waitUntil(
+      [&] {
+        if (audienceScreen(session, others))
+          outOfSight.invalidate();
+        else if (!outOfSight.isValid())
+          outOfSight.start();
+        return outOfSight.isValid() && outOfSight.elapsed() >= ms;
+      },
+      15000);
+}
+
 struct Lit {
   double brightness = 0;
   qint64 afterMs = 0;
@@ -239,21 +253,31 @@ TEST_P(HallOnWayland, AudienceScreenCoversTheHallMovesAndOpensItsHelp) {
       << "the number drawn does not show on the hall";
   EXPECT_FALSE(session.newWindowWithin(beforeDraw, 3000)) << "a box opened on drawing a number";
 
-  // Its Monitor menu moves it to the desk, beside the draw screen rather than over it, and back
-  // full screen to the hall. By keys with the pointer on the desk: chosen with the pointer on the
-  // hall, weston puts it back on the hall once it leaves full screen on the desk.
+  // Its Monitor menu moves it to the desk and back full screen to the hall. Through Xwayland it
+  // stands beside the draw screen rather than over it, and its menu takes it back. Natively weston
+  // stacks it where it likes: it waits minimised, out of sight, and Multi-Screen puts it back. By
+  // keys with the pointer on the desk: chosen with the pointer on the hall, weston puts it back on
+  // the hall once it leaves full screen on the desk.
   // Natively the open menu is kept for a person to read; through Xwayland weston shows it nowhere.
   const bool native = GetParam() == Platform::Native;
   chooseMonitor(session, GetParam(), audience, 0,
                 native ? shots + QStringLiteral("monitor-menu.png") : QString());
-  audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
-  EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
-      << "moved to the desk: " << describe(audience);
-  EXPECT_TRUE(WaylandSession::kDesk.contains(audience.geometry)) << describe(audience);
-  EXPECT_NE(audience.geometry, WaylandSession::kDesk) << "full screen over the draw screen";
-  session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
-  std::cout << "Monitor menu, the desk: audience screen " << describe(audience) << std::endl;
-  chooseMonitor(session, GetParam(), audience, 1);
+  if (native) {
+    EXPECT_TRUE(outOfSightFor(session, before, 3000))
+        << "the audience screen shows on the desk: "
+        << describe(audienceScreen(session, before).value_or(View{}));
+    session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
+    session.click(contents(GetParam(), session.settled(*drawScreen)) + kWaylandMultiScreen);
+  } else {
+    audience = waitUntilOn(session, before, QStringLiteral("desk"), false);
+    EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("desk")})
+        << "moved to the desk: " << describe(audience);
+    EXPECT_TRUE(WaylandSession::kDesk.contains(audience.geometry)) << describe(audience);
+    EXPECT_NE(audience.geometry, WaylandSession::kDesk) << "full screen over the draw screen";
+    session.keepScreenshot(shots + QStringLiteral("on-desk.png"));
+    std::cout << "Monitor menu, the desk: audience screen " << describe(audience) << std::endl;
+    chooseMonitor(session, GetParam(), audience, 1);
+  }
   audience = waitUntilOn(session, before, QStringLiteral("hall"), true);
   EXPECT_EQ(audience.geometry, WaylandSession::kHall) << "moved back to the hall: " << describe(audience);
   EXPECT_EQ(audience.outputs, QStringList{QStringLiteral("hall")}) << describe(audience);

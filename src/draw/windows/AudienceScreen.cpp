@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int kBoardBackDelayMs = 1800;
@@ -110,7 +112,10 @@ AudienceScreen::AudienceScreen(ShellServices& services, draw::DrawFeed& feed, in
   // only when asked from the window that holds it: asked as soon as it does. Once the window stands
   // the organiser may bring it forward.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
-    if (focus && focus == windowHandle() && placement_.placing()) giveKeyboardBack();
+    if (!focus || focus != windowHandle()) return;
+    if (placement_.placing()) return giveKeyboardBack();
+    // Brought forward from the desktop's window list: no longer minimised.
+    if (std::exchange(minimizedOnDesk_, false)) tellDrawScreen({});
   });
   connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen* screen) { monitorGone(screen); });
   connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { monitorCame(screen); });
@@ -322,6 +327,8 @@ void AudienceScreen::follow(draw::FeedEvent event) {
   const QString text = NumberDisplay::numberText(number, ballCount_);
   switch (event) {
   case draw::FeedEvent::Opened:
+    // Minimised on the desk, it goes back to the other monitor.
+    if (minimizedOnDesk_ && isVisible()) return showOnAudienceMonitor();
     if (isVisible()) return;
     mode_ = Mode::Associated;
     FormShow();
@@ -403,18 +410,17 @@ void AudienceScreen::monitorCame(QScreen* screen) {
   placeOn(screen);
 }
 
-// Said in the draw screen's title, where it shows whatever page the organiser is on.
 void AudienceScreen::setWaitingForMonitor(bool waiting) {
-  if (waitingForMonitor_ == waiting) return;
   waitingForMonitor_ = waiting;
-  if (!keyboardOwner_) return;
-  if (waiting) {
-    ownerTitle_ = keyboardOwner_->windowTitle();
-    keyboardOwner_->setWindowTitle(ownerTitle_ + QStringLiteral(" — ") +
-                                   services_.text(texts::HallMonitorGone));
-  } else {
-    keyboardOwner_->setWindowTitle(ownerTitle_);
-  }
+  tellDrawScreen(waiting ? services_.text(texts::HallMonitorGone) : QString());
+}
+
+// Said in the draw screen's title, where it shows whatever page the organiser is on.
+void AudienceScreen::tellDrawScreen(const QString& note) {
+  if (!keyboardOwner_ || note == ownerNote_) return;
+  if (ownerNote_.isEmpty()) ownerTitle_ = keyboardOwner_->windowTitle();
+  ownerNote_ = note;
+  keyboardOwner_->setWindowTitle(note.isEmpty() ? ownerTitle_ : ownerTitle_ + QStringLiteral(" — ") + note);
 }
 
 // The X server answers on the program's own connection as the menu opens.
@@ -434,9 +440,10 @@ QString AudienceScreen::monitorName(const QScreen& screen, bool desk,
                                 screen.model(), screen.name()});
   if (!desk) return services_.text(texts::HallMonitorItem).arg(name);
   // Some Wayland compositors put a window that leaves full screen where the pointer is, and a
-  // program cannot place its windows there.
+  // program cannot place its windows there. Their own clients' window waits minimised instead.
   const bool pointerFirst =
-      platform::placesUnderPointer(platform::onWaylandDesktop(), qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+      platform::placesUnderPointer(platform::onWaylandDesktop() && !platform::stackedByCompositor(),
+                                   qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
   return services_.text(pointerFirst ? texts::DeskMonitorItemPointerFirst : texts::DeskMonitorItem).arg(name);
 }
 
@@ -466,12 +473,20 @@ void AudienceScreen::placeOn(QScreen* screen) {
   // controls it would cover: neither above every window nor, for a Wayland compositor, the draw
   // screen's child, which it keeps above its parent. Qt takes it for that child once shown.
   onDesk_ = !screen || screen == home;
+  // A Wayland compositor stacks it where it likes, above the draw screen too, whatever the program
+  // asks: there it waits minimised, and the draw screen says where it is.
+  minimizedOnDesk_ = onDesk_ && platform::stackedByCompositor();
   const auto prepare = [this, drawScreen] {
     windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !onDesk_);
     windowHandle()->setTransientParent(drawScreen && !onDesk_ ? drawScreen->windowHandle() : nullptr);
   };
   if (!onDesk_) return placement_.fullScreenOn(screen, home, prepare);
-  placement_.windowOn(home, prepare);
+  if (minimizedOnDesk_) {
+    placement_.minimizedOn(home, prepare);
+    tellDrawScreen(services_.text(texts::AudienceMinimizedOnDesk));
+  } else {
+    placement_.windowOn(home, prepare);
+  }
   if (drawScreen) windowHandle()->setTransientParent(drawScreen->windowHandle());
 }
 
@@ -494,9 +509,12 @@ void AudienceScreen::keyReleaseEvent(QKeyEvent* event) {
   if (!passKey(event)) QMainWindow::keyReleaseEvent(event);
 }
 
+// Closed from the desktop's window list too, where it waits minimised.
 void AudienceScreen::closeEvent(QCloseEvent* event) {
   event->ignore();
   hide();
+  minimizedOnDesk_ = false;
+  tellDrawScreen({});
 }
 
 bool AudienceScreen::eventFilter(QObject* watched, QEvent* event) {

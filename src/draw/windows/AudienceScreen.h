@@ -91,6 +91,7 @@ private:
   void monitorCame(QScreen* screen);
   void placeOn(QScreen* screen);
   void setWaitingForMonitor(bool waiting);
+  void tellDrawScreen(const QString& note); // empty: says nothing
   QList<platform::OutputMode> monitorModes() const;
   QString monitorName(const QScreen& screen, bool desk, const QList<platform::OutputMode>& modes) const;
   void follow(draw::FeedEvent event);
@@ -107,6 +108,7 @@ private:
   std::unique_ptr<platform::WaylandOutputs> waylandOutputs_; // on Wayland only
   QPointer<QWidget> keyboardOwner_;                          // the draw screen that opened this window
   bool waitingForMonitor_ = false;
-  bool onDesk_ = false; // placed on the draw screen's monitor, below the draw screen
-  QString ownerTitle_;  // the draw screen's title while it says the hall's monitor is gone
+  bool onDesk_ = false;            // placed on the draw screen's monitor, below the draw screen
+  bool minimizedOnDesk_ = false;   // there minimised, as a compositor would stack it where it likes
+  QString ownerTitle_, ownerNote_; // the draw screen's title, and what this window says in it
 };

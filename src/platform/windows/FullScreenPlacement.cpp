@@ -23,6 +23,8 @@ bool onXWayland() {
 
 bool onWaylandDesktop() { return onWayland() || onXWayland(); }
 
+bool stackedByCompositor() { return onWayland(); }
+
 // By its state and monitor, whatever its size: at a scale of 2 a monitor may report its size in
 // device pixels and a window full screen on it half that. Else by its size: an X11 window manager
 // may move the frame of a full-screen window without telling the window, which then believes
@@ -95,6 +97,15 @@ void FullScreenPlacement::windowOn(QScreen* screen, const std::function<void()>&
   fitOn(screen);
 }
 
+void FullScreenPlacement::minimizedOn(QScreen* screen, const std::function<void()>& prepare) {
+  showOn(screen, prepare);
+  window_.showMinimized();
+  // A compositor may show a window minimised before it was first shown all the same (weston):
+  // asked again each time the window stands still while watched.
+  minimizing_ = true;
+  fitOn(screen);
+}
+
 void FullScreenPlacement::hide() {
   answer_.stop();
   target_ = nullptr;
@@ -102,6 +113,7 @@ void FullScreenPlacement::hide() {
   fittingOn_ = nullptr;
   askedFullScreen_ = false;
   passingThrough_ = false;
+  minimizing_ = false;
   window_.hide();
 }
 
@@ -203,11 +215,14 @@ void FullScreenPlacement::refit() {
       window_.setGeometry(area);
     }
     window_.update();
+    // Whatever the keyboard: a compositor may give it to a window as it shows it.
+    if (minimizing_) window_.windowHandle()->setWindowStates(Qt::WindowMinimized);
   }
   const bool watching = fittingOn_ && ++fittingTries_ < kFittingTries;
   if ((fits || !watching) && !std::exchange(fitPlaced_, true)) emit placed();
   if (watching) return answer_.start();
   fittingOn_ = nullptr;
+  minimizing_ = false;
   emit stands();
 }
 

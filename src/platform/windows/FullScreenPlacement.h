@@ -29,6 +29,9 @@ Landing judgeLanding(const Landed& landed, const QRect& target, const QRect& kee
 // A Wayland compositor serves the windows, natively or through XWayland. There a full-screen window
 // may stand above every other, its own dialogs and menus included.
 bool onWaylandDesktop();
+// The program is a Wayland compositor's own client: the compositor stacks its windows as it likes,
+// whatever the program asks.
+bool stackedByCompositor();
 // Whether the compositor puts a window that leaves full screen where the pointer is, not on the
 // window's monitor, from the desktop's names (`XDG_CURRENT_DESKTOP`, colon-separated): weston
 // does; GNOME's mutter and KDE's kwin keep the monitor; an X11 window manager, told, places it.
@@ -62,6 +65,9 @@ public:
   void fullScreenOn(QScreen* target, QScreen* keepClear, const std::function<void()>& prepare);
   // The normal window of four fifths of `screen`, its minimum size bounded by that room.
   void windowOn(QScreen* screen, const std::function<void()>& prepare);
+  // That window made for `screen` and minimised as it is shown, before the window system shows it
+  // anywhere where it can: the desktop's window list brings it forward.
+  void minimizedOn(QScreen* screen, const std::function<void()>& prepare);
   // Hides the window wherever it is on its way.
   void hide();
   // The monitor the window was last asked to fill, while it is there or on its way.
@@ -100,6 +106,7 @@ private:
   std::function<void()> prepare_;
   bool askedFullScreen_ = false;
   bool passingThrough_ = false; // full screen only to reach the monitor, left once there
+  bool minimizing_ = false;     // minimised, asked again while watched
   QTimer answer_;
 };
 

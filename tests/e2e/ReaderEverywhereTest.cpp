@@ -1,7 +1,8 @@
 // A bar-code reader left on all evening: read in the draw preparation, which takes codes, also
 // under a French layout, and in a draw screen, which takes none, through the X server only; a
 // person's phone number in the big-screen message, the Draw Name and the banner stays as typed,
-// and a code read into the banner leaves nothing on the hall or in what is kept.
+// and a code read into the banner leaves nothing on the hall or in what is kept. A code's notice
+// outlives a question asked in the same moment.
 #include "BoardCells.h"
 #include "EveningSteps.h"
 #include "HallFiles.h"
@@ -25,6 +26,7 @@ constexpr QPoint kReaderHallQuietPlace{100, 600};
 constexpr QPoint kReaderDrawName{880, 624};
 constexpr QPoint kReaderStanding{536, 689}, kReaderWithGrid{640, 700}, kReaderBanner{796, 38};
 const QString kReaderPhone = QStringLiteral("Tel 0033612345678");
+constexpr quint8 kEscapeKeyCode = 9;
 
 // The horizontal extent of each line of the big-screen message's light letters in `shot`, top
 // line first.
@@ -200,4 +202,57 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
   session.keepScreenshot(QStringLiteral("reader-banner-after-a-code.png"));
   EXPECT_TRUE(XSession::waitUntil([&] { return session.setting(QStringLiteral("TxtHtPE")) == kReaderPhone; }))
       << "the banner kept " << session.setting(QStringLiteral("TxtHtPE")).toStdString();
+}
+
+// A code read in the raffle editor and Escape pressed in the same moment: the notice comes with the
+// question of leaving unsaved, above it with the keyboard, and once "No" keeps the editor open the
+// notice stands over the editor, still with the keyboard.
+TEST(HallEvening, ReadersNoticeStaysOnTopOfTheQuestionAskedWithIt) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(waitForMainWindow(session));
+  session.click(kReaderOtherEditions);
+  for (int entry = 0; entry < 3; ++entry)
+    session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
+  const qulonglong raffle = session.waitForWindow(QStringLiteral("Tombola"));
+  ASSERT_TRUE(raffle) << "the raffle window did not open";
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == raffle; }));
+  const QRect listPage = session.geometry(raffle);
+  session.type(QStringLiteral("Spring"));
+  session.key(QStringLiteral("Tab"));
+  session.key(QStringLiteral("space"));
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.geometry(raffle).height() > listPage.height(); }))
+      << "the editor page did not open";
+  const qulonglong editorFrame = session.windowAt(session.geometry(raffle).topLeft() + QPoint(20, 20));
+
+  const QList<qulonglong> before = session.windows();
+  session.scanThenKey(QStringLiteral("7654321000428"), kEscapeKeyCode);
+  qulonglong question = 0, notice = 0;
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    for (const qulonglong window : session.windows())
+      if (!before.contains(window))
+        (session.name(window) == QLatin1String("Information") ? notice : question) = window;
+    return question && notice;
+  })) << "the question and the notice did not both come";
+  // Its corners and middle show the one frame, none of the editor's, with the keyboard in it.
+  const auto noticeOnTop = [&] {
+    const QRect place = session.geometry(notice);
+    const qulonglong frame = session.windowAt(place.topLeft() + QPoint(10, 10));
+    return frame != editorFrame && session.windowAt(place.center()) == frame &&
+           session.windowAt(place.bottomRight() - QPoint(10, 10)) == frame &&
+           session.activeWindow() == notice;
+  };
+  EXPECT_TRUE(XSession::waitUntil(noticeOnTop)) << "the notice opened under the question or the editor";
+  session.keepScreenshot(QStringLiteral("reader-notice-with-question.png"));
+
+  session.activate(question);
+  session.key(QStringLiteral("Escape"));
+  ASSERT_TRUE(session.waitUntilGone(question)) << "the question took no Escape";
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.exists(notice) && noticeOnTop(); }))
+      << "the notice went with the question, or under the editor";
+  session.keepScreenshot(QStringLiteral("reader-notice-after-no.png"));
+  session.key(QStringLiteral("Return"));
+  EXPECT_TRUE(session.waitUntilGone(notice));
+  EXPECT_TRUE(session.exists(raffle)) << "\"No\" closed the editor";
 }

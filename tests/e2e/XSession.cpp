@@ -22,6 +22,12 @@ using e2e::stopProcess;
 
 namespace {
 
+// The X key code of a digit's key on the number row: 10 for "1" to 18 for "9", then 19 for "0".
+quint8 numberRowKey(QChar digit) {
+  constexpr quint8 kKeyOne = 10, kKeyZero = 19;
+  return digit == u'0' ? kKeyZero : quint8(kKeyOne + digit.digitValue() - 1);
+}
+
 // A RandR monitor's geometry as xrandr takes it, at 96 dpi: "1366/361x768/203+0+0".
 QString monitorGeometry(const QRect& monitor) {
   const auto millimetres = [](int pixels) { return qRound(pixels * 25.4 / 96); };
@@ -206,12 +212,10 @@ void XSession::scanInBursts(const QString& code) const {
 }
 
 void XSession::scanWithUsKeys(const QString& code) const {
-  // X key codes of the number row: 10 for "1" to 18 for "9", then 19 for "0". xdotool takes a
-  // number that names no key symbol as a key code.
-  constexpr int kUsKeyOne = 10, kUsKeyZero = 19;
+  // xdotool takes a number that names no key symbol as a key code.
   QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5")};
   for (const QChar digit : code)
-    keys.append(QString::number(digit == u'0' ? kUsKeyZero : kUsKeyOne + digit.digitValue() - 1));
+    keys.append(QString::number(numberRowKey(digit)));
   keys.append(QStringLiteral("Return"));
   run(QStringLiteral("xdotool"), keys);
 }
@@ -228,6 +232,15 @@ void XSession::scanWithKeypad(const QString& code) const {
     keys.append(kKeypadDigits[digit.digitValue()]);
   keys.append(kKeypadEnter);
   EXPECT_TRUE(e2e::sendKeyBurst(display_, keys)) << "the X server took no keypad keys";
+}
+
+void XSession::scanThenKey(const QString& code, quint8 keyCode) const {
+  constexpr quint8 kReturn = 36; // its X key code
+  QList<quint8> keys;
+  for (const QChar digit : code)
+    keys.append(numberRowKey(digit));
+  keys << kReturn << keyCode;
+  EXPECT_TRUE(e2e::sendKeyBurst(display_, keys)) << "the X server took no keys";
 }
 
 QString XSession::setting(const QString& key) const {

@@ -2,7 +2,9 @@
 #include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageBoxNotices.h"
 
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -114,6 +117,37 @@ TEST(BoxesOverTest, ABoxAskedOverTheHallsScreenIsTheDrawScreens) {
       box.button(QMessageBox::No)->click();
     });
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &drawScreen.window, 2000);
+  }
+}
+
+// A note asked over a question that is answered next (a code read as Escape asks whether to leave
+// an editor), and over the editor too when the answer closes it, stands on over the window beneath,
+// with the keyboard, rather than going with them.
+TEST(BoxesOverTest, ANoteOutlivesTheWindowsItWasAskedOver) {
+  Hall main;
+  QDialog editor(&main.window);
+  for (const bool editorCloses : {false, true}) {
+    SCOPED_TRACE(editorCloses ? "the editor closes" : "the editor stays");
+    editor.show();
+    auto question = std::make_unique<QMessageBox>(QMessageBox::Question, QString(), QStringLiteral("Leave?"),
+                                                  QMessageBox::Yes | QMessageBox::No, &editor);
+    question->setWindowModality(Qt::ApplicationModal);
+    question->show();
+    {
+      const BoxesOver over(question.get(), BoxesOver::Over);
+      messageBoxNotices().informationNote(QStringLiteral("A card's bar code was read here."),
+                                          QStringLiteral("Information"));
+    }
+    const QPointer<QMessageBox> note = question->findChild<QMessageBox*>();
+    ASSERT_TRUE(note && note->isVisible()) << "no note showed over the question";
+    question->hide();
+    question.reset();
+    if (editorCloses) editor.hide();
+    ASSERT_TRUE(note) << "the note went with the question";
+    EXPECT_EQ(note->parentWidget(), editorCloses ? &main.window : static_cast<QWidget*>(&editor));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note->isVisible() && QApplication::activeWindow() == note; }))
+        << "the note stays hidden, or without the keyboard";
+    delete note.data();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/windows/CodeReader.h"
 #include "platform/windows/MessageDialogWindow.h"
+#include "platform/windows/NoteOnTop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,9 +142,7 @@ public:
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setDefaultButton(QMessageBox::Ok);
-    box->show();
-    box->raise();
-    box->activateWindow();
+    showNoteOnTop(*box);
   }
   void errorBox(const QString& text) override {
     messageBox(text, applicationTitle(), NoticeIcon::Error, NoticeButtons::Ok);

@@ -1,0 +1,73 @@
+// A note that stays in sight over the windows of the moment.
+#include "platform/windows/NoteOnTop.h"
+
+#include "platform/windows/ManagedFrame.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+// Above, with the keyboard, then again once the window manager has taken it: a window mapped in
+// the same moment may have it put the note below the window that had the keyboard.
+void bringUp(QWidget& note) {
+  note.show();
+  note.raise();
+  note.activateWindow();
+  if (QWindow* window = note.windowHandle())
+    afterWindowManager(*window, [shown = QPointer<QWidget>(&note)] {
+      if (!shown || !shown->isVisible()) return;
+      shown->raise();
+      shown->activateWindow();
+    });
+}
+
+// The window a note stands over may go first: a question answered, an editor closed. The note
+// then moves over the window that one stood over, rather than going with it or staying behind it.
+class OutlivesItsOwner final : public QObject {
+public:
+  explicit OutlivesItsOwner(QWidget& note) : QObject(&note), note_(note) { follow(note.parentWidget()); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window minimised is hidden by the window system; its notes go with it.
+    if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous())
+      moveOver(windowUnder(*owner_));
+    return false;
+  }
+
+private:
+  // The first window still shown that `gone` stood over.
+  static QWidget* windowUnder(const QWidget& gone) {
+    QWidget* under = gone.parentWidget();
+    while (under && !under->window()->isVisible())
+      under = under->window()->parentWidget();
+    return under ? under->window() : nullptr;
+  }
+  void follow(QWidget* owner) {
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = owner ? owner->window() : nullptr;
+    if (owner_) owner_->installEventFilter(this);
+  }
+  // At once, before the window going deletes it; shown once that window has handed the keyboard on.
+  void moveOver(QWidget* owner) {
+    note_.setParent(owner, note_.windowFlags());
+    follow(owner);
+    QTimer::singleShot(0, &note_, [note = &note_] { bringUp(*note); });
+  }
+  QWidget& note_;
+  QPointer<QWidget> owner_;
+};
+
+} // namespace
+
+void showNoteOnTop(QWidget& note) {
+  new OutlivesItsOwner(note);
+  bringUp(note);
+}
+
+} // namespace platform

@@ -263,6 +263,33 @@ TEST(DrawKeys, LotoNumberPageTypedNumberAndSecondsTakeEnter) {
               recorded->contains(63));
 }
 
+// The draw screen asked to close while the audience screen has the keyboard (a click on the hall,
+// then the panel's "Close" on the draw screen): its question opens on the desk, the draw screen's,
+// and its "No" leaves the keyboard on the draw screen.
+TEST(DrawKeys, CloseQuestionAskedWithTheHallActiveIsTheDrawScreens) {
+  XSession session;
+  ASSERT_TRUE(session.started());
+  const LotoDrawWithHall draw = openLotoDrawWithHall(session);
+  ASSERT_TRUE(draw.drawScreen) << "the draw did not open with the audience screen on the hall";
+  session.activate(draw.audience);
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == draw.audience; }))
+      << "the audience screen did not take the keyboard";
+  const QList<qulonglong> before = session.windows();
+  session.closeFromPanel(draw.drawScreen);
+  const qulonglong question = session.waitForNewWindow(before);
+  ASSERT_TRUE(question) << "closing the draw screen asked nothing";
+  session.keepScreenshot(QStringLiteral("keys-close-question-hall-active.png"));
+  EXPECT_EQ(session.owner(question), draw.drawScreen) << "the question is not the draw screen's";
+  EXPECT_TRUE(XSession::kDesk.contains(session.geometry(question))) << "the question opened off the desk";
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == question; }))
+      << "the question has no keyboard";
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(session.waitUntilGone(question));
+  EXPECT_TRUE(session.exists(draw.drawScreen)) << "the question's No closed the draw";
+  EXPECT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == draw.drawScreen; }))
+      << "the keyboard did not come back to the draw screen";
+}
+
 // The projector goes while the hall shows its display menu, then its Help box: the menu or box goes
 // with it, and the number typed next, without a click, is drawn at once. The projector back, the
 // next number typed is drawn, and no other: nothing typed while the hall was dark waited in a field.

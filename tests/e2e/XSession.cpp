@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include "KeyBurst.h"
+#include "PanelClose.h"
 #include "Processes.h"
 #include "RootImage.h"
 #include "ScreenChange.h"
@@ -411,6 +412,18 @@ QRect XSession::frame(qulonglong window) const {
   if (extents.size() != 4) return {};
   return geometry(window).marginsAdded(QMargins(extents[0].trimmed().toInt(), extents[2].trimmed().toInt(),
                                                 extents[1].trimmed().toInt(), extents[3].trimmed().toInt()));
+}
+
+qulonglong XSession::owner(qulonglong window) const {
+  // "WM_TRANSIENT_FOR(WINDOW): window id # 0x400012"
+  const QString told =
+      QString::fromUtf8(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                                      QStringLiteral("WM_TRANSIENT_FOR")}));
+  return told.section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16);
+}
+
+void XSession::closeFromPanel(qulonglong window) const {
+  EXPECT_TRUE(e2e::closeAsPanelDoes(display_, window)) << "the X server took no request to close";
 }
 
 QImage XSession::screenshot() const { return screen_ ? screen_->capture() : QImage(); }

@@ -120,6 +120,11 @@ public:
   void clickWithWindowManagerHeld(QPoint at, int heldMs) const;
   // The frame the window manager drew around `window`, as it tells it.
   QRect frame(qulonglong window) const;
+  // The window `window` belongs to (WM_TRANSIENT_FOR): a box's owner; 0 for none.
+  qulonglong owner(qulonglong window) const;
+  // Asks the window manager to close `window`, as a panel's window list does, whichever window
+  // has the keyboard.
+  void closeFromPanel(qulonglong window) const;
 
   // Every window the server shows, popups included: its id, title and place, the active one
   // marked. A failed test prints it as its session ends, for a run nobody watched.

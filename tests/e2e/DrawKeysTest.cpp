@@ -271,9 +271,12 @@ TEST(DrawKeys, CloseQuestionAskedWithTheHallActiveIsTheDrawScreens) {
   ASSERT_TRUE(session.started());
   const LotoDrawWithHall draw = openLotoDrawWithHall(session);
   ASSERT_TRUE(draw.drawScreen) << "the draw did not open with the audience screen on the hall";
-  session.activate(draw.audience);
-  ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == draw.audience; }))
-      << "the audience screen did not take the keyboard";
+  // The program hands the keyboard back to the draw screen while it watches the audience screen it
+  // placed: activated again until it keeps it.
+  ASSERT_TRUE(XSession::waitUntil([&] {
+    session.activate(draw.audience);
+    return !XSession::happensWithin([&] { return session.activeWindow() != draw.audience; }, 2500);
+  })) << "the audience screen did not keep the keyboard";
   const QList<qulonglong> before = session.windows();
   session.closeFromPanel(draw.drawScreen);
   const qulonglong question = session.waitForNewWindow(before);

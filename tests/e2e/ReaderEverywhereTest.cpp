@@ -27,6 +27,8 @@ constexpr QPoint kReaderDrawName{880, 624};
 constexpr QPoint kReaderStanding{536, 689}, kReaderWithGrid{640, 700}, kReaderBanner{796, 38};
 const QString kReaderPhone = QStringLiteral("Tel 0033612345678");
 constexpr quint8 kEscapeKeyCode = 9;
+// "No" of the raffle editor's question of leaving unsaved, from its top left.
+constexpr QPoint kRaffleQuestionNo{236, 73};
 
 // The horizontal extent of each line of the big-screen message's light letters in `shot`, top
 // line first.
@@ -246,9 +248,12 @@ TEST(HallEvening, ReadersNoticeStaysOnTopOfTheQuestionAskedWithIt) {
   EXPECT_TRUE(XSession::waitUntil(noticeOnTop)) << "the notice opened under the question or the editor";
   session.keepScreenshot(QStringLiteral("reader-notice-with-question.png"));
 
-  session.activate(question);
-  session.key(QStringLiteral("Escape"));
-  ASSERT_TRUE(session.waitUntilGone(question)) << "the question took no Escape";
+  // The notice covers the question's buttons: moved aside, as a person drags it, to click "No".
+  session.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(notice),
+                                          QStringLiteral("100"), QStringLiteral("550")});
+  ASSERT_TRUE(XSession::waitUntil([&] { return session.geometry(notice).top() > 500; }));
+  session.click(session.geometry(question).topLeft() + kRaffleQuestionNo);
+  ASSERT_TRUE(session.waitUntilGone(question)) << "the question took no click on \"No\"";
   EXPECT_TRUE(XSession::waitUntil([&] { return session.exists(notice) && noticeOnTop(); }))
       << "the notice went with the question, or under the editor";
   session.keepScreenshot(QStringLiteral("reader-notice-after-no.png"));

@@ -14,7 +14,7 @@ namespace {
 
 // Above, with the keyboard, then again once the window manager has taken it: a window mapped in
 // the same moment may have it put the note below the window that had the keyboard.
-void bringUp(QWidget& note) {
+void showAbove(QWidget& note) {
   note.show();
   note.raise();
   note.activateWindow();
@@ -24,6 +24,18 @@ void bringUp(QWidget& note) {
       shown->raise();
       shown->activateWindow();
     });
+}
+
+// Once the window manager has framed the window the note is about: over a window it has not taken
+// yet (a question mapped in the same moment) it would take the note for a window of its own, below
+// the one with the keyboard, and keep it there.
+void bringUp(QWidget& note) {
+  const QWidget* owner = note.parentWidget() ? note.parentWidget()->window() : nullptr;
+  QWindow* ownerWindow = owner ? owner->windowHandle() : nullptr;
+  if (!ownerWindow || !framesToldByWindowManager() || managedFrame(*ownerWindow)) return showAbove(note);
+  afterWindowManager(*ownerWindow, [shown = QPointer<QWidget>(&note)] {
+    if (shown) showAbove(*shown);
+  });
 }
 
 // The window a note stands over may go first: a question answered, an editor closed. The note

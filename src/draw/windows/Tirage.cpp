@@ -126,7 +126,7 @@ TfrmTirage::TfrmTirage(ShellServices& services, const draw::DrawStart& start, QW
 // captions' room, and the board's cells, the prize lists and the drawn numbers' list give way.
 // The automatic draw's countdown wraps.
 void TfrmTirage::layOutForASmallDesk() {
-  auto* row = static_cast<QBoxLayout*>(boardTools_->itemAt(0)->layout());
+  auto* row = static_cast<QBoxLayout*>(boardTools_->itemAt(1)->layout());
   draw::breakRow(*boardTools_, *row, row->indexOf(Button13));
   for (QPushButton* button : {Button5, Button6})
     draw::fitToCaption(*button);
@@ -327,15 +327,17 @@ QWidget* TfrmTirage::buildBoardArea() {
   auto* tools = panel("Panel12bar", area);
   boardTools_ = new QVBoxLayout(tools);
   boardTools_->setContentsMargins(0, 0, 0, 0);
-  auto* toolsLayout = new QHBoxLayout;
-  boardTools_->addLayout(toolsLayout);
-  toolsLayout->addWidget(Panel12 = new QLabel(tools), 1);
+  // A winner's holder line stands above the buttons, shown only while it names someone: it has
+  // the board's width, wraps where a long name needs it, and never widens the window.
+  boardTools_->addWidget(Panel12 = new QLabel(tools));
   Panel12->setObjectName(QStringLiteral("Panel12"));
   Panel12->setStyleSheet(QStringLiteral("font-weight: bold; color: #3d7fd9;"));
-  // The holder's line takes the room the buttons leave, on more lines where a long name needs
-  // them: it never widens the window.
   Panel12->setWordWrap(true);
   Panel12->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Panel12->hide();
+  auto* toolsLayout = new QHBoxLayout;
+  boardTools_->addLayout(toolsLayout);
+  toolsLayout->addStretch(1);
   for (QPushButton** button : {&Button3, &Button4, &Button7, &Button13, &Button14, &BntMultiEcran}) {
     *button = new QPushButton(tools);
     toolsLayout->addWidget(*button);

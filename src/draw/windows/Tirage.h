@@ -183,6 +183,7 @@ private:
   bool writeFinalResults() override { return writeResults(draw::ResultListRetry::CloseAgain); }
   void stopForClosing() override;
   void showFinalResults() override;
+  void showHolderLine(const QString& line); // empty: the line hides
 
   std::unique_ptr<draw::DrawTimer> ownStepTimer_;
   draw::StepSequence steps_;
@@ -193,5 +194,5 @@ private:
   QString AffDigits_;
   int fontSize_ = 18;
   bool shown_ = false;
-  QBoxLayout* boardTools_ = nullptr; // the rows of the buttons under the card
+  QBoxLayout* boardTools_ = nullptr; // the holder line and the rows of buttons under the card
 };

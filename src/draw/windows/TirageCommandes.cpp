@@ -195,7 +195,7 @@ void TfrmTirage::ListClick(int category) {
   if (number.isEmpty()) return;
   const std::optional<draw::CardLookup> card = draw::findCard(start_.gamePath, number);
   if (!card) {
-    Panel12->clear();
+    showHolderLine({});
     return;
   }
   shownCard_ = card->view;
@@ -203,15 +203,19 @@ void TfrmTirage::ListClick(int category) {
   for (int n : engine().drawnAscending())
     drawn.append(draw::twoDigits(n));
   PnlFondCom->showCard(card->view, drawn, theme_ && shell::settings::Theme.value() == 3);
-  Panel12->setText(card->holderName.isEmpty()
-                       ? QString()
-                       : services_.text(texts::DrawCardBelongsTo).arg(card->holderName));
+  showHolderLine(card->holderName.isEmpty() ? QString()
+                                            : services_.text(texts::DrawCardBelongsTo).arg(card->holderName));
+}
+
+void TfrmTirage::showHolderLine(const QString& line) {
+  Panel12->setText(line);
+  Panel12->setVisible(!line.isEmpty());
 }
 
 void TfrmTirage::TestDonneesVide() {
   shownCard_.clear();
   PnlFondCom->showEmpty();
-  Panel12->clear();
+  showHolderLine({});
 }
 
 void TfrmTirage::AGRClick() {

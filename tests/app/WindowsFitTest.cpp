@@ -4,10 +4,12 @@
 // to match); ctest runs this program once per desk.
 #include "ProgramWindows.h"
 #include "ProgramWindowsTest.h"
+#include "models/ModelInstaller.h"
 #include "models/windows/AABPresCart.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
 #include "shell/windows/ScreenFit.h"
+#include "support/ModelFolders.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -171,24 +173,43 @@ TEST_F(WindowsFitTest, TheDrawScreensFitWithEveryControlInSight) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// The model editor's column is whole beside its preview: a field that takes the keyboard never
-// slides it sideways, cutting the model's name.
+// The model editor's column is whole beside its preview, on every element's pages of the
+// built-in models, in both languages: a field that takes the keyboard never slides it sideways,
+// cutting the model's name.
 TEST_F(WindowsFitTest, TheModelEditorsColumnNeverScrollsSideways) {
-  bool seen = false;
-  forEachProgramWindow(services, openers, [&seen](QWidget& window, const QString&) {
-    const auto* editor = dynamic_cast<TFrmPresntCart*>(&window);
-    if (!editor) return;
-    seen = true;
-    window.show();
-    QApplication::processEvents();
-    for (const QScrollArea* scroll : window.findChildren<QScrollArea*>())
-      if (scroll->widget() && scroll->widget()->isAncestorOf(editor->PageControl1)) {
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
-            << "column " << scroll->viewport()->width() << " px for " << scroll->widget()->minimumWidth();
-      }
-    window.hide();
-  });
-  EXPECT_TRUE(seen);
+  for (const char* language : {"Eng", "Frc"}) {
+    clearSettings();
+    TempFolder modelsHome;
+    ShellServices inLanguage{language, "ZWK", modelsHome.path()};
+    makeModelFolders(inLanguage);
+    models::installBuiltInModels(inLanguage, inLanguage);
+    TFrmPresntCart editor(inLanguage);
+    editor.show();
+    const QScrollArea* scroll = nullptr;
+    for (const QScrollArea* area : editor.findChildren<QScrollArea*>())
+      if (area->widget() && area->widget()->isAncestorOf(editor.PageControl1)) scroll = area;
+    ASSERT_TRUE(scroll);
+    QStringList faults;
+    for (int model = 0; model < editor.CbxChoixModele->count(); ++model) {
+      editor.CbxChoixModele->setCurrentIndex(model);
+      ASSERT_GT(editor.PageControl1->count(), 0);
+      const auto check = [&](int page) {
+        QApplication::processEvents();
+        // Content wider than the column either scrolls sideways or is cut.
+        if (scroll->horizontalScrollBar()->maximum() > 0 ||
+            scroll->widget()->minimumSizeHint().width() > scroll->widget()->width())
+          faults << QStringLiteral("%1 %2 page %3: column %4 px for %5")
+                        .arg(QLatin1String(language), editor.CbxChoixModele->currentText())
+                        .arg(page)
+                        .arg(scroll->viewport()->width())
+                        .arg(scroll->widget()->minimumSizeHint().width());
+      };
+      check(0);
+      forEachOtherTabPage(editor, check);
+    }
+    editor.hide();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+  }
 }
 
 namespace {

@@ -107,20 +107,22 @@ TFrmPresntCart::TFrmPresntCart(ShellServices& services, QWidget* parent)
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addWidget(panel);
   leftLayout->addWidget(PageControl1, 1);
-  left->setMinimumWidth(720);
-  // The model panel and the element tabs scroll on a screen too small for them, so the
-  // maximised window fits the screen at any scale, its status line included.
+  // The model panel and the element tabs scroll up and down on a screen too small for them, so
+  // the maximised window fits the screen at any scale, its status line included.
   auto* leftScroll = new QScrollArea(this);
   leftScroll->setWidget(left);
   leftScroll->setWidgetResizable(true);
   leftScroll->setFrameShape(QFrame::NoFrame);
-  // As wide as the panel needs, so that a field taking the keyboard never slides it sideways,
-  // while the preview keeps room to show a card: only on a narrower screen does it scroll.
-  constexpr int previewLeast = 320;
+  // The column is as wide as the panel needs, so that a field taking the keyboard never slides it
+  // sideways, while the preview keeps room to show a card: on a narrower screen the column
+  // narrows and its element pages fold (see addTab), never scrolling sideways.
+  constexpr int columnWidest = 720, previewLeast = 320;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int room = screen ? screen->availableSize().width() : 1024;
-  leftScroll->setMinimumWidth(std::min(
-      left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width(), room - previewLeast));
+  const int scrollBar = leftScroll->verticalScrollBar()->sizeHint().width();
+  left->setMinimumWidth(std::min(columnWidest, room - previewLeast - scrollBar));
+  leftScroll->setMinimumWidth(left->minimumWidth() + scrollBar);
+  column_ = left;
 
   PrintPreview = new platform::PrintPreview(document_, this);
   PrintPreview->setZoomMode(platform::ZoomMode::WholePage);
@@ -236,6 +238,7 @@ void TFrmPresntCart::addTab(int n) {
   layout->addWidget(frame);
   PageControl1->addTab(page, editor.caption(n));
   PageControl1->setCurrentWidget(page);
+  if (PageControl1->minimumSizeHint().width() > column_->minimumWidth()) frame->stackCellGroups();
 }
 
 void TFrmPresntCart::rebuildTabs() {

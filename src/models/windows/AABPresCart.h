@@ -65,6 +65,8 @@ private:
   template <class Command> void run(Command command);
 
   ShellServices& services_;
+  // The column of the model panel and the element tabs, beside the preview.
+  QWidget* column_ = nullptr;
   platform::PageDocument document_;
   int shownOpenings_ = -1;
 };

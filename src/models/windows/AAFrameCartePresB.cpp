@@ -166,13 +166,13 @@ void TAncestorFrame1::buildCardPages() {
   BtnCasesInfos = new QPushButton(services_.text(texts::ElementInfoButton), stbsht6);
   LblInfCasesA = new QLabel(stbsht6);
   LblInfCasesB = new QLabel(stbsht6);
-  auto* grid = new QGridLayout;
-  grid->addWidget(GbxCases, 0, 0);
-  grid->addWidget(GbxCasesCC, 0, 1);
-  grid->addWidget(GbxCasesIntEntreCases, 1, 0);
-  grid->addWidget(GbxCasesInf, 1, 1);
+  cellGroups_ = new QGridLayout;
+  cellGroups_->addWidget(GbxCases, 0, 0);
+  cellGroups_->addWidget(GbxCasesCC, 0, 1);
+  cellGroups_->addWidget(GbxCasesIntEntreCases, 1, 0);
+  cellGroups_->addWidget(GbxCasesInf, 1, 1);
   auto* cellsPage = new QVBoxLayout(stbsht6);
-  cellsPage->addLayout(grid);
+  cellsPage->addLayout(cellGroups_);
   cellsPage->addWidget(
       row(stbsht6, {BtnCentrageB, ChkCaseCartVisible, ChkCouponCaseCart, Btn1, BtnCasesInfos}));
   cellsPage->addWidget(LblInfCasesA);
@@ -200,6 +200,21 @@ void TAncestorFrame1::buildCardPages() {
       layTextPage(on);
       setSwitch(TxtCpnYN, on);
     });
+}
+
+void TAncestorFrame1::stackCellGroups() {
+  int row = 0;
+  for (QWidget* group : {static_cast<QWidget*>(GbxCases), static_cast<QWidget*>(GbxCasesCC),
+                         static_cast<QWidget*>(GbxCasesIntEntreCases), static_cast<QWidget*>(GbxCasesInf)}) {
+    cellGroups_->removeWidget(group);
+    cellGroups_->addWidget(group, row++, 0);
+  }
+  // Every size measured up to the window was measured with the groups side by side, a hidden
+  // page's too.
+  for (QWidget* widget = stbsht6; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    if (widget->layout()) widget->layout()->invalidate();
+    widget->updateGeometry();
+  }
 }
 
 void TAncestorFrame1::buildStylePages() {

@@ -11,6 +11,7 @@
 class ColourButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +40,9 @@ public:
   void showElement();
   // The picture list from the library.
   void CreationListeImgCbx();
+  // Lays the cells page's four groups one under another, for a column too narrow for two side
+  // by side.
+  void stackCellGroups();
 
   const int IdBddPosition;
 
@@ -118,6 +122,7 @@ private:
 
   ShellServices& services_;
   models::ModelEditor& editor_;
+  QGridLayout* cellGroups_ = nullptr;
   std::function<void()> redraw_;
   std::vector<NumericField> numerics_;
   bool filling_ = false;

@@ -43,10 +43,16 @@ TEST(ScreenFont, TheMainWindowStartsAgainAtTheFontChosen) {
 
   ASSERT_TRUE(session.restartProgram());
   ASSERT_TRUE(waitForMainWindowAlone(session));
-  const QImage restarted = mainWindowPicture(session);
-  if (restarted != chosen) {
+  // On a loaded machine a window still filling its lists can stand still for a second: it is
+  // looked at again until it shows as chosen, which a window drawn at another size never does.
+  QImage restarted;
+  const bool asChosen = XSession::waitUntil([&] {
+    restarted = mainWindowPicture(session);
+    return restarted == chosen;
+  });
+  if (!asChosen) {
     XSession::keepPicture(chosen, QStringLiteral("screen-font-chosen.png"));
     XSession::keepPicture(restarted, QStringLiteral("screen-font-restarted.png"));
   }
-  EXPECT_TRUE(restarted == chosen) << "the main window is not drawn at the font chosen";
+  EXPECT_TRUE(asChosen) << "the main window is not drawn at the font chosen";
 }

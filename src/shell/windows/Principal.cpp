@@ -80,6 +80,11 @@ TfrmMain::TfrmMain(ShellServices& services, WindowOpeners& openers, DesktopLinks
   ActivSkinsRegistre();
   ChangementIcones(state.iconSet.value_or(2));
   AppliquePoliceEcran(); // once the theme's style is in place
+  // Laid out once its captions and font are in place, with the display correction and the
+  // selection bar as it shows them.
+  showDisplayCorrection();
+  spnlPanelCentreHt->setVisible(LireBarreCdeHaut());
+  layOutForItsScreen();
   // A data folder that could not be created ended the start-up before it listed the
   // games; the window still opens, its list saying what is missing.
   if (state.folderError) {
@@ -272,17 +277,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 
 void TfrmMain::FormShow() {
   // 1. Display correction from the desktop's scale.
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    services_.DPI_INT = DpiPercent(DesktopDpi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()));
-    EdtCorrectifDpi->setEnabled(true);
-  } else {
-    services_.DPI_INT = 100;
-    EdtCorrectifDpi->setEnabled(false);
-  }
-  LblDpiRecommande->setText(services_.text(texts::RecommendedValuePrefix) +
-                            QString::number(services_.DPI_INT));
-  EdtCorrectifDpi->setText(QString::number(services_.DPI_INT));
+  showDisplayCorrection();
   // 2. The stored icon set shows pressed.
   const int set = LireChoixIconesEcrPpal().value_or(2);
   for (int n = 0; n < 3; ++n)
@@ -298,6 +293,20 @@ void TfrmMain::FormShow() {
   // 6.
   FormResize();
   legendesPanneauJeux();
+}
+
+void TfrmMain::showDisplayCorrection() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    services_.DPI_INT = DpiPercent(DesktopDpi(screen->logicalDotsPerInchY(), screen->devicePixelRatio()));
+    EdtCorrectifDpi->setEnabled(true);
+  } else {
+    services_.DPI_INT = 100;
+    EdtCorrectifDpi->setEnabled(false);
+  }
+  LblDpiRecommande->setText(services_.text(texts::RecommendedValuePrefix) +
+                            QString::number(services_.DPI_INT));
+  EdtCorrectifDpi->setText(QString::number(services_.DPI_INT));
 }
 
 void TfrmMain::AppliqueAffBtnStdMen() {

@@ -65,6 +65,8 @@ public:
 
   // --- Show and resize handlers, captions ---
   void FormShow();
+  // The display correction the desktop's scale calls for, in the Display tab and the services.
+  void showDisplayCorrection();
   void FormResize();
   void PnlContOuvResize();
   void MajCaption();
@@ -201,6 +203,10 @@ private:
   QWidget* buildMenusLayout();
   QWidget* buildIntermediateLayout();
   void buildMenus();
+  // On a screen too small for the usual layout (a 1366x768 laptop at 150 %) every control still
+  // shows without scrolling: the Display tab's groups that make it too wide fold into buttons
+  // with menus, and the standard layout's large buttons and groups stand closer.
+  void layOutForItsScreen();
   void connectCommands();
   // Runs `handler` on a click of every named button or menu entry.
   void wire(std::initializer_list<const char*> places, void (TfrmMain::*handler)());

@@ -5,6 +5,7 @@
 #include "shell/ScreenFont.h"
 #include "shell/Services.h"
 #include "shell/windows/AppTheme.h"
+#include "shell/windows/ScreenFit.h"
 #include "shell/windows/StackedPageSize.h"
 #include "shell/windows/UnitBarPanel_AppStyle.h"
 #include "shell/windows/UnitBarPanel_Visible.h"
@@ -32,8 +33,10 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +79,46 @@ QPushButton* commandButton(QWidget* parent, const char* name) {
   button->setMinimumHeight(56);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   return button;
+}
+
+// `text` on two lines, broken at the space nearest its middle.
+QString onTwoLines(QString text) {
+  const qsizetype middle = text.size() / 2;
+  const qsizetype before = text.lastIndexOf(u' ', middle), after = text.indexOf(u' ', middle);
+  const qsizetype at = before < 0 ? after : after < 0 || middle - before <= after - middle ? before : after;
+  if (at >= 0) text[at] = u'\n';
+  return text;
+}
+
+// Puts `group` of the ribbon in the menu of a large button that takes its place and bears its
+// title: its controls stay as they are, a click away.
+void foldIntoMenu(QGroupBox* group, const char* name, QStyle::StandardPixmap icon) {
+  QWidget* page = group->parentWidget();
+  auto* row = static_cast<QBoxLayout*>(page->layout());
+  auto* button = ribbonButton(page, name, icon);
+  button->setText(onTwoLines(group->title()));
+  button->setPopupMode(QToolButton::InstantPopup);
+  row->insertWidget(row->indexOf(group), button);
+  row->removeWidget(group);
+  auto* menu = new QMenu(button);
+  auto* holder = new QWidgetAction(menu);
+  holder->setDefaultWidget(group);
+  menu->addAction(holder);
+  button->setMenu(menu);
+}
+
+// Measures every size of `window` again, with the captions, font and style it now has: until it
+// shows, a layout takes no note of what changed inside the widgets it holds since it measured them.
+void measureAfresh(QWidget& window) {
+  window.ensurePolished();
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  for (QWidget* widget : widgets)
+    widget->updateGeometry();
+  // Each widget's own layouts before those of the widgets that hold it.
+  widgets.prepend(&window);
+  std::reverse(widgets.begin(), widgets.end());
+  for (QWidget* widget : widgets)
+    if (QLayout* layout = widget->layout()) layout->activate();
 }
 
 QAction* entry(QMenu* menu, const char* name) {
@@ -285,6 +328,34 @@ QWidget* TfrmMain::buildRibbon() {
   tc->setVerticalSpacing(0);
   sPageControl1->setCurrentIndex(1);
   return sPageControl1;
+}
+
+void TfrmMain::layOutForItsScreen() {
+  const QSize room = shell::windows::roomOnItsScreen(*this);
+  if (room.isEmpty()) return;
+  const std::tuple<const char*, const char*, QStyle::StandardPixmap> folds[] = {
+      {"GrpCadres", "framesButton", QStyle::SP_FileDialogDetailedView},
+      {"GrpTypeCommande", "commandLayoutButton", QStyle::SP_FileDialogListView}};
+  for (const auto& [group, button, icon] : folds) {
+    measureAfresh(*this);
+    if (minimumSizeHint().width() > room.width()) foldIntoMenu(control<QGroupBox>(group), button, icon);
+  }
+  // The standard layout is measured as it would show, whichever layout shows now.
+  shell::windows::sizeStackToPage(*PnlCentre, AncPanelClss);
+  measureAfresh(*this);
+  if (minimumSizeHint().height() > room.height()) {
+    AncPanelClss->layout()->setContentsMargins(6, 6, 6, 6);
+    AncPanelClss->layout()->setSpacing(6);
+    for (QGroupBox* group : AncPanelClss->findChildren<QGroupBox*>()) {
+      group->layout()->setContentsMargins(6, 2, 6, 4);
+      group->layout()->setSpacing(4);
+    }
+    for (QPushButton* button : AncPanelClss->findChildren<QPushButton*>())
+      button->setMinimumHeight(0);
+  }
+  // The window is left measured as it shows, to be checked against its screen as such.
+  shell::windows::sizeStackToPage(*PnlCentre, PnlCentre->currentWidget());
+  measureAfresh(*this);
 }
 
 QWidget* TfrmMain::buildSideBar() {

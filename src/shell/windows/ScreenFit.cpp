@@ -202,10 +202,14 @@ bool opensMaximised(QSize design, QSize room, bool roomKnown) {
   return !roomKnown && (whole.width() > room.width() || whole.height() > room.height());
 }
 
-bool contentFitsItsScreen(QWidget& window) {
+QSize roomOnItsScreen(const QWidget& window) {
   const QRect area = screenFitArea(window);
-  if (area.isEmpty()) return true;
-  const QSize room = area.size() - kWindowFrame;
+  return area.isEmpty() ? QSize() : area.size() - kWindowFrame;
+}
+
+bool contentFitsItsScreen(QWidget& window) {
+  const QSize room = roomOnItsScreen(window);
+  if (room.isEmpty()) return true;
   // A window just polished (its style sheet, its fonts) has layouts still to take their new
   // sizes: measured before, it would look larger than it is.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -15,6 +15,10 @@ inline constexpr QSize kWindowFrame(16, 40);
 // real one (`roomKnown` false, as under Wayland, where the compositor alone knows its panels).
 bool opensMaximised(QSize design, QSize room, bool roomKnown);
 
+// The room for a window's content on its screen: the screen's available area less the window
+// manager's title bar and borders; empty when there is no screen.
+QSize roomOnItsScreen(const QWidget& window);
+
 // Whether the content of `window`, at its minimum size, fits whole in the available area of its
 // screen (title bar and borders included), so that keepInsideScreen needs no scroll area for it.
 bool contentFitsItsScreen(QWidget& window);

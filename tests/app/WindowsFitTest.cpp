@@ -228,6 +228,20 @@ QStringList mainWindowFaults(const char* language,
     for (QAbstractButton* layout : layouts(main))
       states.push_back([layout] { layout->click(); });
     faults << walk(main, name, states) << scrollingOf(main, name);
+    // The home panel places its block of four columns itself, in the layout it opens with.
+    main.show();
+    QApplication::processEvents();
+    const QWidget* block = main.findChild<QWidget*>(QStringLiteral("PnlBlocOuv"));
+    if (!block->parentWidget()->rect().contains(block->geometry()))
+      faults << QStringLiteral("%1: home panel's columns %2x%3 at %4,%5 out of %6x%7")
+                    .arg(name)
+                    .arg(block->width())
+                    .arg(block->height())
+                    .arg(block->x())
+                    .arg(block->y())
+                    .arg(block->parentWidget()->width())
+                    .arg(block->parentWidget()->height());
+    main.hide();
   });
   return faults;
 }

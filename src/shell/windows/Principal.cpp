@@ -357,11 +357,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::PnlContOuvResize() {
   if (!PnlBlocOuv_) return;
   const QRect design = IntermediateBlock(PnlContOuv->width(), PnlContOuv->height());
-  // Never narrower or shorter than its wrapped texts need, and never under the note above
-  // it: a small window must not clip or overlap them.
-  const int width = std::max(design.width(), PnlBlocOuv_->minimumSizeHint().width());
-  const int height = std::max(design.height(), PnlBlocOuv_->layout()->totalHeightForWidth(width));
   auto* note = PnlContOuv->findChild<QLabel*>(QStringLiteral("LblNoteAccueil"));
+  // Never narrower or shorter than its wrapped texts need, and never under the note above
+  // it: a small window must not clip or overlap them. Texts that would make it taller than
+  // the panel wrap less across the panel's whole width.
+  const auto heightFor = [&](int width) {
+    return std::max(design.height(), PnlBlocOuv_->layout()->totalHeightForWidth(width));
+  };
+  int width = std::max(design.width(), PnlBlocOuv_->minimumSizeHint().width());
+  if (note->heightForWidth(width) + 16 + heightFor(width) + 8 > PnlContOuv->height())
+    width = std::max(width, PnlContOuv->width());
+  const int height = heightFor(width);
   const int noteHeight = note->heightForWidth(width);
   const int top = std::max({1, noteHeight + 16, std::min(design.top(), PnlContOuv->height() - height - 8)});
   const QRect block((PnlContOuv->width() - width) / 2, top, width, height);

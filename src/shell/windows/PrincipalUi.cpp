@@ -40,6 +40,9 @@
 
 namespace {
 
+// The game list's width beside the centre, as the window opens.
+constexpr int kGameListWidth = 286;
+
 template <typename W> W* named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
@@ -150,7 +153,7 @@ void TfrmMain::buildUi() {
   splitter->addWidget(buildSideBar());
   splitter->addWidget(buildCentre());
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({286, 1228});
+  splitter->setSizes({kGameListWidth, 1228});
   splitter->setChildrenCollapsible(false);
   layout->addWidget(splitter, 1);
   setCentralWidget(central);
@@ -340,6 +343,12 @@ void TfrmMain::layOutForItsScreen() {
     measureAfresh(*this);
     if (minimumSizeHint().width() > room.width()) foldIntoMenu(control<QGroupBox>(group), button, icon);
   }
+  // The home panel's four columns take room from the game list where they would not fit beside it.
+  auto* splitter = control<QSplitter>("sSplitter1");
+  const QMargins centreMargins = control<QWidget>("PnlCentre")->layout()->contentsMargins();
+  if (PnlBlocOuv_->minimumSizeHint().width() >
+      room.width() - kGameListWidth - splitter->handleWidth() - centreMargins.left() - centreMargins.right())
+    splitter->setSizes({0, room.width()});
   // The standard layout is measured as it would show, whichever layout shows now.
   shell::windows::sizeStackToPage(*PnlCentre, AncPanelClss);
   measureAfresh(*this);

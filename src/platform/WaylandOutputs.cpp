@@ -1,9 +1,12 @@
 #include "platform/WaylandOutputs.h"
 
 #if PELLANDRA_WAYLAND_CLIENT
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 
 #include <wayland-client.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <utility>
@@ -67,12 +70,18 @@ struct WaylandOutputs::Connection {
   wl_registry* registry = nullptr;
   std::vector<std::unique_ptr<Output>> outputs;
   std::unique_ptr<QSocketNotifier> news;
+  // The questions sent (the registry, then each output bound) and how many of them the compositor
+  // has answered: it answers in order, so a round trip started after the nth answers the first n.
+  uint32_t asked = 0, answered = 0;
+  wl_callback* roundTrip = nullptr; // while one is under way
+  uint32_t roundTripCovers = 0;
 
   explicit Connection(const QString& socket) {
     const QByteArray name = socket.toLocal8Bit();
     display = wl_display_connect(socket.isEmpty() ? nullptr : name.constData());
     if (!display) return;
     registry = wl_display_get_registry(display);
+    ++asked;
     wl_registry_add_listener(registry, &kRegistryListener, this);
     news = std::make_unique<QSocketNotifier>(wl_display_get_fd(display), QSocketNotifier::Read);
     QObject::connect(news.get(), &QSocketNotifier::activated, news.get(), [this] { handleNews(); });
@@ -91,11 +100,46 @@ struct WaylandOutputs::Connection {
     wl_display_flush(display);
   }
 
+  // Handles the compositor's news until it has answered every question sent, or until `deadline`:
+  // each round trip's answer comes after those of the outputs bound before it, and the outputs the
+  // first one offers are bound as it comes.
+  void catchUp(QDeadlineTimer deadline) {
+    while (display && answered != asked) {
+      if (!roundTrip) {
+        roundTrip = wl_display_sync(display);
+        roundTripCovers = asked;
+        wl_callback_add_listener(roundTrip, &kRoundTripListener, this);
+      }
+      if (wl_display_prepare_read(display) != 0) { // news already read
+        if (wl_display_dispatch_pending(display) < 0) close();
+        continue;
+      }
+      wl_display_flush(display);
+      pollfd socket{wl_display_get_fd(display), POLLIN, 0};
+      if (poll(&socket, 1, static_cast<int>(deadline.remainingTime())) <= 0) {
+        wl_display_cancel_read(display);
+        return;
+      }
+      if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) close();
+    }
+    if (display) wl_display_flush(display);
+  }
+
+  static void roundTripDone(void* data, wl_callback* callback, uint32_t) {
+    auto& connection = *static_cast<Connection*>(data);
+    wl_callback_destroy(callback);
+    connection.roundTrip = nullptr;
+    connection.answered = connection.roundTripCovers;
+  }
+
+  static constexpr wl_callback_listener kRoundTripListener{roundTripDone};
+
   // The compositor went or broke the protocol: no output is known any more. The notifier that
   // told of it is telling now: it hears no more.
   void close() {
     if (news) news->setEnabled(false);
     outputs.clear();
+    if (roundTrip) wl_callback_destroy(std::exchange(roundTrip, nullptr));
     if (registry) wl_registry_destroy(std::exchange(registry, nullptr));
     if (display) wl_display_disconnect(std::exchange(display, nullptr));
   }
@@ -112,6 +156,7 @@ struct WaylandOutputs::Connection {
         static_cast<wl_output*>(wl_registry_bind(registry, global, &wl_output_interface, output->version));
     wl_output_add_listener(output->output, &kOutputListener, output.get());
     connection.outputs.push_back(std::move(output));
+    ++connection.asked;
   }
 
   static void removed(void* data, wl_registry*, uint32_t global) {
@@ -124,7 +169,8 @@ struct WaylandOutputs::Connection {
 
 WaylandOutputs::WaylandOutputs(const QString& socket) : connection_(std::make_unique<Connection>(socket)) {}
 
-QList<OutputMode> WaylandOutputs::outputs() const {
+QList<OutputMode> WaylandOutputs::outputs(std::chrono::milliseconds patience) const {
+  connection_->catchUp(QDeadlineTimer(patience));
   QList<OutputMode> outputs;
   for (const auto& output : connection_->outputs) {
     OutputMode told = output->told;
@@ -140,7 +186,7 @@ struct WaylandOutputs::Connection {};
 
 WaylandOutputs::WaylandOutputs(const QString&) : connection_(std::make_unique<Connection>()) {}
 
-QList<OutputMode> WaylandOutputs::outputs() const { return {}; }
+QList<OutputMode> WaylandOutputs::outputs(std::chrono::milliseconds) const { return {}; }
 
 #endif
 

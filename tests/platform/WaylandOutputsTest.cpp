@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -185,14 +186,25 @@ TEST(WaylandOutputsTest, FollowsEachOutputsCurrentModeNameAndPlace) {
       << testing::PrintToString(watched.outputs());
 }
 
-// A compositor that takes the connection and never answers, or none at all, holds nobody; one
-// that goes leaves no output known.
+// Asked with patience as soon as it is made, before the thread's events were ever handled (a menu
+// opened at once), it waits for the compositor's first answers and knows every output.
+TEST(WaylandOutputsTest, APatientQuestionWaitsForTheFirstAnswers) {
+  FakeCompositor compositor({{4, "DP-1", {0, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL},
+                             {4, "DP-2", {1366, 0}, {1366, 768}, WL_OUTPUT_TRANSFORM_NORMAL}});
+  const platform::WaylandOutputs watched(compositor.socket());
+  EXPECT_EQ(watched.outputs(std::chrono::seconds(10)),
+            (QList<OutputMode>{{"DP-1", {0, 0}, {1366, 768}}, {"DP-2", {1366, 0}, {1366, 768}}}));
+}
+
+// A compositor that takes the connection and never answers, or none at all, holds nobody longer
+// than they allow; one that goes leaves no output known.
 TEST(WaylandOutputsTest, NoCompositorNoOutputAndNobodyHeld) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("silent"));
   const int silent = listeningSocket(path);
   const platform::WaylandOutputs unanswered(path);
   EXPECT_TRUE(unanswered.outputs().isEmpty());
+  EXPECT_TRUE(unanswered.outputs(std::chrono::milliseconds(50)).isEmpty());
   close(silent);
   EXPECT_TRUE(platform::WaylandOutputs(folder.filePath(QStringLiteral("none"))).outputs().isEmpty());
 

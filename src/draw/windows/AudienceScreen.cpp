@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -38,6 +39,9 @@ namespace {
 constexpr int kBoardBackDelayMs = 1800;
 constexpr int kAudienceRollStepMs = 5;
 constexpr int kFocusSettleMs = 50, kFocusSettleTries = 20;
+// How long the Monitor menu may wait, as it opens, for a Wayland compositor still to tell the
+// outputs it offered: only in the first moments of the audience screen or of a monitor plugged.
+constexpr std::chrono::milliseconds kMonitorModesPatience{500};
 
 } // namespace
 
@@ -425,7 +429,7 @@ void AudienceScreen::tellDrawScreen(const QString& note) {
 
 // The X server answers on the program's own connection as the menu opens.
 QList<platform::OutputMode> AudienceScreen::monitorModes() const {
-  if (waylandOutputs_) return waylandOutputs_->outputs();
+  if (waylandOutputs_) return waylandOutputs_->outputs(kMonitorModesPatience);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) return platform::readX11Monitors();
   return {};
 }

@@ -39,6 +39,13 @@ constexpr QPoint kGnomeEmptyMain{800, 600};
 constexpr GnomePlaces kGnomeNative{
     {1123, 377}, {906, 683}, {1202, 310}, {532, 693}, {636, 725}, {306, 732}, MutterSession::kHallScale},
     kGnomeXWayland{{1113, 381}, {1068, 645}, {1204, 317}, {535, 692}, {638, 724}, {309, 731}, 1};
+// Natively under GNOME Shell, for a walk by hand (MutterSession::gnomeShell): its top bar takes the
+// first 32 pixels of the primary output, the desk, or of the hall where the hall is on the left.
+constexpr GnomePlaces kGnomeShellNative{
+    {1124, 401}, {906, 716}, {1199, 330}, {538, 687}, {640, 719}, {311, 725}, MutterSession::kHallScale};
+const GnomePlaces& gnomeNativePlaces() {
+  return MutterSession::gnomeShell() ? kGnomeShellNative : kGnomeNative;
+}
 constexpr QPoint kGnomeDisplayMenu{78, 8}, kGnomeDrawNumber{336, 8}, kGnomeMonitorMenu{420, 8};
 // Where the number page shows the number drawn.
 const QRect kGnomeDeskNumber{300, 100, 766, 450};
@@ -233,7 +240,7 @@ class HallOnGnome : public ::testing::TestWithParam<MutterSession::Program> {};
 
 TEST_P(HallOnGnome, AudienceScreenCoversTheHallAndMovesToTheDesk) {
   const bool native = GetParam() == MutterSession::Program::Native;
-  const GnomePlaces& at = native ? kGnomeNative : kGnomeXWayland;
+  const GnomePlaces& at = native ? gnomeNativePlaces() : kGnomeXWayland;
   const auto onHall = [&](QPoint point) { return MutterSession::kHall.topLeft() + point * at.hallScale; };
   MutterSession session(kGnomeEmptyMain, GetParam());
   ASSERT_TRUE(session.started()) << session.log().toStdString();
@@ -490,7 +497,7 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
 // Natively the hall's output goes at scale 2 and comes back at scale 1, as another projector: the
 // audience screen fills it laid out for that scale, its whole board in sight.
 TEST(HallBackOnGnome, AudienceScreenIsLaidOutForTheScaleItComesBackAt) {
-  const GnomePlaces& at = kGnomeNative;
+  const GnomePlaces& at = gnomeNativePlaces();
   MutterSession session(kGnomeEmptyMain, MutterSession::Program::Native);
   ASSERT_TRUE(session.started()) << session.log().toStdString();
   ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();

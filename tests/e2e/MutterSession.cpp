@@ -32,6 +32,10 @@ QString xwaylandKey(const QString& runtime) {
 
 } // namespace
 
+bool MutterSession::gnomeShell() {
+  return qEnvironmentVariable("PELLANDRA_E2E_COMPOSITOR") == QLatin1String("gnome-shell");
+}
+
 MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide hallSide)
     : desk_(hallSide == HallSide::Right ? kDesk : kHall) {
   const bool native = program == Program::Native;
@@ -55,7 +59,8 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
       environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/glib-2.0/settings");
   QFile keyboard(settings + QStringLiteral("/keyfile"));
   if (!QDir().mkpath(settings) || !keyboard.open(QIODevice::WriteOnly) ||
-      keyboard.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n") < 0)
+      keyboard.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n"
+                     "[org/gnome/desktop/notifications]\nshow-banners=false\n") < 0)
     return;
   keyboard.close();
   environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
@@ -72,13 +77,19 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
   // The socket lies in the profile's runtime folder, where the program looks for it. Mutter's
   // window manager opens its X11 display (Xsync first) once Xwayland is up.
   const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+  const bool shell = gnomeShell();
   if (!XSession::waitUntil([&] {
         const QString text = fileText(logFile_);
         return QFile::exists(runtime + QLatin1Char('/') + socket) &&
                text.contains(QLatin1String("Realizing stage")) &&
-               (native || text.contains(QLatin1String("Attempted to init Xsync")));
+               (native || text.contains(QLatin1String("Attempted to init Xsync"))) &&
+               (!shell || text.contains(QLatin1String("GNOME Shell started")));
       }))
     return;
+  // GNOME Shell starts in its overview; the desk as a person works on it shows once it is left.
+  if (shell)
+    busCall(QStringLiteral("/org/gnome/Shell"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+            {QStringLiteral("org.gnome.Shell"), QStringLiteral("OverviewActive"), QStringLiteral("<false>")});
   screen_.point(pointerAtStart);
   backgrounds_ = screen_.stillPicture(kOutputs);
   environment = screen_.programEnvironment();
@@ -272,19 +283,8 @@ void MutterSession::switchHall(bool on) const {
   QStringList monitors{logical(desk_.topLeft(), hallFirst ? "LVDS2" : "LVDS1", true)};
   if (on) monitors.append(logical(hall().topLeft(), hallFirst ? "LVDS1" : "LVDS2", false));
   const auto call = [&](const QString& method, const QStringList& arguments) {
-    QProcess gdbus;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=") + screen_.scratch(QStringLiteral("bus")));
-    gdbus.setProcessEnvironment(environment);
-    gdbus.start(QStringLiteral("gdbus"),
-                QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                            QStringLiteral("org.gnome.Mutter.DisplayConfig"), QStringLiteral("--object-path"),
-                            QStringLiteral("/org/gnome/Mutter/DisplayConfig"), QStringLiteral("--method"),
-                            QStringLiteral("org.gnome.Mutter.DisplayConfig.") + method} +
-                    arguments);
-    gdbus.waitForFinished(e2e::patient(10000));
-    return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError());
+    return busCall(QStringLiteral("/org/gnome/Mutter/DisplayConfig"),
+                   QStringLiteral("org.gnome.Mutter.DisplayConfig.") + method, arguments);
   };
   // "(uint32 1, [(('LVDS1', ..." : the serial the new configuration answers.
   static const QRegularExpression serial(QStringLiteral(R"(^\(uint32 (\d+),)"));
@@ -296,6 +296,24 @@ void MutterSession::switchHall(bool on) const {
                                QStringLiteral("@a{sv} {}")});
   if (answer.trimmed() != QLatin1String("()"))
     qWarning("mutter's display configuration: %s", qPrintable(answer));
+}
+
+QString MutterSession::busCall(const QString& objectPath, const QString& method,
+                               const QStringList& arguments) const {
+  QProcess gdbus;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                     QStringLiteral("unix:path=") + screen_.scratch(QStringLiteral("bus")));
+  gdbus.setProcessEnvironment(environment);
+  // The service is named as its object.
+  const QString service = objectPath.mid(1).replace(QLatin1Char('/'), QLatin1Char('.'));
+  gdbus.start(QStringLiteral("gdbus"),
+              QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                          service, QStringLiteral("--object-path"), objectPath, QStringLiteral("--method"),
+                          method} +
+                  arguments);
+  gdbus.waitForFinished(e2e::patient(10000));
+  return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError());
 }
 
 void MutterSession::click(QPoint at) const {

@@ -17,6 +17,9 @@
 // real program on it natively or through mutter's Xwayland. Mutter draws both outputs in one window of that
 // server: xdotool's pointer and keys there reach the program as a person's would, and the server's screen
 // shows both outputs at their pixels. Mutter's own log says where it put each window and in what state.
+// PELLANDRA_E2E_COMPOSITOR=gnome-shell puts GNOME Shell, which is mutter with GNOME's top bar, in
+// mutter's place for a walk by hand: the session leaves its overview as it starts, and the top bar
+// moves the program's maximised windows off the places the scenarios click.
 class MutterSession {
 public:
   // In the bare server's pixels, which are mutter's coordinates: it lays out outputs by their pixels.
@@ -39,6 +42,9 @@ public:
   // latter runs in a private mount and network namespace, where that Xwayland takes a display of
   // its own without clashing with the machine's X servers.
   enum class Program { Native, XWayland };
+
+  // Whether GNOME Shell stands in mutter's place (PELLANDRA_E2E_COMPOSITOR=gnome-shell).
+  static bool gnomeShell();
 
   // The pointer stands at `pointerAtStart` when the program's first window appears.
   MutterSession(QPoint pointerAtStart, Program program, HallSide hallSide = HallSide::Right);
@@ -97,6 +103,9 @@ public:
   void keepScreenshot(const QString& fileName) const { screen_.keepScreenshot(fileName); }
 
 private:
+  // Calls `method` of the object at `objectPath` on the compositor's session bus, of the service
+  // its path names; gdbus's answer or error.
+  QString busCall(const QString& objectPath, const QString& method, const QStringList& arguments) const;
   // Whether mutter let the window `id` go ("Unmanaging").
   bool gone(const QString& id) const;
   // Whether mutter's log has `event` followed by the window `id` ("Unmanaging W6"), not by a

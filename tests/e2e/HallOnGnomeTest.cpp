@@ -440,7 +440,7 @@ void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::func
   bool shownOnHall = false;
   const auto showsWell = [&] {
     const QImage now = session.screenshot();
-    const QRect onHall = gnomeChangedPart(before, now, session.hall());
+    const QRect onHall = gnomeChangedPart(before, now, session.belowTopBar(session.hall()));
     EXPECT_TRUE(onHall.isEmpty()) << "the window shows on the hall: " << onHall.x() << "," << onHall.y()
                                   << " " << onHall.width() << "x" << onHall.height();
     if (!onHall.isEmpty() && !std::exchange(shownOnHall, true))

@@ -316,6 +316,13 @@ QString MutterSession::busCall(const QString& objectPath, const QString& method,
   return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError());
 }
 
+QRect MutterSession::belowTopBar(const QRect& area) const {
+  if (!gnomeShell()) return area;
+  // 32 points high, at the first output's scale.
+  const int height = desk_ == kDesk ? 32 : 32 * kHallScale;
+  return area.intersected(QRect(0, height, kOutputs.width(), kOutputs.height() - height));
+}
+
 void MutterSession::click(QPoint at) const {
   screen_.point(at);
   QThread::msleep(300);

@@ -55,6 +55,9 @@ public:
   bool started() const { return program_ && program_->state() == QProcess::Running; }
   QRect desk() const { return desk_; }
   QRect hall() const { return desk_ == kDesk ? kHall : kDesk; }
+  // The part of `area` below GNOME Shell's top bar, which stands along the top of the first
+  // output and whose clock changes each minute; all of it under mutter.
+  QRect belowTopBar(const QRect& area) const;
   // Mutter's log of where it placed windows and in what state, then what the program wrote,
   // for a failure to show.
   QString log() const;

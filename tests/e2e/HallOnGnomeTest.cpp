@@ -506,7 +506,9 @@ TEST(HallBackOnGnome, AudienceScreenIsLaidOutForTheScaleItComesBackAt) {
   ASSERT_NO_FATAL_FAILURE(openFromDesk(session, at.startPlaying));
   const auto hallBoard = [&] { return e2e::findCells(session.screenshot(), MutterSession::kHall, 90); };
   session.click(at.multiScreen);
-  ASSERT_TRUE(XSession::waitUntil([&] { return !hallBoard().isEmpty(); }, 15000)) << "no board on the hall";
+  ASSERT_TRUE(XSession::waitUntil([&] { return !hallBoard().isEmpty(); }, 15000))
+      << "no board on the hall\n"
+      << session.log().toStdString();
   const std::optional<GnomePlaced> audience = session.lastFullScreen();
   ASSERT_TRUE(audience) << "no audience screen on the hall";
 

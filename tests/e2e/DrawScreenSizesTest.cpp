@@ -16,14 +16,17 @@ struct DrawGame {
   const char* name;
   QPoint start; // the preparation's button that opens the draw screen
   int cells;
-  bool created;   // a 75-ball game the test creates; else the sample loto game
-  bool boardLeft; // the board left of its splitter's handle; else right of it
+  bool created;                 // a 75-ball game the test creates; else the sample loto game
+  bool boardLeft;               // the board left of its splitter's handle; else right of it
+  const char16_t* scale = u"1"; // the desk's scale, as QT_SCALE_FACTOR gives it
 };
 
 // The 75-ball preparation's first card out of play and the button that puts it in play.
 constexpr QPoint kFirstExcludedCard{815, 115}, kIncludeCards{686, 332};
 // The theme selector of the main window's title strip, at its right end.
 constexpr QPoint kThemeSelector{1263, 32};
+// The loto game's START in its preparation on the desk at 125 %.
+constexpr QPoint kLotoStartPlayingAt125{1179, 693};
 
 // Closes the draw preparation the 75-ball draw leaves open; false when it stays.
 bool closePreparation(const XSession& session) {
@@ -36,10 +39,12 @@ bool closePreparation(const XSession& session) {
   return true;
 }
 
-// The game's draw screen opened from a new preparation, as from the main window at every
+// The game's draw screen opened from a new preparation, as from the ribbon's "Play" at every
 // opening; 0 when none came.
 qulonglong openDraw(const XSession& session, const DrawGame& game) {
-  if (!closePreparation(session) || !openDrawPreparation(session, false)) return 0;
+  if (!closePreparation(session)) return 0;
+  session.click(desk::kPlayButtons.at(game.scale));
+  if (!session.waitForWindow(QStringLiteral("Game Options"))) return 0;
   const QList<qulonglong> before = session.windows();
   session.click(game.start);
   return session.waitForNewWindow(before);
@@ -85,16 +90,17 @@ QList<int> boardWidths(const XSession& session, const DrawGame& game, int count)
   return widths;
 }
 
-// Restores the maximised `window` with a double click on its title bar, as the organiser does;
-// false when it stays maximised.
+// Restores the maximised `window` with a double click on its title bar, as the organiser does,
+// once it stands still; false when it stays maximised.
 bool restoreFromMaximised(const XSession& session, qulonglong window) {
+  session.stillPicture(XSession::kDesk);
   const QRect maximised = session.geometry(window);
   const QRect frame = session.frame(window);
   session.run(QStringLiteral("xdotool"),
               {QStringLiteral("mousemove"), QString::number(frame.center().x()),
                QString::number(frame.top() + 8), QStringLiteral("click"), QStringLiteral("--repeat"),
                QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
-  return XSession::waitUntil([&] { return session.geometry(window).width() < maximised.width(); });
+  return XSession::waitUntil([&] { return session.geometry(window) != maximised; });
 }
 
 // The next theme of the main window's selector, from the keyboard once the selector is open.
@@ -177,3 +183,32 @@ INSTANTIATE_TEST_SUITE_P(Games, DrawScreenSizes,
                          ::testing::Values(DrawGame{"Loto", kLotoStartPlaying, 90, false, false},
                                            DrawGame{"Bingo", kBingoStartPlaying, 75, true, true}),
                          [](const ::testing::TestParamInfo<DrawGame>& info) { return info.param.name; });
+
+// On a laptop's desk at 125 %, the loto draw screen opens with its board at the same width and,
+// restored from maximised, lies whole on the desk at the same place and size, opening after
+// opening.
+TEST(DrawScreenSizesAt125, TheRestoredScreenStaysWholeOnTheDesk) {
+  const DrawGame game{"Loto", kLotoStartPlayingAt125, 90, false, false, u"1.25"};
+  XSession session(XSession::Contents::Desk, QStringLiteral(PELLANDRA_PROGRAM),
+                   QString::fromUtf16(game.scale));
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(waitForMainWindowAlone(session));
+  QList<int> widths;
+  QList<QRect> frames;
+  for (int opening = 0; opening < 3; ++opening) {
+    const qulonglong drawScreen = openDraw(session, game);
+    ASSERT_TRUE(drawScreen);
+    widths.append(boardOnDesk(session, game).width());
+    ASSERT_TRUE(restoreFromMaximised(session, drawScreen));
+    session.settledPlace(drawScreen, [](QRect) { return true; });
+    frames.append(session.frame(drawScreen));
+    ASSERT_TRUE(closeDraw(session, drawScreen));
+  }
+  EXPECT_GT(widths.first(), 300);
+  EXPECT_EQ(widths, QList<int>(3, widths.first())) << "the board's width drifts";
+  for (const QRect& frame : frames)
+    EXPECT_TRUE(XSession::kDesk.contains(frame))
+        << "restored, its frame " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+"
+        << frame.y() << " is off the desk";
+  EXPECT_EQ(frames, QList<QRect>(3, frames.first())) << "the restored screen drifts";
+}

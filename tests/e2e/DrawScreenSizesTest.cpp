@@ -103,6 +103,13 @@ bool restoreFromMaximised(const XSession& session, qulonglong window) {
   return XSession::waitUntil([&] { return session.geometry(window) != maximised; });
 }
 
+// The frame of the restored `window` once it stands still on the desk: under load a window the
+// window manager frames late stands off it for a moment. Where it stands when it never lies there.
+QRect restoredFrame(const XSession& session, qulonglong window) {
+  session.settledPlace(window, [&](QRect) { return XSession::kDesk.contains(session.frame(window)); });
+  return session.frame(window);
+}
+
 // The next theme of the main window's selector, from the keyboard once the selector is open.
 void chooseNextTheme(const XSession& session) {
   if (!clickOpensMenu(session, kThemeSelector)) return;
@@ -170,11 +177,10 @@ TEST_P(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) 
   // Restored, the screen lies whole on the desk, its frame included, and the board keeps its
   // width at the next opening.
   ASSERT_TRUE(restoreFromMaximised(session, drawScreen));
-  const QRect restored = session.settledPlace(drawScreen, [](QRect) { return true; });
+  const QRect frame = restoredFrame(session, drawScreen);
   session.keepScreenshot(QStringLiteral("draw-screen-restored-%1.png").arg(QLatin1String(game.name)));
-  EXPECT_TRUE(XSession::kDesk.contains(session.frame(drawScreen)))
-      << "restored to " << restored.x() << "," << restored.y() << " " << restored.width() << "x"
-      << restored.height();
+  EXPECT_TRUE(XSession::kDesk.contains(frame))
+      << "restored, its frame is " << ::testing::PrintToString(frame);
   ASSERT_TRUE(closeDraw(session, drawScreen));
   EXPECT_EQ(boardWidths(session, game, 1), QList<int>{dragged}) << "after a restored closing";
 }
@@ -200,15 +206,13 @@ TEST(DrawScreenSizesAt125, TheRestoredScreenStaysWholeOnTheDesk) {
     ASSERT_TRUE(drawScreen);
     widths.append(boardOnDesk(session, game).width());
     ASSERT_TRUE(restoreFromMaximised(session, drawScreen));
-    session.settledPlace(drawScreen, [](QRect) { return true; });
-    frames.append(session.frame(drawScreen));
+    frames.append(restoredFrame(session, drawScreen));
     ASSERT_TRUE(closeDraw(session, drawScreen));
   }
   EXPECT_GT(widths.first(), 300);
   EXPECT_EQ(widths, QList<int>(3, widths.first())) << "the board's width drifts";
   for (const QRect& frame : frames)
     EXPECT_TRUE(XSession::kDesk.contains(frame))
-        << "restored, its frame " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+"
-        << frame.y() << " is off the desk";
+        << "restored, its frame is " << ::testing::PrintToString(frame);
   EXPECT_EQ(frames, QList<QRect>(3, frames.first())) << "the restored screen drifts";
 }

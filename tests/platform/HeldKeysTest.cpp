@@ -1,6 +1,8 @@
 // A held key acts once, whatever the window system says of its repeats: keys go in as the window
 // system gives them, stamped and marked, to the window with the keyboard.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+#if __has_include(<xcb/xproto.h>)
+#include <xcb/xproto.h>
+#endif
+
 namespace {
 
 struct Key {
@@ -21,7 +27,8 @@ struct Key {
   quint32 scanCode;
 };
 const Key kReturn{Qt::Key_Return, "\r", 36}, kKeypadEnter{Qt::Key_Enter, "\r", 104},
-    kSpace{Qt::Key_Space, " ", 65}, kSeven{Qt::Key_7, "7", 16}, kFour{Qt::Key_4, "4", 13};
+    kSpace{Qt::Key_Space, " ", 65}, kSeven{Qt::Key_7, "7", 16}, kFour{Qt::Key_4, "4", 13},
+    kEscape{Qt::Key_Escape, "\x1b", 9};
 
 // A key event as the window system gives it to the window that has the keyboard.
 struct Stroke {
@@ -169,3 +176,46 @@ TEST(HeldKeysTest, AKeyLetGoUnheardOverABoxItAnsweredActsAgain) {
     EXPECT_EQ(clicks, 1);
   }
 }
+
+#if __has_include(<xcb/xproto.h>)
+// Escape in an editor asks whether to leave it, in a question that blocks the editor; the key's
+// release goes to the editor, which Qt gives no key while blocked, but X tells it. Pressed again,
+// Escape answers the question. Held, with no release told, it answers nothing.
+TEST(HeldKeysTest, AKeyLetGoInTheWindowAQuestionBlocksAnswersTheQuestion) {
+  for (const bool letGo : {true, false}) {
+    SCOPED_TRACE(letGo ? "let go" : "held");
+    // Apart in time: the rule is the application's, and remembers the keys let go.
+    const ulong at = letGo ? 1000 : 20000;
+    QWidget editor;
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    struct AsksOnEscape final : QObject {
+      QDialog* question;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+          question->show();
+          QApplication::setActiveWindow(question);
+        }
+        return false;
+      }
+    } asks;
+    asks.question = &question;
+    editor.installEventFilter(&asks);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    send(editor, kEscape, {P, at});
+    ASSERT_TRUE(question.isVisible());
+    if (letGo) {
+      xcb_key_release_event_t release{};
+      release.response_type = XCB_KEY_RELEASE;
+      release.detail = xcb_keycode_t(kEscape.scanCode);
+      release.time = xcb_timestamp_t(at);
+      qintptr result = 0;
+      QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &release, &result);
+    }
+    send(question, kEscape, {P, at + 300});
+    send(question, kEscape, {R, at + 350});
+    EXPECT_EQ(question.isVisible(), !letGo);
+  }
+}
+#endif

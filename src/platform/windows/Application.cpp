@@ -12,9 +12,14 @@
 #include "platform/windows/WaylandSizeHints.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QWindow>
 
 #include <exception>
+
+#if PELLANDRA_X11_FRAMES && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace platform {
 
@@ -37,16 +42,43 @@ bool isWindowSystemKey(const QObject& receiver, const QEvent& event) {
          event.spontaneous() && receiver.isWindowType();
 }
 
+#if PELLANDRA_X11_FRAMES && QT_CONFIG(xcb)
+// Every key release X sends, told to the rule for held keys: Qt gives a window that a question
+// blocks no key, not even the release of the key whose press asked the question.
+class ReleasesHeard final : public QAbstractNativeEventFilter {
+public:
+  explicit ReleasesHeard(EnterRule& rule) : rule_(rule) {}
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_RELEASE) {
+      const auto* release = static_cast<const xcb_key_release_event_t*>(message);
+      rule_.letGo(release->detail, release->time);
+    }
+    return false;
+  }
+
+private:
+  EnterRule& rule_;
+};
+#endif
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+#if PELLANDRA_X11_FRAMES && QT_CONFIG(xcb)
+  releasesHeard_ = std::make_unique<ReleasesHeard>(enterRule_);
+  installNativeEventFilter(releasesHeard_.get());
+#endif
   keepWaylandWindowsAnswering();
   setDefaultNotices(&messageBoxNotices());
   PrinterSetup::setSystemReader(systemDefaultPrinter);
   setDefaultWavePlayer(new QtWavePlayer(this));
 }
 
-Application::~Application() { setDefaultWavePlayer(nullptr); }
+Application::~Application() {
+  if (releasesHeard_) removeNativeEventFilter(releasesHeard_.get());
+  setDefaultWavePlayer(nullptr);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   // Every button of every window follows the desktop's rule for Enter.

@@ -60,6 +60,11 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   else if (lastRelease_.key == physical && stamp != 0 && stamp == lastRelease_.held.stamp)
     held = lastRelease_.held;
   if (held && stamp != 0 && held->stamp != 0 && stamp > held->stamp + kLongestRepeatDelayMs) held.reset();
+  // Let go since its last press where the program heard nothing. X stamps a held key's repeat as the
+  // release before it.
+  if (const auto told = letGo_.constFind(physical);
+      held && told != letGo_.cend() && *told >= held->stamp && *told < stamp)
+    held.reset();
   if (key.type() == QEvent::KeyPress) {
     // Qt's mark alone (a repeat made after the key was let go) holds nothing.
     if (held)

@@ -26,7 +26,8 @@ namespace platform {
 //   digit again and again; a held Enter's repeats reach nothing. A window that opens while a key
 //   is held (a question its press asked) takes nothing from that key until it is pressed again.
 //   A key whose window has gone since its press (a box the press answered) was let go where the
-//   program could not hear it, as was one pressed again later than a held key repeats.
+//   program could not hear it, as was one pressed again later than a held key repeats, and one the
+//   window system says was let go since (to a window a question blocks, which Qt gives no key).
 // A question thus answers with the button that has the focus, its default holding the focus as it
 // opens, and only to a key pressed once it is open. The rule watches each button itself, after
 // the application's filters (the bar-code reader's), so a key a filter takes reaches no button;
@@ -41,6 +42,10 @@ public:
   // window system gives `window`.
   enum class KeyWay { Goes, GoesAsRepeat, Dropped };
   KeyWay follow(const QWindow& window, const QKeyEvent& key);
+  // The window system says the key `nativeScanCode` was let go at `stamp`, whichever window it
+  // went to: Qt gives a window a question blocks no key, so the release of a key whose press asked
+  // the question (Escape asking whether to leave an editor) reaches no window of the program.
+  void letGo(quint32 nativeScanCode, quint64 stamp) { letGo_.insert(nativeScanCode, stamp); }
   // `key` marked as a held key's repeat, to go in its place.
   class Repeat final : public QKeyEvent {
   public:
@@ -57,6 +62,8 @@ private:
   };
   // The keys pressed and not let go.
   QHash<quint64, Held> held_;
+  // When the window system last said each key was let go, by its native scan code.
+  QHash<quint64, quint64> letGo_;
   // The last key from the window system if it was a release: X follows it with the press of a
   // held key's repeat, stamped alike.
   struct Release {

@@ -3,6 +3,7 @@
 
 #include "platform/windows/ManagedFrame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -42,13 +43,24 @@ void bringUp(QWidget& note) {
 // then moves over the window that one stood over, rather than going with it or staying behind it.
 class OutlivesItsOwner final : public QObject {
 public:
-  explicit OutlivesItsOwner(QWidget& note) : QObject(&note), note_(note) { follow(note.parentWidget()); }
+  explicit OutlivesItsOwner(QWidget& note) : QObject(&note), note_(note) {
+    follow(note.parentWidget());
+    note.installEventFilter(this);
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A window minimised is hidden by the window system; its notes go with it.
     if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous())
       moveOver(windowUnder(*owner_));
+    // A question asked just after the note (the next key's) blocks it, and the window manager, as
+    // it takes the question, may put the window both stand over above the note: the note moves
+    // over the question, as one asked with it, and has the keyboard until it is answered.
+    if (watched == &note_ && event->type() == QEvent::WindowBlocked && note_.isVisible())
+      QTimer::singleShot(0, this, [this] {
+        if (QWidget* question = QApplication::activeModalWidget(); question && note_.isVisible())
+          moveOver(question);
+      });
     return false;
   }
 

@@ -206,9 +206,12 @@ TEST(HallEvening, ReaderInThePreparationAndTheDrawScreen) {
       << "the banner kept " << session.setting(QStringLiteral("TxtHtPE")).toStdString();
 }
 
-// A code read in the raffle editor and Escape pressed in the same moment: the notice comes with the
-// question of leaving unsaved, above it with the keyboard, and once "No" keeps the editor open the
-// notice stands over the editor, still with the keyboard.
+// A code read in the raffle editor and Escape pressed in the same moment, as a reader and a quick
+// hand send them: the notice comes with the question of leaving unsaved, above it with the
+// keyboard, whether the notice or the question came first, and once "No" keeps the editor open the
+// notice stands over the editor, still with the keyboard. Each pace is a key every so many ms, the
+// server's own stamps; 0 sends them all in one instant. The question is answered by a click on "No",
+// or by Escape pressed again: the question opened as the Escape before it was still down.
 TEST(HallEvening, ReadersNoticeStaysOnTopOfTheQuestionAskedWithIt) {
   XSession session;
   ASSERT_TRUE(session.started());
@@ -228,36 +231,52 @@ TEST(HallEvening, ReadersNoticeStaysOnTopOfTheQuestionAskedWithIt) {
       << "the editor page did not open";
   const qulonglong editorFrame = session.windowAt(session.geometry(raffle).topLeft() + QPoint(20, 20));
 
-  const QList<qulonglong> before = session.windows();
-  session.scanThenKey(QStringLiteral("7654321000428"), kEscapeKeyCode);
-  qulonglong question = 0, notice = 0;
-  ASSERT_TRUE(XSession::waitUntil([&] {
-    for (const qulonglong window : session.windows())
-      if (!before.contains(window))
-        (session.name(window) == QLatin1String("Information") ? notice : question) = window;
-    return question && notice;
-  })) << "the question and the notice did not both come";
-  // Its corners and middle show the one frame, none of the editor's, with the keyboard in it.
-  const auto noticeOnTop = [&] {
-    const QRect place = session.geometry(notice);
-    const qulonglong frame = session.windowAt(place.topLeft() + QPoint(10, 10));
-    return frame != editorFrame && session.windowAt(place.center()) == frame &&
-           session.windowAt(place.bottomRight() - QPoint(10, 10)) == frame &&
-           session.activeWindow() == notice;
+  struct Round {
+    int paceMs;
+    bool answerByEscape;
   };
-  EXPECT_TRUE(XSession::waitUntil(noticeOnTop)) << "the notice opened under the question or the editor";
-  session.keepScreenshot(QStringLiteral("reader-notice-with-question.png"));
+  for (const Round round : {Round{0, true}, Round{5, false}, Round{10, true}}) {
+    const int paceMs = round.paceMs;
+    SCOPED_TRACE(testing::Message() << "a key every " << paceMs << " ms"
+                                    << (round.answerByEscape ? ", Escape" : ", \"No\""));
+    session.activate(raffle);
+    ASSERT_TRUE(XSession::waitUntil([&] { return session.activeWindow() == raffle; }));
+    const QList<qulonglong> before = session.windows();
+    session.scanThenKey(QStringLiteral("7654321000428"), kEscapeKeyCode, paceMs);
+    qulonglong question = 0, notice = 0;
+    ASSERT_TRUE(XSession::waitUntil([&] {
+      for (const qulonglong window : session.windows())
+        if (!before.contains(window))
+          (session.name(window) == QLatin1String("Information") ? notice : question) = window;
+      return question && notice;
+    })) << "the question and the notice did not both come";
+    // Its corners and middle show the one frame, none of the editor's, with the keyboard in it.
+    const auto noticeOnTop = [&] {
+      const QRect place = session.geometry(notice);
+      const qulonglong frame = session.windowAt(place.topLeft() + QPoint(10, 10));
+      return frame != editorFrame && session.windowAt(place.center()) == frame &&
+             session.windowAt(place.bottomRight() - QPoint(10, 10)) == frame &&
+             session.activeWindow() == notice;
+    };
+    EXPECT_TRUE(XSession::waitUntil(noticeOnTop)) << "the notice opened under the question or the editor";
+    session.keepScreenshot(QStringLiteral("reader-notice-with-question-%1ms.png").arg(paceMs));
 
-  // The notice covers the question's buttons: moved aside, as a person drags it, to click "No".
-  session.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(notice),
-                                          QStringLiteral("100"), QStringLiteral("550")});
-  ASSERT_TRUE(XSession::waitUntil([&] { return session.geometry(notice).top() > 500; }));
-  session.click(session.geometry(question).topLeft() + kRaffleQuestionNo);
-  ASSERT_TRUE(session.waitUntilGone(question)) << "the question took no click on \"No\"";
-  EXPECT_TRUE(XSession::waitUntil([&] { return session.exists(notice) && noticeOnTop(); }))
-      << "the notice went with the question, or under the editor";
-  session.keepScreenshot(QStringLiteral("reader-notice-after-no.png"));
-  session.key(QStringLiteral("Return"));
-  EXPECT_TRUE(session.waitUntilGone(notice));
-  EXPECT_TRUE(session.exists(raffle)) << "\"No\" closed the editor";
+    // The notice covers the question's buttons: moved aside, as a person drags it, to click "No".
+    session.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(notice),
+                                            QStringLiteral("100"), QStringLiteral("550")});
+    ASSERT_TRUE(XSession::waitUntil([&] { return session.geometry(notice).top() > 500; }));
+    if (round.answerByEscape) {
+      session.activate(question);
+      session.key(QStringLiteral("Escape"));
+    } else {
+      session.click(session.geometry(question).topLeft() + kRaffleQuestionNo);
+    }
+    ASSERT_TRUE(session.waitUntilGone(question)) << "the question took no answer";
+    EXPECT_TRUE(XSession::waitUntil([&] { return session.exists(notice) && noticeOnTop(); }))
+        << "the notice went with the question, or under the editor";
+    session.keepScreenshot(QStringLiteral("reader-notice-after-no-%1ms.png").arg(paceMs));
+    session.key(QStringLiteral("Return"));
+    ASSERT_TRUE(session.waitUntilGone(notice));
+    EXPECT_TRUE(session.exists(raffle)) << "\"No\" closed the editor";
+  }
 }

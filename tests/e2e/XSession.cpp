@@ -235,13 +235,13 @@ void XSession::scanWithKeypad(const QString& code) const {
   EXPECT_TRUE(e2e::sendKeyBurst(display_, keys)) << "the X server took no keypad keys";
 }
 
-void XSession::scanThenKey(const QString& code, quint8 keyCode) const {
+void XSession::scanThenKey(const QString& code, quint8 keyCode, int paceMs) const {
   constexpr quint8 kReturn = 36; // its X key code
   QList<quint8> keys;
   for (const QChar digit : code)
     keys.append(numberRowKey(digit));
   keys << kReturn << keyCode;
-  EXPECT_TRUE(e2e::sendKeyBurst(display_, keys)) << "the X server took no keys";
+  EXPECT_TRUE(e2e::sendKeyBurst(display_, keys, paceMs)) << "the X server took no keys";
 }
 
 QString XSession::setting(const QString& key) const {

@@ -77,9 +77,9 @@ public:
   // What a reader set to type on the keypad sends: the keypad's keys by their key codes, then
   // the keypad's Enter, which with NumLock off type End, Down, ... and no digit.
   void scanWithKeypad(const QString& code) const;
-  // A code read, its Enter, and in the same moment a person's key (by its X key code), all stamped
-  // by the server within a millisecond or two.
-  void scanThenKey(const QString& code, quint8 keyCode) const;
+  // A code read, its Enter, and in the same moment a person's key (by its X key code): the server
+  // stamps each key `paceMs` after the one before, or all within a millisecond or two.
+  void scanThenKey(const QString& code, quint8 keyCode, int paceMs = 0) const;
 
   // Mapped top-level windows and their frames' inner geometry.
   QList<qulonglong> windows() const;

@@ -178,9 +178,20 @@ TEST(HeldKeysTest, AKeyLetGoUnheardOverABoxItAnsweredActsAgain) {
 }
 
 #if __has_include(<xcb/xproto.h>)
+// A key press or release as X tells it, ahead of Qt handing it to a window.
+void toldByX(const Key& key, QEvent::Type type, ulong stamp) {
+  xcb_key_press_event_t event{};
+  event.response_type = type == P ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+  event.detail = xcb_keycode_t(key.scanCode);
+  event.time = xcb_timestamp_t(stamp);
+  qintptr result = 0;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
+
 // Escape in an editor asks whether to leave it, in a question that blocks the editor; the key's
-// release goes to the editor, which Qt gives no key while blocked, but X tells it. Pressed again,
-// Escape answers the question. Held, with no release told, it answers nothing.
+// release goes to the editor, which Qt gives no key while blocked, but X tells it. Pressed again
+// (X telling the press and its release before Qt hands the press on), Escape answers the question.
+// Held, with no release told, it answers nothing.
 TEST(HeldKeysTest, AKeyLetGoInTheWindowAQuestionBlocksAnswersTheQuestion) {
   for (const bool letGo : {true, false}) {
     SCOPED_TRACE(letGo ? "let go" : "held");
@@ -203,16 +214,12 @@ TEST(HeldKeysTest, AKeyLetGoInTheWindowAQuestionBlocksAnswersTheQuestion) {
     editor.installEventFilter(&asks);
     editor.show();
     QApplication::setActiveWindow(&editor);
+    toldByX(kEscape, P, at);
+    if (letGo) toldByX(kEscape, R, at);
     send(editor, kEscape, {P, at});
     ASSERT_TRUE(question.isVisible());
-    if (letGo) {
-      xcb_key_release_event_t release{};
-      release.response_type = XCB_KEY_RELEASE;
-      release.detail = xcb_keycode_t(kEscape.scanCode);
-      release.time = xcb_timestamp_t(at);
-      qintptr result = 0;
-      QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &release, &result);
-    }
+    toldByX(kEscape, P, at + 300);
+    toldByX(kEscape, R, at + 350);
     send(question, kEscape, {P, at + 300});
     send(question, kEscape, {R, at + 350});
     EXPECT_EQ(question.isVisible(), !letGo);

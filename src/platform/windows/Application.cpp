@@ -43,16 +43,17 @@ bool isWindowSystemKey(const QObject& receiver, const QEvent& event) {
 }
 
 #if PELLANDRA_X11_FRAMES && QT_CONFIG(xcb)
-// Every key release X sends, told to the rule for held keys: Qt gives a window that a question
-// blocks no key, not even the release of the key whose press asked the question.
-class ReleasesHeard final : public QAbstractNativeEventFilter {
+// Every key press and release X sends, told to the rule for held keys: Qt gives a window that a
+// question blocks no key, not even the release of the key whose press asked the question.
+class KeysHeard final : public QAbstractNativeEventFilter {
 public:
-  explicit ReleasesHeard(EnterRule& rule) : rule_(rule) {}
+  explicit KeysHeard(EnterRule& rule) : rule_(rule) {}
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_KEY_RELEASE) {
-      const auto* release = static_cast<const xcb_key_release_event_t*>(message);
-      rule_.letGo(release->detail, release->time);
+    const auto type = event->response_type & 0x7f;
+    if (eventType == "xcb_generic_event_t" && (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)) {
+      const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+      rule_.heard(key->detail, type == XCB_KEY_PRESS, key->time);
     }
     return false;
   }
@@ -66,8 +67,8 @@ private:
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 #if PELLANDRA_X11_FRAMES && QT_CONFIG(xcb)
-  releasesHeard_ = std::make_unique<ReleasesHeard>(enterRule_);
-  installNativeEventFilter(releasesHeard_.get());
+  keysHeard_ = std::make_unique<KeysHeard>(enterRule_);
+  installNativeEventFilter(keysHeard_.get());
 #endif
   keepWaylandWindowsAnswering();
   setDefaultNotices(&messageBoxNotices());
@@ -76,7 +77,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 Application::~Application() {
-  if (releasesHeard_) removeNativeEventFilter(releasesHeard_.get());
+  if (keysHeard_) removeNativeEventFilter(keysHeard_.get());
   setDefaultWavePlayer(nullptr);
 }
 

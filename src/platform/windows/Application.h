@@ -28,7 +28,7 @@ private:
   bool deliver(QObject* receiver, QEvent* event);
 
   EnterRule enterRule_;
-  std::unique_ptr<QAbstractNativeEventFilter> releasesHeard_; // on X11
+  std::unique_ptr<QAbstractNativeEventFilter> keysHeard_; // on X11
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -60,10 +61,12 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   else if (lastRelease_.key == physical && stamp != 0 && stamp == lastRelease_.held.stamp)
     held = lastRelease_.held;
   if (held && stamp != 0 && held->stamp != 0 && stamp > held->stamp + kLongestRepeatDelayMs) held.reset();
-  // Let go since its last press where the program heard nothing. X stamps a held key's repeat as the
-  // release before it.
-  if (const auto told = letGo_.constFind(physical);
-      held && told != letGo_.cend() && *told >= held->stamp && *told < stamp)
+  // Let go since its last press where the program heard nothing; a release X followed with a
+  // held key's repeat is none.
+  const QList<LetGo> letGo = letGo_.value(physical);
+  if (held && std::any_of(letGo.cbegin(), letGo.cend(), [&](const LetGo& release) {
+        return !release.repeated && release.stamp >= held->stamp && release.stamp < stamp;
+      }))
     held.reset();
   if (key.type() == QEvent::KeyPress) {
     // Qt's mark alone (a repeat made after the key was let go) holds nothing.
@@ -76,6 +79,17 @@ EnterRule::KeyWay EnterRule::follow(const QWindow& window, const QKeyEvent& key)
   if (!held && !key.isAutoRepeat()) return KeyWay::Goes;
   if ((held && held->window != &window) || isEnter(key)) return KeyWay::Dropped;
   return key.isAutoRepeat() ? KeyWay::Goes : KeyWay::GoesAsRepeat;
+}
+
+void EnterRule::heard(quint32 nativeScanCode, bool pressed, quint64 stamp) {
+  constexpr qsizetype kKept = 8; // more than X tells ahead of Qt
+  QList<LetGo>& letGo = letGo_[nativeScanCode];
+  if (!pressed) {
+    letGo.append({stamp, false});
+    if (letGo.size() > kKept) letGo.removeFirst();
+  } else if (!letGo.isEmpty() && letGo.back().stamp == stamp) {
+    letGo.back().repeated = true;
+  }
 }
 
 void EnterRule::take(QAbstractButton& button) {

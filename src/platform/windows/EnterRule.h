@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -42,10 +43,11 @@ public:
   // window system gives `window`.
   enum class KeyWay { Goes, GoesAsRepeat, Dropped };
   KeyWay follow(const QWindow& window, const QKeyEvent& key);
-  // The window system says the key `nativeScanCode` was let go at `stamp`, whichever window it
-  // went to: Qt gives a window a question blocks no key, so the release of a key whose press asked
-  // the question (Escape asking whether to leave an editor) reaches no window of the program.
-  void letGo(quint32 nativeScanCode, quint64 stamp) { letGo_.insert(nativeScanCode, stamp); }
+  // Each press and release of the key `nativeScanCode` the window system sends, in its order and
+  // whichever window it goes to, as it comes in (before Qt hands out the keys before it): Qt gives a
+  // window a question blocks no key, so the release of a key whose press asked the question (Escape
+  // asking whether to leave an editor) reaches no window of the program.
+  void heard(quint32 nativeScanCode, bool pressed, quint64 stamp);
   // `key` marked as a held key's repeat, to go in its place.
   class Repeat final : public QKeyEvent {
   public:
@@ -62,8 +64,13 @@ private:
   };
   // The keys pressed and not let go.
   QHash<quint64, Held> held_;
-  // When the window system last said each key was let go, by its native scan code.
-  QHash<quint64, quint64> letGo_;
+  // When the window system last said each key was let go, by its native scan code, and whether a
+  // press stamped alike followed (X's repeat of a held key): a few, as it tells them ahead of Qt.
+  struct LetGo {
+    quint64 stamp = 0;
+    bool repeated = false;
+  };
+  QHash<quint64, QList<LetGo>> letGo_;
   // The last key from the window system if it was a release: X follows it with the press of a
   // held key's repeat, stamped alike.
   struct Release {

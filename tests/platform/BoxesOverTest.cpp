@@ -153,36 +153,49 @@ TEST(BoxesOverTest, ANoteOutlivesTheWindowsItWasAskedOver) {
 
 // A note shown over the editor, then a question asked over the editor (the next key was Escape):
 // the question blocks the note, which moves over it, with the keyboard, as one asked with it, and
-// once "No" keeps the editor open, stands over the editor.
-TEST(BoxesOverTest, ANoteMovesOverAQuestionAskedAfterIt) {
+// once "No" keeps the editor open, stands over the editor. A question asked over another window
+// (the hall's screen) takes no note along.
+TEST(BoxesOverTest, ANoteMovesOverAQuestionAskedAfterItOverItsWindow) {
   Hall main;
   QDialog editor(&main.window);
-  editor.show();
-  {
-    const BoxesOver over(&editor, BoxesOver::Over);
-    messageBoxNotices().informationNote(QStringLiteral("A card's bar code was read here."),
-                                        QStringLiteral("Information"));
+  QDialog hall(&main.window);
+  for (QDialog* asker : {&editor, &hall}) {
+    const bool overTheEditor = asker == &editor;
+    SCOPED_TRACE(overTheEditor ? "over the editor" : "over the hall");
+    editor.show();
+    hall.show();
+    {
+      const BoxesOver over(&editor, BoxesOver::Over);
+      messageBoxNotices().informationNote(QStringLiteral("A card's bar code was read here."),
+                                          QStringLiteral("Information"));
+    }
+    const QPointer<QMessageBox> note = editor.findChild<QMessageBox*>();
+    ASSERT_TRUE(note && note->isVisible()) << "no note showed over the editor";
+    auto question = std::make_unique<QMessageBox>(QMessageBox::Question, QString(), QStringLiteral("Leave?"),
+                                                  QMessageBox::Yes | QMessageBox::No, asker);
+    question->setWindowModality(Qt::ApplicationModal);
+    question->show();
+    if (overTheEditor) {
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return note && note->parentWidget() == question.get() && note->isVisible() &&
+               QGuiApplication::focusWindow() == note->windowHandle();
+      })) << "the note stays under the question, blocked";
+    } else {
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(note->parentWidget(), &editor) << "the note went to the hall";
+    }
+    question->hide();
+    question.reset();
+    ASSERT_TRUE(note) << "the note went with the question";
+    EXPECT_EQ(note->parentWidget(), &editor);
+    // The window system's keyboard: Qt's active window stays none offscreen for a window shown
+    // again with it.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return note->isVisible() && QGuiApplication::focusWindow() == note->windowHandle();
+    })) << "the note stays hidden, or without the keyboard";
+    delete note.data();
   }
-  const QPointer<QMessageBox> note = editor.findChild<QMessageBox*>();
-  ASSERT_TRUE(note && note->isVisible()) << "no note showed over the editor";
-  auto question = std::make_unique<QMessageBox>(QMessageBox::Question, QString(), QStringLiteral("Leave?"),
-                                                QMessageBox::Yes | QMessageBox::No, &editor);
-  question->setWindowModality(Qt::ApplicationModal);
-  question->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return note && note->parentWidget() == question.get() && note->isVisible() &&
-           QGuiApplication::focusWindow() == note->windowHandle();
-  })) << "the note stays under the question, blocked";
-  question->hide();
-  question.reset();
-  ASSERT_TRUE(note) << "the note went with the question";
-  EXPECT_EQ(note->parentWidget(), &editor);
-  // The window system's keyboard: Qt's active window stays none offscreen for a window shown again
-  // with it.
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return note->isVisible() && QGuiApplication::focusWindow() == note->windowHandle();
-  })) << "the note stays hidden, or without the keyboard";
-  delete note.data();
 }
 
 } // namespace

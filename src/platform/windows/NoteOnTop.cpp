@@ -41,6 +41,8 @@ void bringUp(QWidget& note) {
 
 // The window a note stands over may go first: a question answered, an editor closed. The note
 // then moves over the window that one stood over, rather than going with it or staying behind it.
+// A question asked over that window after the note takes the note over it; one asked over another
+// window leaves it, to come back up once answered.
 class OutlivesItsOwner final : public QObject {
 public:
   explicit OutlivesItsOwner(QWidget& note) : QObject(&note), note_(note) {
@@ -53,14 +55,19 @@ protected:
     // A window minimised is hidden by the window system; its notes go with it.
     if (watched == owner_ && event->type() == QEvent::Hide && !event->spontaneous())
       moveOver(windowUnder(*owner_));
-    // A question asked just after the note (the next key's) blocks it, and the window manager, as
-    // it takes the question, may put the window both stand over above the note: the note moves
-    // over the question, as one asked with it, and has the keyboard until it is answered.
+    // A question asked just after the note over the same window (the next key's) blocks it, and
+    // the window manager, as it takes the question, may put that window above the note: the note
+    // moves over the question, as one asked with it, and has the keyboard until it is answered.
     if (watched == &note_ && event->type() == QEvent::WindowBlocked && note_.isVisible())
       QTimer::singleShot(0, this, [this] {
-        if (QWidget* question = QApplication::activeModalWidget(); question && note_.isVisible())
+        QWidget* question = QApplication::activeModalWidget();
+        if (question && question->parentWidget() && question->parentWidget()->window() == owner_ &&
+            note_.isVisible())
           moveOver(question);
       });
+    // Blocked by a question asked over another window, it comes back up once that is answered.
+    if (watched == &note_ && event->type() == QEvent::WindowUnblocked && note_.isVisible())
+      QTimer::singleShot(0, &note_, [note = &note_] { showAbove(*note); });
     return false;
   }
 

@@ -235,7 +235,7 @@ TEST(HallEvening, ReadersNoticeStaysOnTopOfTheQuestionAskedWithIt) {
     int paceMs;
     bool answerByEscape;
   };
-  for (const Round round : {Round{0, true}, Round{5, false}, Round{10, true}}) {
+  for (const Round round : {Round{0, true}, Round{3, false}, Round{5, true}}) {
     const int paceMs = round.paceMs;
     SCOPED_TRACE(testing::Message() << "a key every " << paceMs << " ms"
                                     << (round.answerByEscape ? ", Escape" : ", \"No\""));

@@ -1,6 +1,5 @@
 // The 75-ball screen's stored sizes, on a desk wide enough for the window to take them.
 #include "BingoDraw.h"
-#include "shell/windows/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -52,10 +51,7 @@ TEST(AAETirageSizesTest, TheStoredWindowAndBoardSizesComeBackAtEveryOpening) {
     EXPECT_TRUE(w.isMaximized()) << height;
     w.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.size(), w.screen()->availableGeometry().size() - shell::windows::kWindowFrame) << height;
-    EXPECT_TRUE(
-        w.screen()->availableGeometry().contains(QRect(w.pos(), w.size() + shell::windows::kWindowFrame)))
-        << height;
+    EXPECT_EQ(w.frameGeometry(), w.screen()->availableGeometry()) << height;
   }
 }
 

@@ -249,13 +249,14 @@ void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bo
 }
 
 void DrawScreen::openMaximised(QSize restored) {
-  const QRect area = screen()->availableGeometry();
-  const QSize room = area.size() - shell::windows::kWindowFrame;
+  const QRect room = shell::windows::contentAreaOnItsScreen(*this);
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  resize(restored.boundedTo(room).expandedTo(minimumSize().boundedTo(room)));
-  const QSize whole = size() + shell::windows::kWindowFrame;
-  move(area.topLeft() + QPoint(std::max(0, area.width() - whole.width()) / 2,
-                               std::max(0, area.height() - whole.height()) / 2));
+  resize(restored.boundedTo(room.size()).expandedTo(minimumSize().boundedTo(room.size())));
+  // The window is made but not framed yet: it is placed by its contents, which Qt would otherwise
+  // take for the place of its frame, its title bar then above the screen.
+  setGeometry(QRect(room.topLeft() + QPoint(std::max(0, room.width() - width()) / 2,
+                                            std::max(0, room.height() - height()) / 2),
+                    size()));
   setWindowState(windowState() | Qt::WindowMaximized);
   sized_ = true;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -106,6 +107,14 @@ void openOnItsMonitor(QWidget& window) {
   const QWidget* from = window.parentWidget() ? window.parentWidget()->window() : workedInWindow(window);
   const bool over = from && monitorOf(from) == target;
   centreOver(window, over && window.parentWidget() ? from->geometry() : area, area, frameOffsetOf(from));
+}
+
+QMargins openersFrame(const QWidget& window) {
+  const QWidget* from = window.parentWidget() ? window.parentWidget()->window() : workedInWindow(window);
+  if (!from || !from->isVisible()) return {};
+  const QRect whole = from->frameGeometry(), contents = from->geometry();
+  return {contents.left() - whole.left(), contents.top() - whole.top(), whole.right() - contents.right(),
+          whole.bottom() - contents.bottom()};
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMargins;
 class QScreen;
 class QWidget;
 
@@ -20,5 +21,10 @@ QScreen* openingMonitor(const QWidget& window);
 // without taking the keyboard (the hall's screen, desktop alerts), widgets shown on their own and
 // windows already on screen are left alone.
 void openOnItsMonitor(QWidget& window);
+
+// The title bar and borders the window manager drew around the window `window` comes from (or the
+// one the organiser works in): those it will draw around `window`, which it has not framed yet.
+// None when there is no such window on screen.
+QMargins openersFrame(const QWidget& window);
 
 } // namespace platform

@@ -202,6 +202,22 @@ bool opensMaximised(QSize design, QSize room, bool roomKnown) {
   return !roomKnown && (whole.width() > room.width() || whole.height() > room.height());
 }
 
+QMargins frameAround(const QWidget& window) {
+  if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+  const QWindow* handle = window.windowHandle();
+  if (const QMargins told = handle && window.isVisible() ? handle->frameMargins() : QMargins();
+      !told.isNull())
+    return told;
+  if (const QMargins likely = platform::openersFrame(window); !likely.isNull()) return likely;
+  const int side = kWindowFrame.width() / 2;
+  return {side, kWindowFrame.height() - side, side, side};
+}
+
+QRect contentAreaOnItsScreen(const QWidget& window) {
+  const QRect area = screenFitArea(window);
+  return area.isEmpty() ? QRect() : area.marginsRemoved(frameAround(window));
+}
+
 QSize roomOnItsScreen(const QWidget& window) {
   const QRect area = screenFitArea(window);
   return area.isEmpty() ? QSize() : area.size() - kWindowFrame;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 
 class QCoreApplication;
@@ -14,6 +16,15 @@ inline constexpr QSize kWindowFrame(16, 40);
 // to fit whole in `room`, the available area of its screen: only where that area is not the
 // real one (`roomKnown` false, as under Wayland, where the compositor alone knows its panels).
 bool opensMaximised(QSize design, QSize room, bool roomKnown);
+
+// The title bar and borders around `window`: none for a window without them, those the window
+// system told once it has framed the window on screen; before, those of the window it comes from,
+// else the usual ones (kWindowFrame, the title bar at the top).
+QMargins frameAround(const QWidget& window);
+
+// Where the content of `window` may lie on its screen: the screen's available area less the frame
+// around the window; empty when there is no screen.
+QRect contentAreaOnItsScreen(const QWidget& window);
 
 // The room for a window's content on its screen: the screen's available area less the window
 // manager's title bar and borders; empty when there is no screen.

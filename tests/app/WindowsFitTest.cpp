@@ -2,10 +2,14 @@
 // small or scaled desk with every control in reach. The desk comes from the environment
 // (WINDOWS_FIT_DESK, e.g. "1366x768@1.25", with the offscreen screen and QT_SCALE_FACTOR set
 // to match); ctest runs this program once per desk.
+#include "../draw/Cards90.h"
 #include "ProgramWindows.h"
 #include "ProgramWindowsTest.h"
+#include "draw/windows/Echange.h"
+#include "games/TCarte.h"
 #include "models/ModelInstaller.h"
 #include "models/windows/AABPresCart.h"
+#include "platform/RecordFile.h"
 #include "shell/Settings.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
@@ -18,8 +22,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +41,9 @@
 Q_WIDGETS_EXPORT QSize qSmartMinSize(const QWidget* w);
 
 #include <functional>
+#include <initializer_list>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -69,7 +79,7 @@ QStringList faultsOf(const QWidget& window, const QString& state) {
   QStringList faults;
   const QRect area = window.screen()->availableGeometry();
   // A maximised window is the usable area as the window manager makes it, its frame included.
-  const QRect whole(window.pos(), window.size() + shell::windows::kWindowFrame);
+  const QRect whole = window.geometry().marginsAdded(shell::windows::frameAround(window));
   if (!window.isMaximized() && !area.contains(whole))
     faults << QStringLiteral("%1: %2x%3 at %4,%5 is out of %6x%7")
                   .arg(state)
@@ -213,6 +223,53 @@ TEST_F(WindowsFitTest, TheModelEditorsColumnNeverScrollsSideways) {
     editor.hide();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
   }
+}
+
+// The draw preparation takes the room the desk gives it, as far as its frame leaves it; a list's
+// header that grows with the count of its selected cards moves nothing: the window keeps its size
+// and place, and its fields stay where the organiser aims.
+TEST_F(WindowsFitTest, TheDrawPreparationKeepsItsSizeAndPlaceWhateverItsHeadersCount) {
+  QDir().mkpath(services.gamesFolder());
+  std::vector<platform::Record> records(1, platform::Record(games::tcarte::layout()));
+  records[0].setText(games::tcarte::LgnCarte, u"00000,00");
+  std::mt19937 random(5);
+  for (int card = 1; card <= 6; ++card) {
+    records.emplace_back(games::tcarte::layout());
+    records.back().setText(games::tcarte::LgnCarte, cards90::randomLine(card, random));
+    records.back().setText(games::tcarte::EtatCarte, card <= 3 ? u"J" : u"E");
+  }
+  platform::RecordFile(services.gamesFolder() + "Loto.dat", games::tcarte::layout()).create(records);
+  TfrmEchange preparation(services, openers);
+  preparation.show();
+  const auto places = [&preparation] {
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QList<QRect> at{preparation.geometry()};
+    for (const QWidget* field :
+         std::initializer_list<const QWidget*>{preparation.Edit1, preparation.Edit2, preparation.Edit4,
+                                               preparation.Edit5, preparation.Edit6, preparation.Button1})
+      at.append(QRect(field->mapTo(&preparation, QPoint()), field->size()));
+    return at;
+  };
+  const QList<QRect> opened = places();
+  const QRect area = preparation.screen()->availableGeometry();
+  const QRect whole = preparation.frameGeometry();
+  EXPECT_TRUE(area.contains(whole));
+  // Where the desk is narrower or lower than the window would be, the window takes all of it.
+  const QSize wanted = preparation.sizeHint() + whole.size() - preparation.size();
+  if (wanted.width() >= area.width()) {
+    EXPECT_EQ(whole.width(), area.width());
+  }
+  if (wanted.height() >= area.height()) {
+    EXPECT_EQ(whole.height(), area.height());
+  }
+  ASSERT_EQ(preparation.ListBox1->count(), 3);
+  ASSERT_EQ(preparation.ListBox2->count(), 3);
+  preparation.ListBox1->selectAll();
+  preparation.ListBox2->item(0)->setSelected(true);
+  const auto headers = [&preparation] { return preparation.gbl->title() + u'|' + preparation.gblh->title(); };
+  EXPECT_EQ(places(), opened) << headers().toStdString();
+  EXPECT_EQ(headers().count(u'>'), 2) << "both headers count their selection: " << headers().toStdString();
 }
 
 namespace {

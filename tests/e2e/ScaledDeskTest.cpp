@@ -14,8 +14,8 @@ constexpr QPoint kScaledOtherEditions{795, 140}, kScaledRaffleEntry{821, 246};
 // From the top left of each window's contents: "Print LIST" of the reprint window; the raffle
 // list page's "Create a set of tickets"; the raffle editor's scroll bar, and "Save and Print"
 // once scrolled to the end.
-constexpr QPoint kScaledPrintList{725, 689}, kScaledCreateRaffle{821, 63};
-constexpr QPoint kScaledEditorScrollBar{1337, 380}, kScaledSaveAndPrint{1245, 680};
+constexpr QPoint kScaledPrintList{725, 714}, kScaledCreateRaffle{821, 63};
+constexpr QPoint kScaledEditorScrollBar{1337, 380}, kScaledSaveAndPrint{1245, 705};
 
 // The place of `window` once it lies whole on the desk, waited for; empty when it never does.
 QRect placeOnDesk(const XSession& session, qulonglong window) {

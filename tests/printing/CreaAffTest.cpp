@@ -4,7 +4,6 @@
 #include "printing/AfficheValues.h"
 #include "printing/windows/ImpMain.h"
 #include "shell/Services.h"
-#include "shell/windows/ScreenFit.h"
 #include "support/PageOps.h"
 #include "support/RecordingNotices.h"
 #include "support/TempFolder.h"
@@ -99,8 +98,7 @@ TEST_F(CreaAffTest, TheEditorFitsTheScreenWithItsButtons) {
   create("Fits");
   QApplication::processEvents();
   const QRect room = window.screen()->availableGeometry();
-  EXPECT_TRUE(room.contains(QRect(window.pos(), window.size() + shell::windows::kWindowFrame)))
-      << "the grown window lies inside the room of its screen";
+  EXPECT_TRUE(room.contains(window.frameGeometry())) << "the grown window lies inside the room of its screen";
   for (const QPushButton* button : {window.BtnEnvoiImpress, window.Button4, window.sButton1}) {
     const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
     EXPECT_TRUE(window.rect().contains(place)) << button->text().toStdString();

@@ -292,11 +292,7 @@ void TfrmEchange::showEvent(QShowEvent* event) {
 // Large enough for every control at its preferred size in the texts of the build, and
 // inside the free area of its screen, title bar and frame included.
 void TfrmEchange::fitToScreen() {
-  const QRect area = screen()->availableGeometry();
-  const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(),
-                       frameGeometry().bottom() - geometry().bottom());
-  const QRect room = area.marginsRemoved(frame);
+  const QRect room = shell::windows::contentAreaOnItsScreen(*this);
   QRect wanted(geometry().topLeft(), sizeHint().expandedTo(size()).boundedTo(room.size()));
   wanted.moveRight(std::min(wanted.right(), room.right()));
   wanted.moveBottom(std::min(wanted.bottom(), room.bottom()));

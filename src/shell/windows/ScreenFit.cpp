@@ -218,10 +218,7 @@ QRect contentAreaOnItsScreen(const QWidget& window) {
   return area.isEmpty() ? QRect() : area.marginsRemoved(frameAround(window));
 }
 
-QSize roomOnItsScreen(const QWidget& window) {
-  const QRect area = screenFitArea(window);
-  return area.isEmpty() ? QSize() : area.size() - kWindowFrame;
-}
+QSize roomOnItsScreen(const QWidget& window) { return contentAreaOnItsScreen(window).size(); }
 
 bool contentFitsItsScreen(QWidget& window) {
   const QSize room = roomOnItsScreen(window);
@@ -240,7 +237,7 @@ void keepInsideScreen(QWidget& window) {
   if (window.windowState() & Qt::WindowFullScreen) return;
   const QRect area = screenFitArea(window);
   if (area.isEmpty()) return;
-  const QSize room = area.size() - kWindowFrame;
+  const QSize room = roomOnItsScreen(window);
   if (!contentFitsItsScreen(window)) {
     // The window keeps its size: only its content moves into the scroll area.
     const QSize size = window.size();
@@ -267,7 +264,7 @@ void keepInsideScreen(QWidget& window) {
       platform::afterWindowManager(*handle, [handle] { bringToldFrameInside(*handle); });
     return;
   }
-  const QPoint inside = screenFitCornerInside(QRect(window.pos(), window.size() + kWindowFrame), area);
+  const QPoint inside = screenFitCornerInside(QRect(window.pos(), window.size() + area.size() - room), area);
   if (inside != window.pos()) window.move(inside);
 }
 

@@ -26,8 +26,7 @@ QMargins frameAround(const QWidget& window);
 // around the window; empty when there is no screen.
 QRect contentAreaOnItsScreen(const QWidget& window);
 
-// The room for a window's content on its screen: the screen's available area less the window
-// manager's title bar and borders; empty when there is no screen.
+// The room for a window's content on its screen: the size of contentAreaOnItsScreen.
 QSize roomOnItsScreen(const QWidget& window);
 
 // Whether the content of `window`, at its minimum size, fits whole in the available area of its

@@ -105,8 +105,11 @@ bool restoreFromMaximised(const XSession& session, qulonglong window) {
 
 // The frame of the restored `window` once it stands still on the desk: under load a window the
 // window manager frames late stands off it for a moment. Where it stands when it never lies there.
+// Qt rounds the desk's size at 150 % up to a whole number of its own pixels: a border may pass
+// the desk's right and bottom by one.
 QRect restoredFrame(const XSession& session, qulonglong window) {
-  session.settledPlace(window, [&](QRect) { return XSession::kDesk.contains(session.frame(window)); });
+  const QRect desk = XSession::kDesk.adjusted(0, 0, 1, 1);
+  session.settledPlace(window, [&](QRect) { return desk.contains(session.frame(window)); });
   return session.frame(window);
 }
 
@@ -218,13 +221,11 @@ TEST_P(DrawScreenSizes, RestoredAtEveryScaleTheScreenLiesOnTheDesk) {
     ASSERT_TRUE(drawScreen) << "at " << scale.toStdString();
     session.stillPicture(XSession::kDesk);
     ASSERT_TRUE(restoreFromMaximised(session, drawScreen)) << "at " << scale.toStdString();
-    session.settledPlace(drawScreen, [](QRect) { return true; });
-    const QRect frame = session.frame(drawScreen);
+    const QRect frame = restoredFrame(session, drawScreen);
     session.keepScreenshot(
         QStringLiteral("draw-screen-restored-%1-%2.png").arg(QLatin1String(game.name), scale));
     EXPECT_GE(frame.top(), 0) << "the title bar above the desk at " << scale.toStdString();
     EXPECT_GE(frame.left(), 0) << "at " << scale.toStdString();
-    // Qt rounds the desk's size at 150 % to a whole number of its own pixels: a border may pass it by one.
     EXPECT_LE(frame.right(), XSession::kDesk.right() + 1) << "at " << scale.toStdString();
     EXPECT_LE(frame.bottom(), XSession::kDesk.bottom() + 1) << "at " << scale.toStdString();
   }

@@ -383,7 +383,6 @@ void TfrmMain::PnlContOuvResize() {
 void TfrmMain::choisirDisposition(int layout) {
   EcrireAffBtnStdMen(static_cast<CommandLayout>(layout));
   AppliqueAffBtnStdMen();
-  fitToItsScreen();
   FormResize();
 }
 
@@ -399,7 +398,6 @@ void TfrmMain::ChkBxCdeGaucheClick() {
 void TfrmMain::ChkBxCdeHautClick() {
   shell::settings::TopCommandBar.write(ChkBxCdeHaut->isChecked());
   spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
-  fitToItsScreen();
 }
 
 void TfrmMain::BtnChangerDpiRectClick() { services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text()); }

@@ -36,7 +36,6 @@
 #include <QWidgetAction>
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace {
@@ -335,61 +334,33 @@ QWidget* TfrmMain::buildRibbon() {
 }
 
 void TfrmMain::layOutForItsScreen() {
-  fitToItsScreen();
-  const QSize room = shell::windows::roomOnItsScreen(*this);
-  if (room.isEmpty()) return;
-  // The home panel's four columns take room from the game list where they would not fit beside it.
-  auto* splitter = control<QSplitter>("sSplitter1");
-  const QMargins centreMargins = control<QWidget>("PnlCentre")->layout()->contentsMargins();
-  if (PnlBlocOuv_->minimumSizeHint().width() >
-      room.width() - kGameListWidth - splitter->handleWidth() - centreMargins.left() - centreMargins.right())
-    splitter->setSizes({0, room.width()});
-}
-
-void TfrmMain::fitToItsScreen() {
   const QSize room = shell::windows::roomOnItsScreen(*this);
   if (room.isEmpty()) return;
   const std::tuple<const char*, const char*, QStyle::StandardPixmap> folds[] = {
       {"GrpCadres", "framesButton", QStyle::SP_FileDialogDetailedView},
       {"GrpTypeCommande", "commandLayoutButton", QStyle::SP_FileDialogListView}};
   for (const auto& [group, button, icon] : folds) {
-    if (findChild<QToolButton*>(QString::fromLatin1(button))) continue; // folded already
     measureAfresh(*this);
     if (minimumSizeHint().width() > room.width()) foldIntoMenu(control<QGroupBox>(group), button, icon);
   }
-  // Where the window is too tall, these give way in turn until it fits: the standard layout's
-  // groups stand closer and its large buttons take their natural height, the top selection
-  // bar's buttons take smaller pictures, then the large buttons too.
-  const auto smallerPictures = [](QWidget& holder) {
-    for (QAbstractButton* button : holder.findChildren<QAbstractButton*>())
-      button->setIconSize({24, 24});
-  };
-  const std::function<void()> givingWay[] = {
-      [this] {
-        AncPanelClss->layout()->setContentsMargins(6, 6, 6, 6);
-        AncPanelClss->layout()->setSpacing(6);
-        for (QGroupBox* group : AncPanelClss->findChildren<QGroupBox*>()) {
-          group->layout()->setContentsMargins(6, 2, 6, 4);
-          group->layout()->setSpacing(4);
-        }
-        for (QPushButton* button : AncPanelClss->findChildren<QPushButton*>())
-          button->setMinimumHeight(0);
-      },
-      [this, smallerPictures] {
-        if (spnlPanelCentreHt->isHidden()) return;
-        smallerPictures(*spnlPanelCentreHt);
-        spnlPanelCentreHt->setMinimumHeight(0);
-        spnlPanelCentreHt->setMaximumHeight(QWIDGETSIZE_MAX);
-        measureAfresh(*this);
-        spnlPanelCentreHt->setFixedHeight(spnlPanelCentreHt->minimumSizeHint().height());
-      },
-      [this, smallerPictures] { smallerPictures(*AncPanelClss); }};
+  // The home panel's four columns take room from the game list where they would not fit beside it.
+  auto* splitter = control<QSplitter>("sSplitter1");
+  const QMargins centreMargins = control<QWidget>("PnlCentre")->layout()->contentsMargins();
+  if (PnlBlocOuv_->minimumSizeHint().width() >
+      room.width() - kGameListWidth - splitter->handleWidth() - centreMargins.left() - centreMargins.right())
+    splitter->setSizes({0, room.width()});
   // The standard layout is measured as it would show, whichever layout shows now.
   shell::windows::sizeStackToPage(*PnlCentre, AncPanelClss);
-  for (const std::function<void()>& giveWay : givingWay) {
-    measureAfresh(*this);
-    if (minimumSizeHint().height() <= room.height()) break;
-    giveWay();
+  measureAfresh(*this);
+  if (minimumSizeHint().height() > room.height()) {
+    AncPanelClss->layout()->setContentsMargins(6, 6, 6, 6);
+    AncPanelClss->layout()->setSpacing(6);
+    for (QGroupBox* group : AncPanelClss->findChildren<QGroupBox*>()) {
+      group->layout()->setContentsMargins(6, 2, 6, 4);
+      group->layout()->setSpacing(4);
+    }
+    for (QPushButton* button : AncPanelClss->findChildren<QPushButton*>())
+      button->setMinimumHeight(0);
   }
   // The window is left measured as it shows, to be checked against its screen as such.
   shell::windows::sizeStackToPage(*PnlCentre, PnlCentre->currentWidget());

@@ -120,6 +120,19 @@ void chooseNextTheme(const XSession& session) {
   session.key(QStringLiteral("Return"));
 }
 
+// The 75-ball game the test plays made, three cards printed and one put in play in the game
+// file, as its draw needs one; the sample loto game is there already. False when a step failed.
+bool makeGame(const XSession& session, const DrawGame& game) {
+  if (!game.created) return true;
+  if (!createBingoGame(session, QStringLiteral("Bingo Night")) ||
+      !editAndPrintCards(session, 1, 3, session.scratch(QStringLiteral("cards.pdf"))) ||
+      !openDrawPreparation(session, true))
+    return false;
+  session.stillPicture(XSession::kDesk);
+  session.click(kFirstExcludedCard);
+  return clickAndConfirm(session, kIncludeCards);
+}
+
 class DrawScreenSizes : public ::testing::TestWithParam<DrawGame> {};
 
 } // namespace
@@ -132,15 +145,7 @@ TEST_P(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) 
   XSession session;
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(waitForMainWindow(session));
-  if (game.created) {
-    ASSERT_TRUE(createBingoGame(session, QStringLiteral("Bingo Night")));
-    ASSERT_TRUE(editAndPrintCards(session, 1, 3, session.scratch(QStringLiteral("cards.pdf"))));
-    // The card put in play in the game file, as its draw needs one.
-    ASSERT_TRUE(openDrawPreparation(session, true));
-    session.stillPicture(XSession::kDesk);
-    session.click(kFirstExcludedCard);
-    ASSERT_TRUE(clickAndConfirm(session, kIncludeCards));
-  }
+  ASSERT_TRUE(makeGame(session, game));
   const QList<int> opened = boardWidths(session, game, 2);
   ASSERT_EQ(opened.size(), 2);
   EXPECT_GT(opened.first(), 300);
@@ -197,14 +202,7 @@ TEST_P(DrawScreenSizes, RestoredAtEveryScaleTheScreenLiesOnTheDesk) {
   XSession session;
   ASSERT_TRUE(session.started());
   ASSERT_TRUE(waitForMainWindow(session));
-  if (game.created) {
-    ASSERT_TRUE(createBingoGame(session, QStringLiteral("Bingo Night")));
-    ASSERT_TRUE(editAndPrintCards(session, 1, 3, session.scratch(QStringLiteral("cards.pdf"))));
-    ASSERT_TRUE(openDrawPreparation(session, true));
-    session.stillPicture(XSession::kDesk);
-    session.click(kFirstExcludedCard);
-    ASSERT_TRUE(clickAndConfirm(session, kIncludeCards));
-  }
+  ASSERT_TRUE(makeGame(session, game));
   for (const QString& scale : {QStringLiteral("1.25"), QStringLiteral("1.5")}) {
     ASSERT_TRUE(session.restartProgram(scale));
     ASSERT_TRUE(waitForMainWindowAlone(session)) << "at " << scale.toStdString();

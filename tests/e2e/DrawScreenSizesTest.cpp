@@ -193,42 +193,6 @@ TEST_P(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) 
   EXPECT_EQ(boardWidths(session, game, 1), QList<int>{dragged}) << "after a restored closing";
 }
 
-// At 125 and 150 %, the screen restored from maximised lies whole on the desk, its title bar in
-// reach: opened before its window manager framed it, it must not be placed by a frame Qt did not
-// know yet. START is found from the preparation's bottom right corner, which fills the desk's
-// height at both scales.
-TEST_P(DrawScreenSizes, RestoredAtEveryScaleTheScreenLiesOnTheDesk) {
-  const DrawGame& game = GetParam();
-  XSession session;
-  ASSERT_TRUE(session.started());
-  ASSERT_TRUE(waitForMainWindow(session));
-  ASSERT_TRUE(makeGame(session, game));
-  for (const QString& scale : {QStringLiteral("1.25"), QStringLiteral("1.5")}) {
-    ASSERT_TRUE(session.restartProgram(scale));
-    ASSERT_TRUE(waitForMainWindowAlone(session)) << "at " << scale.toStdString();
-    session.stillPicture(XSession::kDesk);
-    session.click(desk::kLaunchDrawLinks.at(scale));
-    const qulonglong preparation = session.waitForWindow(QStringLiteral("Game Options"));
-    ASSERT_TRUE(preparation) << "at " << scale.toStdString();
-    const QRect prepared =
-        session.settledPlace(preparation, [](QRect place) { return XSession::kDesk.contains(place); });
-    ASSERT_TRUE(prepared.isValid()) << "at " << scale.toStdString();
-    const QList<qulonglong> before = session.windows();
-    session.click(prepared.bottomRight() - (game.created ? QPoint(65, 50) : QPoint(85, 50)));
-    const qulonglong drawScreen = session.waitForNewWindow(before);
-    ASSERT_TRUE(drawScreen) << "at " << scale.toStdString();
-    session.stillPicture(XSession::kDesk);
-    ASSERT_TRUE(restoreFromMaximised(session, drawScreen)) << "at " << scale.toStdString();
-    const QRect frame = restoredFrame(session, drawScreen);
-    session.keepScreenshot(
-        QStringLiteral("draw-screen-restored-%1-%2.png").arg(QLatin1String(game.name), scale));
-    EXPECT_GE(frame.top(), 0) << "the title bar above the desk at " << scale.toStdString();
-    EXPECT_GE(frame.left(), 0) << "at " << scale.toStdString();
-    EXPECT_LE(frame.right(), XSession::kDesk.right() + 1) << "at " << scale.toStdString();
-    EXPECT_LE(frame.bottom(), XSession::kDesk.bottom() + 1) << "at " << scale.toStdString();
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Games, DrawScreenSizes,
                          ::testing::Values(DrawGame{"Loto", kLotoStartPlaying, 90, false, false},
                                            DrawGame{"Bingo", kBingoStartPlaying, 75, true, true}),

@@ -34,7 +34,6 @@ struct ScaledPlace {
 constexpr ScaledPlace kCreateCardsLinks{kCreateCardsLink, {711, 402}, {760, 541}};
 constexpr ScaledPlace kReprintLinks{kReprintLink, {713, 430}, {771, 576}};
 constexpr ScaledPlace kPlayButtons{{440, 116}, {549, 140}, {660, 160}}; // "Play" on the ribbon
-constexpr ScaledPlace kLaunchDrawLinks{kLaunchDrawLink, {1146, 420}, {1200, 549}};
 } // namespace desk
 
 // The sample loto game, START in its draw preparation and "Multi-Screen" on its draw screen.

@@ -10,6 +10,7 @@
 #include "models/ModelInstaller.h"
 #include "models/windows/AABPresCart.h"
 #include "platform/RecordFile.h"
+#include "shell/Settings.h"
 #include "shell/Themes.h"
 #include "shell/windows/AppTheme.h"
 #include "shell/windows/ScreenFit.h"
@@ -19,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -285,11 +288,11 @@ QStringList mainWindowFaults(const char* language,
     for (QAbstractButton* layout : layouts(main))
       states.push_back([layout] { layout->click(); });
     faults << walk(main, name, states) << scrollingOf(main, name);
-    // The home panel places its block of four columns itself, in the layout it opens with.
+    // The home panel places its block of four columns itself, in the layout the walk leaves.
     main.show();
     QApplication::processEvents();
     const QWidget* block = main.findChild<QWidget*>(QStringLiteral("PnlBlocOuv"));
-    if (!block->parentWidget()->rect().contains(block->geometry()))
+    if (block->isVisible() && !block->parentWidget()->rect().contains(block->geometry()))
       faults << QStringLiteral("%1: home panel's columns %2x%3 at %4,%5 out of %6x%7")
                     .arg(name)
                     .arg(block->width())
@@ -314,13 +317,45 @@ TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlWithoutScrolling) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-// The same with the standard layout's large buttons, and in French, whose ribbon is wider.
+// The same with the standard layout's large buttons, and in French, whose ribbon is wider; then
+// with the top selection bar, turned on as the window runs and in the window opened after.
 TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlInEveryLanguageAndLayout) {
   QStringList faults;
-  for (const char* language : {"Eng", "Frc"})
+  for (const char* language : {"Eng", "Frc"}) {
     faults << mainWindowFaults(language, [](TfrmMain& main) {
       return std::vector<QAbstractButton*>{main.RbtBtnsAffStandard, main.RbtBtnsAffMenus,
                                            main.RbtnIntermediaire};
     });
+    faults << mainWindowFaults(language, [](TfrmMain& main) {
+      return std::vector<QAbstractButton*>{main.RbtBtnsAffStandard, main.ChkBxCdeHaut};
+    });
+    faults << mainWindowFaults(language, [](TfrmMain&) { return std::vector<QAbstractButton*>{}; });
+    shell::settings::TopCommandBar.write(false);
+  }
   EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A larger screen font chosen as the main window runs, then the standard layout of its commands:
+// where the window opened with that font fits its screen, so does this one.
+TEST_F(WindowsFitTest, TheMainWindowFitsAScreenFontChosenAsItRuns) {
+  TempFolder itsHome;
+  ShellServices inEnglish{"Eng", "ZWK", itsHome.path()};
+  AppWindowOpeners itsOpeners{inEnglish, nullptr};
+  const auto faultsIn = [](TfrmMain& main) {
+    main.show();
+    QStringList faults = faultsOf(main, QStringLiteral("main")) << scrollingOf(main, QStringLiteral("main"));
+    main.hide();
+    return faults;
+  };
+  QStringList chosenAsItRuns, openedWith;
+  withMainWindow(inEnglish, itsOpeners, [&](TfrmMain& main) {
+    main.show();
+    main.SpnTaillePolice->setValue(11);
+    main.RbtBtnsAffStandard->click();
+    chosenAsItRuns = faultsIn(main);
+  });
+  withMainWindow(inEnglish, itsOpeners, [&](TfrmMain& main) { openedWith = faultsIn(main); });
+  if (!openedWith.isEmpty())
+    GTEST_SKIP() << "no room for that font: " << openedWith.join(u'\n').toStdString();
+  EXPECT_TRUE(chosenAsItRuns.isEmpty()) << chosenAsItRuns.join(u'\n').toStdString();
 }

@@ -383,6 +383,7 @@ void TfrmMain::PnlContOuvResize() {
 void TfrmMain::choisirDisposition(int layout) {
   EcrireAffBtnStdMen(static_cast<CommandLayout>(layout));
   AppliqueAffBtnStdMen();
+  fitToItsScreen();
   FormResize();
 }
 
@@ -398,6 +399,7 @@ void TfrmMain::ChkBxCdeGaucheClick() {
 void TfrmMain::ChkBxCdeHautClick() {
   shell::settings::TopCommandBar.write(ChkBxCdeHaut->isChecked());
   spnlPanelCentreHt->setVisible(ChkBxCdeHaut->isChecked());
+  fitToItsScreen();
 }
 
 void TfrmMain::BtnChangerDpiRectClick() { services_.DPI_INT = CorrectifDpi(EdtCorrectifDpi->text()); }

@@ -205,8 +205,13 @@ private:
   void buildMenus();
   // On a screen too small for the usual layout (a 1366x768 laptop at 150 %) every control still
   // shows without scrolling: the Display tab's groups that make it too wide fold into buttons
-  // with menus, and the standard layout's large buttons and groups stand closer.
+  // with menus; where it is too tall, the standard layout's large buttons and groups stand
+  // closer, then the top selection bar and those buttons take smaller pictures. The home
+  // panel's columns take room from the game list.
   void layOutForItsScreen();
+  // The folding and tightening of layOutForItsScreen alone, run again when the top selection
+  // bar or the layout changes: it only ever folds and tightens further.
+  void fitToItsScreen();
   void connectCommands();
   // Runs `handler` on a click of every named button or menu entry.
   void wire(std::initializer_list<const char*> places, void (TfrmMain::*handler)());

@@ -36,6 +36,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -108,6 +109,14 @@ void foldIntoMenu(QGroupBox* group, const char* name, QStyle::StandardPixmap ico
   holder->setDefaultWidget(group);
   menu->addAction(holder);
   button->setMenu(menu);
+}
+
+// The room the main window's content has on its screen: no more than the window itself. Once
+// shown, its window manager may tell a frame thinner than the one reckoned as the window was sized
+// and kept to its screen, but the window takes none of the room that frees by itself; maximised,
+// it is the room its manager gave.
+QSize mainWindowRoom(const QWidget& window) {
+  return shell::windows::roomOnItsScreen(window).boundedTo(window.size());
 }
 
 // Measures every size of `window` again, with the captions, font and style it now has: until it
@@ -334,33 +343,61 @@ QWidget* TfrmMain::buildRibbon() {
 }
 
 void TfrmMain::layOutForItsScreen() {
-  const QSize room = shell::windows::roomOnItsScreen(*this);
+  fitToItsScreen();
+  const QSize room = mainWindowRoom(*this);
   if (room.isEmpty()) return;
-  const std::tuple<const char*, const char*, QStyle::StandardPixmap> folds[] = {
-      {"GrpCadres", "framesButton", QStyle::SP_FileDialogDetailedView},
-      {"GrpTypeCommande", "commandLayoutButton", QStyle::SP_FileDialogListView}};
-  for (const auto& [group, button, icon] : folds) {
-    measureAfresh(*this);
-    if (minimumSizeHint().width() > room.width()) foldIntoMenu(control<QGroupBox>(group), button, icon);
-  }
   // The home panel's four columns take room from the game list where they would not fit beside it.
   auto* splitter = control<QSplitter>("sSplitter1");
   const QMargins centreMargins = control<QWidget>("PnlCentre")->layout()->contentsMargins();
   if (PnlBlocOuv_->minimumSizeHint().width() >
       room.width() - kGameListWidth - splitter->handleWidth() - centreMargins.left() - centreMargins.right())
     splitter->setSizes({0, room.width()});
+}
+
+void TfrmMain::fitToItsScreen() {
+  const QSize room = mainWindowRoom(*this);
+  if (room.isEmpty()) return;
+  const std::tuple<const char*, const char*, QStyle::StandardPixmap> folds[] = {
+      {"GrpCadres", "framesButton", QStyle::SP_FileDialogDetailedView},
+      {"GrpTypeCommande", "commandLayoutButton", QStyle::SP_FileDialogListView}};
+  for (const auto& [group, button, icon] : folds) {
+    if (findChild<QToolButton*>(QString::fromLatin1(button))) continue; // folded already
+    measureAfresh(*this);
+    if (minimumSizeHint().width() > room.width()) foldIntoMenu(control<QGroupBox>(group), button, icon);
+  }
+  // Where the window is too tall, these give way in turn until it fits: the standard layout's
+  // groups stand closer and its large buttons take their natural height, the top selection
+  // bar's buttons take smaller pictures, then the large buttons too.
+  const auto smallerPictures = [](QWidget& holder) {
+    for (QAbstractButton* button : holder.findChildren<QAbstractButton*>())
+      button->setIconSize({24, 24});
+  };
+  const std::function<void()> givingWay[] = {
+      [this] {
+        AncPanelClss->layout()->setContentsMargins(6, 6, 6, 6);
+        AncPanelClss->layout()->setSpacing(6);
+        for (QGroupBox* group : AncPanelClss->findChildren<QGroupBox*>()) {
+          group->layout()->setContentsMargins(6, 2, 6, 4);
+          group->layout()->setSpacing(4);
+        }
+        for (QPushButton* button : AncPanelClss->findChildren<QPushButton*>())
+          button->setMinimumHeight(0);
+      },
+      [this, smallerPictures] {
+        if (spnlPanelCentreHt->isHidden()) return;
+        smallerPictures(*spnlPanelCentreHt);
+        spnlPanelCentreHt->setMinimumHeight(0);
+        spnlPanelCentreHt->setMaximumHeight(QWIDGETSIZE_MAX);
+        measureAfresh(*this);
+        spnlPanelCentreHt->setFixedHeight(spnlPanelCentreHt->minimumSizeHint().height());
+      },
+      [this, smallerPictures] { smallerPictures(*AncPanelClss); }};
   // The standard layout is measured as it would show, whichever layout shows now.
   shell::windows::sizeStackToPage(*PnlCentre, AncPanelClss);
-  measureAfresh(*this);
-  if (minimumSizeHint().height() > room.height()) {
-    AncPanelClss->layout()->setContentsMargins(6, 6, 6, 6);
-    AncPanelClss->layout()->setSpacing(6);
-    for (QGroupBox* group : AncPanelClss->findChildren<QGroupBox*>()) {
-      group->layout()->setContentsMargins(6, 2, 6, 4);
-      group->layout()->setSpacing(4);
-    }
-    for (QPushButton* button : AncPanelClss->findChildren<QPushButton*>())
-      button->setMinimumHeight(0);
+  for (const std::function<void()>& giveWay : givingWay) {
+    measureAfresh(*this);
+    if (minimumSizeHint().height() <= room.height()) break;
+    giveWay();
   }
   // The window is left measured as it shows, to be checked against its screen as such.
   shell::windows::sizeStackToPage(*PnlCentre, PnlCentre->currentWidget());

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 using e2e::fileText;
 using e2e::startProcess;
 using e2e::stopProcess;
@@ -30,6 +32,32 @@ QString xwaylandKey(const QString& runtime) {
   return keys.isEmpty() ? QString() : runtime + QLatin1Char('/') + keys.first();
 }
 
+// Mutter's stored display configuration (its monitors.xml) with its two dummy outputs, "LVDS1"
+// at `first` at the hall's scale and "LVDS2" at `second` at scale 1, the primary one.
+bool writeMonitors(const QString& path, const QRect& first, const QRect& second) {
+  const auto output = [](int number, const QRect& at, int scale, bool primary) {
+    return QStringLiteral("<logicalmonitor><x>%1</x><y>%2</y><scale>%3</scale><primary>%4</primary>"
+                          "<monitor><monitorspec><connector>LVDS%5</connector>"
+                          "<vendor>MetaProducts Inc.</vendor><product>MetaMonitor</product>"
+                          "<serial>0xC0FFEE-%5</serial></monitorspec>"
+                          "<mode><width>%6</width><height>%7</height><rate>60.000</rate></mode>"
+                          "</monitor></logicalmonitor>")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(scale)
+        .arg(primary ? QStringLiteral("yes") : QStringLiteral("no"))
+        .arg(number)
+        .arg(at.width())
+        .arg(at.height());
+  };
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write((QStringLiteral("<monitors version=\"2\"><configuration>") +
+                     output(1, first, MutterSession::kHallScale, false) + output(2, second, 1, true) +
+                     QStringLiteral("</configuration></monitors>"))
+                        .toUtf8()) > 0;
+}
+
 } // namespace
 
 bool MutterSession::gnomeShell() {
@@ -37,7 +65,11 @@ bool MutterSession::gnomeShell() {
 }
 
 MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide hallSide)
-    : desk_(hallSide == HallSide::Right ? kDesk : kHall) {
+    : hallSide_(hallSide), desk_(hallSide == HallSide::Right  ? kDesk
+                                 : hallSide == HallSide::Left ? kHall
+                                                              : kDesk.translated(0, kDesk.height())),
+      hall_(hallSide == HallSide::Right ? kHall : QRect(QPoint(), kHall.size())),
+      screen_(XSession::Contents::BareServer, QStringLiteral(PELLANDRA_PROGRAM), {}, hallSide) {
   const bool native = program == Program::Native;
   logFile_ = screen_.scratch(QStringLiteral("mutter.log"));
   const QString socket = QStringLiteral("pellandra-e2e");
@@ -50,6 +82,13 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
   environment.insert(QStringLiteral("MUTTER_DEBUG_NUM_DUMMY_MONITORS"), QStringLiteral("2"));
   environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MONITOR_SCALES"),
                      hallSide == HallSide::Right ? QStringLiteral("1,2") : QStringLiteral("2,1"));
+  // Mutter lays its dummy outputs side by side; it takes the hall above the desk from the
+  // profile's stored configuration, which keeps the hall's scale 2 (its display configuration
+  // call takes scale 2 for a 1366x768 output from nobody).
+  if (hallSide == HallSide::Above &&
+      !writeMonitors(environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/monitors.xml"),
+                     hall_, desk_))
+    return;
   environment.insert(QStringLiteral("MUTTER_VERBOSE"), QStringLiteral("1"));
   environment.insert(QStringLiteral("MUTTER_DEBUG"), QStringLiteral("placement,window-state"));
   // The test's keys are taps, never held. Mutter's clients repeat a key by their own clock from
@@ -91,7 +130,7 @@ MutterSession::MutterSession(QPoint pointerAtStart, Program program, HallSide ha
     busCall(QStringLiteral("/org/gnome/Shell"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
             {QStringLiteral("org.gnome.Shell"), QStringLiteral("OverviewActive"), QStringLiteral("<false>")});
   screen_.point(pointerAtStart);
-  backgrounds_ = screen_.stillPicture(kOutputs);
+  backgrounds_ = screen_.stillPicture(outputs());
   environment = screen_.programEnvironment();
   if (native) {
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
@@ -228,7 +267,7 @@ bool MutterSession::waitUntilGone(const QString& id, int timeoutMs) const {
 
 void MutterSession::waitUntilDeskStill(int timeoutMs) const { screen_.stillPicture(desk_, timeoutMs); }
 
-void MutterSession::waitUntilStill(int timeoutMs) const { screen_.stillPicture(kOutputs, timeoutMs); }
+void MutterSession::waitUntilStill(int timeoutMs) const { screen_.stillPicture(outputs(), timeoutMs); }
 
 bool MutterSession::waitUntilProgramShows() const {
   // A window shows far more than the pointer changing its shape over the backgrounds.
@@ -238,7 +277,7 @@ bool MutterSession::waitUntilProgramShows() const {
           [&] {
             const QList<Placed> placed = windows();
             return placed.size() > 1 && gone(placed.first().id) &&
-                   e2e::meanDifference(screenshot().copy(kOutputs), backgrounds_) > kWindowShown;
+                   e2e::meanDifference(screenshot().copy(outputs()), backgrounds_) > kWindowShown;
           },
           60000))
     return false;
@@ -249,7 +288,7 @@ bool MutterSession::waitUntilProgramShows() const {
 bool MutterSession::waitUntilDeskCovered() const {
   // Along the desk's edges a window covering it leaves hardly a pixel of the background as it was.
   const auto covered = [this] {
-    const QImage now = screenshot().copy(kOutputs);
+    const QImage now = screenshot().copy(outputs());
     int same = 0, all = 0;
     const auto look = [&](int x, int y) {
       ++all;
@@ -318,9 +357,13 @@ QString MutterSession::busCall(const QString& objectPath, const QString& method,
 
 QRect MutterSession::belowTopBar(const QRect& area) const {
   if (!gnomeShell()) return area;
-  // 32 points high, at the first output's scale.
-  const int height = desk_ == kDesk ? 32 : 32 * kHallScale;
-  return area.intersected(QRect(0, height, kOutputs.width(), kOutputs.height() - height));
+  // 32 points high, at the primary output's scale.
+  const bool hallPrimary = hallSide_ == HallSide::Left;
+  const QRect primary = hallPrimary ? hall_ : desk_;
+  const QRect topBar(primary.topLeft(), QSize(primary.width(), 32 * (hallPrimary ? kHallScale : 1)));
+  QRect below = area;
+  if (below.intersects(topBar)) below.setTop(std::max(below.top(), topBar.bottom() + 1));
+  return below;
 }
 
 void MutterSession::click(QPoint at) const {

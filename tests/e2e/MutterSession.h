@@ -13,7 +13,8 @@
 #include <optional>
 
 // The hall's desk on GNOME: mutter nested on a bare X server of the test's own, with two 1366x768
-// outputs side by side, the desk at scale 1 and the hall at scale 2 (a 4K-like screen), and the
+// outputs side by side or one above the other, the desk at scale 1 and the hall at scale 2 (a
+// 4K-like screen), and the
 // real program on it natively or through mutter's Xwayland. Mutter draws both outputs in one window of that
 // server: xdotool's pointer and keys there reach the program as a person's would, and the server's screen
 // shows both outputs at their pixels. Mutter's own log says where it put each window and in what state.
@@ -25,11 +26,11 @@ public:
   // In the bare server's pixels, which are mutter's coordinates: it lays out outputs by their pixels.
   static constexpr QRect kDesk{0, 0, 1366, 768};
   static constexpr QRect kHall{1366, 0, 1366, 768};
-  static constexpr QRect kOutputs{0, 0, 2732, 768}; // both, as mutter draws them
   static constexpr int kHallScale = 2;
-  // Where the hall's output stands beside the desk's: on its right, or on its left, where it is
-  // mutter's first output and the desk lies at kHall's place.
-  enum class HallSide { Right, Left };
+  // Where the hall's output stands: right of the desk's (kDesk and kHall), or left of it or above
+  // it, where it is mutter's first output, at 0,0, and the desk right of it or below it. The desk
+  // is the primary output, but beside a hall on its left, which mutter makes primary as the first.
+  using HallSide = XSession::HallSide;
 
   // A window as mutter's log last placed it.
   struct Placed {
@@ -54,8 +55,8 @@ public:
 
   bool started() const { return program_ && program_->state() == QProcess::Running; }
   QRect desk() const { return desk_; }
-  QRect hall() const { return desk_ == kDesk ? kHall : kDesk; }
-  // The part of `area` below GNOME Shell's top bar, which stands along the top of the first
+  QRect hall() const { return hall_; }
+  // The part of `area` below GNOME Shell's top bar, which stands along the top of the primary
   // output and whose clock changes each minute; all of it under mutter.
   QRect belowTopBar(const QRect& area) const;
   // Mutter's log of where it placed windows and in what state, then what the program wrote,
@@ -115,9 +116,13 @@ private:
   // longer id ("Unmanaging W61").
   bool logged(const QString& event, const QString& id) const;
 
-  XSession screen_{XSession::Contents::BareServer};
+  // Both outputs, as mutter draws them.
+  QRect outputs() const { return desk_.united(hall_); }
+
+  HallSide hallSide_;
+  QRect desk_, hall_;
+  XSession screen_; // a screen large enough for both outputs
   std::unique_ptr<QProcess> compositor_, program_;
   QString logFile_;
-  QRect desk_ = kDesk;
   QImage backgrounds_; // both outputs before the program starts
 };

@@ -409,11 +409,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, HallOnGnome,
 
 namespace {
 
-// START PLAYING with the hall on the left, from the desk's corner.
-constexpr QPoint kGnomeHallLeftStartPlaying{855, 633};
-// Less than the draw preparation (about 930x670 at the desk's scale) and the draw screen's close
-// question (about 310x160) take as they show; more than the pointer's hover over the draw link.
-constexpr QSize kGnomePreparationShown{800, 600}, kGnomeQuestionShown{280, 140};
+// Less than the draw preparation and Reprint (about 930x670 at the desk's scale), Card creation
+// (about 650x550) and the draw screen's close question (about 310x160) take as they show; more
+// than the pointer's hover over a link.
+constexpr QSize kGnomePreparationShown{800, 600}, kGnomeCardCreationShown{560, 440},
+    kGnomeQuestionShown{280, 140};
+// The main window's Card creation and Reprint links, natively maximised on the desk.
+constexpr QPoint kGnomeCreateCardsLink{651, 363}, kGnomeReprintLink{653, 385};
 
 // The part of `area` where `now` differs from `before`, in the screen's pixels; empty when none.
 QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& area) {
@@ -441,10 +443,12 @@ void opensWholeOnDesk(const MutterSession& session, QSize shown, const std::func
   const auto showsWell = [&] {
     const QImage now = session.screenshot();
     const QRect onHall = gnomeChangedPart(before, now, session.belowTopBar(session.hall()));
-    EXPECT_TRUE(onHall.isEmpty()) << "the window shows on the hall: " << onHall.x() << "," << onHall.y()
-                                  << " " << onHall.width() << "x" << onHall.height();
+    if (!shownOnHall) {
+      EXPECT_TRUE(onHall.isEmpty()) << "the window shows on the hall: " << onHall.x() << "," << onHall.y()
+                                    << " " << onHall.width() << "x" << onHall.height();
+    }
     if (!onHall.isEmpty() && !std::exchange(shownOnHall, true))
-      XSession::keepPicture(now, QStringLiteral("gnome-hall-left-on-the-hall.png"));
+      XSession::keepPicture(now, QStringLiteral("gnome-window-on-the-hall.png"));
     const QRect part = gnomeChangedPart(before, now, desk);
     EXPECT_TRUE(part.isEmpty() || screenEdges.contains(part))
         << "the window is cut by the screen's edges: " << part.x() << "," << part.y() << " " << part.width()
@@ -479,8 +483,9 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
                                            [&] { session.click(onDesk(kGnomeNative.launchDraw)); }));
   session.waitUntilDeskStill();
   session.keepScreenshot(QStringLiteral("gnome-hall-left-preparation.png"));
-  // START PLAYING where it stands: mutter keeps the draw preparation in the desk's top-left corner.
-  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeHallLeftStartPlaying)));
+  // START PLAYING where it stands with the hall on the right: mutter places the draw preparation
+  // alike on the desk, as it comes at the desk's size.
+  ASSERT_NO_FATAL_FAILURE(openFromDesk(session, onDesk(kGnomeNative.startPlaying)));
   // Closing the draw screen asks first; Escape answers No.
   ASSERT_NO_FATAL_FAILURE(
       opensWholeOnDesk(session, kGnomeQuestionShown, [&] { session.key(QStringLiteral("alt+F4")); }));
@@ -491,6 +496,42 @@ TEST(HallLeftOnGnome, WindowsOpenWholeOnTheDesk) {
   EXPECT_TRUE(resized.isEmpty()) << "mutter resized as it placed: "
                                  << resized.join(QStringLiteral(", ")).toStdString();
   session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(session.started()) << "the program ended";
+}
+
+// The hall's output above the desk at scale 2, mutter's first output, at 0,0: Card creation,
+// Reprint and the draw preparation, opened from the main window, open whole on the desk at its
+// scale from their first frame and at their own size (mutter takes a new window at the hall's
+// scale until it has placed it). Each is closed by Escape before the next opens.
+TEST(HallAboveOnGnome, WindowsOpenWholeOnTheDesk) {
+  MutterSession session(MutterSession::kDesk.translated(0, MutterSession::kDesk.height()).topLeft() +
+                            kGnomeEmptyMain,
+                        MutterSession::Program::Native, MutterSession::HallSide::Above);
+  const auto onDesk = [&](QPoint point) { return session.desk().topLeft() + point; };
+  ASSERT_TRUE(session.started()) << session.log().toStdString();
+  ASSERT_TRUE(session.waitUntilProgramShows()) << session.log().toStdString();
+  ASSERT_TRUE(session.waitUntilDeskCovered()) << "the main window never filled the desk";
+  session.click(onDesk(kGnomeEmptyMain));
+  struct Opened {
+    const char* name;
+    QPoint link;
+    QSize shown;
+  };
+  for (const Opened& window : {Opened{"card-creation", kGnomeCreateCardsLink, kGnomeCardCreationShown},
+                               Opened{"reprint", kGnomeReprintLink, kGnomePreparationShown},
+                               Opened{"draw-preparation", kGnomeNative.launchDraw, kGnomePreparationShown}}) {
+    SCOPED_TRACE(window.name);
+    const QList<GnomePlaced> before = session.windows();
+    ASSERT_NO_FATAL_FAILURE(
+        opensWholeOnDesk(session, window.shown, [&] { session.click(onDesk(window.link)); }));
+    session.waitUntilDeskStill();
+    session.keepScreenshot(QStringLiteral("gnome-hall-above-%1.png").arg(QLatin1String(window.name)));
+    const QList<GnomePlaced> opened = session.windows();
+    session.key(QStringLiteral("Escape"));
+    for (qsizetype i = before.size(); i < opened.size(); ++i)
+      ASSERT_TRUE(session.waitUntilGone(opened.at(i).id)) << "Escape left " << window.name << " open";
+    session.waitUntilDeskStill();
+  }
   EXPECT_TRUE(session.started()) << "the program ended";
 }
 

@@ -92,6 +92,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         widget->isWindow() && ((event->type() == QEvent::Show && !event->spontaneous()) ||
                                (widget->parentWidget() && !widget->testAttribute(Qt::WA_WState_Created))))
       openOnItsMonitor(*widget);
+  // Once the window has readied itself to show, before Qt shows it.
+  if (event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(receiver);
+    const bool delivered = deliver(receiver, event);
+    openSmallForTheFirstScale(*widget);
+    return delivered;
+  }
   // Before it is drawn, so that the compositor has it as it places the window.
   if (event->type() == QEvent::Expose && receiver->isWindowType())
     tellLargestSizeWithFrame(*static_cast<QWindow*>(receiver));

@@ -1,5 +1,6 @@
 #pragma once
 
+class QWidget;
 class QWindow;
 
 namespace platform {
@@ -12,5 +13,15 @@ namespace platform {
 // its largest size with the frame. Windows off Wayland, without a frame or a largest size, and
 // windows that are no widget's are left alone.
 void tellLargestSizeWithFrame(QWindow& window);
+
+// Mutter 43 takes a new Wayland window's first frame at the scale of the output at the desktop's
+// 0,0 before it places the window. Where that output's scale is larger than that of the monitor
+// the window opens on (a 200 % hall above or left of the desk), the window is enlarged so;
+// enlarged beyond its monitor's free area, it is pushed onto the output at 0,0 and keeps that
+// scale, drawn twice too large across both monitors. Such a window (a dialog or main window about
+// to show, natively on Wayland) comes first at a size that fits its monitor even so, its controls
+// squeezed, and takes back its own size and least size once the compositor has shown it and given
+// it the keyboard, or as it is hidden: it has the squeezed size only until it is shown.
+void openSmallForTheFirstScale(QWidget& window);
 
 } // namespace platform

@@ -414,8 +414,13 @@ namespace {
 // than the pointer's hover over a link.
 constexpr QSize kGnomePreparationShown{800, 600}, kGnomeCardCreationShown{560, 440},
     kGnomeQuestionShown{280, 140};
-// The main window's Card creation and Reprint links, natively maximised on the desk.
-constexpr QPoint kGnomeCreateCardsLink{651, 363}, kGnomeReprintLink{653, 385};
+// The main window's Card creation and Reprint links, natively maximised on the desk, and under
+// GNOME Shell, whose top bar then stands on the desk, the primary output.
+struct GnomeCardLinks {
+  QPoint createCards, reprint;
+};
+constexpr GnomeCardLinks kGnomeCardLinks{{651, 363}, {653, 385}},
+    kGnomeShellCardLinks{{651, 387}, {653, 409}};
 
 // The part of `area` where `now` differs from `before`, in the screen's pixels; empty when none.
 QRect gnomeChangedPart(const QImage& before, const QImage& now, const QRect& area) {
@@ -517,9 +522,11 @@ TEST(HallAboveOnGnome, WindowsOpenWholeOnTheDesk) {
     QPoint link;
     QSize shown;
   };
-  for (const Opened& window : {Opened{"card-creation", kGnomeCreateCardsLink, kGnomeCardCreationShown},
-                               Opened{"reprint", kGnomeReprintLink, kGnomePreparationShown},
-                               Opened{"draw-preparation", kGnomeNative.launchDraw, kGnomePreparationShown}}) {
+  const GnomeCardLinks& links = MutterSession::gnomeShell() ? kGnomeShellCardLinks : kGnomeCardLinks;
+  for (const Opened& window :
+       {Opened{"card-creation", links.createCards, kGnomeCardCreationShown},
+        Opened{"reprint", links.reprint, kGnomePreparationShown},
+        Opened{"draw-preparation", gnomeNativePlaces().launchDraw, kGnomePreparationShown}}) {
     SCOPED_TRACE(window.name);
     const QList<GnomePlaced> before = session.windows();
     ASSERT_NO_FATAL_FAILURE(

@@ -286,21 +286,23 @@ bool MutterSession::waitUntilProgramShows() const {
 }
 
 bool MutterSession::waitUntilDeskCovered() const {
-  // Along the desk's edges a window covering it leaves hardly a pixel of the background as it was.
-  const auto covered = [this] {
+  // Along the desk's edges a window covering it leaves hardly a pixel of the background as it was;
+  // GNOME Shell's top bar stands over it on the desk's top edge where the desk is its primary output.
+  const QRect desk = belowTopBar(desk_);
+  const auto covered = [this, desk] {
     const QImage now = screenshot().copy(outputs());
     int same = 0, all = 0;
     const auto look = [&](int x, int y) {
       ++all;
       same += now.pixel(x, y) == backgrounds_.pixel(x, y);
     };
-    for (int x = desk_.left(); x <= desk_.right(); x += 2) {
-      look(x, desk_.top() + 1);
-      look(x, desk_.bottom() - 1);
+    for (int x = desk.left(); x <= desk.right(); x += 2) {
+      look(x, desk.top() + 1);
+      look(x, desk.bottom() - 1);
     }
-    for (int y = desk_.top(); y <= desk_.bottom(); y += 2) {
-      look(desk_.left() + 1, y);
-      look(desk_.right() - 1, y);
+    for (int y = desk.top(); y <= desk.bottom(); y += 2) {
+      look(desk.left() + 1, y);
+      look(desk.right() - 1, y);
     }
     return now.size() == backgrounds_.size() && same * 20 < all;
   };

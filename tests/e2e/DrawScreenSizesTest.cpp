@@ -122,6 +122,8 @@ void chooseNextTheme(const XSession& session) {
 
 // The 75-ball game the test plays made, three cards printed and one put in play in the game
 // file, as its draw needs one; the sample loto game is there already. False when a step failed.
+// The preparation is closed at the end, as the organiser does: the program writes the move once
+// its question has gone, and a program ended before would start again with no card in play.
 bool makeGame(const XSession& session, const DrawGame& game) {
   if (!game.created) return true;
   if (!createBingoGame(session, QStringLiteral("Bingo Night")) ||
@@ -130,7 +132,7 @@ bool makeGame(const XSession& session, const DrawGame& game) {
     return false;
   session.stillPicture(XSession::kDesk);
   session.click(kFirstExcludedCard);
-  return clickAndConfirm(session, kIncludeCards);
+  return clickAndConfirm(session, kIncludeCards) && closePreparation(session);
 }
 
 class DrawScreenSizes : public ::testing::TestWithParam<DrawGame> {};

@@ -27,6 +27,26 @@ TEST(ScreenFitTest, OnlyAWindowTooLargeForAScreenOfUnknownRoomOpensMaximised) {
         << c.design.width() << "x" << c.design.height() << " in " << c.room.width() << "x" << c.room.height();
 }
 
+// A window that fills the points Qt rounds a screen to must not pass the monitor's edge: where an
+// edge falls between two pixels, its last point is left out.
+TEST(ScreenFitTest, AnAreaInWholePixelsEndsOnTheMonitor) {
+  const struct {
+    QRect area;
+    QPoint corner;
+    qreal scale;
+    QRect inside;
+  } cases[] = {
+      {{0, 0, 1366, 768}, {}, 1, {0, 0, 1366, 768}},                // nothing rounded
+      {{0, 0, 911, 512}, {}, 1.5, {0, 0, 910, 512}},                // 1366.5 pixels wide, 768 high
+      {{0, 0, 1093, 614}, {}, 1.25, {0, 0, 1092, 613}},             // 1366.25 by 767.5 pixels
+      {{0, 0, 1280, 720}, {}, 1.5, {0, 0, 1280, 720}},              // a 1920x1080 monitor, whole
+      {{1366, 20, 911, 492}, {1366, 0}, 1.5, {1366, 20, 910, 492}}, // a second monitor, a top panel
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::windows::inWholePixels(c.area, c.corner, c.scale), c.inside)
+        << c.area.width() << "x" << c.area.height() << " at " << c.scale;
+}
+
 // A window whose content is taller than its screen is placed at the size it shows at, its content
 // scrolling: made smaller only as it shows, the place asked for its frame would be taken for the
 // place of its content, drawn under a title bar above the screen until it jumps down.

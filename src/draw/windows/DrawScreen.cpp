@@ -249,7 +249,7 @@ void DrawScreen::enableDrawControls(std::initializer_list<QWidget*> controls, bo
 }
 
 void DrawScreen::openMaximised(QSize restored) {
-  const QRect room = shell::windows::contentAreaOnItsScreen(*this);
+  const QRect room = shell::windows::contentAreaInWholePixels(*this);
   setWindowState(windowState() & ~Qt::WindowMaximized);
   resize(restored.boundedTo(room.size()).expandedTo(minimumSize().boundedTo(room.size())));
   // The window is made but not framed yet: it is placed by its contents, which Qt would otherwise

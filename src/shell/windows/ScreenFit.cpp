@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace shell::windows {
@@ -216,6 +217,24 @@ QMargins frameAround(const QWidget& window) {
 QRect contentAreaOnItsScreen(const QWidget& window) {
   const QRect area = screenFitArea(window);
   return area.isEmpty() ? QRect() : area.marginsRemoved(frameAround(window));
+}
+
+QRect inWholePixels(const QRect& area, QPoint corner, qreal scale) {
+  const auto lastPointPast = [scale](int points) {
+    const qreal pixels = points * scale;
+    return std::floor(pixels) == pixels ? 0 : 1;
+  };
+  return area.adjusted(0, 0, -lastPointPast(area.right() + 1 - corner.x()),
+                       -lastPointPast(area.bottom() + 1 - corner.y()));
+}
+
+QRect contentAreaInWholePixels(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  const QRect area = contentAreaOnItsScreen(window);
+  if (!screen || area.isEmpty()) return area;
+  const QRect whole = screenFitArea(window);
+  const QRect wholeInPixels = inWholePixels(whole, screen->geometry().topLeft(), screen->devicePixelRatio());
+  return area.adjusted(0, 0, wholeInPixels.right() - whole.right(), wholeInPixels.bottom() - whole.bottom());
 }
 
 QSize roomOnItsScreen(const QWidget& window) { return contentAreaOnItsScreen(window).size(); }

@@ -26,6 +26,16 @@ QMargins frameAround(const QWidget& window);
 // around the window; empty when there is no screen.
 QRect contentAreaOnItsScreen(const QWidget& window);
 
+// Qt rounds a screen to whole points: at 150 % a 1366-pixel-wide monitor is 911 points, 1366.5
+// pixels, and a window that fills them passes the monitor's edge by one. `area`, on a screen whose
+// top left corner is `corner`, less its last column or row of points where its right or bottom
+// edge does not fall on a whole pixel at `scale`.
+QRect inWholePixels(const QRect& area, QPoint corner, qreal scale);
+
+// contentAreaOnItsScreen with its right and bottom edges on whole pixels: for a window that places
+// itself before its window manager frames it, and whose frame must lie whole on the screen.
+QRect contentAreaInWholePixels(const QWidget& window);
+
 // The room for a window's content on its screen: the size of contentAreaOnItsScreen.
 QSize roomOnItsScreen(const QWidget& window);
 

@@ -14,11 +14,12 @@ namespace {
 // A game's draw screen: how its preparation starts it and how many cells its board has.
 struct DrawGame {
   const char* name;
-  QPoint start; // the preparation's button that opens the draw screen
+  QPoint start; // the preparation's button that opens the draw screen; null: where it shows
   int cells;
   bool created;                 // a 75-ball game the test creates; else the sample loto game
   bool boardLeft;               // the board left of its splitter's handle; else right of it
   const char16_t* scale = u"1"; // the desk's scale, as QT_SCALE_FACTOR gives it
+  bool laptopScales = false;    // restored at 125 and 150 % too
 };
 
 // The 75-ball preparation's first card out of play and the button that puts it in play.
@@ -39,14 +40,44 @@ bool closePreparation(const XSession& session) {
   return true;
 }
 
+// The preparation's START (START PLAYING for a loto game), the lowest and rightmost of its
+// controls, where the preparation shows it once it stands still on the desk: on the diagonal from
+// the corner of its contents, the first point unlike the ground of its margin is the button's
+// edge; a point well inside is clicked. A window drawn late, or laid out again as it grew, shows
+// no ground there yet and is looked at again. Null when it never shows the button.
+QPoint startShown(const XSession& session, qulonglong preparation) {
+  constexpr int kMargin = 2, kFarthestEdge = 60, kInside = 16;
+  QPoint start;
+  XSession::waitUntil([&] {
+    const QRect place =
+        session.settledPlace(preparation, [](QRect place) { return XSession::kDesk.contains(place); });
+    const QImage picture = session.stillPicture(place);
+    if (picture.isNull()) return false;
+    const QPoint corner(picture.width() - 1, picture.height() - 1);
+    const QRgb ground = picture.pixel(corner);
+    if (picture.pixel(kMargin, kMargin) != ground) return false;
+    for (int step = kMargin; step < kFarthestEdge; ++step)
+      if (picture.pixel(corner - QPoint(step, step)) != ground) {
+        if (step == kMargin) return false;
+        start = place.topLeft() + corner - QPoint(step + kInside, step + kInside);
+        return true;
+      }
+    return false;
+  });
+  return start;
+}
+
 // The game's draw screen opened from a new preparation, as from the ribbon's "Play" at every
 // opening; 0 when none came.
 qulonglong openDraw(const XSession& session, const DrawGame& game) {
   if (!closePreparation(session)) return 0;
   session.click(desk::kPlayButtons.at(game.scale));
-  if (!session.waitForWindow(QStringLiteral("Game Options"))) return 0;
+  const qulonglong preparation = session.waitForWindow(QStringLiteral("Game Options"));
+  if (!preparation) return 0;
+  const QPoint start = game.start.isNull() ? startShown(session, preparation) : game.start;
+  if (start.isNull()) return 0;
   const QList<qulonglong> before = session.windows();
-  session.click(game.start);
+  session.click(start);
   return session.waitForNewWindow(before);
 }
 
@@ -105,11 +136,8 @@ bool restoreFromMaximised(const XSession& session, qulonglong window) {
 
 // The frame of the restored `window` once it stands still on the desk: under load a window the
 // window manager frames late stands off it for a moment. Where it stands when it never lies there.
-// Qt rounds the desk's size at 150 % up to a whole number of its own pixels: a border may pass
-// the desk's right and bottom by one.
 QRect restoredFrame(const XSession& session, qulonglong window) {
-  const QRect desk = XSession::kDesk.adjusted(0, 0, 1, 1);
-  session.settledPlace(window, [&](QRect) { return desk.contains(session.frame(window)); });
+  session.settledPlace(window, [&](QRect) { return XSession::kDesk.contains(session.frame(window)); });
   return session.frame(window);
 }
 
@@ -193,11 +221,33 @@ TEST_P(DrawScreenSizes, TheBoardKeepsItsWidthAndTheRestoredScreenLiesOnTheDesk) 
       << "restored, its frame is " << ::testing::PrintToString(frame);
   ASSERT_TRUE(closeDraw(session, drawScreen));
   EXPECT_EQ(boardWidths(session, game, 1), QList<int>{dragged}) << "after a restored closing";
+
+  // On a laptop set to 125 or 150 %, restored from maximised, the screen lies whole on the desk:
+  // its title bar in reach.
+  if (!game.laptopScales) return;
+  for (const char16_t* scale : {u"1.25", u"1.5"}) {
+    const std::string at = "at " + QString::fromUtf16(scale).toStdString();
+    DrawGame scaled = game;
+    scaled.scale = scale;
+    scaled.start = {};
+    ASSERT_TRUE(session.restartProgram(QString::fromUtf16(scale))) << at;
+    ASSERT_TRUE(waitForMainWindowAlone(session)) << at;
+    session.stillPicture(XSession::kDesk);
+    drawScreen = openDraw(session, scaled);
+    ASSERT_TRUE(drawScreen) << at;
+    ASSERT_TRUE(restoreFromMaximised(session, drawScreen)) << at;
+    const QRect restored = restoredFrame(session, drawScreen);
+    session.keepScreenshot(QStringLiteral("draw-screen-restored-%1-%2.png")
+                               .arg(QLatin1String(game.name), QString::fromUtf16(scale)));
+    EXPECT_TRUE(XSession::kDesk.contains(restored))
+        << "restored " << at << ", its frame is " << ::testing::PrintToString(restored);
+    ASSERT_TRUE(closeDraw(session, drawScreen)) << at;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DrawScreenSizes,
                          ::testing::Values(DrawGame{"Loto", kLotoStartPlaying, 90, false, false},
-                                           DrawGame{"Bingo", kBingoStartPlaying, 75, true, true}),
+                                           DrawGame{"Bingo", kBingoStartPlaying, 75, true, true, u"1", true}),
                          [](const ::testing::TestParamInfo<DrawGame>& info) { return info.param.name; });
 
 // On a laptop's desk at 125 %, the loto draw screen opens with its board at the same width and,

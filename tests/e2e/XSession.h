@@ -49,6 +49,11 @@ public:
   // Ends the program and starts it again on the same profile, as an organiser does the next
   // evening: what it stored is all it keeps. False when it did not start.
   bool restartProgram();
+  // The same at another QT_SCALE_FACTOR, as after the desktop's scale was changed ("" for none).
+  bool restartProgram(const QString& scaleFactor) {
+    scaleFactor_ = scaleFactor;
+    return restartProgram();
+  }
   // Another copy of the program on the same profile, as a second click on its icon starts.
   std::unique_ptr<QProcess> startAnotherCopy() const;
   // What the program and the clients started for it see: this server and the fresh profile.

@@ -318,7 +318,8 @@ TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlWithoutScrolling) {
 }
 
 // The same with the standard layout's large buttons, and in French, whose ribbon is wider; then
-// with the top selection bar, turned on as the window runs and in the window opened after.
+// with the top selection bar, turned on as the window runs (the home panel's columns below it) and
+// in the window opened after.
 TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlInEveryLanguageAndLayout) {
   QStringList faults;
   for (const char* language : {"Eng", "Frc"}) {
@@ -327,7 +328,8 @@ TEST_F(WindowsFitTest, TheMainWindowShowsEveryControlInEveryLanguageAndLayout) {
                                            main.RbtnIntermediaire};
     });
     faults << mainWindowFaults(language, [](TfrmMain& main) {
-      return std::vector<QAbstractButton*>{main.RbtBtnsAffStandard, main.ChkBxCdeHaut};
+      return std::vector<QAbstractButton*>{main.RbtBtnsAffStandard, main.ChkBxCdeHaut,
+                                           main.RbtnIntermediaire};
     });
     faults << mainWindowFaults(language, [](TfrmMain&) { return std::vector<QAbstractButton*>{}; });
     shell::settings::TopCommandBar.write(false);

@@ -369,7 +369,9 @@ void TfrmMain::PnlContOuvResize() {
     width = std::max(width, PnlContOuv->width());
   const int height = heightFor(width);
   const int noteHeight = note->heightForWidth(width);
-  const int top = std::max({1, noteHeight + 16, std::min(design.top(), PnlContOuv->height() - height - 8)});
+  // Where the panel is too short for both, the note stands closer to the block.
+  const int gap = noteHeight + 16 + height + 8 > PnlContOuv->height() ? 4 : 16;
+  const int top = std::max({1, noteHeight + gap, std::min(design.top(), PnlContOuv->height() - height - 8)});
   const QRect block((PnlContOuv->width() - width) / 2, top, width, height);
   PnlBlocOuv_->setGeometry(block);
   note->setGeometry(block.left(), (top - noteHeight) / 2, width, noteHeight);

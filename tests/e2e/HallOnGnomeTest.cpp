@@ -165,12 +165,15 @@ bool closeGnomeMenuByKeys(const MutterSession& session, QPoint at, bool native, 
   return XSession::waitUntil([&] { return session.screenshot().copy(under) == closed; });
 }
 
-// Clicks on the desk and waits for the window it opens to stand still.
+// Clicks on the desk and waits, as a person does, until the window it opens shows and stands
+// still: on a busy desk the program may make it a few seconds before it draws it, while the desk
+// stands still showing the window it comes from.
 void openFromDesk(const MutterSession& session, QPoint at) {
   const QList<GnomePlaced> before = session.windows();
   session.click(at);
-  ASSERT_TRUE(session.waitForNewWindow(before))
-      << "the click at " << at.x() << "," << at.y() << " opened no window";
+  ASSERT_TRUE(session.waitForShownWindow(before))
+      << "the click at " << at.x() << "," << at.y() << " showed no window\n"
+      << session.log().toStdString();
   session.waitUntilDeskStill();
 }
 

@@ -238,6 +238,16 @@ bool MutterSession::waitForNewWindow(const QList<Placed>& before, int timeoutMs)
   return XSession::waitUntil([&] { return windows().size() > before.size(); }, timeoutMs);
 }
 
+bool MutterSession::waitForShownWindow(const QList<Placed>& before, int timeoutMs) const {
+  return XSession::waitUntil(
+      [&] {
+        const QList<Placed> now = windows();
+        return std::any_of(now.begin() + std::min(before.size(), now.size()), now.end(),
+                           [&](const Placed& placed) { return shown(placed.id); });
+      },
+      timeoutMs);
+}
+
 bool MutterSession::logged(const QString& event, const QString& id) const {
   const QString line = event + id;
   const QString text = fileText(logFile_);

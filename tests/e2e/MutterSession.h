@@ -74,6 +74,10 @@ public:
   std::optional<Placed> lastFullScreen() const;
   // Whether a window that was not in `before` came, waited for.
   bool waitForNewWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
+  // Whether a window that was not in `before` came and mutter showed it, waited for: a busy program
+  // may make a window some seconds before it first draws it, and a click aimed at it meanwhile
+  // goes to the window below.
+  bool waitForShownWindow(const QList<Placed>& before, int timeoutMs = 20000) const;
   // The windows mutter gave another size than the program drew them at as it placed them, each as
   // "W5 614x322 to 602x256": it then asks the program for that size and keeps the window where it
   // was made (on the output at 0,0) until the program answers.
